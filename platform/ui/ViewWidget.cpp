@@ -1,0 +1,129 @@
+#include "platform/ui/ViewWidget.h"
+
+#include "platform/dc/BitmapImpl.h"
+#include "platform/ui/MenuTemplate.h"
+#include "platform/ui/WindowImpl.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vd {
+
+namespace {
+
+unsigned flagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    unsigned flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+ui::Point pointOf(const QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+int virtualKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return ui::VK_LEFT;
+    case Qt::Key_Right: return ui::VK_RIGHT;
+    case Qt::Key_Up: return ui::VK_UP;
+    case Qt::Key_Down: return ui::VK_DOWN;
+    case Qt::Key_PageUp: return ui::VK_PRIOR;
+    case Qt::Key_PageDown: return ui::VK_NEXT;
+    case Qt::Key_Home: return ui::VK_HOME;
+    case Qt::Key_End: return ui::VK_END;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ui::VK_RETURN;
+    case Qt::Key_Escape: return ui::VK_ESCAPE;
+    case Qt::Key_Space: return ui::VK_SPACE;
+    case Qt::Key_Insert: return ui::VK_INSERT;
+    case Qt::Key_Delete: return ui::VK_DELETE;
+    case Qt::Key_Backspace: return ui::VK_BACK;
+    case Qt::Key_Tab: return ui::VK_TAB;
+    default: break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return ui::VK_F1 + (key - Qt::Key_F1);
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
+    return 0;
+}
+
+} // namespace
+
+ViewWidget::ViewWidget(View& view, QWidget* parent)
+    : QWidget(parent), view_(view)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ViewWidget::paintEvent(QPaintEvent*)
+{
+    WindowImpl* impl = view_.impl();
+    if (impl && impl->needsDraw) {
+        impl->needsDraw = false;
+        drawView(view_);
+    }
+    QPainter painter(this);
+    if (impl && impl->hasBackBuffer())
+        painter.drawImage(0, 0, bitmapImage(impl->currentBuffer()));
+    else
+        painter.fillRect(rect(), Qt::white);
+}
+
+void ViewWidget::resizeEvent(QResizeEvent*)
+{
+    view_.OnSize(width(), height());
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        view_.OnLButtonDown(flagsOf(e->buttons(), e->modifiers()), pointOf(e));
+    else if (e->button() == Qt::RightButton)
+        view_.OnRButtonDown(flagsOf(e->buttons(), e->modifiers()), pointOf(e));
+}
+
+void ViewWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        view_.OnLButtonUp(flagsOf(e->buttons(), e->modifiers()), pointOf(e));
+    else if (e->button() == Qt::RightButton)
+        view_.OnRButtonUp(flagsOf(e->buttons(), e->modifiers()), pointOf(e));
+}
+
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        view_.OnLButtonDblClk(flagsOf(e->buttons(), e->modifiers()), pointOf(e));
+}
+
+void ViewWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    view_.OnMouseMove(flagsOf(e->buttons(), e->modifiers()), pointOf(e));
+}
+
+void ViewWidget::keyPressEvent(QKeyEvent* e)
+{
+    const int vk = virtualKeyOf(e->key());
+    if (vk == 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    view_.OnKeyDown(vk, e->isAutoRepeat() ? 2 : 1, 0);
+}
+
+} // namespace vd
