@@ -1,0 +1,36 @@
+// The document's command 地図の表示仕様: runs the map display specification dialog on copies of the
+// settings, takes them back on OK and draws the map again when a drawing setting changed.
+#include "app/VeldoranDoc.h"
+
+#include "app/settings/MapDisplaySpec.h"
+#include "app/settings/MapDisplaySpecDialog.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/FrameWindow.h"
+
+void CVeldoranDoc::EditMapDisplaySpec()
+{
+    const MapDisplaySpec before = ReadMapDisplaySpec(*this);
+    MapDisplaySpec after = before;
+    {
+        vd::Application* app = vd::Application::current();
+        CDlgMapDisplaySpec dialog(app ? app->m_pMainWnd : nullptr);
+        dialog.m_spec = before;
+        m_bLayerDialogOpen = 1;
+        if (dialog.DoModal() == vd::IDOK) {
+            after = dialog.m_spec;
+            WriteMapDisplaySpec(*this, after);
+        }
+    }
+    m_bLayerDialogOpen = 0;
+    if (m_nSiteNameDisplay == 1 && m_nSiteNamePopup == 1)
+        m_nPlaceNamePopupActive = m_nMouseTool == 0 ? 1 : 0;
+    if (!MapDisplayChanged(before, after))
+        return;
+    m_nKeywordActive = m_strPointKeyword.empty() ? 0 : 1;
+    if (m_nMapType >= 4) {
+        m_nMapDisplayMode = 24;
+        UpdateAllViews();
+    } else {
+        ShowSheetByIndex(15);
+    }
+}
