@@ -1,0 +1,31 @@
+#include "geology/legendlist/GeoLegendDialog.h"
+
+#include "platform/ui/Controls.h"
+
+CDlgGeoLegend::CDlgGeoLegend() : vd::Dialog(IDD) {}
+
+bool CDlgGeoLegend::OnInitDialog()
+{
+    vd::Dialog::OnInitDialog();
+    if (auto* list = item<vd::ListBox>(kList)) {
+        list->ResetContent();
+        for (const std::string& line : GeoLegendLines(m_request))
+            list->AddString(line);
+    }
+    return true;
+}
+
+vd::ui::DialogTemplate GeoLegendTemplate()
+{
+    using vd::ui::DialogUnits;
+    vd::ui::DialogTemplate t;
+    t.id = CDlgGeoLegend::IDD;
+    t.style = vd::WS_POPUP | vd::DS_MODALFRAME;
+    t.place = DialogUnits{310, 2, 267, 175};
+    t.controls = {
+        vd::ui::listBox(CDlgGeoLegend::kList, DialogUnits{4, 4, 259, 148}, vd::LBS_NOTIFY | vd::WS_VSCROLL),
+        vd::ui::ltext(CDlgGeoLegend::kNote, "", DialogUnits{4, 158, 200, 10}),
+        vd::ui::defPushButton(vd::IDOK, "OK", DialogUnits{215, 156, 48, 14}),
+    };
+    return t;
+}
