@@ -17,32 +17,32 @@ void CVeldoranView::OnFindPlace()
 {
     // Place mode: place names, or the registered points alone when those were chosen.
     CVeldoranDoc& doc = *m_pDoc;
-    if (doc.m_nFindPlaceKind != 0 || doc.m_nFindPlaceOption != 1)
-        doc.m_nFindPlaceKind = 1;
+    if (doc.pointer.m_nFindPlaceKind != 0 || doc.pointer.m_nFindPlaceOption != 1)
+        doc.pointer.m_nFindPlaceKind = 1;
     OpenFindPlaceDialog();
 }
 
 void CVeldoranView::OnFindSearchResult()
 {
-    m_pDoc->m_nFindPlaceKind = 2;
+    m_pDoc->pointer.m_nFindPlaceKind = 2;
     OpenFindPlaceDialog();
 }
 
 void CVeldoranView::OnFindMunicipality()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    const int kindBefore = doc.m_nFindPlaceKind;
-    doc.m_nFindPlaceKind = 3;
-    if (doc.m_nActiveViewDialog >= 0 && doc.m_nActiveViewDialog <= 2)
+    const int kindBefore = doc.pointer.m_nFindPlaceKind;
+    doc.pointer.m_nFindPlaceKind = 3;
+    if (doc.pointer.m_nActiveViewDialog >= 0 && doc.pointer.m_nActiveViewDialog <= 2)
         return; // the open dialog keeps its list
-    std::vector<std::string> list = ReadMunicipalityList(doc.m_strCityBorderDir);
+    std::vector<std::string> list = ReadMunicipalityList(doc.folders.m_strCityBorderDir);
     if (list.size() <= 1) {
         // Only the end mark: an empty dialog would say nothing of what is missing.
-        doc.m_nFindPlaceKind = kindBefore;
-        vd::ui::AfxMessageBox(NoMunicipalityListMessage(doc.m_strCityBorderDir), vd::MB_OK | vd::MB_ICONINFORMATION);
+        doc.pointer.m_nFindPlaceKind = kindBefore;
+        vd::ui::AfxMessageBox(NoMunicipalityListMessage(doc.folders.m_strCityBorderDir), vd::MB_OK | vd::MB_ICONINFORMATION);
         return;
     }
-    doc.m_nActiveViewDialog = 2;
+    doc.pointer.m_nActiveViewDialog = 2;
     m_pDlgFindPlace->m_astrRecord = std::move(list);
     ShowFindPlaceDialog();
 }
@@ -50,21 +50,21 @@ void CVeldoranView::OnFindMunicipality()
 void CVeldoranView::OpenFindPlaceDialog()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    if (doc.m_nActiveViewDialog == 0 || doc.m_nActiveViewDialog == 2)
+    if (doc.pointer.m_nActiveViewDialog == 0 || doc.pointer.m_nActiveViewDialog == 2)
         return;
-    if (doc.m_nFindPlaceKind == 0 && doc.m_nFindPlaceOption == 0)
+    if (doc.pointer.m_nFindPlaceKind == 0 && doc.pointer.m_nFindPlaceOption == 0)
         return;
-    doc.m_nActiveViewDialog = 1;
+    doc.pointer.m_nActiveViewDialog = 1;
     std::vector<std::string>& list = m_pDlgFindPlace->m_astrRecord;
-    if (doc.m_nFindPlaceKind == 2) {
-        doc.m_strDistrict = "全国";
+    if (doc.pointer.m_nFindPlaceKind == 2) {
+        doc.position.m_strDistrict = "全国";
         list = SearchResultList(doc.m_astrPlaceRecord.all(), doc.m_nResultCount);
     } else {
         list.clear();
-        if (doc.m_nFindPlaceKind == 1)
-            AppendPlaceLines(doc.m_strSiteNameFile, kPlaceLineLimit, list);
-        if (doc.m_nFindPlaceOption == 1)
-            AppendPlaceLines(doc.m_strDataFile, kPlaceLineLimit, list);
+        if (doc.pointer.m_nFindPlaceKind == 1)
+            AppendPlaceLines(doc.environment.m_strSiteNameFile, kPlaceLineLimit, list);
+        if (doc.pointer.m_nFindPlaceOption == 1)
+            AppendPlaceLines(doc.registered.m_strDataFile, kPlaceLineLimit, list);
         list.push_back("999");
     }
     ShowFindPlaceDialog();
@@ -75,9 +75,9 @@ void CVeldoranView::ShowFindPlaceDialog()
     const CVeldoranDoc& doc = *m_pDoc;
     CDlgFindPlace& dialog = *m_pDlgFindPlace;
     dialog.m_bListFilled = true;
-    dialog.m_strRegion = doc.m_strDistrict;
-    dialog.m_nPlaceMode = doc.m_nFindPlaceKind;
-    dialog.m_bShowRegistered = doc.m_nFindPlaceOption;
+    dialog.m_strRegion = doc.position.m_strDistrict;
+    dialog.m_nPlaceMode = doc.pointer.m_nFindPlaceKind;
+    dialog.m_bShowRegistered = doc.pointer.m_nFindPlaceOption;
     dialog.m_strFrameNorth = doc.m_strFrameNorth;
     dialog.m_strFrameEast = doc.m_strFrameEast;
     dialog.m_strFrameSouth = doc.m_strFrameSouth;
@@ -93,17 +93,17 @@ void CVeldoranView::ShowFindPlaceDialog()
 void CVeldoranView::OpenSheetDialog()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    if (doc.m_nActiveViewDialog == 1)
+    if (doc.pointer.m_nActiveViewDialog == 1)
         return;
     const bool seaSheets =
-        doc.m_nSubmarineLayer == 1 && doc.m_nMapFrame == 2 && (doc.m_nMapMode == 25 || doc.m_nMapMode == 49);
-    doc.m_nActiveViewDialog = 0;
+        doc.depth.m_nSubmarineLayer == 1 && doc.position.m_nMapFrame == 2 && (doc.position.m_nMapMode == 25 || doc.position.m_nMapMode == 49);
+    doc.pointer.m_nActiveViewDialog = 0;
     CDlgSheetSelect& dialog = *m_pDlgSheetSelect;
     dialog.m_nModeless = 1;
-    dialog.m_astrIndexLine = ReadSheetSelectLines(doc.m_strSheetIndexFile, seaSheets);
-    dialog.m_strRegion = doc.m_strDistrict;
+    dialog.m_astrIndexLine = ReadSheetSelectLines(doc.folders.m_strSheetIndexFile, seaSheets);
+    dialog.m_strRegion = doc.position.m_strDistrict;
     dialog.m_strChosenName = doc.m_strMapName;
-    dialog.m_nViewValue = doc.m_nPointPopup;
+    dialog.m_nViewValue = doc.spec.m_nPointPopup;
     if (dialog.IsWindow())
         dialog.DestroyWindow();
     if (dialog.Create()) // the modeless window, without a parent
