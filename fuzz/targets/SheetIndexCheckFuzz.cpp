@@ -1,5 +1,6 @@
 // The start-data check on a sheet index of any bytes: read as the program reads BlcMap20.idx
-// (from a file, by its Windows-form path), then searched for sheet lines.
+// (from a file, by its Windows-form path), then searched for sheet lines and for a sheet to show
+// in place of a start sheet it lacks.
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/fs/PathResolver.h"
 #include "view/window/StartDataCheck.h"
@@ -24,5 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const auto lines = ReadSheetIndex(*winPath))
         SheetIndexHasSheets(*lines);
     StartDataProblem(file.parent_path(), *winPath);
+    StartSheetStandInFor(*winPath, "京都及大阪");
     return 0;
 }

@@ -90,9 +90,6 @@ TEST_P(DamagedDataWalk, EveryCommandWorksOnWhatIsReadableOrSaysWhatIsWrong)
     });
     ASSERT_TRUE(run.start()) << "the program starts with " << damaged << " cut in half";
     run.answers().setAnswer(Answer::SampleRows);
-    // Not yet checked here: with a cut sheet index the line and surface layers still switch on
-    // without drawing or saying anything (to be mended); the map modes' walk checks it.
-    run.setLayerCheck(false);
 
     const auto buttons = viewButtons(run.program().viewWidget());
     std::vector<std::string> captions;

@@ -283,9 +283,8 @@ bool WalkRun::step(const std::string& what, const std::function<bool()>& action)
         for (const auto& [changed, effect] : seen)
             if (changed)
                 effects_.insert(effect);
-        if (layerCheck_)
-            if (const auto fault = drewNothingAndSaidNothing(layersBefore, layersShown(program_->doc()), effects_))
-                recordFault(what + ": " + *fault);
+        if (const auto fault = drewNothingAndSaidNothing(layersBefore, layersShown(program_->doc()), effects_))
+            recordFault(what + ": " + *fault);
     } else {
         effects_.insert("window closed");
     }

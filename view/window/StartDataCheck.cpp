@@ -1,5 +1,7 @@
 #include "view/window/StartDataCheck.h"
 
+#include "platform/text/StringOps.h"
+
 #include <cctype>
 #include <unistd.h>
 
@@ -18,17 +20,38 @@ bool usableFolder(const std::filesystem::path& folder)
 
 } // namespace
 
-bool SheetIndexHasSheets(const std::vector<SheetIndexLine>& lines)
+std::optional<SheetIndexLine> FirstIndexedSheet(const std::vector<SheetIndexLine>& lines, bool marked)
 {
     for (const SheetIndexLine& line : lines) {
-        if (line.IsEmpty() || line.IsComment())
+        if (line.IsEmpty() || line.IsComment() || (line.IsMarked() && !marked))
             continue;
         const std::string latitude = line.LatitudeText();
         const bool named = line.NameColumns().find_first_not_of(' ') != std::string::npos;
         if (named && latitude.size() >= 4 && isDigit(latitude[0]) && isDigit(latitude[1]) && latitude[2] == '.')
-            return true;
+            return line;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool SheetIndexHasSheets(const std::vector<SheetIndexLine>& lines)
+{
+    return FirstIndexedSheet(lines).has_value();
+}
+
+std::optional<StartSheetStandIn> StartSheetStandInFor(const std::string& indexPath, const std::string& missingName)
+{
+    const auto index = ReadSheetIndex(indexPath);
+    if (!index)
+        return std::nullopt;
+    const auto first = FirstIndexedSheet(*index, false);
+    if (!first)
+        return std::nullopt;
+    StartSheetStandIn standIn;
+    standIn.sheetName = first->NameColumns();
+    standIn.message = "図幅「" + vd::trimRight(missingName) + "」が1/20万地勢図の図幅索引「" + indexPath +
+                      "」に見つかりません。索引が途中で切れているか、壊れている可能性があります。\n\n"
+                      "代わりに索引の最初の図幅「" + vd::trimRight(standIn.sheetName) + "」を表示します。";
+    return standIn;
 }
 
 std::string StartDataProblem(const std::filesystem::path& appFolder, const std::string& indexPath)

@@ -121,6 +121,7 @@ public:
 
     // Commands.
     void OnRedisplayMap();
+    void ShowStartSheetStandIn(); // the start sheet missing from the index: its first sheet, and a message
     void OnEnlargeSheet();
     void OnCreateRouteMap();
     void OnTextFont();

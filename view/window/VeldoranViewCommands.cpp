@@ -141,12 +141,27 @@ void CVeldoranView::OnRedisplayMap()
             const std::string problem = StartDataProblem(vd::applicationFolderPath(), doc.folders.m_strSheetIndexFile);
             if (!problem.empty())
                 vd::ui::AfxMessageBox(problem, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+            else if (doc.m_astrMapEntry[0].empty())
+                ShowStartSheetStandIn();
         }
     }
     m_nAlbumState = 0;
     doc.repaint.m_bMapOnScreen = 0;
     if (!doc.m_strMapName.empty())
         InvalidateView(true);
+}
+
+// An index that holds sheets but not the start sheet was cut short or damaged: its first sheet is
+// drawn instead of an empty frame, and the user is told which file and what is shown.
+void CVeldoranView::ShowStartSheetStandIn()
+{
+    CVeldoranDoc& doc = *m_pDoc;
+    const auto standIn = StartSheetStandInFor(doc.folders.m_strSheetIndexFile, doc.m_strMapName);
+    if (!standIn)
+        return;
+    doc.m_strMapName = standIn->sheetName;
+    doc.FindSheetByName(doc.m_strMapName, doc.folders.m_strSheetIndexFile);
+    vd::ui::AfxMessageBox(standIn->message, vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
 void CVeldoranView::WritePrompt(int left, int top, int right, int bottom, int x, int y, const std::string& text)

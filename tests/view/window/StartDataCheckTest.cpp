@@ -88,3 +88,27 @@ TEST_F(StartData, AUsableIndexSaysNothing)
     EXPECT_TRUE(script->messageBoxes().empty());
     EXPECT_TRUE(SheetIndexHasSheets(*ReadSheetIndex(doc->folders.m_strSheetIndexFile)));
 }
+
+// An index cut short (a copy broken off, a disk that filled up) holds sheets but not the start
+// sheet: its first unmarked sheet is drawn instead of an empty frame, and one message names the
+// index, the sheet it lacks and the sheet shown.
+TEST_F(StartData, AnIndexWithoutTheStartSheetShowsItsFirstSheetAndSaysSo)
+{
+    WriteHomeFile("BlcMap20.idx", IndexFile({
+                                      ";        図幅名       緯度      経度",
+                                      IndexLine("水戸沖", "36.0000", "140.0000", "  Ｂ"),
+                                      IndexLine("東京", "35.2000", "139.0000"),
+                                      IndexLine("宇都宮", "36.0000", "139.0000"),
+                                      "NI-54-25 甲府      35.20",
+                                  }));
+    RestoreTwice();
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    const std::string text = script->messageBoxes()[0].text;
+    EXPECT_NE(text.find("図幅「京都及大阪」が1/20万地勢図の図幅索引「" + doc->folders.m_strSheetIndexFile + "」に見つかりません"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("図幅「東京」を表示します"), std::string::npos) << text;
+    EXPECT_EQ(doc->m_astrMapEntry[15], "東京");
+    EXPECT_EQ(doc->m_astrMapEntry[12], "宇都宮") << "its neighbours from what the index holds";
+    EXPECT_EQ(doc->m_nMapDisplayMode, 5);
+}
