@@ -213,6 +213,28 @@ TEST_F(SheetPicture, PointsArePlacedOnThePictureAndKeptForTheMouse)
     EXPECT_EQ(doc->m_anKindTally, (std::array<int, 4>{1, 1, 0, 1}));
 }
 
+// Positions run 0..1000 across the picture, not in pixels: in a monitor-size window a picture
+// 1200 pixels wide shows its points past x 1000 and keeps them there for the mouse.
+TEST_F(SheetPicture, AWideWindowsPictureShowsItsPointsPastX1000)
+{
+    view->MoveWindow(0, 0, 1280, 955, false);
+    view->m_nSavedWidth = 1280;
+    view->m_nSavedHeight = 955;
+    WriteHomeFile("GUIDE/PICT.BMP", Bitmap(1200, 900));
+    WritePoints({"東 500 990 a.jpg", "北東 1000 1000 b.jpg"});
+    vd::RecordingDc dc;
+    DrawSheetPicture(*view, dc);
+    std::vector<vd::Rect> ellipses;
+    for (const auto& call : dc.Calls())
+        if (call.op.kind == vd::DrawOp::Ellipse)
+            ellipses.push_back(call.op.rect);
+    // The picture's top-left is (40, 27); half-size 3; 500 x 0.9 in single precision truncates to 449.
+    EXPECT_EQ(ellipses, (std::vector<vd::Rect>{{40 + 1188 - 3, 27 + 449 - 3, 40 + 1188 + 3, 27 + 449 + 3},
+                                              {40 + 1200 - 3, 27 - 3, 40 + 1200 + 3, 27 + 3}}));
+    EXPECT_EQ(doc->m_anHitX[0], 40 + 1188);
+    EXPECT_EQ(doc->m_anHitX[1], 40 + 1200);
+}
+
 TEST_F(SheetPicture, AtMost4999PointsAreKept)
 {
     std::vector<std::string> lines;
