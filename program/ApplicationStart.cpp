@@ -4,6 +4,7 @@
 #include "app/shell/TerminationSignals.h"
 #include "platform/fs/FileSink.h"
 #include "platform/sys/ApplicationFolder.h"
+#include "platform/ui/FontConfigurationEnd.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/QtTranslations.h"
 #include "program/VeldoranApp.h"
@@ -29,6 +30,8 @@ void DismissMessage()
 int runApplication(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Ends last before the toolkit: Qt's teardown then finds no font configuration to end.
+    vd::ui::FontConfigurationEnd fontsEnd;
     // Qt takes the locale from the environment; the system's number texts must not follow it.
     std::setlocale(LC_NUMERIC, "C");
     vd::ui::installQtJapanese();

@@ -19,7 +19,7 @@ esac
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont locales

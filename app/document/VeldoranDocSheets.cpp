@@ -55,6 +55,35 @@ struct NeighbourShift {
 constexpr NeighbourShift kNeighbours[] = {{11, 40, -60}, {12, 40, 0}, {13, 40, 60}, {14, 0, -60},
                                           {16, 0, 60},   {17, -40, -60}, {18, -40, 0}, {19, -40, 60}};
 
+// The short name of the sheet a whole step of minutes away from the corner given; empty when the
+// index holds none (marked sheets only when admitted).
+std::string neighbourSheet(const std::vector<SheetIndexLine>& index, bool admitted, const std::string& latitude,
+                           const std::string& longitude, int dLatMinutes, int dLonMinutes)
+{
+    int latDegrees = numberAt(latitude, 0, 2);
+    int latMinutes = numberAt(latitude, 3, 2) + dLatMinutes;
+    carryMinutes(latDegrees, latMinutes);
+    const std::string latitudeText = positionText(latDegrees, latMinutes);
+
+    int lonDegrees = numberAt(longitude, 0, 3);
+    std::string longitudeText;
+    if (vd::cp932Mid(longitude, 4, 2) != "00") {
+        int lonMinutes = numberAt(longitude, 4, 2) + dLonMinutes;
+        carryMinutes(lonDegrees, lonMinutes);
+        longitudeText = positionText(lonDegrees, lonMinutes);
+    } else {
+        longitudeText = vd::format("%d.0000", lonDegrees + (dLonMinutes > 0) - (dLonMinutes < 0));
+    }
+
+    for (const SheetIndexLine& line : index) {
+        if (line.IsMarked() && !admitted)
+            continue;
+        if (line.LongitudeText() == longitudeText && line.LatitudeText() == latitudeText)
+            return shortName(line.NameColumns());
+    }
+    return {};
+}
+
 } // namespace
 
 bool CVeldoranDoc::MarkedSheetsAdmitted() const
@@ -68,7 +97,9 @@ void CVeldoranDoc::FindSheetByName(const std::string& name, const std::string& i
     const bool admitted = MarkedSheetsAdmitted();
     // A short name matches only a whole short name.
     const std::string key = vd::cp932Width(name) <= 4 ? name + " " : name;
-    if (const auto index = ReadSheetIndex(indexPath)) {
+    // Read once for the sheet and its eight neighbours.
+    const auto index = ReadSheetIndex(indexPath);
+    if (index) {
         for (const SheetIndexLine& line : *index) {
             if (line.IsMarked() && !admitted)
                 continue;
@@ -96,39 +127,16 @@ void CVeldoranDoc::FindSheetByName(const std::string& name, const std::string& i
     }
     for (const NeighbourShift& n : kNeighbours)
         m_astrMapEntry[std::size_t(n.entry)] =
-            FindNeighbourSheet(m_astrMapEntry[2], m_astrMapEntry[3], n.dLat, n.dLon, indexPath);
+            index ? neighbourSheet(*index, admitted, m_astrMapEntry[2], m_astrMapEntry[3], n.dLat, n.dLon) : std::string();
     m_astrMapEntry[15] = shortName(m_astrMapEntry[0]);
 }
 
 std::string CVeldoranDoc::FindNeighbourSheet(const std::string& latitude, const std::string& longitude,
                                              int dLatMinutes, int dLonMinutes, const std::string& indexPath) const
 {
-    int latDegrees = numberAt(latitude, 0, 2);
-    int latMinutes = numberAt(latitude, 3, 2) + dLatMinutes;
-    carryMinutes(latDegrees, latMinutes);
-    const std::string latitudeText = positionText(latDegrees, latMinutes);
-
-    int lonDegrees = numberAt(longitude, 0, 3);
-    std::string longitudeText;
-    if (vd::cp932Mid(longitude, 4, 2) != "00") {
-        int lonMinutes = numberAt(longitude, 4, 2) + dLonMinutes;
-        carryMinutes(lonDegrees, lonMinutes);
-        longitudeText = positionText(lonDegrees, lonMinutes);
-    } else {
-        longitudeText = vd::format("%d.0000", lonDegrees + (dLonMinutes > 0) - (dLonMinutes < 0));
-    }
-
-    const bool admitted = MarkedSheetsAdmitted();
     const auto index = ReadSheetIndex(indexPath);
-    if (!index)
-        return {};
-    for (const SheetIndexLine& line : *index) {
-        if (line.IsMarked() && !admitted)
-            continue;
-        if (line.LongitudeText() == longitudeText && line.LatitudeText() == latitudeText)
-            return shortName(line.NameColumns());
-    }
-    return {};
+    return index ? neighbourSheet(*index, MarkedSheetsAdmitted(), latitude, longitude, dLatMinutes, dLonMinutes)
+                 : std::string();
 }
 
 void CVeldoranDoc::ShowSheetByIndex(int entry)

@@ -12,6 +12,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/sys/ExecutableFolder.h"
 #include "platform/sys/LibraryLoader.h"
+#include "platform/ui/FontConfigurationEnd.h"
 #include "view/renderer/MapRenderer.h"
 
 #include <QApplication>
@@ -66,6 +67,8 @@ int main(int argc, char** argv)
         return usage();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    // As the program: a picture without text starts no fontconfig at exit.
+    vd::ui::FontConfigurationEnd fontsEnd;
     // The built libraries sit in bin/ beside this program's bench/ folder.
     const auto bin = vd::executableFolder().parent_path() / "bin";
     vd::LibraryLoader::setOverride("Dovanne.dll", (bin / "libdovanne.so").string());

@@ -119,9 +119,7 @@ void combine(const raster::Surface& s, const Rect& clip, const Rect& dest, const
     const unsigned code = (rop >> 16) & 0xFF;
     // An operation of the pattern alone (a fill, black, white) gives every pixel one value.
     if (!picture && ((code >> 1) & 0x55) == (code & 0x55) && ((code >> 2) & 0x33) == (code & 0x33)) {
-        const std::uint32_t value = raster::rop3(rop, pattern, 0xFF000000u, 0);
-        for (int y = area.top; y < area.bottom; ++y)
-            std::fill(s.row(y) + area.left, s.row(y) + area.right, value);
+        raster::fillRect(s, area, raster::rop3(rop, pattern, 0xFF000000u, 0), R2_COPYPEN);
         return;
     }
     for (int y = area.top; y < area.bottom; ++y) {

@@ -1,4 +1,4 @@
-vd_test_folder(test-platform-ui platform/ui LINK Qt6::Test)
+vd_test_folder(test-platform-ui platform/ui LINK Qt6::Test Fontconfig::Fontconfig)
 
 # A library with a dialog of its own module, loaded as the program loads the system's libraries.
 add_library(fakelib-dialogs SHARED ${CMAKE_CURRENT_LIST_DIR}/fakelib/FakeDialogLibrary.cpp)
