@@ -1,4 +1,5 @@
 #include "ViewTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "graphics/TintRamp.h"
 #include "platform/sys/ApplicationFolder.h"
@@ -108,7 +109,7 @@ TEST(ColourSetDocument, AFreshInstallTintsWithItsFirstBundledSet)
     namespace fs = std::filesystem;
     vd::applicationFolder();
     fs::remove_all(vd::applicationFolderPath() / "PALETTE");
-    vd::seedFolder(VD_BIN_DIR "/data", vd::applicationFolderPath());
+    vd::seedFolder(vd::test::binDir() + "/data", vd::applicationFolderPath());
     auto doc = viewtest::MakeDocument();
     doc->colours.m_nPaletteNo = 0;
     ASSERT_EQ(doc->BuildTintRamp(), 1);
