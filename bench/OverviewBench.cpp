@@ -31,7 +31,7 @@ CVeldoranDoc& OverviewDocument()
                                  130 + i % 12, (i * 7) % 60, (i * 3) % 60);
         auto d = std::make_unique<CVeldoranDoc>();
         d->registered.m_strDataFile = d->folders.m_strSourceDir + "history.dat";
-        d->m_nMapDisplayMode = map_display::kMainMap;
+        d->drawFrame.m_nMapDisplayMode = map_display::kMainMap;
         d->pointer.m_nOverviewOriginX = 560;
         return d;
     }();
@@ -41,13 +41,13 @@ CVeldoranDoc& OverviewDocument()
 void BM_WholeCountryOverviewRepaint(benchmark::State& state)
 {
     CVeldoranDoc& doc = OverviewDocument();
-    doc.m_nClipIndexMap = static_cast<int>(state.range(0));
+    doc.drawFrame.m_nClipIndexMap = static_cast<int>(state.range(0));
     vd::ImageDc dc(1024, 768);
     {
         CMapRenderer renderer(&dc, &doc, 1024, 768);
         renderer.DrawOverviewFrame(1);
     }
-    if (doc.m_anKindTally[0] == 0 || bench::DrawnPixels(dc, dc.GetPixel(1023, 767)) < 10000) {
+    if (doc.drawFrame.m_anKindTally[0] == 0 || bench::DrawnPixels(dc, dc.GetPixel(1023, 767)) < 10000) {
         state.SkipWithError("the overview or its points were not drawn");
         return;
     }
@@ -55,7 +55,7 @@ void BM_WholeCountryOverviewRepaint(benchmark::State& state)
         CMapRenderer renderer(&dc, &doc, 1024, 768);
         renderer.DrawOverviewFrame(1);
     }
-    state.counters["points"] = static_cast<double>(doc.m_anKindTally[0]);
+    state.counters["points"] = static_cast<double>(doc.drawFrame.m_anKindTally[0]);
 }
 BENCHMARK(BM_WholeCountryOverviewRepaint)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 

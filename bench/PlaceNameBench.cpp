@@ -39,12 +39,12 @@ CVeldoranDoc& AnnotationDocument()
         d->environment.m_strAnnotationTable = vd::toWindowsPath((home / "tyuuki.csv").string()).value_or("");
         d->position.m_nMapFrame = 2;
         d->position.m_nMapMode = 9;
-        d->m_nBlockWestSec = 134 * 3600;
-        d->m_nBlockSouthSec = 122400;
-        d->m_fWhiteZoomX = 0.8f;
-        d->m_fWhiteZoomY = 0.8f;
+        d->drawFrame.m_nBlockWestSec = 134 * 3600;
+        d->drawFrame.m_nBlockSouthSec = 122400;
+        d->drawFrame.m_fWhiteZoomX = 0.8f;
+        d->drawFrame.m_fWhiteZoomY = 0.8f;
         d->search.m_nPlaceNameLayer = 0;
-        d->m_nGnpfValue7 = 2;
+        d->drawFrame.m_nGnpfValue7 = 2;
         return d;
     }();
     return *doc;
@@ -55,14 +55,14 @@ void BM_AnnotationSearchByArea(benchmark::State& state)
     CVeldoranDoc& doc = AnnotationDocument();
     vd::ImageDc dc(1024, 768);
     for (auto _ : state) {
-        doc.m_strGnpfText4 = "5235";
+        doc.drawFrame.m_strGnpfText4 = "5235";
         CMapRenderer renderer(&dc, &doc, 1024, 768);
         renderer.DrawPlaceNames();
     }
-    if (doc.m_nResultDrawn == 0)
+    if (doc.drawFrame.m_nResultDrawn == 0)
         state.SkipWithError("nothing drawn");
-    state.counters["found"] = double(doc.m_nResultTotal);
-    state.counters["drawn"] = double(doc.m_nResultDrawn);
+    state.counters["found"] = double(doc.drawFrame.m_nResultTotal);
+    state.counters["drawn"] = double(doc.drawFrame.m_nResultDrawn);
     bench::SetFileBytesProcessed(state, bench::ScratchHome() / "tyuuki.csv");
 }
 BENCHMARK(BM_AnnotationSearchByArea)->Unit(benchmark::kMillisecond)->Iterations(3);

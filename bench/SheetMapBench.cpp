@@ -39,8 +39,8 @@ CVeldoranDoc& SheetDocument()
         context.makeView = [&d] { return std::make_unique<CVeldoranView>(d); };
         context.document = &d;
         v->frame.LoadFrame(9501, &context);
-        d.m_strMapName = "京都及大阪";
-        d.FindSheetByName(d.m_strMapName, d.folders.m_strSheetIndexFile);
+        d.drawFrame.m_strMapName = "京都及大阪";
+        d.FindSheetByName(d.drawFrame.m_strMapName, d.folders.m_strSheetIndexFile);
         d.position.m_nMapType = 1;
         d.position.m_nMapFrame = 2;
         d.position.m_nMapMode = 9;
@@ -68,7 +68,7 @@ void BM_SheetBlockRepaint(benchmark::State& state)
         CMapRenderer renderer(&dc, &doc, 1024, 768);
         renderer.DrawSheetMap(0, 1);
     }
-    state.counters["height"] = doc.m_nMapPixelHeight;
+    state.counters["height"] = doc.drawFrame.m_nMapPixelHeight;
 }
 BENCHMARK(BM_SheetBlockRepaint)->Unit(benchmark::kMillisecond);
 

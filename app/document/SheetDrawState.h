@@ -2,8 +2,8 @@
 // What drawing a map changes: the frame drawn last, the block's cells and pixel sizes, the record
 // placed last, the point record list, the hit and tip lists with their label layout, the tallies,
 // the search results, the current DIB and the settings a draw switches for a while. The document
-// holds it as a base, so every other reader keeps the names; the renderer is given the document
-// read-only and this state to write. Its long lists are built when a draw first uses them.
+// holds it as its member `drawFrame`; a renderer is lent it for one draw and writes nothing else
+// (the document it reads is const). Its long lists are built when a draw first uses them.
 #include "app/document/LazyArray.h"
 #include "app/document/MapDisplayMode.h"
 #include "platform/dc/Dib.h"

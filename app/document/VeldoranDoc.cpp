@@ -87,7 +87,7 @@ CVeldoranDoc::CVeldoranDoc()
     environment.m_strPublicFacilityTable = profile.getString(kSystem, "Koukyou");
 
     folders.m_strSheetIndexFile = folders.m_strAppDir + "BlcMap20.idx";
-    m_strEntryParam.clear();
+    drawFrame.m_strEntryParam.clear();
 
     registered.m_nDivisionEdited = -1;
     repaint.m_bMapOnScreen = 0;
@@ -144,8 +144,8 @@ CVeldoranDoc::CVeldoranDoc()
         UsableMapFrame(profile.getInt(kLastData, "MapFrame", 2));
     spec.m_nSymbolSize = UsableSymbolSize(profile.getInt(kSystem, "SymbolSize", 2));
     spec.m_strFontName = "ＭＳ ゴシック";
-    m_nPointDisplayFlag = profile.getInt(kSystem, "PointDisplayFlag", 14);
-    m_nSiteNameDisplay = profile.getInt(kSystem, "SiteNameDisplay", 1);
+    drawFrame.m_nPointDisplayFlag = profile.getInt(kSystem, "PointDisplayFlag", 14);
+    drawFrame.m_nSiteNameDisplay = profile.getInt(kSystem, "SiteNameDisplay", 1);
     spec.m_nSiteNamePopup = profile.getInt(kSystem, "SiteNamePopup", 0);
     environment.m_strStartWhiteMap = profile.getString(kSystem, "StartWhiteMap", "off");
     environment.m_strSheetSelect = "MAP";
@@ -205,9 +205,9 @@ CVeldoranDoc::CVeldoranDoc()
     environment.m_nOutputElevation = -999;
     environment.m_nHideFoundPlaces = 1;
     position.m_nMapProjection = profile.getInt(kSystem, "MapProjection", 0);
-    m_nClipIndexMap = profile.getInt(kSystem, "ClipIndexMap", 0);
+    drawFrame.m_nClipIndexMap = profile.getInt(kSystem, "ClipIndexMap", 0);
     spec.m_nPlaceNamePopupActive =
-        m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1 && pointer.m_nMouseTool == 0 ? 1 : 0;
+        drawFrame.m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1 && pointer.m_nMouseTool == 0 ? 1 : 0;
 
     LoadPlaceNameSymbols();
     WritePrefectureCatalogueDefault();
@@ -219,7 +219,7 @@ CVeldoranDoc::CVeldoranDoc()
     folders.m_strSubmarineDir = profile.getString(kSystem, "Submarine");
     seismic.m_anSeisSetting.fill(0);
     seismic.m_bSeismicLayer = 0;
-    m_strMapName = UsableSheetName(profile.getString(kSystem, "MapName", kStartSheetName));
+    drawFrame.m_strMapName = UsableSheetName(profile.getString(kSystem, "MapName", kStartSheetName));
     position.m_strDistrict = profile.getString(kSystem, "District", "近畿中部");
     WriteMapFileDefault();
 

@@ -44,8 +44,7 @@ class CVeldoranDoc : public vd::Document,
                      public LineLayerSelection,
                      public SurfaceLayerSelection,
                      public MeshLayerSelection,
-                     public FineMeshLayerSelection,
-                     public SheetDrawState {
+                     public FineMeshLayerSelection {
 public:
     // Runs the start-up order: binds the library entry points, derives the folders, reads the
     // profile, writes the missing default files. Never fails: every failure is absorbed.
@@ -105,13 +104,13 @@ public:
     int LoadColourSet(int paletteNo);
     int BuildTintRamp();
     // The drawing forms write the DIB, the relief header and the entry parameter into `draw`.
-    int LoadDib(const std::string& path, int paletteMode) { return LoadDib(*this, path, paletteMode); }
+    int LoadDib(const std::string& path, int paletteMode) { return LoadDib(drawFrame, path, paletteMode); }
     int LoadDib(SheetDrawState& draw, const std::string& path, int paletteMode) const;
-    void InitDibData(int paletteMode) { InitDibData(*this, paletteMode); }
+    void InitDibData(int paletteMode) { InitDibData(drawFrame, paletteMode); }
     void InitDibData(SheetDrawState& draw, int paletteMode) const;
     int MakeReliefBitmap(const std::string& name, float scale, float metresPerSecondEw)
     {
-        return MakeReliefBitmap(*this, name, scale, metresPerSecondEw);
+        return MakeReliefBitmap(drawFrame, name, scale, metresPerSecondEw);
     }
     int MakeReliefBitmap(SheetDrawState& draw, const std::string& name, float scale, float metresPerSecondEw) const;
     void LoadBmpPicture(const std::string& path);
@@ -123,7 +122,8 @@ public:
     int LoadVisibleRecords(const std::string& path, const std::string& west, const std::string& south,
                            const std::string& east, const std::string& north, int mode)
     {
-        return LoadVisibleRecords(*this, mode == 6 ? registered.m_strDataFile : path, west, south, east, north, mode);
+        return LoadVisibleRecords(drawFrame, mode == 6 ? registered.m_strDataFile : path, west, south, east, north,
+                                  mode);
     }
     int LoadVisibleRecords(SheetDrawState& draw, const std::string& path, const std::string& west,
                            const std::string& south, const std::string& east, const std::string& north,
@@ -149,19 +149,19 @@ public:
     int ProjectRecordToSheet(const std::string& record, int offsetX, int offsetY, int westSeconds,
                              int southSeconds, int index)
     {
-        return ProjectRecordToSheet(*this, record, offsetX, offsetY, westSeconds, southSeconds, index);
+        return ProjectRecordToSheet(drawFrame, record, offsetX, offsetY, westSeconds, southSeconds, index);
     }
     int ProjectRecordToSheet(SheetDrawState& draw, const std::string& record, int offsetX, int offsetY,
                              int westSeconds, int southSeconds, int index) const;
     int ProjectRecordToRegion(const std::string& record, int offsetX, int index, float ratio)
     {
-        return ProjectRecordToRegion(*this, record, offsetX, index, ratio);
+        return ProjectRecordToRegion(drawFrame, record, offsetX, index, ratio);
     }
     int ProjectRecordToRegion(SheetDrawState& draw, const std::string& record, int offsetX, int index,
                               float ratio) const;
     // The header line of a waypoint/track text; sets m_strTrackFormat from its unit line and
     // m_nPointX, m_nPointY to the longitude and decimal columns of its first point line.
-    std::string ReadTrackHeader(const std::string& path) { return ReadTrackHeader(*this, path); }
+    std::string ReadTrackHeader(const std::string& path) { return ReadTrackHeader(drawFrame, path); }
     std::string ReadTrackHeader(SheetDrawState& draw, const std::string& path) const;
     // The south-west corner of the sheet where the described track starts, into m_astrWork50A
     // entries 0 (latitude) and 1 (longitude); both empty when unknown.
@@ -200,7 +200,10 @@ public:
     void ExcludeForGeology(bool geologyOn);
     void SwitchSeismicOff();
     // Sets the frame texts from the current sheet, the block around it or the bounds given.
-    void SetFrameBounds(int north, int west, int south, int east) { SetFrameBounds(*this, north, west, south, east); }
+    void SetFrameBounds(int north, int west, int south, int east)
+    {
+        SetFrameBounds(drawFrame, north, west, south, east);
+    }
     void SetFrameBounds(SheetDrawState& draw, int north, int west, int south, int east) const;
 
     // The map type and the document commands of the File, View and Mapping menus
@@ -307,6 +310,9 @@ public:
     SeismicSelection seismic;
     DepthSelection depth;
     LayerChoice layerChoice;
+    // What the last draw left: the frame, block, record list, hit and tip lists, search results,
+    // the DIB. The view lends it to the renderer for a draw; commands read it afterwards.
+    SheetDrawState drawFrame;
 
 private:
     void RegisterLayerCommands();

@@ -45,7 +45,7 @@ void CVeldoranDoc::OnRegisterData()
         pointer.m_nMouseMode = 4;
         pointer.m_nMouseTool = kDataTool;
         pointer.m_bMouseToolActive = 1;
-        m_nSiteNameDisplay = 1;
+        drawFrame.m_nSiteNameDisplay = 1;
         registered.m_nSavedSiteNamePopup = spec.m_nSiteNamePopup;
         spec.m_nSiteNamePopup = 0;
     }
@@ -67,8 +67,8 @@ void CVeldoranDoc::OnUpdateDataAlbum()
 {
     if (pointer.m_nMouseTool != 0) {
         EndMouseTool();
-        m_nMapDisplayMode = position.m_nMapType == 4 ? map_display::kSheetPicture : map_display::kMainMap;
-        if (m_nSiteNameDisplay == 1 && registered.m_nSavedSiteNamePopup == 1)
+        drawFrame.m_nMapDisplayMode = position.m_nMapType == 4 ? map_display::kSheetPicture : map_display::kMainMap;
+        if (drawFrame.m_nSiteNameDisplay == 1 && registered.m_nSavedSiteNamePopup == 1)
             spec.m_nPlaceNamePopupActive = 1;
         UpdateAllViews();
     } else if (registered.m_strDualSource == "on") {
@@ -76,7 +76,7 @@ void CVeldoranDoc::OnUpdateDataAlbum()
     } else {
         pointer.m_nMouseTool = kUpdateTool;
         pointer.m_bMouseToolActive = 1;
-        m_nSiteNameDisplay = 1;
+        drawFrame.m_nSiteNameDisplay = 1;
         registered.m_nSavedSiteNamePopup = spec.m_nSiteNamePopup;
         pointer.m_nMouseMode = 7;
         if (registered.m_nSavedSiteNamePopup == 1)
@@ -107,7 +107,7 @@ void CVeldoranDoc::OnDataSourceSelect()
     const std::string dualBefore = registered.m_strDualSource;
     const std::string fileBefore = registered.m_strDataFile;
     if (answer.empty()) {
-        m_nMapDisplayMode = map_display::kMainMap;
+        drawFrame.m_nMapDisplayMode = map_display::kMainMap;
         UpdateAllViews();
         return;
     }
@@ -122,12 +122,12 @@ void CVeldoranDoc::OnDataSourceSelect()
             vd::ui::AfxMessageBox("CDROM ｢" + registered.m_strDataFileTitle + "｣を準備してください！", vd::MB_OK);
         registered.m_strDataFile = folders.m_strSourceDir + vd::format("Source%d.dat", registered.m_nDataSource);
     }
-    if (m_nMapDisplayMode == map_display::kMapShown && registered.m_strDataFile == fileBefore &&
+    if (drawFrame.m_nMapDisplayMode == map_display::kMapShown && registered.m_strDataFile == fileBefore &&
         registered.m_strDualSource == dualBefore) {
         repaint.m_bMapOnScreen = 0;
-        m_nMapDisplayMode = map_display::kDataSourceOverview;
+        drawFrame.m_nMapDisplayMode = map_display::kDataSourceOverview;
     } else {
-        m_nMapDisplayMode = map_display::kMainMap;
+        drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     }
     UpdateAllViews();
 }
@@ -141,7 +141,7 @@ void CVeldoranDoc::OnRegisterSheets()
     menus.m_nMenuBarState = dialog(folders.m_strAppDir, environment.m_strEditor, folders.m_strSheetIndexFile);
     repaint.m_bLayerDialogOpen = 0;
     if (menus.m_nMenuBarState == -3) {
-        m_nMapDisplayMode = map_display::kMainMap;
+        drawFrame.m_nMapDisplayMode = map_display::kMainMap;
         repaint.m_bMapOnScreen = 0;
         UpdateAllViews();
     }

@@ -106,29 +106,31 @@ void CVeldoranDoc::FindSheetByName(const std::string& name, const std::string& i
             const std::string columns = line.NameColumns();
             if (columns.find(key) == std::string::npos)
                 continue;
-            m_astrMapEntry[0] = columns;
-            m_astrMapEntry[2] = line.Field(22, 8);
-            m_astrMapEntry[3] = line.Field(32, 9);
+            drawFrame.m_astrMapEntry[0] = columns;
+            drawFrame.m_astrMapEntry[2] = line.Field(22, 8);
+            drawFrame.m_astrMapEntry[3] = line.Field(32, 9);
 
-            int northDegrees = numberAt(m_astrMapEntry[2], 0, 2);
-            int northMinutes = numberAt(m_astrMapEntry[2], 3, 2) + 40;
+            int northDegrees = numberAt(drawFrame.m_astrMapEntry[2], 0, 2);
+            int northMinutes = numberAt(drawFrame.m_astrMapEntry[2], 3, 2) + 40;
             if (northMinutes > 59) {
                 ++northDegrees;
                 northMinutes -= 60;
             }
-            m_astrMapEntry[4] = positionText(northDegrees, northMinutes);
+            drawFrame.m_astrMapEntry[4] = positionText(northDegrees, northMinutes);
 
-            const int eastDegrees = numberAt(m_astrMapEntry[3], 0, 3) + 1;
-            const std::string eastMinutes = vd::cp932Mid(m_astrMapEntry[3], 4, 2);
-            m_astrMapEntry[5] = eastMinutes == "00" ? vd::format("%d.0000", eastDegrees)
-                                                    : vd::format("%d.", eastDegrees) + eastMinutes + "00";
+            const int eastDegrees = numberAt(drawFrame.m_astrMapEntry[3], 0, 3) + 1;
+            const std::string eastMinutes = vd::cp932Mid(drawFrame.m_astrMapEntry[3], 4, 2);
+            drawFrame.m_astrMapEntry[5] = eastMinutes == "00" ? vd::format("%d.0000", eastDegrees)
+                                                              : vd::format("%d.", eastDegrees) + eastMinutes + "00";
             break;
         }
     }
     for (const NeighbourShift& n : kNeighbours)
-        m_astrMapEntry[std::size_t(n.entry)] =
-            index ? neighbourSheet(*index, admitted, m_astrMapEntry[2], m_astrMapEntry[3], n.dLat, n.dLon) : std::string();
-    m_astrMapEntry[15] = shortName(m_astrMapEntry[0]);
+        drawFrame.m_astrMapEntry[std::size_t(n.entry)] =
+            index ? neighbourSheet(*index, admitted, drawFrame.m_astrMapEntry[2], drawFrame.m_astrMapEntry[3], n.dLat,
+                                   n.dLon)
+                  : std::string();
+    drawFrame.m_astrMapEntry[15] = shortName(drawFrame.m_astrMapEntry[0]);
 }
 
 std::string CVeldoranDoc::FindNeighbourSheet(const std::string& latitude, const std::string& longitude,
@@ -141,33 +143,34 @@ std::string CVeldoranDoc::FindNeighbourSheet(const std::string& latitude, const 
 
 void CVeldoranDoc::ShowSheetByIndex(int entry)
 {
-    if (entry < 0 || entry >= int(m_astrMapEntry.size()) || m_astrMapEntry[std::size_t(entry)].empty())
+    if (entry < 0 || entry >= int(drawFrame.m_astrMapEntry.size()) ||
+        drawFrame.m_astrMapEntry[std::size_t(entry)].empty())
         return;
-    m_strMapName = m_astrMapEntry[std::size_t(entry)];
-    FindSheetByName(m_strMapName, folders.m_strSheetIndexFile);
-    m_nMapDisplayMode = map_display::kMainMap;
+    drawFrame.m_strMapName = drawFrame.m_astrMapEntry[std::size_t(entry)];
+    FindSheetByName(drawFrame.m_strMapName, folders.m_strSheetIndexFile);
+    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     position.m_nDisplayStage = 0;
     UpdateAllViews();
 }
 
 void CVeldoranDoc::ShowSheetAt(const std::string& longitude, const std::string& latitude)
 {
-    m_strMapName.clear();
+    drawFrame.m_strMapName.clear();
     if (const auto index = ReadSheetIndex(folders.m_strSheetIndexFile)) {
         for (const SheetIndexLine& line : *index) {
             if (line.IsComment())
                 continue;
             if (line.Field(22, 10).find(latitude) != std::string::npos &&
                 line.Field(32, 10).find(longitude) != std::string::npos) {
-                m_strMapName = line.NameColumns();
+                drawFrame.m_strMapName = line.NameColumns();
                 break;
             }
         }
     }
-    if (m_strMapName.empty())
+    if (drawFrame.m_strMapName.empty())
         return;
-    FindSheetByName(m_strMapName, folders.m_strSheetIndexFile);
+    FindSheetByName(drawFrame.m_strMapName, folders.m_strSheetIndexFile);
     // The view turns 500 into 5 and clears the window first.
-    m_nMapDisplayMode = map_display::kMainMapCleared;
+    drawFrame.m_nMapDisplayMode = map_display::kMainMapCleared;
     UpdateAllViews();
 }

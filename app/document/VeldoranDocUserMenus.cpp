@@ -21,8 +21,8 @@ void CVeldoranDoc::OnGraticule() { Toggle(spec.m_nGraticuleFlag); }
 
 void CVeldoranDoc::ShowSheetByName(const std::string& name)
 {
-    m_nMapDisplayMode = map_display::kMainMap;
-    m_strMapName = name;
+    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    drawFrame.m_strMapName = name;
     FindSheetByName(name, folders.m_strSheetIndexFile);
     repaint.m_bMapOnScreen = 0;
     UpdateAllViews();
@@ -34,7 +34,7 @@ void CVeldoranDoc::RegisterMenuFile(int kind)
     if (!dialog || dialog(folders.m_strAppDir, environment.m_strEditor, kind) != 1)
         return;
     menus.m_nMenuBarState = kind == 2 ? -3 : -4;
-    m_nMapDisplayMode = map_display::kMainMap;
+    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     repaint.m_bMapOnScreen = 0;
     UpdateAllViews();
 }
@@ -70,8 +70,8 @@ int CVeldoranDoc::SelectPrefectureMap()
     position.m_strPrefFlags = answer + "1";
     if (ApplyPrefectureFlags(answer) < 0)
         return -1;
-    m_nMapDisplayMode = map_display::kRedrawMap;
-    m_nPrefMapState = -1;
+    drawFrame.m_nMapDisplayMode = map_display::kRedrawMap;
+    drawFrame.m_nPrefMapState = -1;
     UpdateAllViews();
     return 1;
 }
@@ -85,28 +85,28 @@ void CVeldoranDoc::RunMenuBarEntry(int item, int menu)
     const std::size_t at = menuLine.find('@');
     if (at == std::string::npos)
         return;
-    m_strEntryTitle = menuLine.substr(0, at);
-    m_strEntryState.clear();
+    drawFrame.m_strEntryTitle = menuLine.substr(0, at);
+    drawFrame.m_strEntryState.clear();
     const std::string target = menuLine.substr(at + 1);
     if (menu >= 5) {
         // Programs and files: a "$" parts the program from what it opens.
         const std::size_t dollar = target.find('$');
         entry.m_strEntryTarget = target.substr(0, dollar);
-        m_strEntryParam = dollar == std::string::npos ? std::string() : target.substr(dollar + 1);
-        m_nFileKind = GetFileKind(entry.m_strEntryTarget);
-        if (environment.m_nJpegProcess == 1 && m_nFileKind == 1)
-            m_nFileKind = 0;
+        drawFrame.m_strEntryParam = dollar == std::string::npos ? std::string() : target.substr(dollar + 1);
+        drawFrame.m_nFileKind = GetFileKind(entry.m_strEntryTarget);
+        if (environment.m_nJpegProcess == 1 && drawFrame.m_nFileKind == 1)
+            drawFrame.m_nFileKind = 0;
         return;
     }
-    m_strEntryParam = target;
+    drawFrame.m_strEntryParam = target;
     if (environment.m_strTextAppear == "Dialog") {
-        m_nMapDisplayMode = map_display::kIdle;
+        drawFrame.m_nMapDisplayMode = map_display::kIdle;
         ShowTextFile();
         return;
     }
-    entry.m_strTextPageTitle = m_strEntryTitle;
-    entry.m_strEntryCaption = m_strEntryTitle; // the title box of the page
+    entry.m_strTextPageTitle = drawFrame.m_strEntryTitle;
+    entry.m_strEntryCaption = drawFrame.m_strEntryTitle; // the title box of the page
     entry.m_strTextPageFile = target;
-    m_nMapDisplayMode = map_display::kTextPageEntry;
+    drawFrame.m_nMapDisplayMode = map_display::kTextPageEntry;
     UpdateAllViews();
 }

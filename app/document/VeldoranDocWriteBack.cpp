@@ -6,8 +6,8 @@
 
 CVeldoranDoc::~CVeldoranDoc()
 {
-    m_hDib = vd::Dib();
-    m_pDibPalette.DeleteObject();
+    drawFrame.m_hDib = vd::Dib();
+    drawFrame.m_pDibPalette.DeleteObject();
     entry.m_bmpPicture = vd::Dib();
     ProfileStoreWriter profile;
     WriteSettingsBack(profile);
@@ -24,7 +24,7 @@ void CVeldoranDoc::WriteSettingsBack(ProfileWriter& profile)
     if (position.m_nMapFrame == 3)
         position.m_nMapFrame = 1;
     profile.writeInt(lastData, "MapFrame", position.m_nMapFrame);
-    profile.writeString(lastData, "MapName", m_strMapName);
+    profile.writeString(lastData, "MapName", drawFrame.m_strMapName);
     profile.writeString(lastData, "District", position.m_strDistrict);
 
     // The regions only when the registration flow edited them.
@@ -56,11 +56,11 @@ void CVeldoranDoc::WriteSettingsBack(ProfileWriter& profile)
     profile.writeInt(lastData, "Reservoir", spec.m_nReservoir);
     profile.writeInt(lastData, "MapBoundary", spec.m_nMapBoundary);
     profile.writeInt(lastData, "LinkPoint", spec.m_nLinkPoint);
-    profile.writeInt(system, "SiteNameDisplay", m_nSiteNameDisplay);
+    profile.writeInt(system, "SiteNameDisplay", drawFrame.m_nSiteNameDisplay);
     profile.writeInt(system, "SiteNamePopup", spec.m_nSiteNamePopup);
     profile.writeInt(system, "DataSouce", registered.m_nDataSource);
     profile.writeString(system, "DataFileTitle", registered.m_strDataFileTitle);
-    profile.writeInt(system, "PointDisplayFlag", m_nPointDisplayFlag);
+    profile.writeInt(system, "PointDisplayFlag", drawFrame.m_nPointDisplayFlag);
     profile.writeInt(lastData, "MapMode", position.m_nMapMode);
     profile.writeInt(system, "PicturePositon", environment.m_nPicturePosition);
     profile.writeInt(system, "Screen", environment.m_nScreen);
@@ -72,6 +72,6 @@ void CVeldoranDoc::WriteSettingsBack(ProfileWriter& profile)
     profile.writeInt(system, "BkGrndB", vd::GetBValue(colours.m_crBackground));
     profile.writeInt(system, "MouseDrag", pointer.m_nMouseDrag);
     profile.writeInt(system, "MapProjection", position.m_nMapProjection);
-    profile.writeInt(system, "ClipIndexMap", m_nClipIndexMap);
+    profile.writeInt(system, "ClipIndexMap", drawFrame.m_nClipIndexMap);
     profile.writeString(system, "StartWhiteMap", environment.m_strStartWhiteMap);
 }

@@ -173,7 +173,7 @@ void CVeldoranDoc::OnLayerPreset()
 
     LoadPresetRows(before);
     ApplyPresetExclusions();
-    m_nMapDisplayMode = map_display::kMainMap;
+    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     UpdateAllViews();
 }
 

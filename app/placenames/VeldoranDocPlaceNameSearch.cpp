@@ -66,18 +66,19 @@ void CVeldoranDoc::RetrievePlaceNames()
         return;
     }
     std::string previous;
-    if (m_nGnpfValue0 == -1) {
-        m_strGnpfText0.clear();
-        m_strGnpfText4.clear();
-        m_strGnpfText5.clear();
-        m_strGnpfText6.clear();
-        m_strGnpfRest.clear();
-        m_nGnpfValue9 = 0;
-        m_nGnpfValue3 = m_nGnpfValue4 = m_nGnpfValue5 = m_nGnpfValue6 = -1;
-        m_nGnpfValue1 = 1;
-        m_nGnpfValue2 = 2;
+    if (drawFrame.m_nGnpfValue0 == -1) {
+        drawFrame.m_strGnpfText0.clear();
+        drawFrame.m_strGnpfText4.clear();
+        drawFrame.m_strGnpfText5.clear();
+        drawFrame.m_strGnpfText6.clear();
+        drawFrame.m_strGnpfRest.clear();
+        drawFrame.m_nGnpfValue9 = 0;
+        drawFrame.m_nGnpfValue3 = drawFrame.m_nGnpfValue4 = drawFrame.m_nGnpfValue5 = drawFrame.m_nGnpfValue6 = -1;
+        drawFrame.m_nGnpfValue1 = 1;
+        drawFrame.m_nGnpfValue2 = 2;
     } else {
-        previous = m_strGnpfText0 + "|" + m_strGnpfText1 + "|" + m_strGnpfText2 + "|" + m_strGnpfText3;
+        previous = drawFrame.m_strGnpfText0 + "|" + drawFrame.m_strGnpfText1 + "|" + drawFrame.m_strGnpfText2 + "|" +
+                   drawFrame.m_strGnpfText3;
     }
 
     // Without the dialog library the search behaves as cancelled.
@@ -86,66 +87,69 @@ void CVeldoranDoc::RetrievePlaceNames()
         return;
     repaint.m_bDialogOpen = 1;
     const std::string answer =
-        dialog(m_nGnpfValue9 + 10 * m_nGnpfValue7 + 100 * m_nGnpfValue8, m_nGnpfValue1, m_nGnpfValue2,
-               environment.m_nGnpfSetting, m_nGnpfValue0, m_nGnpfValue3, m_nGnpfValue4, m_nGnpfValue5, m_nGnpfValue6,
-               m_strGnpfText4, m_strGnpfRest, previous);
+        dialog(drawFrame.m_nGnpfValue9 + 10 * drawFrame.m_nGnpfValue7 + 100 * drawFrame.m_nGnpfValue8,
+               drawFrame.m_nGnpfValue1, drawFrame.m_nGnpfValue2, environment.m_nGnpfSetting, drawFrame.m_nGnpfValue0,
+               drawFrame.m_nGnpfValue3, drawFrame.m_nGnpfValue4, drawFrame.m_nGnpfValue5, drawFrame.m_nGnpfValue6,
+               drawFrame.m_strGnpfText4, drawFrame.m_strGnpfRest, previous);
     repaint.m_bDialogOpen = 0;
     if (answer.empty())
         return;
 
     const SearchAnswer parsed = ParseAnswer(answer);
-    m_nGnpfValue9 = parsed.numbers[9];
-    if (m_nGnpfValue9 == kDisplayTab) {
+    drawFrame.m_nGnpfValue9 = parsed.numbers[9];
+    if (drawFrame.m_nGnpfValue9 == kDisplayTab) {
         // Closed on the display tab: only the display settings change.
-        m_nGnpfValue7 = parsed.numbers[7];
-        m_nGnpfValue8 = parsed.numbers[8];
+        drawFrame.m_nGnpfValue7 = parsed.numbers[7];
+        drawFrame.m_nGnpfValue8 = parsed.numbers[8];
         return;
     }
-    int* const values[] = {&m_nGnpfValue0, &m_nGnpfValue1, &m_nGnpfValue2, &m_nGnpfValue3, &m_nGnpfValue4,
-                           &m_nGnpfValue5, &m_nGnpfValue6, &m_nGnpfValue7, &m_nGnpfValue8};
+    int* const values[] = {&drawFrame.m_nGnpfValue0, &drawFrame.m_nGnpfValue1, &drawFrame.m_nGnpfValue2,
+                           &drawFrame.m_nGnpfValue3, &drawFrame.m_nGnpfValue4, &drawFrame.m_nGnpfValue5,
+                           &drawFrame.m_nGnpfValue6, &drawFrame.m_nGnpfValue7, &drawFrame.m_nGnpfValue8};
     for (int n = 0; n < 9; ++n)
         *values[n] = parsed.numbers[n];
-    std::string* const texts[] = {&m_strGnpfText0, &m_strGnpfText1, &m_strGnpfText2, &m_strGnpfText3,
-                                  &m_strGnpfText4, &m_strGnpfText5, &m_strGnpfText6};
+    std::string* const texts[] = {&drawFrame.m_strGnpfText0, &drawFrame.m_strGnpfText1, &drawFrame.m_strGnpfText2,
+                                  &drawFrame.m_strGnpfText3, &drawFrame.m_strGnpfText4, &drawFrame.m_strGnpfText5,
+                                  &drawFrame.m_strGnpfText6};
     for (int n = 0; n < kAnswerTexts; ++n)
         *texts[n] = parsed.texts[n];
-    m_strGnpfRest = parsed.rest;
+    drawFrame.m_strGnpfRest = parsed.rest;
 
-    if (m_nGnpfValue0 == -1)
+    if (drawFrame.m_nGnpfValue0 == -1)
         return;
-    for (int* classCode : {&m_nGnpfValue3, &m_nGnpfValue4, &m_nGnpfValue5})
+    for (int* classCode : {&drawFrame.m_nGnpfValue3, &drawFrame.m_nGnpfValue4, &drawFrame.m_nGnpfValue5})
         if (*classCode == 0)
             *classCode = -1;
-    if (m_nGnpfValue3 != -1)
-        LoadPlaceNameColours(m_nGnpfValue3 - 1);
-    m_nMapDisplayMode = map_display::kMainMap;
+    if (drawFrame.m_nGnpfValue3 != -1)
+        LoadPlaceNameColours(drawFrame.m_nGnpfValue3 - 1);
+    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     repaint.m_bMapOnScreen = 0;
-    m_strPlaceNameState = "GNPF";
-    search.m_nPlaceNameLayer = m_nGnpfValue0;
+    drawFrame.m_strPlaceNameState = "GNPF";
+    search.m_nPlaceNameLayer = drawFrame.m_nGnpfValue0;
 
     // The sheet of the prefecture's office, or of the municipality's mesh code.
     std::string sheet;
-    const bool prefecture = !m_strGnpfText5.empty();
-    const bool municipality = !m_strGnpfText4.empty();
+    const bool prefecture = !drawFrame.m_strGnpfText5.empty();
+    const bool municipality = !drawFrame.m_strGnpfText4.empty();
     if (prefecture && !municipality) {
         OnGetMechCodeFromGovermentCode_fn* meshOf = Dovanne().OnGetMechCodeFromGovermentCode.fn;
-        sheet = MeshCodeToSheetName(meshOf ? meshOf(m_strGnpfText5) : std::string());
-        m_strGnpfText4.clear();
+        sheet = MeshCodeToSheetName(meshOf ? meshOf(drawFrame.m_strGnpfText5) : std::string());
+        drawFrame.m_strGnpfText4.clear();
     } else if (!prefecture && municipality) {
-        sheet = MeshCodeToSheetName(m_strGnpfText4);
+        sheet = MeshCodeToSheetName(drawFrame.m_strGnpfText4);
     } else if (!prefecture && !municipality) {
         return;
     }
     sheet = UpToFirstBlank(sheet);
     // A search whose sheet is unknown leaves the map where it is (an empty name would pick
     // whatever sheet the index lists first).
-    if (!sheet.empty() && sheet != UpToFirstBlank(m_strMapName)) {
+    if (!sheet.empty() && sheet != UpToFirstBlank(drawFrame.m_strMapName)) {
         if (position.m_nMapFrame == 3) {
             position.m_nMapFrame = 2;
             position.m_nMapFrameCopy2 = 2;
         }
-        m_strMapName = sheet;
-        FindSheetByName(m_strMapName, folders.m_strSheetIndexFile);
+        drawFrame.m_strMapName = sheet;
+        FindSheetByName(drawFrame.m_strMapName, folders.m_strSheetIndexFile);
     }
-    m_nResultCount = m_nResultDrawn = m_nResultTotal = 0;
+    drawFrame.m_nResultCount = drawFrame.m_nResultDrawn = drawFrame.m_nResultTotal = 0;
 }

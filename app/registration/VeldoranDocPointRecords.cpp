@@ -76,36 +76,38 @@ void CVeldoranDoc::LoadRecordList(const std::string& path, const std::string& ho
 {
     const std::vector<std::string> records = ReadRecordLines(path, kMaxListedRecords);
     if (how == "first") {
-        StoreRecords(m_astrPointRecord, 0, records);
+        StoreRecords(drawFrame.m_astrPointRecord, 0, records);
         return;
     }
     // Appended after the current end mark; a list without one counts as full.
-    const auto end = std::find(m_astrPointRecord.begin(), m_astrPointRecord.end(), kListEnd);
-    StoreRecords(m_astrPointRecord, static_cast<std::size_t>(end - m_astrPointRecord.begin()), records);
+    const auto end = std::find(drawFrame.m_astrPointRecord.begin(), drawFrame.m_astrPointRecord.end(), kListEnd);
+    StoreRecords(drawFrame.m_astrPointRecord, static_cast<std::size_t>(end - drawFrame.m_astrPointRecord.begin()),
+                 records);
 }
 
 std::string CVeldoranDoc::GetRecordWithFile(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(kRecordListSize) || m_astrPointRecord[index] == kListEnd)
+    if (index < 0 || index >= static_cast<int>(kRecordListSize) || drawFrame.m_astrPointRecord[index] == kListEnd)
         return kListEnd;
-    return RecordWithFile(m_astrPointRecord[index]);
+    return RecordWithFile(drawFrame.m_astrPointRecord[index]);
 }
 
 void CVeldoranDoc::SetEntryFromRecord(const std::string& record)
 {
-    m_nFileKind = GetFileKind(record);
+    drawFrame.m_nFileKind = GetFileKind(record);
     const std::size_t start = FileReferenceStart(record);
     const std::string_view files = start == std::string::npos ? std::string_view() : std::string_view(record).substr(start);
     const std::size_t blank = files.find(' ');
-    if (m_nFileKind <= 7) {
+    if (drawFrame.m_nFileKind <= 7) {
         // A picture, then perhaps the text that goes with it.
         entry.m_strEntryTarget = std::string(files.substr(0, blank));
-        m_strEntryParam = blank == std::string_view::npos ? std::string() : std::string(files.substr(blank + 1));
-    } else if (m_nFileKind == 8) {
-        m_strEntryParam = std::string(files.substr(0, blank));
+        drawFrame.m_strEntryParam =
+            blank == std::string_view::npos ? std::string() : std::string(files.substr(blank + 1));
+    } else if (drawFrame.m_nFileKind == 8) {
+        drawFrame.m_strEntryParam = std::string(files.substr(0, blank));
         entry.m_strEntryTarget.clear();
-    } else if (m_nFileKind == 9) {
-        m_strEntryParam = std::string(files);
+    } else if (drawFrame.m_nFileKind == 9) {
+        drawFrame.m_strEntryParam = std::string(files);
         entry.m_strEntryTarget.clear();
     } else {
         // A web page: the field after name, latitude, longitude and item.
@@ -117,6 +119,6 @@ void CVeldoranDoc::SetEntryFromRecord(const std::string& record)
                 page = FirstWord(fields.rest.substr(afterItem + 1));
         }
         entry.m_strEntryTarget = std::string(page);
-        m_strEntryParam.clear();
+        drawFrame.m_strEntryParam.clear();
     }
 }

@@ -52,11 +52,11 @@ void CVeldoranDoc::SwitchToRouteBlock()
 {
     // From one sheet the block shows three sheets a side, from a 5 x 5 block five thirds as many.
     if (position.m_nMapFrame == 1) {
-        m_fWhiteZoomX *= 0.33333334f;
-        m_fWhiteZoomY *= 0.33333334f;
+        drawFrame.m_fWhiteZoomX *= 0.33333334f;
+        drawFrame.m_fWhiteZoomY *= 0.33333334f;
     } else if (position.m_nMapFrame == 2 && position.m_nMapMode == 25) {
-        m_fWhiteZoomX *= 1.6666666f;
-        m_fWhiteZoomY *= 1.6666666f;
+        drawFrame.m_fWhiteZoomX *= 1.6666666f;
+        drawFrame.m_fWhiteZoomY *= 1.6666666f;
     }
     position.m_nMapFrame = 2;
     position.m_nMapFrameCopy2 = 2;
@@ -98,7 +98,7 @@ void CVeldoranDoc::ShowRouteInformation(int kind)
     // A route shown after an area is drawn as a route again.
     routes.m_strEntryMode = kind == 1 ? "AreaData" : "";
     repaint.m_strViewState.clear();
-    m_nMapDisplayMode = map_display::kRouteAreaSheets;
+    drawFrame.m_nMapDisplayMode = map_display::kRouteAreaSheets;
     UpdateAllViews();
 }
 
@@ -114,6 +114,6 @@ void CVeldoranDoc::LoadRouteFromItem(const std::string& record)
         return;
     routes.m_strEntryMode = route ? "" : "AreaData";
     repaint.m_strViewState.clear();
-    m_nMapDisplayMode = map_display::kRouteAreaSheets;
+    drawFrame.m_nMapDisplayMode = map_display::kRouteAreaSheets;
     UpdateAllViews();
 }

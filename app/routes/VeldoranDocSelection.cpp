@@ -26,7 +26,7 @@ std::size_t FilesStart(std::string_view rest)
 // CD-ROM source is used beside it.
 static void LoadSelectableRecords(CVeldoranDoc& doc)
 {
-    doc.m_astrPointRecord.fill({});
+    doc.drawFrame.m_astrPointRecord.fill({});
     if (doc.registered.m_strDualSource == "on" && doc.registered.m_strDataFile.find("history") == std::string::npos) {
         doc.LoadRecordList(doc.folders.m_strSourceDir + "history.dat", "first");
         doc.LoadRecordList(doc.registered.m_strDataFile, "second");
@@ -43,10 +43,10 @@ static void HandOver(const CVeldoranDoc& doc, CDlgSelectTextPicture& dialog, con
     dialog.m_divisions = {doc.registered.m_astrDivName, doc.registered.m_astrDivSwX, doc.registered.m_astrDivSwY,
                           doc.registered.m_astrDivNeX, doc.registered.m_astrDivNeY};
     dialog.m_bDivisionsChanged = doc.registered.m_nDivisionEdited == 1 ? 1 : 0;
-    dialog.m_strFrameNorth = doc.m_strFrameNorth;
-    dialog.m_strFrameEast = doc.m_strFrameEast;
-    dialog.m_strFrameSouth = doc.m_strFrameSouth;
-    dialog.m_strFrameWest = doc.m_strFrameWest;
+    dialog.m_strFrameNorth = doc.drawFrame.m_strFrameNorth;
+    dialog.m_strFrameEast = doc.drawFrame.m_strFrameEast;
+    dialog.m_strFrameSouth = doc.drawFrame.m_strFrameSouth;
+    dialog.m_strFrameWest = doc.drawFrame.m_strFrameWest;
 }
 
 static void TakeBack(CVeldoranDoc& doc, const CDlgSelectTextPicture& dialog)
@@ -76,7 +76,7 @@ static bool RunSelection(CVeldoranDoc& doc, CDlgSelectTextPicture& dialog)
 // Nothing chosen: the display stays as it was (restored when the dialog erased it).
 static void KeepDisplay(CVeldoranDoc& doc)
 {
-    doc.m_nMapDisplayMode = map_display::kIdle;
+    doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
     if (doc.repaint.m_bMapErasedByDialog == 1)
         doc.RestorePreviousDisplay();
 }
@@ -84,12 +84,12 @@ static void KeepDisplay(CVeldoranDoc& doc)
 void CVeldoranDoc::ShowChosenText()
 {
     if (environment.m_strTextAppear == "Dialog") {
-        m_nMapDisplayMode = map_display::kIdle;
+        drawFrame.m_nMapDisplayMode = map_display::kIdle;
         ShowTextFile();
         return;
     }
-    entry.m_strTextPageFile = m_strEntryParam;
-    m_nMapDisplayMode = map_display::kTextPageEntry;
+    entry.m_strTextPageFile = drawFrame.m_strEntryParam;
+    drawFrame.m_nMapDisplayMode = map_display::kTextPageEntry;
     UpdateAllViews();
 }
 
@@ -98,18 +98,19 @@ void CVeldoranDoc::SelectText()
     LoadSelectableRecords(*this);
     CDlgSelectTextPicture dialog;
     int slot = 0;
-    for (int i = 0; i < CDlgSelectTextPicture::kRecords && m_astrPointRecord[std::size_t(i)] != kListEnd; ++i) {
-        const std::string record = vd::toLowerAscii(m_astrPointRecord[std::size_t(i)]);
-        m_nFileKind = GetFileKind(record);
-        if (m_nFileKind == 8 || m_nFileKind == 10)
+    for (int i = 0; i < CDlgSelectTextPicture::kRecords && drawFrame.m_astrPointRecord[std::size_t(i)] != kListEnd;
+         ++i) {
+        const std::string record = vd::toLowerAscii(drawFrame.m_astrPointRecord[std::size_t(i)]);
+        drawFrame.m_nFileKind = GetFileKind(record);
+        if (drawFrame.m_nFileKind == 8 || drawFrame.m_nFileKind == 10)
             continue;
         const std::string_view rest = AfterFields(record, 4);
         const std::size_t start = FilesStart(rest);
         if (rest.empty() || start == std::string_view::npos)
             continue;
         std::string_view files = rest.substr(start);
-        m_nFileKind = GetFileKind(std::string(files));
-        if (m_nFileKind >= 0 && m_nFileKind <= 4) {
+        drawFrame.m_nFileKind = GetFileKind(std::string(files));
+        if (drawFrame.m_nFileKind >= 0 && drawFrame.m_nFileKind <= 4) {
             // A picture first: the text is the file after it.
             const std::size_t blank = files.find(' ');
             if (blank == std::string_view::npos)
@@ -126,13 +127,13 @@ void CVeldoranDoc::SelectText()
     HandOver(*this, dialog, "TEXT");
     if (RunSelection(*this, dialog)) {
         TakeBack(*this, dialog);
-        m_strEntryParam = dialog.m_strFile1;
-        if (!m_strEntryParam.empty()) {
+        drawFrame.m_strEntryParam = dialog.m_strFile1;
+        if (!drawFrame.m_strEntryParam.empty()) {
             // The chosen point names the page (its title box) and the text dialog, as a chosen
             // picture names its page.
-            m_strEntryTitle = dialog.m_strName;
+            drawFrame.m_strEntryTitle = dialog.m_strName;
             entry.m_strEntryItem = dialog.m_strItem;
-            entry.m_strEntryCaption = m_strEntryTitle;
+            entry.m_strEntryCaption = drawFrame.m_strEntryTitle;
             ShowChosenText();
             return;
         }
@@ -145,10 +146,11 @@ void CVeldoranDoc::SelectPicture()
     LoadSelectableRecords(*this);
     CDlgSelectTextPicture dialog;
     int slot = 0;
-    for (int i = 0; i < CDlgSelectTextPicture::kRecords && m_astrPointRecord[std::size_t(i)] != kListEnd; ++i) {
-        const std::string& record = m_astrPointRecord[std::size_t(i)];
-        m_nFileKind = GetFileKind(record);
-        if (m_nFileKind >= 8)
+    for (int i = 0; i < CDlgSelectTextPicture::kRecords && drawFrame.m_astrPointRecord[std::size_t(i)] != kListEnd;
+         ++i) {
+        const std::string& record = drawFrame.m_astrPointRecord[std::size_t(i)];
+        drawFrame.m_nFileKind = GetFileKind(record);
+        if (drawFrame.m_nFileKind >= 8)
             continue;
         const std::string_view rest = AfterFields(record, 3);
         const std::size_t start = FilesStart(rest);
@@ -171,17 +173,18 @@ void CVeldoranDoc::SelectPicture()
     HandOver(*this, dialog, "BMP");
     if (RunSelection(*this, dialog)) {
         TakeBack(*this, dialog);
-        m_strEntryTitle = dialog.m_strName;
+        drawFrame.m_strEntryTitle = dialog.m_strName;
         entry.m_strEntryItem = dialog.m_strItem;
         entry.m_strEntryTarget = dialog.m_strFile1;
-        m_strEntryParam = dialog.m_strFile2;
+        drawFrame.m_strEntryParam = dialog.m_strFile2;
         if (!entry.m_strEntryTarget.empty()) {
-            m_nFileKind = GetFileKind(entry.m_strEntryTarget);
-            if (m_nFileKind >= 0 && m_nFileKind <= 4) {
+            drawFrame.m_nFileKind = GetFileKind(entry.m_strEntryTarget);
+            if (drawFrame.m_nFileKind >= 0 && drawFrame.m_nFileKind <= 4) {
                 repaint.m_bMapOnScreen = 0;
                 pointer.m_nMouseTool = 0;
-                m_strEntryParam.clear();
-                m_nMapDisplayMode = m_nFileKind == 0 ? map_display::kPicturePageEntry : map_display::kPicture;
+                drawFrame.m_strEntryParam.clear();
+                drawFrame.m_nMapDisplayMode =
+                    drawFrame.m_nFileKind == 0 ? map_display::kPicturePageEntry : map_display::kPicture;
                 UpdateAllViews();
                 return;
             }

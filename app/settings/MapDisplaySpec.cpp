@@ -10,9 +10,9 @@ template <class Doc, class Spec, class Move>
 void ForEachEdited(Doc& doc, Spec& spec, Move move)
 {
     auto& p = spec.placeName;
-    move(doc.m_nSiteNameDisplay, p.m_nSiteNameDisplay);
+    move(doc.drawFrame.m_nSiteNameDisplay, p.m_nSiteNameDisplay);
     move(doc.spec.m_nSiteNamePopup, p.m_nSiteNamePopup);
-    move(doc.m_nPointDisplayFlag, p.m_nPointDisplayFlag);
+    move(doc.drawFrame.m_nPointDisplayFlag, p.m_nPointDisplayFlag);
     move(doc.spec.m_strFontName, p.m_strFontName);
     move(doc.spec.m_nPlaceNameFontHeight, p.m_nPlaceNameFontHeight);
     move(doc.spec.m_anPlaceNameKind, p.m_anPlaceNameKind);
@@ -53,7 +53,7 @@ MapDisplaySpec ReadMapDisplaySpec(const CVeldoranDoc& doc)
 {
     MapDisplaySpec spec;
     ForEachEdited(doc, spec, [](const auto& docValue, auto& copy) { copy = docValue; });
-    spec.placeName.m_nPlaceNameInMap = doc.m_nPlaceNameInMap;
+    spec.placeName.m_nPlaceNameInMap = doc.drawFrame.m_nPlaceNameInMap;
     spec.placeName.m_nPlaceNameTotal = doc.spec.m_nPlaceNameTotal;
     spec.placeName.m_strSiteNameFile = doc.environment.m_strSiteNameFile;
     spec.whiteMap.m_nMapType = doc.position.m_nMapType;

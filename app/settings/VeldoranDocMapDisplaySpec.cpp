@@ -23,13 +23,13 @@ void CVeldoranDoc::EditMapDisplaySpec()
         }
     }
     repaint.m_bLayerDialogOpen = 0;
-    if (m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1)
+    if (drawFrame.m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1)
         spec.m_nPlaceNamePopupActive = pointer.m_nMouseTool == 0 ? 1 : 0;
     if (!MapDisplayChanged(before, after))
         return;
     spec.m_nKeywordActive = spec.m_strPointKeyword.empty() ? 0 : 1;
     if (position.m_nMapType >= 4) {
-        m_nMapDisplayMode = map_display::kSheetPicture;
+        drawFrame.m_nMapDisplayMode = map_display::kSheetPicture;
         UpdateAllViews();
     } else {
         ShowSheetByIndex(15);

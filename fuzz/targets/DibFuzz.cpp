@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const int paletteMode : {0, 1, 2}) {
         if (doc.LoadDib(path, paletteMode) == 1)
-            paint(doc.m_hDib, &doc.m_pDibPalette);
+            paint(doc.drawFrame.m_hDib, &doc.drawFrame.m_pDibPalette);
     }
     doc.LoadBmpPicture(path);
     if (doc.entry.m_bPictureLoaded == 1)

@@ -28,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.LoadVisibleRecords(dataFile, "000.0000", "00.0000", "999.9999", "99.9999", 3);
     doc.LoadRecordList(dataFile, "first");
     doc.LoadRecordList(dataFile, "next");
-    for (int i = 0; i < 8 && doc.m_astrPointRecord[i] != kListEnd; ++i) {
+    for (int i = 0; i < 8 && doc.drawFrame.m_astrPointRecord[i] != kListEnd; ++i) {
         doc.GetRecordWithFile(i);
-        doc.SetEntryFromRecord(doc.m_astrPointRecord[i]);
-        CVeldoranDoc::GetFileKind(doc.m_astrPointRecord[i]);
-        doc.PlaceNameKind(doc.m_astrPointRecord[i]);
-        doc.FilterPlaceName(doc.m_astrPointRecord[i]);
+        doc.SetEntryFromRecord(doc.drawFrame.m_astrPointRecord[i]);
+        CVeldoranDoc::GetFileKind(doc.drawFrame.m_astrPointRecord[i]);
+        doc.PlaceNameKind(doc.drawFrame.m_astrPointRecord[i]);
+        doc.FilterPlaceName(doc.drawFrame.m_astrPointRecord[i]);
     }
     for (const int classIndex : {0, 1, 19, 20})
         doc.LoadPlaceNameColours(classIndex);
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CMapRenderer renderer(&dc, &doc, 160, 120);
         renderer.DrawOverviewPoints(1, 0, 0);
         renderer.DrawOverviewPoints(0, 1, 1.25f);
-        doc.m_nSourcePage = 0;
+        doc.drawFrame.m_nSourcePage = 0;
         renderer.DrawDataSourceList();
     }
     doc.folders.m_strSourceDir = sourceFolder;

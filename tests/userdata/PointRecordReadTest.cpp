@@ -31,7 +31,7 @@ protected:
     {
         doc = MakeDocument();
         doc->registered.m_strDataFile = WriteFixture("SOURCE/history.dat", Cp932Lines(kPointFile)).winPath;
-        doc->m_astrPointRecord.fill("stale");
+        doc->drawFrame.m_astrPointRecord.fill("stale");
     }
     int LoadFrame(int mode, const std::string& path = "")
     {
@@ -67,8 +67,8 @@ TEST_F(PointRecordRead, KeepsTheRecordsInsideTheFrameForEachModeAndFilter)
         doc->spec.m_nKindData = c.kindData;
         // Every record is counted, inside the frame or not.
         EXPECT_EQ(LoadFrame(c.mode), 10) << c.what;
-        EXPECT_EQ(Listed(doc->m_astrPointRecord), c.kept) << c.what;
-        EXPECT_EQ(doc->m_astrPointRecord[c.kept.size()], "999") << c.what;
+        EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord), c.kept) << c.what;
+        EXPECT_EQ(doc->drawFrame.m_astrPointRecord[c.kept.size()], "999") << c.what;
     }
 }
 
@@ -80,12 +80,12 @@ TEST_F(PointRecordRead, PlainListModeReadsTheGivenFileWithoutFiltersAndRemembers
     const Fixture names = WriteFixture("placenmn.dat", Cp932Lines({"; 地名", "大島 35.3000 139.2000",
                                                                     "江ノ島 35.1757 139.2848", "遠い島 24.2000 123.5000"}));
     EXPECT_EQ(LoadFrame(1, names.winPath), 3);
-    EXPECT_EQ(doc->m_nLastListCount, 3);
-    EXPECT_EQ(Listed(doc->m_astrPointRecord),
+    EXPECT_EQ(doc->drawFrame.m_nLastListCount, 3);
+    EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord),
               (std::vector<std::string>{"大島 35.3000 139.2000", "江ノ島 35.1757 139.2848"}));
     // Mode 6 leaves the plain-list count alone.
     LoadFrame(6);
-    EXPECT_EQ(doc->m_nLastListCount, 3);
+    EXPECT_EQ(doc->drawFrame.m_nLastListCount, 3);
 }
 
 // A draw of the common area reads its own file into the draw's state: the document's data file
@@ -100,7 +100,7 @@ TEST_F(PointRecordRead, DrawingFormReadsTheGivenFileIntoTheGivenState)
     EXPECT_EQ(doc->LoadVisibleRecords(draw, common.winPath, "139.0000", "35.0000", "140.0000", "36.0000", 6), 3);
     EXPECT_EQ(Listed(draw.m_astrPointRecord), (std::vector<std::string>{kTokyo, kanaLatitude}));
     EXPECT_EQ(doc->registered.m_strDataFile, dataFile);
-    EXPECT_EQ(doc->m_astrPointRecord[0], "stale");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "stale");
 }
 
 TEST_F(PointRecordRead, MissingFilesOtherModesAndCommentOnlyFilesGiveAnEmptyList)
@@ -116,14 +116,14 @@ TEST_F(PointRecordRead, MissingFilesOtherModesAndCommentOnlyFilesGiveAnEmptyList
                           {"empty path", 1, ""},
                           {"unknown mode", 2, comments.winPath}};
     for (const Case& c : cases) {
-        doc->m_nLastListCount = 77;
-        doc->m_astrPointRecord[0] = "stale";
+        doc->drawFrame.m_nLastListCount = 77;
+        doc->drawFrame.m_astrPointRecord[0] = "stale";
         EXPECT_EQ(LoadFrame(c.mode, c.path), 0) << c.what;
-        EXPECT_EQ(doc->m_astrPointRecord[0], "999") << c.what;
+        EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999") << c.what;
     }
     doc->registered.m_strDataFile = vd::applicationFolder() + "none.dat";
     EXPECT_EQ(LoadFrame(6), 0);
-    EXPECT_EQ(doc->m_astrPointRecord[0], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999");
 }
 
 TEST_F(PointRecordRead, TheListStopsAtItsBoundWithRoomForTheEndMark)
@@ -133,8 +133,8 @@ TEST_F(PointRecordRead, TheListStopsAtItsBoundWithRoomForTheEndMark)
         lines.push_back(vd::format("地点%d 35.3000 139.3000 項目", n));
     doc->registered.m_strDataFile = WriteFixture("SOURCE/Source1.dat", Cp932Lines(lines)).winPath;
     EXPECT_EQ(LoadFrame(6), 6000);
-    EXPECT_EQ(doc->m_astrPointRecord[4998], lines[4998]);
-    EXPECT_EQ(doc->m_astrPointRecord[4999], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4998], lines[4998]);
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4999], "999");
 }
 
 TEST_F(PointRecordRead, ALongLineIsOneRecordNotSeveral)
@@ -147,52 +147,52 @@ TEST_F(PointRecordRead, ALongLineIsOneRecordNotSeveral)
     const std::string piece = "35.3000 139.3000 139.3000 x";
     doc->registered.m_strDataFile = WriteFixture("SOURCE/history.dat", Cp932Lines({longRecord, piece})).winPath;
     EXPECT_EQ(LoadFrame(6), 2);
-    EXPECT_EQ(Listed(doc->m_astrPointRecord), (std::vector<std::string>{longRecord}));
+    EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord), (std::vector<std::string>{longRecord}));
 }
 
 TEST_F(PointRecordRead, RecordListReadsFirstAndAppendsAfterTheEndMark)
 {
     const Fixture file = AppFile("SOURCE/history.dat");
     doc->LoadRecordList(file.winPath, "first");
-    EXPECT_EQ(Listed(doc->m_astrPointRecord),
+    EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord),
               (std::vector<std::string>{kTokyo, kFuji, kSouthEdge, kNorthEdge, kAlbum, kShortLatitude, kTooSouth,
                                         kTooEast, kNoBlank, kNoLongitude}));
 
     doc->LoadRecordList(WriteFixture("second.dat", Cp932Lines({"追加 35.1 139.1 x"})).winPath, "second");
-    EXPECT_EQ(Listed(doc->m_astrPointRecord).size(), 11u);
-    EXPECT_EQ(doc->m_astrPointRecord[10], "追加 35.1 139.1 x");
+    EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord).size(), 11u);
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[10], "追加 35.1 139.1 x");
 
     // 4000 records held: at most 999 more fit, the end mark takes the last entry.
     for (int n = 0; n < 4000; ++n)
-        doc->m_astrPointRecord[n] = "held";
-    doc->m_astrPointRecord[4000] = "999";
+        doc->drawFrame.m_astrPointRecord[n] = "held";
+    doc->drawFrame.m_astrPointRecord[4000] = "999";
     std::vector<std::string> many;
     for (int n = 0; n < 1500; ++n)
         many.push_back(vd::format("新%d 35.1 139.1 x", n));
     doc->LoadRecordList(WriteFixture("many.dat", Cp932Lines(many)).winPath, "second");
-    EXPECT_EQ(doc->m_astrPointRecord[3999], "held");
-    EXPECT_EQ(doc->m_astrPointRecord[4000], "新0 35.1 139.1 x");
-    EXPECT_EQ(doc->m_astrPointRecord[4998], "新998 35.1 139.1 x");
-    EXPECT_EQ(doc->m_astrPointRecord[4999], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[3999], "held");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4000], "新0 35.1 139.1 x");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4998], "新998 35.1 139.1 x");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4999], "999");
 
     // A list without an end mark counts as full; a missing file with "first" empties the list.
-    doc->m_astrPointRecord.fill("held");
+    doc->drawFrame.m_astrPointRecord.fill("held");
     doc->LoadRecordList(file.winPath, "second");
-    EXPECT_EQ(doc->m_astrPointRecord[4998], "held");
-    EXPECT_EQ(doc->m_astrPointRecord[4999], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4998], "held");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4999], "999");
     doc->LoadRecordList(vd::applicationFolder() + "none.dat", "first");
-    EXPECT_EQ(doc->m_astrPointRecord[0], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999");
 }
 
 TEST_F(PointRecordRead, RecordWithFileGivesTheFirstFileReferenceInLowerCase)
 {
     const std::string noColon = "地点 35.1000 139.1000 ITEM Notes.TXT";
     const std::string colonInName = "A:B 35.1000 139.1000 ITEM C:\\x.txt";
-    doc->m_astrPointRecord[0] = kTokyo;
-    doc->m_astrPointRecord[1] = noColon;
-    doc->m_astrPointRecord[2] = colonInName;
-    doc->m_astrPointRecord[3] = kFuji;
-    doc->m_astrPointRecord[4] = "999";
+    doc->drawFrame.m_astrPointRecord[0] = kTokyo;
+    doc->drawFrame.m_astrPointRecord[1] = noColon;
+    doc->drawFrame.m_astrPointRecord[2] = colonInName;
+    doc->drawFrame.m_astrPointRecord[3] = kFuji;
+    doc->drawFrame.m_astrPointRecord[4] = "999";
     EXPECT_EQ(doc->GetRecordWithFile(0), kTokyo + "]c:\\pics\\tokyo.jpg");
     EXPECT_EQ(doc->GetRecordWithFile(1), noColon + "]地点 35.1000 139.1000 item notes.txt");
     // A ":" in the first two bytes starts no file reference.
@@ -222,11 +222,11 @@ TEST_F(PointRecordRead, EntryFromRecordByKind)
         {"短い http:", 10, "", ""},
     };
     for (const Case& c : cases) {
-        doc->entry.m_strEntryTarget = doc->m_strEntryParam = "stale";
+        doc->entry.m_strEntryTarget = doc->drawFrame.m_strEntryParam = "stale";
         doc->SetEntryFromRecord(c.record);
-        EXPECT_EQ(doc->m_nFileKind, c.kind) << c.record;
+        EXPECT_EQ(doc->drawFrame.m_nFileKind, c.kind) << c.record;
         EXPECT_EQ(doc->entry.m_strEntryTarget, c.target) << c.record;
-        EXPECT_EQ(doc->m_strEntryParam, c.param) << c.record;
+        EXPECT_EQ(doc->drawFrame.m_strEntryParam, c.param) << c.record;
     }
 }
 

@@ -20,26 +20,26 @@ namespace viewtest {
 // unit, as the map on screen (mouse mode 3) without the read-out's labels.
 inline void ShowTokyoBlock(CVeldoranDoc& doc)
 {
-    doc.m_strMapName = "東京";
+    doc.drawFrame.m_strMapName = "東京";
     doc.FindSheetByName("東京", doc.folders.m_strSheetIndexFile);
     doc.position.m_nMapType = 1;
     doc.position.m_nMapFrame = 2;
     doc.position.m_nMapMode = 9;
-    doc.m_nMapDisplayMode = 10;
+    doc.drawFrame.m_nMapDisplayMode = 10;
     doc.repaint.m_bMapOnScreen = 1;
     doc.pointer.m_nMouseMode = 3;
-    doc.m_nFrameNorthSec = 36 * 3600 + 40 * 60;
-    doc.m_nFrameSouthSec = 34 * 3600 + 40 * 60;
-    doc.m_nFrameWestSec = 138 * 3600;
-    doc.m_nFrameEastSec = 141 * 3600;
-    doc.m_strFrameNorth = "36.4000";
-    doc.m_strFrameSouth = "34.4000";
-    doc.m_strFrameWest = "138.0000";
-    doc.m_strFrameEast = "141.0000";
-    doc.m_nMapPixelWidth = 480;
-    doc.m_nMapPixelHeight = 480;
-    doc.m_fWhiteZoomX = 0.5f;
-    doc.m_fWhiteZoomY = 0.5f;
+    doc.drawFrame.m_nFrameNorthSec = 36 * 3600 + 40 * 60;
+    doc.drawFrame.m_nFrameSouthSec = 34 * 3600 + 40 * 60;
+    doc.drawFrame.m_nFrameWestSec = 138 * 3600;
+    doc.drawFrame.m_nFrameEastSec = 141 * 3600;
+    doc.drawFrame.m_strFrameNorth = "36.4000";
+    doc.drawFrame.m_strFrameSouth = "34.4000";
+    doc.drawFrame.m_strFrameWest = "138.0000";
+    doc.drawFrame.m_strFrameEast = "141.0000";
+    doc.drawFrame.m_nMapPixelWidth = 480;
+    doc.drawFrame.m_nMapPixelHeight = 480;
+    doc.drawFrame.m_fWhiteZoomX = 0.5f;
+    doc.drawFrame.m_fWhiteZoomY = 0.5f;
     doc.spec.m_nDistanceShow = 0;
 }
 
@@ -116,12 +116,12 @@ protected:
     {
         std::size_t i = 0;
         for (const auto& [record, x, y] : points) {
-            doc->m_astrHitRecord[i] = record;
-            doc->m_anHitX[i] = std::int16_t(x);
-            doc->m_anHitY[i] = std::int16_t(y);
+            doc->drawFrame.m_astrHitRecord[i] = record;
+            doc->drawFrame.m_anHitX[i] = std::int16_t(x);
+            doc->drawFrame.m_anHitY[i] = std::int16_t(y);
             ++i;
         }
-        doc->m_astrHitRecord[i] = "999";
+        doc->drawFrame.m_astrHitRecord[i] = "999";
     }
 
     // A map on screen: a light grey ground crossed by dark lines, so that any pixel left changed

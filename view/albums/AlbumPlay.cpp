@@ -59,27 +59,27 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
         // The route's or area's points become the shown items, in their order.
         const std::size_t count = std::min<std::size_t>(std::size_t(std::max(0, m_nRoutePointCount)), kPageListSize - 2);
         for (std::size_t i = 0; i <= count; ++i) {
-            doc.m_astrHitRecord[i] = doc.routes.m_astrRoutePoint[i];
+            doc.drawFrame.m_astrHitRecord[i] = doc.routes.m_astrRoutePoint[i];
             const vd::Point at =
                 kind == "RouteMap" ? m_pNavigation->RoutePointPosition(int(i)) : doc.routes.m_aptRoutePoint[i];
-            doc.m_anHitX[i] = navigation::ClampToInt16(at.x);
-            doc.m_anHitY[i] = navigation::ClampToInt16(at.y);
+            doc.drawFrame.m_anHitX[i] = navigation::ClampToInt16(at.x);
+            doc.drawFrame.m_anHitY[i] = navigation::ClampToInt16(at.y);
         }
-        doc.m_astrHitRecord[count + 1] = "999";
+        doc.drawFrame.m_astrHitRecord[count + 1] = "999";
     } else {
         if (CVeldoranDoc::FileExists(kind) != 1)
             return;
         doc.LoadRecordList(kind, "first");
         std::size_t i = 0;
-        for (; i < kAlbumShownItems && doc.m_astrPointRecord[i] != "999"; ++i)
-            doc.m_astrHitRecord[i] = doc.m_astrPointRecord[i];
-        doc.m_astrHitRecord[i] = "999";
+        for (; i < kAlbumShownItems && doc.drawFrame.m_astrPointRecord[i] != "999"; ++i)
+            doc.drawFrame.m_astrHitRecord[i] = doc.drawFrame.m_astrPointRecord[i];
+        doc.drawFrame.m_astrHitRecord[i] = "999";
         if (m_strPlayMode == "MANUAL") {
             m_nPageIndex = 0;
             m_pNavigation->RemoveViewButtons(4);
         }
     }
-    doc.m_nMapDisplayMode = map_display::kIdle;
+    doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
     OnAlbumStart();
 }
 
@@ -88,7 +88,7 @@ void CVeldoranView::OnAlbumStart()
     CVeldoranDoc& doc = *m_pDoc;
     doc.environment.m_nPicturePosition = 1;
     doc.repaint.m_bMapOnScreen = 0;
-    doc.m_nMapDisplayMode = map_display::kAlbum;
+    doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
     doc.entry.m_nPictureFit = 1;
     m_pNavigation->RemoveViewButtons(1);
     m_pNavigation->AddViewButtons(1);
@@ -96,8 +96,8 @@ void CVeldoranView::OnAlbumStart()
     m_nAlbumTicks = 0;
     m_nSlideTicks = 0;
     std::vector<std::string> pages;
-    for (std::size_t i = 0; i < kPageListSize && doc.m_astrHitRecord[i] != "999"; ++i) {
-        const std::string& entry = doc.m_astrHitRecord[i];
+    for (std::size_t i = 0; i < kPageListSize && doc.drawFrame.m_astrHitRecord[i] != "999"; ++i) {
+        const std::string& entry = doc.drawFrame.m_astrHitRecord[i];
         bool taken = false;
         if (m_nAlbumPlayOption == 3)
             taken = vd::toLowerAscii(entry).find(".al") == std::string::npos;
@@ -117,7 +117,7 @@ void CVeldoranView::OnAlbumStart()
 void CVeldoranView::DrawAlbum(vd::Dc& dc)
 {
     CVeldoranDoc& doc = *m_pDoc;
-    doc.repaint.m_nSavedMapDisplayMode = doc.m_nMapDisplayMode;
+    doc.repaint.m_nSavedMapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
     if (m_strPlayMode == "MANUAL") {
         DrawManualAlbumPage(dc);
     } else {
@@ -130,7 +130,7 @@ void CVeldoranView::DrawAlbum(vd::Dc& dc)
             SetTimer(IDT_ALBUMPAGE, 1000);
             if (m_nPageIndex >= doc.entry.m_nAlbumPageCount - 1) {
                 KillTimer(IDT_ALBUMPAGE);
-                doc.m_nMapDisplayMode = map_display::kIdle;
+                doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
                 m_pNavigation->RemoveViewButtons(4);
                 m_pNavigation->AddViewButtons(2);
                 m_nRoutePointCount = 0;
@@ -160,18 +160,18 @@ void CVeldoranView::DrawAlbumItemPage(vd::Dc& dc, int page)
     const std::string entry = m_pPages->AlbumPage(page);
     if (entry == "999")
         return;
-    doc.m_strEntryParam.clear();
+    doc.drawFrame.m_strEntryParam.clear();
     if (entry.find("http:") != std::string::npos)
         return;
     const albums::EntryFiles files = albums::SplitEntryFiles(entry);
     doc.entry.m_strEntryTarget = files.target;
-    doc.m_strEntryParam = files.caption;
-    doc.m_nFileKind = CVeldoranDoc::GetFileKind(files.target);
-    if (doc.m_nFileKind == 10)
+    doc.drawFrame.m_strEntryParam = files.caption;
+    doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(files.target);
+    if (doc.drawFrame.m_nFileKind == 10)
         return;
-    doc.m_strEntryTitle = albums::EntryTitle(entry);
+    doc.drawFrame.m_strEntryTitle = albums::EntryTitle(entry);
     doc.entry.m_strEntryItem.clear();
-    if (doc.m_nFileKind > 1) {
+    if (doc.drawFrame.m_nFileKind > 1) {
         if (m_nAlbumPlayOption == 2)
             return;
         FillWhite(*this, dc);
@@ -188,9 +188,9 @@ void CVeldoranView::DrawAlbumItemPage(vd::Dc& dc, int page)
     {
         // Album play shows no wait cursor while it decodes (the picture fits the page).
         std::optional<vd::WaitCursor> wait;
-        if (doc.m_nFileKind == 1 && doc.entry.m_nPictureFit != 1)
+        if (doc.drawFrame.m_nFileKind == 1 && doc.entry.m_nPictureFit != 1)
             wait.emplace();
-        m_pPages->DrawPicturePage(dc, doc.m_nFileKind);
+        m_pPages->DrawPicturePage(dc, doc.drawFrame.m_nFileKind);
     }
     if (m_strSlideMemo != "OFF" && !files.caption.empty())
         m_pPages->DrawCaptionBox(dc, files.caption);
@@ -207,8 +207,8 @@ void CVeldoranView::ShowAlbumPicture(const std::string& entry)
         m_strSlidePicture = files.target;
         m_strSlideCaption = files.caption;
         const std::size_t blank = entry.find(' ');
-        doc.m_strEntryTitle = blank == std::string::npos ? std::string() : entry.substr(0, blank);
-        doc.entry.m_strEntryCaption = doc.m_strEntryTitle;
+        doc.drawFrame.m_strEntryTitle = blank == std::string::npos ? std::string() : entry.substr(0, blank);
+        doc.entry.m_strEntryCaption = doc.drawFrame.m_strEntryTitle;
         if (m_strSlidePicture.find(".bmp") != std::string::npos)
             return;
         if (m_strSlidePicture.find("@:") != std::string::npos)
@@ -230,7 +230,7 @@ void CVeldoranView::ShowAlbumPicture(const std::string& entry)
     } else {
         KillTimer(IDT_ALBUMPAGE);
         doc.repaint.m_strViewState.clear();
-        doc.m_nMapDisplayMode = map_display::kIdle;
+        doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
         m_nRoutePointCount = 0;
         m_pNavigation->RemoveViewButtons(4);
         m_pNavigation->AddViewButtons(2);
@@ -248,15 +248,15 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
     const std::size_t bracket = line.find(']');
     const std::string entry = line.substr(0, bracket);
     const std::string target = bracket == std::string::npos ? std::string() : line.substr(bracket + 1);
-    doc.m_strEntryParam.clear();
+    doc.drawFrame.m_strEntryParam.clear();
     doc.entry.m_strEntryTarget = target;
     if (entry.find("http:") == std::string::npos) {
-        doc.m_strEntryTitle = albums::EntryTitle(entry);
+        doc.drawFrame.m_strEntryTitle = albums::EntryTitle(entry);
         doc.entry.m_strEntryItem.clear();
-        doc.m_strEntryParam = albums::SplitEntryFiles(entry).caption;
+        doc.drawFrame.m_strEntryParam = albums::SplitEntryFiles(entry).caption;
     }
     const int kind = CVeldoranDoc::GetFileKind(target);
-    doc.m_nFileKind = kind;
+    doc.drawFrame.m_nFileKind = kind;
     if (kind == 10)
         return;
     const int inViewLimit = doc.environment.m_nJpegProcess == 1 && kind == 1 ? 2 : 1;
@@ -265,7 +265,7 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
         if (m_nAlbumPlayOption == 2) {
             note = "ﾃｷｽﾄ";
         } else {
-            const std::string& title = doc.m_strEntryTitle;
+            const std::string& title = doc.drawFrame.m_strEntryTitle;
             doc.entry.m_strEntryCaption = title.substr(0, title.find(' '));
             FillWhite(*this, dc);
             m_pPages->DrawTextPage(dc, target);
@@ -275,11 +275,11 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
     } else {
         FillWhite(*this, dc);
         if (m_strSlideMemo == "OFF")
-            doc.m_strEntryParam.clear();
+            doc.drawFrame.m_strEntryParam.clear();
         if (kind < inViewLimit) {
             m_pPages->DrawPicturePage(dc, kind);
-            if (!doc.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on")
-                m_pPages->DrawCaptionBox(dc, doc.m_strEntryParam);
+            if (!doc.drawFrame.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on")
+                m_pPages->DrawCaptionBox(dc, doc.drawFrame.m_strEntryParam);
         } else {
             DrawAlbumLocation(dc);
             if (doc.repaint.m_strViewState != "-8888")

@@ -59,7 +59,7 @@ void CVeldoranView::OpenFindPlaceDialog()
     std::vector<std::string>& list = m_pDlgFindPlace->m_astrRecord;
     if (doc.pointer.m_nFindPlaceKind == 2) {
         doc.position.m_strDistrict = "全国";
-        list = SearchResultList(doc.m_astrPlaceRecord.all(), doc.m_nResultCount);
+        list = SearchResultList(doc.drawFrame.m_astrPlaceRecord.all(), doc.drawFrame.m_nResultCount);
     } else {
         list.clear();
         if (doc.pointer.m_nFindPlaceKind == 1)
@@ -79,10 +79,10 @@ void CVeldoranView::ShowFindPlaceDialog()
     dialog.m_strRegion = doc.position.m_strDistrict;
     dialog.m_nPlaceMode = doc.pointer.m_nFindPlaceKind;
     dialog.m_bShowRegistered = doc.pointer.m_nFindPlaceOption;
-    dialog.m_strFrameNorth = doc.m_strFrameNorth;
-    dialog.m_strFrameEast = doc.m_strFrameEast;
-    dialog.m_strFrameSouth = doc.m_strFrameSouth;
-    dialog.m_strFrameWest = doc.m_strFrameWest;
+    dialog.m_strFrameNorth = doc.drawFrame.m_strFrameNorth;
+    dialog.m_strFrameEast = doc.drawFrame.m_strFrameEast;
+    dialog.m_strFrameSouth = doc.drawFrame.m_strFrameSouth;
+    dialog.m_strFrameWest = doc.drawFrame.m_strFrameWest;
     dialog.m_nModelessState = 1;
     // An open window is made anew, so that it shows the list just filled.
     if (dialog.IsWindow())
@@ -103,7 +103,7 @@ void CVeldoranView::OpenSheetDialog()
     dialog.m_nModeless = 1;
     dialog.m_astrIndexLine = ReadSheetSelectLines(doc.folders.m_strSheetIndexFile, seaSheets);
     dialog.m_strRegion = doc.position.m_strDistrict;
-    dialog.m_strChosenName = doc.m_strMapName;
+    dialog.m_strChosenName = doc.drawFrame.m_strMapName;
     dialog.m_nViewValue = doc.spec.m_nPointPopup;
     if (dialog.IsWindow())
         dialog.DestroyWindow();

@@ -120,7 +120,7 @@ void OnSwitchMenuBar(CVeldoranView& view)
         frame->DrawMenuBar();
     }
     if (doc.menus.m_nMenuBarState < 0) {
-        doc.m_nMapDisplayMode = map_display::kMainMap;
+        doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
         view.InvalidateView(true);
     }
 }
@@ -148,7 +148,7 @@ void OnGuideMapMenu(CVeldoranView& view, int id)
 void DrawDataSourceCaption(CVeldoranView& view, vd::Dc& dc)
 {
     const CVeldoranDoc& doc = *view.GetDocument();
-    const auto& tally = doc.m_anKindTally;
+    const auto& tally = doc.drawFrame.m_anKindTally;
     char counts[128] = "";
     if (tally[0] + tally[1] + tally[2] + tally[3] > 0)
         std::snprintf(counts, sizeof counts, "ﾃｷｽﾄ=%d  画像=%d  ｱﾙﾊﾞﾑ=%d  ｳｪﾌﾞﾍﾟｰｼﾞ=%d", tally[0], tally[1], tally[2],

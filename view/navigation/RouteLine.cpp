@@ -14,12 +14,12 @@
 
 void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
 {
-    if (m_doc.m_strEntryTitle.empty() || m_doc.m_strEntryState.empty())
+    if (m_doc.drawFrame.m_strEntryTitle.empty() || m_doc.drawFrame.m_strEntryState.empty())
         return;
     const int item = m_nHoverItem;
-    if (item < 0 || item >= int(m_doc.m_astrHitRecord.size()))
+    if (item < 0 || item >= int(m_doc.drawFrame.m_astrHitRecord.size()))
         return;
-    const std::string& record = m_doc.m_astrHitRecord[std::size_t(item)];
+    const std::string& record = m_doc.drawFrame.m_astrHitRecord[std::size_t(item)];
     if (record.find(".al") != std::string::npos)
         return;
     int& count = m_view.m_nRoutePointCount;
@@ -80,14 +80,14 @@ void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
     const int count = m_view.m_nRoutePointCount;
     std::vector<std::string> records;
     for (int i = 0; i < count; ++i)
-        records.push_back(m_doc.m_astrHitRecord[std::size_t(m_anRouteItem[std::size_t(i)])]);
+        records.push_back(m_doc.drawFrame.m_astrHitRecord[std::size_t(m_anRouteItem[std::size_t(i)])]);
     for (int i = 0; i < count; ++i) {
         m_doc.routes.m_astrRoutePoint[std::size_t(i)] = records[std::size_t(i)];
-        m_doc.m_astrHitRecord[std::size_t(i)] = records[std::size_t(i)];
-        m_doc.m_anHitX[std::size_t(i)] = navigation::ClampToInt16(m_anRouteX[std::size_t(i)]);
-        m_doc.m_anHitY[std::size_t(i)] = navigation::ClampToInt16(m_anRouteY[std::size_t(i)]);
+        m_doc.drawFrame.m_astrHitRecord[std::size_t(i)] = records[std::size_t(i)];
+        m_doc.drawFrame.m_anHitX[std::size_t(i)] = navigation::ClampToInt16(m_anRouteX[std::size_t(i)]);
+        m_doc.drawFrame.m_anHitY[std::size_t(i)] = navigation::ClampToInt16(m_anRouteY[std::size_t(i)]);
     }
-    m_doc.m_astrHitRecord[std::size_t(count)] = "999";
+    m_doc.drawFrame.m_astrHitRecord[std::size_t(count)] = "999";
     const bool wide = m_view.m_nSavedWidth > 800;
     EndRouteLine(dc, wide ? 155 : 2, m_view.m_nSavedHeight - 18);
 }
@@ -95,12 +95,13 @@ void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
 bool ViewNavigation::AppendRoutePoint(int item, int x, int y)
 {
     int& count = m_view.m_nRoutePointCount;
-    if (item < 0 || item >= int(m_doc.m_astrHitRecord.size()) || count < 0 || count >= int(m_anRouteItem.size()) - 1)
+    if (item < 0 || item >= int(m_doc.drawFrame.m_astrHitRecord.size()) || count < 0 ||
+        count >= int(m_anRouteItem.size()) - 1)
         return false;
     m_anRouteItem[std::size_t(count)] = item;
     m_anRouteX[std::size_t(count)] = x;
     m_anRouteY[std::size_t(count)] = y;
-    m_doc.routes.m_astrRoutePoint[std::size_t(count)] = m_doc.m_astrHitRecord[std::size_t(item)];
+    m_doc.routes.m_astrRoutePoint[std::size_t(count)] = m_doc.drawFrame.m_astrHitRecord[std::size_t(item)];
     m_doc.routes.m_aptRoutePoint[std::size_t(count)] = {x, y};
     m_nRouteLastX = x;
     m_nRouteLastY = y;

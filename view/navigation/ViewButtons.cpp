@@ -185,11 +185,11 @@ void ViewNavigation::AddNavigationPanel()
     const int w = m_view.m_nSavedWidth;
     const bool wide = w > 800;
     const int c = wide ? w - 177 : w - 189;
-    const int d = wide ? 45 : m_doc.m_nPanelTop;
+    const int d = wide ? 45 : m_doc.drawFrame.m_nPanelTop;
     // Direction arrows of the outer positions when the block is not 3 x 3.
     static const char* const kArrows[10] = {"", "＼", "↑", "／", "←", "", "→", "／", "↓", "＼"};
     for (int n = 1; n <= 9; ++n) {
-        const std::string& sheet = m_doc.m_astrMapEntry[std::size_t(10 + n)];
+        const std::string& sheet = m_doc.drawFrame.m_astrMapEntry[std::size_t(10 + n)];
         const std::string caption = sheet.empty() ? "" : m_doc.position.m_nMapMode == 9 ? sheet : kArrows[n];
         SetNumberedButton(n, caption, c + 3, d - 3, 58, 25);
     }
@@ -230,10 +230,10 @@ void ViewNavigation::AddRegionPanel(bool prefectureMap)
 {
     const int w = m_view.m_nSavedWidth;
     const bool wide = w > 800;
-    if (m_doc.m_nPanelTop < 500 || m_doc.m_nPanelTop > 680)
-        m_doc.m_nPanelTop = 580;
+    if (m_doc.drawFrame.m_nPanelTop < 500 || m_doc.drawFrame.m_nPanelTop > 680)
+        m_doc.drawFrame.m_nPanelTop = 580;
     const int c = wide ? w - 177 : w - 189;
-    const int d = prefectureMap ? StatisticsPanelTop() : wide ? 45 : m_doc.m_nPanelTop;
+    const int d = prefectureMap ? StatisticsPanelTop() : wide ? 45 : m_doc.drawFrame.m_nPanelTop;
     // 日本列島 across the first row, the three regions below it.
     PlaceButton(m_apNumberedButton[1], 311, "日本列島", {c + 3, d - 3, c + 128, d + 19});
     const char* const regions[] = {"西南", "中央", "東北"};

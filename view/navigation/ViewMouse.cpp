@@ -42,23 +42,24 @@ void SplitDegreesMinutes(const std::string& text, double& degrees, double& minut
 static CursorTexts ReadCursor(CVeldoranView& view, CVeldoranDoc& doc, int x, int y)
 {
     if (doc.position.m_nMapType != 2) {
-        return SheetCursorTexts(x, y, doc.m_nFrameNorthSec, doc.m_nFrameSouthSec, doc.m_nFrameEastSec,
-                                doc.m_nFrameWestSec, doc.m_nMapPixelWidth, doc.m_nMapPixelHeight);
+        return SheetCursorTexts(x, y, doc.drawFrame.m_nFrameNorthSec, doc.drawFrame.m_nFrameSouthSec,
+                                doc.drawFrame.m_nFrameEastSec, doc.drawFrame.m_nFrameWestSec,
+                                doc.drawFrame.m_nMapPixelWidth, doc.drawFrame.m_nMapPixelHeight);
     }
     const int setting =
-        doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.m_nClipIndexMap == 2 ? 2 : 0);
+        doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.drawFrame.m_nClipIndexMap == 2 ? 2 : 0);
     double latitude = 0, longitude = 0;
     if (setting == 2) {
-        const AlbersProjection albers(doc.pointer.m_nOverviewOriginX, doc.m_fRefLatitude, doc.m_fRefLongitude,
-                                      doc.m_fMapScale);
+        const AlbersProjection albers(doc.pointer.m_nOverviewOriginX, doc.drawFrame.m_fRefLatitude,
+                                      doc.drawFrame.m_fRefLongitude, doc.drawFrame.m_fMapScale);
         const auto point = albers.unproject(x, y);
         if (!point)
             return {};
         latitude = point->latitude;
         longitude = point->longitude;
     } else {
-        SansonProjection sanson(doc.pointer.m_nOverviewOriginX, 0, doc.m_fRefLatitude, doc.m_fRefLongitude,
-                                doc.m_fMapScale);
+        SansonProjection sanson(doc.pointer.m_nOverviewOriginX, 0, doc.drawFrame.m_fRefLatitude,
+                                doc.drawFrame.m_fRefLongitude, doc.drawFrame.m_fMapScale);
         std::copy(std::begin(doc.latitudeRatios.m_afLatitudeRatio), std::end(doc.latitudeRatios.m_afLatitudeRatio),
                   sanson.table);
         const int ratioRow = setting == 1 ? view.m_nSavedHeight - 1 : y;
@@ -96,8 +97,8 @@ void CVeldoranView::OnMouseMove(unsigned flags, vd::ui::Point point)
             doc.pointer.m_dCursorLat = vd::parseDouble(cursor.latitude);
             doc.pointer.m_dCursorLon = vd::parseDouble(cursor.longitude);
             const bool inside = !cursor.latitude.empty() &&
-                CursorInsideFrame(cursor, doc.m_strFrameSouth, doc.m_strFrameNorth, doc.m_strFrameWest,
-                                  doc.m_strFrameEast);
+                                CursorInsideFrame(cursor, doc.drawFrame.m_strFrameSouth, doc.drawFrame.m_strFrameNorth,
+                                                  doc.drawFrame.m_strFrameWest, doc.drawFrame.m_strFrameEast);
             nav.m_nCursorInFrame = inside ? 1 : -1;
             if (inside && window)
                 ShowCursorPosition(*window, flags, cursor);
@@ -112,9 +113,9 @@ void CVeldoranView::ShowCursorPosition(vd::Dc& window, unsigned flags, const Cur
     CVeldoranDoc& doc = *m_pDoc;
     const bool wide = m_nSavedWidth > 800;
     if (doc.spec.m_nPointerCoords == 1) {
-        const int textY = wide ? m_nSavedHeight - 22
-            : (doc.position.m_nMapType == 2 && doc.position.m_nMapMode == 9) ? m_nSavedHeight - 65
-                                                            : doc.m_nPanelTop;
+        const int textY = wide                                                             ? m_nSavedHeight - 22
+                          : (doc.position.m_nMapType == 2 && doc.position.m_nMapMode == 9) ? m_nSavedHeight - 65
+                                                                                           : doc.drawFrame.m_nPanelTop;
         const vd::COLORREF previous = window.SetTextColor(vd::RGB(0, 0, 255));
         window.TextOut(20, textY, cursor.latitude + "," + cursor.longitude);
         window.SetTextColor(previous);
@@ -127,7 +128,7 @@ void CVeldoranView::ShowCursorPosition(vd::Dc& window, unsigned flags, const Cur
     if (OnDistance_fn* distance = Dovanne().OnDistance.fn)
         distance(&window, "ﾎﾟｲﾝﾀｰ", doc.spec.m_strDepature, doc.spec.m_dDepLatDeg, doc.spec.m_dDepLatMin,
                  doc.spec.m_dDepLonDeg, doc.spec.m_dDepLonMin, latDeg, latMin, lonDeg, lonMin, m_nSavedWidth,
-                 doc.position.m_nMapType, doc.position.m_nMapFrame, m_nSavedHeight, doc.m_nPanelTop);
+                 doc.position.m_nMapType, doc.position.m_nMapFrame, m_nSavedHeight, doc.drawFrame.m_nPanelTop);
 }
 
 void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
@@ -246,10 +247,10 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
             nav.SetViewButton(32, "", 0, 0, 0, 0);
             doc.pointer.m_nOverviewStep = 0;
             // Without a sheet at that corner (the open sea) the current sheet stays current.
-            const std::string current = doc.m_strMapName;
+            const std::string current = doc.drawFrame.m_strMapName;
             doc.ShowSheetAt(m_strDragCornerLon, m_strDragCornerLat);
-            if (doc.m_strMapName.empty())
-                doc.m_strMapName = current;
+            if (doc.drawFrame.m_strMapName.empty())
+                doc.drawFrame.m_strMapName = current;
         }
         break;
     case 8:
@@ -291,9 +292,9 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         lon = vd::format("%d", static_cast<int>((x - nav.m_nPictureLeft) / scale));
         lat = vd::format("%d", static_cast<int>(1000 - (y - nav.m_nPictureTop) / scale));
     } else {
-        const CursorTexts cursor = SheetCursorTexts(x, y, doc.m_nFrameNorthSec, doc.m_nFrameSouthSec,
-                                                    doc.m_nFrameEastSec, doc.m_nFrameWestSec, doc.m_nMapPixelWidth,
-                                                    doc.m_nMapPixelHeight);
+        const CursorTexts cursor = SheetCursorTexts(
+            x, y, doc.drawFrame.m_nFrameNorthSec, doc.drawFrame.m_nFrameSouthSec, doc.drawFrame.m_nFrameEastSec,
+            doc.drawFrame.m_nFrameWestSec, doc.drawFrame.m_nMapPixelWidth, doc.drawFrame.m_nMapPixelHeight);
         lat = cursor.latitude;
         lon = cursor.longitude;
     }
@@ -305,20 +306,20 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
     case 2: {
         // The hover leaves an album's path in the entry's parameter, a picture's in its target.
         const bool album = doc.entry.m_strEntryTarget.find(".alb") != std::string::npos ||
-                           doc.m_strEntryParam.find(".alb") != std::string::npos;
+                           doc.drawFrame.m_strEntryParam.find(".alb") != std::string::npos;
         const bool dragged = m_strMouseButtonState == "MK_LBUTTON";
         const std::string answer = album ? m_pRegistration->UpdateHoveredAlbum(lon, lat)
                                          : m_pRegistration->UpdatePoint(lon, lat);
         const int item = nav.m_nHoverItem;
-        auto inList = [&] { return item >= 0 && item < int(doc.m_anHitX.size()); };
+        auto inList = [&] { return item >= 0 && item < int(doc.drawFrame.m_anHitX.size()); };
         if (answer == "deleate") {
             if (inList()) {
                 // The point leaves the drawn lists: later entries move up.
-                for (std::size_t i = std::size_t(item); i + 1 < doc.m_astrHitRecord.size(); ++i) {
-                    doc.m_astrHitRecord[i] = doc.m_astrHitRecord[i + 1];
-                    doc.m_anHitX[i] = doc.m_anHitX[i + 1];
-                    doc.m_anHitY[i] = doc.m_anHitY[i + 1];
-                    if (doc.m_astrHitRecord[i] == "999")
+                for (std::size_t i = std::size_t(item); i + 1 < doc.drawFrame.m_astrHitRecord.size(); ++i) {
+                    doc.drawFrame.m_astrHitRecord[i] = doc.drawFrame.m_astrHitRecord[i + 1];
+                    doc.drawFrame.m_anHitX[i] = doc.drawFrame.m_anHitX[i + 1];
+                    doc.drawFrame.m_anHitY[i] = doc.drawFrame.m_anHitY[i + 1];
+                    if (doc.drawFrame.m_astrHitRecord[i] == "999")
                         break;
                 }
             }
@@ -331,15 +332,15 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
                     DrawPointSymbol(*window, nav.m_nDragX, nav.m_nDragY, doc.spec.m_nSymbolSize, 5);
                     m_nSymbolScheme = 4;
                     if (inList())
-                        DrawPointSymbol(*window, doc.m_anHitX[std::size_t(item)], doc.m_anHitY[std::size_t(item)],
-                                        doc.spec.m_nSymbolSize, 4);
+                        DrawPointSymbol(*window, doc.drawFrame.m_anHitX[std::size_t(item)],
+                                        doc.drawFrame.m_anHitY[std::size_t(item)], doc.spec.m_nSymbolSize, 4);
                     m_nSymbolScheme = scheme;
                 }
             }
         } else if ((answer.empty() && dragged) || answer == "update" || answer == "update_end") {
             if (inList()) {
-                doc.m_anHitX[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragX : x);
-                doc.m_anHitY[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragY : y);
+                doc.drawFrame.m_anHitX[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragX : x);
+                doc.drawFrame.m_anHitY[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragY : y);
             }
         }
         if (dragged)
@@ -374,14 +375,15 @@ void CVeldoranView::OnLButtonDblClk(unsigned flags, vd::ui::Point point)
         } else {
             doc.repaint.m_strViewState = "MOUSE";
             int hit = -1;
-            for (std::size_t i = 0; i < doc.m_astrHitRecord.size() && doc.m_astrHitRecord[i] != "999"; ++i) {
-                if (std::abs(doc.m_anHitX[i] - x) <= 2 && std::abs(doc.m_anHitY[i] - y) <= 2) {
+            for (std::size_t i = 0;
+                 i < doc.drawFrame.m_astrHitRecord.size() && doc.drawFrame.m_astrHitRecord[i] != "999"; ++i) {
+                if (std::abs(doc.drawFrame.m_anHitX[i] - x) <= 2 && std::abs(doc.drawFrame.m_anHitY[i] - y) <= 2) {
                     hit = int(i);
                     break;
                 }
             }
             if (hit >= 0) {
-                const std::string& record = doc.m_astrHitRecord[std::size_t(hit)];
+                const std::string& record = doc.drawFrame.m_astrHitRecord[std::size_t(hit)];
                 if (doc.repaint.m_nSavedMapDisplayMode == map_display::kRouteAreaIndex)
                     doc.LoadRouteFromItem(record);
                 else
@@ -425,12 +427,13 @@ void CVeldoranView::OnRButtonDown(unsigned flags, vd::ui::Point point)
                     popup->TrackPopupMenu(0, screen.x, screen.y, owner ? owner : this);
                 }
         }
-    } else if (doc.m_nMapDisplayMode == map_display::kMapShown && doc.position.m_nMapFrame == 2) {
-        const int cell = NeighbourCell(point.x, point.y, doc.position.m_nMapMode, doc.m_fWhiteZoomX, doc.m_fWhiteZoomY);
-        if (cell >= 0 && cell != 4 && !doc.m_astrMapEntry[std::size_t(11 + cell)].empty()) {
-            doc.m_nMapDisplayMode = map_display::kMainMap;
-            doc.m_strMapName = doc.m_astrMapEntry[std::size_t(11 + cell)];
-            doc.FindSheetByName(doc.m_strMapName, doc.folders.m_strSheetIndexFile);
+    } else if (doc.drawFrame.m_nMapDisplayMode == map_display::kMapShown && doc.position.m_nMapFrame == 2) {
+        const int cell = NeighbourCell(point.x, point.y, doc.position.m_nMapMode, doc.drawFrame.m_fWhiteZoomX,
+                                       doc.drawFrame.m_fWhiteZoomY);
+        if (cell >= 0 && cell != 4 && !doc.drawFrame.m_astrMapEntry[std::size_t(11 + cell)].empty()) {
+            doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+            doc.drawFrame.m_strMapName = doc.drawFrame.m_astrMapEntry[std::size_t(11 + cell)];
+            doc.FindSheetByName(doc.drawFrame.m_strMapName, doc.folders.m_strSheetIndexFile);
             m_nPictureState = 1;
             InvalidateView(doc.position.m_nMapFigure == 0);
         }

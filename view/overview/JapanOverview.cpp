@@ -29,13 +29,13 @@ int Minutes(const std::string& text)
 }
 
 // The first-level mesh codes covering the frame, columns outer, rows inner, at most 100.
-std::vector<std::string> FrameSheetCodes(const CVeldoranDoc& doc)
+std::vector<std::string> FrameSheetCodes(const SheetDrawState& draw)
 {
     std::vector<std::string> codes;
-    const int firstColumn = Degrees(doc.m_strFrameWest) - 1;
-    const int lastColumn = Degrees(doc.m_strFrameEast);
-    const int firstRow = (Degrees(doc.m_strFrameSouth) * 60 + Minutes(doc.m_strFrameSouth)) / kMeshHeightMinutes - 1;
-    const int lastRow = (Degrees(doc.m_strFrameNorth) * 60 + Minutes(doc.m_strFrameNorth)) / kMeshHeightMinutes;
+    const int firstColumn = Degrees(draw.m_strFrameWest) - 1;
+    const int lastColumn = Degrees(draw.m_strFrameEast);
+    const int firstRow = (Degrees(draw.m_strFrameSouth) * 60 + Minutes(draw.m_strFrameSouth)) / kMeshHeightMinutes - 1;
+    const int lastRow = (Degrees(draw.m_strFrameNorth) * 60 + Minutes(draw.m_strFrameNorth)) / kMeshHeightMinutes;
     for (int column = firstColumn; column <= lastColumn; ++column)
         for (int row = firstRow; row <= lastRow; ++row) {
             if (static_cast<int>(codes.size()) == kMaxSheetCodes)
@@ -82,7 +82,7 @@ void CMapRenderer::DrawJapanOverview()
             CVeldoranDoc::SecondsToDms(static_cast<int>(((width - originX) * scale * k2 + lon0) * 0.36f));
     }
     const bool region = doc.position.m_nPrefecture >= 1 && doc.position.m_nPrefecture <= 45;
-    const std::vector<std::string> codes = region ? FrameSheetCodes(doc) : std::vector<std::string>{};
+    const std::vector<std::string> codes = region ? FrameSheetCodes(draw) : std::vector<std::string>{};
 
     if (doc.position.m_nPrefecture == 0 || doc.position.m_nPrefecture == 46) {
         if (dovanne.OnJapanCoastLineDraw.fn)

@@ -52,7 +52,7 @@ void ViewPages::ShowTextPage(vd::Dc& dc)
     // Entered anew when the text differs or another screen's buttons are still there (the same
     // text opened again from the map): the page then shows its own buttons alone.
     const bool otherScreen = m_view.m_pNavigation && m_view.m_pNavigation->ShowsButtonsBesides({16, 30, 31});
-    if (doc.m_strEntryParam != m_strShownText || otherScreen) {
+    if (doc.drawFrame.m_strEntryParam != m_strShownText || otherScreen) {
         m_nTextPage = 0;
         m_nTextPageCount = 0;
         m_nTextCategory = 0;
@@ -60,11 +60,11 @@ void ViewPages::ShowTextPage(vd::Dc& dc)
         m_view.m_pNavigation->RemoveViewButtons(1);
         m_view.m_pNavigation->AddViewButtons(2);
     }
-    doc.repaint.m_nSavedMapDisplayMode = doc.m_nMapDisplayMode;
-    m_strShownText = doc.m_strEntryParam;
-    m_view.m_strSavedEntryParam = doc.m_strEntryParam;
-    m_view.m_strSavedMapName = doc.m_strMapName;
-    DrawTextPage(dc, doc.m_strEntryParam);
+    doc.repaint.m_nSavedMapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
+    m_strShownText = doc.drawFrame.m_strEntryParam;
+    m_view.m_strSavedEntryParam = doc.drawFrame.m_strEntryParam;
+    m_view.m_strSavedMapName = doc.drawFrame.m_strMapName;
+    DrawTextPage(dc, doc.drawFrame.m_strEntryParam);
 }
 
 void ViewPages::StepTextPage(int step)

@@ -21,9 +21,9 @@ int SheetsAcross(const CVeldoranDoc& doc)
 
 } // namespace
 
-PlaceNameBlock::PlaceNameBlock(const CVeldoranDoc& doc, int originX, int originY)
+PlaceNameBlock::PlaceNameBlock(const CVeldoranDoc& doc, const SheetDrawState& draw, int originX, int originY)
     : freeExtent_(doc.position.m_nMapFrame == kFreeExtentFrame), sheets_(SheetsAcross(doc)), originX_(originX),
-      originY_(originY), zoomX_(doc.m_fWhiteZoomX), zoomY_(doc.m_fWhiteZoomY)
+      originY_(originY), zoomX_(draw.m_fWhiteZoomX), zoomY_(draw.m_fWhiteZoomY)
 {
     if (freeExtent_) {
         west_ = doc.position.m_nRangeWestSec;
@@ -31,8 +31,8 @@ PlaceNameBlock::PlaceNameBlock(const CVeldoranDoc& doc, int originX, int originY
         east_ = doc.position.m_nRangeEastSec;
         north_ = doc.position.m_nRangeNorthSec;
     } else {
-        west_ = doc.m_nBlockWestSec;
-        south_ = doc.m_nBlockSouthSec;
+        west_ = draw.m_nBlockWestSec;
+        south_ = draw.m_nBlockSouthSec;
         east_ = west_ + sheets_ * kMeshWidthSeconds;
         north_ = south_ + sheets_ * kMeshHeightSeconds;
     }

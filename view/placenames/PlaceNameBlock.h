@@ -5,10 +5,11 @@
 #include "platform/dc/Geometry.h"
 
 class CVeldoranDoc;
+struct SheetDrawState;
 
 class PlaceNameBlock {
 public:
-    PlaceNameBlock(const CVeldoranDoc& doc, int originX, int originY);
+    PlaceNameBlock(const CVeldoranDoc& doc, const SheetDrawState& draw, int originX, int originY);
     // Positions in arc-seconds.
     bool Contains(double latitudeSec, double longitudeSec) const;
     vd::Point Position(double latitudeSec, double longitudeSec) const;

@@ -37,11 +37,12 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
     const auto condition = [&](int phase) {
         if (!writeCondition)
             return;
-        writeCondition(&dc, phase, panel.left, panel.top, doc.search.m_nPlaceNameLayer, doc.m_nResultCount,
-                       doc.m_nResultDrawn, facilities ? doc.m_nGnpfValue4 : doc.m_nGnpfValue3,
-                       facilities ? -1 : doc.m_nGnpfValue4, doc.m_nGnpfValue5, w, doc.m_strGnpfText1,
-                       doc.m_strGnpfText2, doc.m_strGnpfText3, doc.m_strGnpfText4, doc.m_strGnpfText5,
-                       doc.m_strGnpfText6, doc.m_strGnpfRest);
+        writeCondition(
+            &dc, phase, panel.left, panel.top, doc.search.m_nPlaceNameLayer, doc.drawFrame.m_nResultCount,
+            doc.drawFrame.m_nResultDrawn, facilities ? doc.drawFrame.m_nGnpfValue4 : doc.drawFrame.m_nGnpfValue3,
+            facilities ? -1 : doc.drawFrame.m_nGnpfValue4, doc.drawFrame.m_nGnpfValue5, w, doc.drawFrame.m_strGnpfText1,
+            doc.drawFrame.m_strGnpfText2, doc.drawFrame.m_strGnpfText3, doc.drawFrame.m_strGnpfText4,
+            doc.drawFrame.m_strGnpfText5, doc.drawFrame.m_strGnpfText6, doc.drawFrame.m_strGnpfRest);
     };
     condition(0);
     {
@@ -49,7 +50,7 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
         CMapRenderer renderer(&dc, &doc, w, m_nSavedHeight);
         if (flag == 0)
             renderer.DrawPlaceNames();
-        else if (doc.m_nResultCount > 0 && doc.m_strPlaceNameState != "GNPF")
+        else if (doc.drawFrame.m_nResultCount > 0 && doc.drawFrame.m_strPlaceNameState != "GNPF")
             renderer.DrawSearchResults();
     }
     condition(1);
@@ -60,13 +61,13 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
 void CVeldoranView::OnHidePlaceNames()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    const int count = std::clamp(doc.m_nResultCount, 0, kSearchResultRoom);
-    std::fill_n(doc.m_astrPlaceRecord.begin(), count, std::string());
-    doc.m_astrResultFileLine.clear();
+    const int count = std::clamp(doc.drawFrame.m_nResultCount, 0, kSearchResultRoom);
+    std::fill_n(doc.drawFrame.m_astrPlaceRecord.begin(), count, std::string());
+    doc.drawFrame.m_astrResultFileLine.clear();
     doc.search.m_nPlaceNameLayer = -1;
-    doc.m_nMapDisplayMode = map_display::kMainMap;
+    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nFindPlaceKind = 1;
-    doc.m_nResultCount = 0;
+    doc.drawFrame.m_nResultCount = 0;
     m_pNavigation->SetViewButton(kSearchButton, "", 0, 0, 0, 0);
     InvalidateView(true);
 }

@@ -129,7 +129,7 @@ void SearchTable(CMapRenderer& r, const std::string& path, int stepRecords, Test
     const vd::Font font = dc.SelectObject(labelFont);
 
     SearchProgressBox progress(r, progressFont);
-    const PlaceNameBlock block(doc, r.m_nOriginX, r.m_nOriginY);
+    const PlaceNameBlock block(doc, draw, r.m_nOriginX, r.m_nOriginY);
     const bool wantFile = !draw.m_strGnpfText0.empty();
     const bool labels = draw.m_nGnpfValue7 > 0;
     draw.m_astrResultFileLine.clear();
@@ -161,7 +161,7 @@ void SearchTable(CMapRenderer& r, const std::string& path, int stepRecords, Test
             if (!block.Contains(latitude, longitude))
                 continue;
             const vd::Point at = block.Position(latitude, longitude);
-            const NameSymbol symbol = SymbolOfClasses(doc, hit->classes);
+            const NameSymbol symbol = SymbolOfClasses(doc, draw, hit->classes);
             r.DrawNameLabel(at.x, at.y, symbol.size, symbol.colourType, symbol.kind);
             if (labels)
                 dc.TextOut(at.x + 6, at.y - 6, hit->name);

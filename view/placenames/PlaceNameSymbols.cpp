@@ -10,7 +10,7 @@ constexpr int kOutsideSymbol = 9;
 
 } // namespace
 
-NameSymbol SymbolOfClasses(const CVeldoranDoc& doc, const std::array<int, 3>& classes)
+NameSymbol SymbolOfClasses(const CVeldoranDoc& doc, const SheetDrawState& draw, const std::array<int, 3>& classes)
 {
     const long long symbolAt = classes[0] * kSymbolColumns + classes[1];
     const auto& symbols = doc.placeNameClasses.m_anSymbolSetting;
@@ -25,5 +25,5 @@ NameSymbol SymbolOfClasses(const CVeldoranDoc& doc, const std::array<int, 3>& cl
                          ? doc.placeNameClasses.m_anClassColour[std::size_t(colourAt)]
                          : 0;
     // The size is the search's major class, as the symbol dialog's page numbers them.
-    return {kind, type, doc.m_nGnpfValue3};
+    return {kind, type, draw.m_nGnpfValue3};
 }

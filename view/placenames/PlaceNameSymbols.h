@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CVeldoranDoc;
+struct SheetDrawState;
 
 struct NameSymbol {
     int kind;
@@ -13,4 +14,4 @@ struct NameSymbol {
     int size; // -1: not coloured by class
 };
 
-NameSymbol SymbolOfClasses(const CVeldoranDoc& doc, const std::array<int, 3>& classes);
+NameSymbol SymbolOfClasses(const CVeldoranDoc& doc, const SheetDrawState& draw, const std::array<int, 3>& classes);

@@ -93,7 +93,7 @@ void CMapRenderer::DrawSearchResults()
     if (count > kProgressFrom)
         progress.emplace(*this, progressFont);
     const int step = std::max(count / kProgressSteps, 1);
-    const PlaceNameBlock block(doc, m_nOriginX, m_nOriginY);
+    const PlaceNameBlock block(doc, draw, m_nOriginX, m_nOriginY);
     m_nSymbolHalf = 2;
     m_nLastSymbolType = -1;
 
@@ -109,7 +109,7 @@ void CMapRenderer::DrawSearchResults()
         if (!block.Contains(latitude, longitude))
             continue;
         const auto& kinds = draw.m_anResultKind[std::size_t(i)];
-        const NameSymbol symbol = SymbolOfClasses(doc, {kinds[0], kinds[1], kinds[2]});
+        const NameSymbol symbol = SymbolOfClasses(doc, draw, {kinds[0], kinds[1], kinds[2]});
         const vd::Point at = block.Position(latitude, longitude);
         DrawNameLabel(at.x, at.y, symbol.size, symbol.colourType, symbol.kind);
         if (labels)

@@ -38,9 +38,9 @@ void PointRegistration::RegisterTextPicture(const std::string& longitude, const 
     CVeldoranDoc& doc = m_doc;
     CDlgRegisterTextPicture dialog;
     // Coordinates are compared with the frame as texts; a click off the map shows "****".
-    const bool onMap =
-        doc.position.m_nMapType == 4 || (doc.m_strFrameWest <= longitude && longitude <= doc.m_strFrameEast &&
-                                         doc.m_strFrameSouth <= latitude && latitude <= doc.m_strFrameNorth);
+    const bool onMap = doc.position.m_nMapType == 4 ||
+                       (doc.drawFrame.m_strFrameWest <= longitude && longitude <= doc.drawFrame.m_strFrameEast &&
+                        doc.drawFrame.m_strFrameSouth <= latitude && latitude <= doc.drawFrame.m_strFrameNorth);
     dialog.m_strLongitude = onMap ? longitude : kOffMap;
     dialog.m_strLatitude = onMap ? latitude : kOffMap;
     dialog.m_nState = doc.pointer.m_nMouseTool;
@@ -77,12 +77,12 @@ void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
     const PointRecordParts answerFields = SplitPointRecord(answer);
     const std::string& name = answerFields.name;
     const std::string& item = answerFields.latitude;
-    doc.m_strEntryTitle = name;
+    doc.drawFrame.m_strEntryTitle = name;
     doc.entry.m_strEntryItem = item;
-    doc.m_strRecordLat = answerFields.longitude;
-    doc.m_strRecordLon = answerFields.item;
+    doc.drawFrame.m_strRecordLat = answerFields.longitude;
+    doc.drawFrame.m_strRecordLon = answerFields.item;
     const std::string record =
-        PointRecordLine(name, doc.m_strRecordLat, doc.m_strRecordLon, item, albumPath, albumPath);
+        PointRecordLine(name, doc.drawFrame.m_strRecordLat, doc.drawFrame.m_strRecordLon, item, albumPath, albumPath);
     AppendAndDraw(record, kRegisteredAlbum, name, item, x, y);
 }
 
@@ -98,14 +98,14 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
     if (vd::ClientDc window = m_view.GetDC())
         DrawRegisteredSymbolLabel(*window, labelStyle, name, item, x, y);
     // The next repaint leaves the window as it is, the new point on it.
-    doc.m_nMapDisplayMode = map_display::kIdle;
-    for (std::size_t i = 0; i + 1 < doc.m_astrHitRecord.size(); ++i) {
-        if (doc.m_astrHitRecord[i] != "999")
+    doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+    for (std::size_t i = 0; i + 1 < doc.drawFrame.m_astrHitRecord.size(); ++i) {
+        if (doc.drawFrame.m_astrHitRecord[i] != "999")
             continue;
-        doc.m_astrHitRecord[i] = record;
-        doc.m_anHitX[i] = std::int16_t(x);
-        doc.m_anHitY[i] = std::int16_t(y);
-        doc.m_astrHitRecord[i + 1] = "999";
+        doc.drawFrame.m_astrHitRecord[i] = record;
+        doc.drawFrame.m_anHitX[i] = std::int16_t(x);
+        doc.drawFrame.m_anHitY[i] = std::int16_t(y);
+        doc.drawFrame.m_astrHitRecord[i + 1] = "999";
         break;
     }
     return true;
@@ -116,7 +116,7 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
 {
     CVeldoranDoc& doc = m_doc;
     vd::Font font;
-    font.CreateFont(doc.m_nSheetLabelHeight, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET,
+    font.CreateFont(doc.drawFrame.m_nSheetLabelHeight, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET,
                     vd::OUT_DEFAULT_PRECIS, vd::CLIP_DEFAULT_PRECIS, vd::DEFAULT_QUALITY,
                     vd::DEFAULT_PITCH | vd::FF_DONTCARE, doc.spec.m_strFontName);
     const vd::Font previousFont = dc.SelectObject(font);
@@ -136,7 +136,7 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
             colour = vd::RGB(255, 0, 0);
         dc.SetTextColor(colour);
     }
-    const int column = x + size + doc.m_nSheetLabelGap;
+    const int column = x + size + doc.drawFrame.m_nSheetLabelGap;
     switch (doc.spec.m_nPointLabel) {
     case 1:
         if (name != kOffMap)
@@ -147,7 +147,7 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
         break;
     case 3:
         dc.TextOut(column, y - 8, name);
-        dc.TextOut(column, y - 8 + doc.m_nSheetLabelHeight,
+        dc.TextOut(column, y - 8 + doc.drawFrame.m_nSheetLabelHeight,
                    itemText.empty() ? vd::format("(%dm)", elevation) : itemText);
         break;
     default:
@@ -164,16 +164,18 @@ std::string PointRegistration::UpdatePoint(const std::string& longitude, const s
     const std::string& mouseState = m_view.m_strMouseButtonState;
     if (doc.position.m_nMapType >= 4) {
         const int item = m_view.m_pNavigation->m_nHoverItem;
-        const bool listed = item >= 0 && item < int(doc.m_astrHitRecord.size());
-        const std::string record = listed ? doc.m_astrHitRecord[std::size_t(item)] : std::string();
+        const bool listed = item >= 0 && item < int(doc.drawFrame.m_astrHitRecord.size());
+        const std::string record = listed ? doc.drawFrame.m_astrHitRecord[std::size_t(item)] : std::string();
         return doc.UpdatePointEntry(record, mouseState, longitude, latitude, item);
     }
-    const std::string key = doc.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.m_strEntryParam;
+    const std::string key =
+        doc.drawFrame.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.drawFrame.m_strEntryParam;
     return doc.RegisterPointData(doc.registered.m_strRegionName, key, mouseState, longitude, latitude);
 }
 
 std::string PointRegistration::UpdateHoveredAlbum(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
-    return doc.UpdateAlbum(doc.m_strEntryTitle, doc.m_strEntryState, doc.m_strEntryParam, latitude, longitude, "");
+    return doc.UpdateAlbum(doc.drawFrame.m_strEntryTitle, doc.drawFrame.m_strEntryState, doc.drawFrame.m_strEntryParam,
+                           latitude, longitude, "");
 }

@@ -35,7 +35,7 @@ int MeshKind(const CVeldoranDoc& doc)
 class OverviewLayerCall {
 public:
     explicit OverviewLayerCall(const CMapRenderer& r)
-        : doc(*r.m_pDoc), dc(r.m_pDC), width(r.m_nClientWidth), height(r.m_nClientHeight),
+        : doc(*r.m_pDoc), drawn(*r.m_pDraw), dc(r.m_pDC), width(r.m_nClientWidth), height(r.m_nClientHeight),
           mapFrame(r.m_pDoc->position.m_nMapFrame)
     {
     }
@@ -188,10 +188,11 @@ public:
     }
 
 private:
-    OverviewLayerFrame Frame() const { return OverviewLayerFrameOf(doc, height); }
+    OverviewLayerFrame Frame() const { return OverviewLayerFrameOf(doc, drawn, height); }
     std::string Flags() const { return OverviewPrefectureFlags(doc); }
 
     const CVeldoranDoc& doc;
+    const SheetDrawState& drawn; // the frame this draw was lent
     vd::Dc* dc;
     const std::string area = kArea;
     const int width;

@@ -46,7 +46,7 @@ CMapRenderer::CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, int clientWidth, int
 
 CMapRenderer::CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, int clientWidth, int clientHeight,
                            const MapDrawSettings& settings)
-    : CMapRenderer(pDC, pDoc, pDoc, clientWidth, clientHeight, settings)
+    : CMapRenderer(pDC, pDoc, pDoc ? &pDoc->drawFrame : nullptr, clientWidth, clientHeight, settings)
 {
 }
 

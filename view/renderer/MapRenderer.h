@@ -1,8 +1,8 @@
 #pragma once
 // The map renderer: a short-lived drawing object that the view builds on its stack for one drawing
 // step of a repaint. It draws into the device context the view lends it, reads every setting
-// from the document (read-only), writes what the draw changes into the draw state
-// (app/document/SheetDrawState.h), holds the fixed palette of 15 brushes and 26 pens and the
+// from the document (read-only), writes what the draw changes into the draw frame it is lent
+// (app/document/SheetDrawState.h) and nowhere else, holds the fixed palette of 15 brushes and 26 pens and the
 // background tools, and reaches the libraries through their bindings.
 #include "platform/dc/GdiObjects.h"
 #include "view/renderer/MapDrawSettings.h"
@@ -40,8 +40,8 @@ public:
     // background tools.
     CMapRenderer(vd::Dc* pDC, const CVeldoranDoc& doc, SheetDrawState& draw, int clientWidth, int clientHeight,
                  const MapDrawSettings& settings);
-    // The document's own draw state, with the document's settings or those of this drawing step
-    // (no document: the background tools only).
+    // Lent the document's draw frame (`drawFrame`), with the document's settings or those of this
+    // drawing step (no document: the background tools only).
     CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, int clientWidth, int clientHeight);
     CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, int clientWidth, int clientHeight, const MapDrawSettings& settings);
     ~CMapRenderer();
@@ -77,7 +77,7 @@ public:
 
     vd::Dc* m_pDC = nullptr;             // lent by the view, never deleted here
     const CVeldoranDoc* m_pDoc = nullptr;
-    SheetDrawState* m_pDraw = nullptr; // what the draw changes: frame, block, record list, hits, tallies
+    SheetDrawState* m_pDraw = nullptr; // the lent frame: what the draw changes (frame, block, records, hits)
     MapDrawSettings m_settings; // figure, submarine layer, lakes and point label of this step
     std::unique_ptr<vd::Brush> m_pBackgroundShadeBrush;
     std::unique_ptr<vd::Brush> m_pBackgroundBrush;

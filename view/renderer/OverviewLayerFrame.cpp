@@ -5,20 +5,20 @@
 #include "basemap/projection/SheetGrid.h"
 #include "platform/text/Format.h"
 
-OverviewLayerFrame OverviewLayerFrameOf(const CVeldoranDoc& doc, int clientHeight)
+OverviewLayerFrame OverviewLayerFrameOf(const CVeldoranDoc& doc, const SheetDrawState& draw, int clientHeight)
 {
     OverviewLayerFrame frame;
-    frame.north = CVeldoranDoc::DmsToSeconds(doc.m_strFrameNorth);
-    frame.west = CVeldoranDoc::DmsToSeconds(doc.m_strFrameWest);
-    frame.south = CVeldoranDoc::DmsToSeconds(doc.m_strFrameSouth);
-    frame.east = CVeldoranDoc::DmsToSeconds(doc.m_strFrameEast);
+    frame.north = CVeldoranDoc::DmsToSeconds(draw.m_strFrameNorth);
+    frame.west = CVeldoranDoc::DmsToSeconds(draw.m_strFrameWest);
+    frame.south = CVeldoranDoc::DmsToSeconds(draw.m_strFrameSouth);
+    frame.east = CVeldoranDoc::DmsToSeconds(draw.m_strFrameEast);
     // Prefecture 46 (index 45) reaches over its centre mesh into the next one east.
     frame.mesh = vd::format("%02d%02d", (frame.north + frame.south) / (2 * kMeshHeightSeconds),
                             (frame.east + frame.west) / (2 * kMeshWidthSeconds) - kMeshFirstLongitudeDegree +
                                 (doc.position.m_nPrefecture == 45 ? 1 : 0));
-    const float lat0 = doc.m_fRefLatitude;
-    const float lon0 = doc.m_fRefLongitude;
-    const float s = doc.m_fMapScale;
+    const float lat0 = draw.m_fRefLatitude;
+    const float lon0 = draw.m_fRefLongitude;
+    const float s = draw.m_fMapScale;
     // Read through the clamped table: a bottom edge outside 15..70 degrees keeps a finite scale.
     frame.ratio = LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio,
                                   static_cast<int>((lat0 - static_cast<float>(clientHeight) * s) * 0.0001f));

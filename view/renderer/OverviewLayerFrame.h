@@ -1,11 +1,12 @@
 #pragma once
-// What the overview's layer calls and its municipality surfaces derive from the document's frame
-// once per call: the frame in arc-seconds, the first-level mesh code of its centre, the
+// What the overview's layer calls and its municipality surfaces derive from the frame drawn
+// (the draw frame) once per call: the frame in arc-seconds, the first-level mesh code of its centre, the
 // latitude-band scales and the screen position of its north-west corner (single precision, as
 // the libraries were always handed them).
 #include <string>
 
 class CVeldoranDoc;
+struct SheetDrawState;
 
 struct OverviewLayerFrame {
     int north = 0, west = 0, south = 0, east = 0;
@@ -18,7 +19,7 @@ struct OverviewLayerFrame {
     float originY = 0; // screen y of the north edge
 };
 
-OverviewLayerFrame OverviewLayerFrameOf(const CVeldoranDoc& doc, int clientHeight);
+OverviewLayerFrame OverviewLayerFrameOf(const CVeldoranDoc& doc, const SheetDrawState& draw, int clientHeight);
 
 // The layers' PrefectureFlagList: the whole country with PrfMpData 1, else the chosen prefecture.
 std::string OverviewPrefectureFlags(const CVeldoranDoc& doc);

@@ -29,16 +29,16 @@ struct WhiteBlock {
     std::string modeNo;     // empty, or "<sheets>"
 };
 
-WhiteBlock WhiteBlockOf(const CVeldoranDoc& doc)
+WhiteBlock WhiteBlockOf(const CVeldoranDoc& doc, const SheetDrawState& draw)
 {
     WhiteBlock w;
     const bool oneSheet = doc.position.m_nMapFrame == 1;
     if (oneSheet)
-        w.block = doc.m_astrBlockMeshCode[1];
+        w.block = draw.m_astrBlockMeshCode[1];
     else if (doc.position.m_nMapMode == 9)
-        w.block = doc.m_astrBlockMeshCode[4];
+        w.block = draw.m_astrBlockMeshCode[4];
     else if (doc.position.m_nMapMode == 25)
-        w.block = doc.m_astrBlockMeshCode[12];
+        w.block = draw.m_astrBlockMeshCode[12];
     w.blockNo = oneSheet ? 0 : std::atoi(w.block.c_str());
     w.sheets = oneSheet ? 1 : doc.position.m_nMapMode;
     const std::string& flags = doc.layerChoice.m_strLayerPrefFlags;
@@ -58,7 +58,7 @@ void CMapRenderer::DrawWhiteFineMesh()
         return;
     const CVeldoranDoc& doc = *m_pDoc;
     SheetDrawState& state = *m_pDraw;
-    const WhiteBlock w = WhiteBlockOf(doc);
+    const WhiteBlock w = WhiteBlockOf(doc, *m_pDraw);
     for (int g = 0; g < 4; ++g)
         if (FineMeshRowFlag(doc, g) != 0)
             draw(m_pDC, 0, 0, 1, doc.position.m_nMapFrame, 0, 2, 10 * g, m_nClientWidth, doc.m_anFineMeshValue[g],
@@ -73,7 +73,7 @@ void CMapRenderer::DrawWhiteGeologyMesh(int kind)
         return;
     const CVeldoranDoc& doc = *m_pDoc;
     SheetDrawState& state = *m_pDraw;
-    const WhiteBlock w = WhiteBlockOf(doc);
+    const WhiteBlock w = WhiteBlockOf(doc, *m_pDraw);
     const int code = doc.geology.m_nGeoLead + (kind != 0 ? 10000 : 0);
     const std::string path = kind == 0 ? doc.geology.m_astrGeoText[5]
                                        : doc.geology.m_strLandClassName + "/" + doc.geology.m_strLandClassFile;
@@ -89,7 +89,7 @@ void CMapRenderer::DrawWhiteMesh(int tab)
         return;
     const CVeldoranDoc& doc = *m_pDoc;
     SheetDrawState& state = *m_pDraw;
-    const WhiteBlock w = WhiteBlockOf(doc);
+    const WhiteBlock w = WhiteBlockOf(doc, *m_pDraw);
     for (int r = 0; r < 5; ++r)
         if (MeshRowFlag(doc, tab, r) != 0)
             draw(m_pDC, 0, 999, 1, doc.position.m_nMapFrame, 0, 2, 100 * tab + 10 * r, m_nClientWidth,
@@ -104,7 +104,7 @@ void CMapRenderer::DrawWhiteSurface(int tab)
         return;
     const CVeldoranDoc& doc = *m_pDoc;
     SheetDrawState& state = *m_pDraw;
-    const WhiteBlock w = WhiteBlockOf(doc);
+    const WhiteBlock w = WhiteBlockOf(doc, *m_pDraw);
     const std::string& flags = doc.layerChoice.m_strLayerPrefFlags;
     if (tab == 2) {
         auto* draw = Pelmora().OnDdSurfaceWhole.fn;
@@ -135,7 +135,7 @@ void CMapRenderer::DrawWhiteLines(int kind, int tab)
         return;
     const CVeldoranDoc& doc = *m_pDoc;
     SheetDrawState& state = *m_pDraw;
-    const WhiteBlock w = WhiteBlockOf(doc);
+    const WhiteBlock w = WhiteBlockOf(doc, *m_pDraw);
     const std::string& flags = doc.layerChoice.m_strLayerPrefFlags;
     const float zx = state.m_fWhiteZoomX, zy = state.m_fWhiteZoomY;
     if (kind == 0) {
@@ -173,7 +173,7 @@ void CMapRenderer::DrawWhitePoints(int tab)
         return;
     const CVeldoranDoc& doc = *m_pDoc;
     SheetDrawState& state = *m_pDraw;
-    const WhiteBlock w = WhiteBlockOf(doc);
+    const WhiteBlock w = WhiteBlockOf(doc, *m_pDraw);
     for (int r = 0; r < 5; ++r) {
         if (PointRowFlag(doc, tab, r) == 0)
             continue;
@@ -192,7 +192,7 @@ void CMapRenderer::DrawSeismicWhiteMesh()
         return;
     const CVeldoranDoc& doc = *m_pDoc;
     SheetDrawState& state = *m_pDraw;
-    const WhiteBlock w = WhiteBlockOf(doc);
+    const WhiteBlock w = WhiteBlockOf(doc, *m_pDraw);
     for (int i = 0; i < 2; ++i)
         if (doc.seismic.m_anSeisSetting[2 + 2 * i] != 0)
             draw(m_pDC, 0, 999, 1, doc.position.m_nMapFrame, 0, 2, SeismicLayerCode(doc, i), m_nClientWidth,

@@ -79,17 +79,17 @@ RouteAreaMaps::RouteAreaMaps(CVeldoranView& view)
 std::optional<vd::ui::Point> RouteAreaMaps::IndexPoint(const std::string& line) const
 {
     const std::string_view latitudeText = LineField(line, 1), longitudeText = LineField(line, 2);
-    if (latitudeText.empty() || longitudeText.empty() || m_doc.m_fMapScale == 0)
+    if (latitudeText.empty() || longitudeText.empty() || m_doc.drawFrame.m_fMapScale == 0)
         return std::nullopt;
     const double latitude = IndexMapDegrees(latitudeText);
     const double longitude = IndexMapDegrees(longitudeText);
     const double k = LatitudeRatioAt(m_doc.latitudeRatios.m_afLatitudeRatio, int(latitude));
     if (k == 0)
         return std::nullopt;
-    const double scale = m_doc.m_fMapScale;
-    const int y = TruncatedPixel((m_doc.m_fRefLatitude - latitude * 10000) / scale);
-    const int x =
-        TruncatedPixel((longitude * 10000 - m_doc.m_fRefLongitude) / scale / k) + m_doc.pointer.m_nOverviewOriginX;
+    const double scale = m_doc.drawFrame.m_fMapScale;
+    const int y = TruncatedPixel((m_doc.drawFrame.m_fRefLatitude - latitude * 10000) / scale);
+    const int x = TruncatedPixel((longitude * 10000 - m_doc.drawFrame.m_fRefLongitude) / scale / k) +
+                  m_doc.pointer.m_nOverviewOriginX;
     return vd::ui::Point{x, y};
 }
 
@@ -99,10 +99,10 @@ void RouteAreaMaps::AddShownItem(int& count, const std::string& name, const std:
     if (count >= kMaxShownRecords)
         return;
     const std::size_t i = std::size_t(count++);
-    m_doc.m_astrHitRecord[i] = name + " " + std::string(LineField(line, 1)) + " " + std::string(LineField(line, 2)) +
-        " " + kind + " " + file;
-    m_doc.m_anHitX[i] = navigation::ClampToInt16(at.x);
-    m_doc.m_anHitY[i] = navigation::ClampToInt16(at.y);
+    m_doc.drawFrame.m_astrHitRecord[i] =
+        name + " " + std::string(LineField(line, 1)) + " " + std::string(LineField(line, 2)) + " " + kind + " " + file;
+    m_doc.drawFrame.m_anHitX[i] = navigation::ClampToInt16(at.x);
+    m_doc.drawFrame.m_anHitY[i] = navigation::ClampToInt16(at.y);
 }
 
 void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
@@ -163,7 +163,7 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
             }
         }
     }
-    m_doc.m_astrHitRecord[std::size_t(count)] = "999";
+    m_doc.drawFrame.m_astrHitRecord[std::size_t(count)] = "999";
     // The start squares on top of the lines of later routes.
     for (const RouteStart& start : starts) {
         dc.SelectObject(RoutePen(start.colour));
@@ -178,10 +178,10 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
         const int top = m_view.m_nSavedHeight - (wide ? 27 : 69);
         m_view.m_pBaseMap->DrawBevelBox(dc, 12, top, 146, top + 25);
     }
-    m_doc.m_strFrameNorth = "48.000";
-    m_doc.m_strFrameEast = "155.0000";
-    m_doc.m_strFrameSouth = "27.0000";
-    m_doc.m_strFrameWest = "120.0000";
+    m_doc.drawFrame.m_strFrameNorth = "48.000";
+    m_doc.drawFrame.m_strFrameEast = "155.0000";
+    m_doc.drawFrame.m_strFrameSouth = "27.0000";
+    m_doc.drawFrame.m_strFrameWest = "120.0000";
     // The title names the index whenever it is drawn, not only after the window was activated
     // again: the sheet map's title would otherwise stay over the index.
     m_doc.repaint.m_nReactivated = 0;
@@ -190,7 +190,7 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
     PlaceIndexButtons();
     m_doc.repaint.m_bMapOnScreen = 1;
     m_doc.repaint.m_nSavedMapDisplayMode = map_display::kRouteAreaIndex;
-    m_doc.m_nMapDisplayMode = map_display::kIdle;
+    m_doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
 }
 
 void RouteAreaMaps::PlaceIndexButtons()
@@ -198,10 +198,10 @@ void RouteAreaMaps::PlaceIndexButtons()
     ViewNavigation& nav = *m_view.m_pNavigation;
     const int w = m_view.m_nSavedWidth;
     const bool wide = w > 800;
-    if (m_doc.m_nPanelTop < 500 || m_doc.m_nPanelTop > 700)
-        m_doc.m_nPanelTop = 580;
+    if (m_doc.drawFrame.m_nPanelTop < 500 || m_doc.drawFrame.m_nPanelTop > 700)
+        m_doc.drawFrame.m_nPanelTop = 580;
     const int c = wide ? w - 177 : w - 189;
-    const int d = wide ? 45 : m_doc.m_nPanelTop;
+    const int d = wide ? 45 : m_doc.drawFrame.m_nPanelTop;
     nav.SetNumberedButtonAt(1, "ルート", {c + 30, d, c + 85, d + 25});
     nav.SetNumberedButtonAt(2, "エリア", {c + 90, d, c + 145, d + 25});
     for (int n = 3; n <= 9; ++n)
@@ -222,7 +222,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
 {
     CVeldoranDoc& doc = m_doc;
     doc.repaint.m_bMapOnScreen = 0;
-    doc.m_nMapDisplayMode = map_display::kAlbum;
+    doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
     m_view.m_pNavigation->AddViewButtons(1);
     m_view.m_nPageIndex = 0;
     if (m_view.m_pPages) {
@@ -236,11 +236,11 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     if (centre > 0) {
         const int neighbours[9] = {99, 100, 101, -1, 0, 1, -101, -100, -99};
         for (int i = 0; i < 9; ++i)
-            doc.m_astrBlockMeshCode[std::size_t(i)] = vd::format("%d", centre + neighbours[i]);
+            doc.drawFrame.m_astrBlockMeshCode[std::size_t(i)] = vd::format("%d", centre + neighbours[i]);
         const std::string sheet = doc.MeshCodeToSheetName(vd::format("%d", centre));
         const std::string name = sheet.substr(0, sheet.find(' '));
         if (!name.empty()) {
-            doc.m_strMapName = name;
+            doc.drawFrame.m_strMapName = name;
             doc.FindSheetByName(name, doc.folders.m_strSheetIndexFile);
         }
     }
@@ -248,37 +248,37 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     const int southSeconds = MeshSouthSeconds(centre) - kMeshHeightSeconds;
     const int westSeconds = MeshWestSeconds(centre) - kMeshWidthSeconds;
 
-    const int savedMode = doc.m_nMapDisplayMode;
-    const int savedKind = doc.m_nPointDrawKind;
+    const int savedMode = doc.drawFrame.m_nMapDisplayMode;
+    const int savedKind = doc.drawFrame.m_nPointDrawKind;
     const int savedFrame = doc.position.m_nMapFrame;
-    const int savedFlag = doc.m_nPointDisplayFlag;
-    doc.m_nMapDisplayMode = map_display::kMainMap;
-    doc.m_nPointDrawKind = 6;
+    const int savedFlag = doc.drawFrame.m_nPointDisplayFlag;
+    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    doc.drawFrame.m_nPointDrawKind = 6;
     doc.position.m_nMapFrame = 2;
-    doc.m_nPointDisplayFlag = 0;
-    doc.m_fPointScaleX = doc.m_fWhiteZoomX;
-    doc.m_fPointScaleY = doc.m_fWhiteZoomY;
+    doc.drawFrame.m_nPointDisplayFlag = 0;
+    doc.drawFrame.m_fPointScaleX = doc.drawFrame.m_fWhiteZoomX;
+    doc.drawFrame.m_fPointScaleY = doc.drawFrame.m_fWhiteZoomY;
     int n = 0;
     std::vector<std::string> pages;
     for (; n < kMaxBlockRecords && doc.routes.m_astrRoutePoint[std::size_t(n)] != "999"; ++n) {
         const std::string& record = doc.routes.m_astrRoutePoint[std::size_t(n)];
-        doc.m_astrHitRecord[std::size_t(n)] = record;
+        doc.drawFrame.m_astrHitRecord[std::size_t(n)] = record;
         doc.ProjectRecordToSheet(record, m_view.m_nMapOriginX, m_view.m_nMapOriginY, westSeconds, southSeconds, n);
-        doc.m_anHitX[std::size_t(n)] = navigation::ClampToInt16(doc.m_nPointX);
-        doc.m_anHitY[std::size_t(n)] = navigation::ClampToInt16(doc.m_nPointY);
-        doc.routes.m_aptRoutePoint[std::size_t(n)] = {doc.m_nPointX, doc.m_nPointY};
+        doc.drawFrame.m_anHitX[std::size_t(n)] = navigation::ClampToInt16(doc.drawFrame.m_nPointX);
+        doc.drawFrame.m_anHitY[std::size_t(n)] = navigation::ClampToInt16(doc.drawFrame.m_nPointY);
+        doc.routes.m_aptRoutePoint[std::size_t(n)] = {doc.drawFrame.m_nPointX, doc.drawFrame.m_nPointY};
         // The route's records are also the pages that the album mode plays.
         pages.push_back(record);
     }
-    doc.m_astrHitRecord[std::size_t(n)] = "999";
+    doc.drawFrame.m_astrHitRecord[std::size_t(n)] = "999";
     m_view.m_pPages->SetAlbumPages(std::move(pages));
     // The pages play as the route choice said (automatic or by hand).
     m_view.m_strPlayMode = doc.routes.m_strRoutePlayMode;
     m_view.m_nRoutePointCount = n > 0 ? n - 1 : 0;
-    doc.m_nMapDisplayMode = savedMode;
-    doc.m_nPointDrawKind = savedKind;
+    doc.drawFrame.m_nMapDisplayMode = savedMode;
+    doc.drawFrame.m_nPointDrawKind = savedKind;
     doc.position.m_nMapFrame = savedFrame;
-    doc.m_nPointDisplayFlag = savedFlag;
+    doc.drawFrame.m_nPointDisplayFlag = savedFlag;
     m_view.InvalidateView(true);
 }
 
@@ -288,11 +288,11 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
     if (dx * dx + dy * dy <= 16)
         return;
     std::vector<int> caught;
-    for (std::size_t i = 0; i < kShownItems && m_doc.m_astrHitRecord[i] != "999"; ++i) {
-        const std::string& record = m_doc.m_astrHitRecord[i];
+    for (std::size_t i = 0; i < kShownItems && m_doc.drawFrame.m_astrHitRecord[i] != "999"; ++i) {
+        const std::string& record = m_doc.drawFrame.m_astrHitRecord[i];
         if (Contains(record, ".al"))
             continue;
-        const int itemX = m_doc.m_anHitX[i], itemY = m_doc.m_anHitY[i];
+        const int itemX = m_doc.drawFrame.m_anHitX[i], itemY = m_doc.drawFrame.m_anHitY[i];
         if (std::abs(itemX - x) > 10 || std::abs(itemY - y) > 10)
             continue;
         m_ptLastCatch = {x, y};
@@ -326,7 +326,8 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
         for (int k = 0; k < count && !known; ++k)
             known = nav.RouteItem(k) == item;
         if (!known)
-            nav.AppendRoutePoint(item, m_doc.m_anHitX[std::size_t(item)], m_doc.m_anHitY[std::size_t(item)]);
+            nav.AppendRoutePoint(item, m_doc.drawFrame.m_anHitX[std::size_t(item)],
+                                 m_doc.drawFrame.m_anHitY[std::size_t(item)]);
     }
     const vd::Pen previousPen = dc.SelectObject(m_routeDrawingPen);
     const int previousRop = dc.SetROP2(vd::R2_NOTXORPEN);
@@ -344,13 +345,13 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
 
 void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
 {
-    const std::string& record = m_doc.m_astrHitRecord[std::size_t(item)];
+    const std::string& record = m_doc.drawFrame.m_astrHitRecord[std::size_t(item)];
     const std::string text = std::string(LineField(record, 0)) + "/" + std::string(LineField(record, 3));
     m_view.m_nSavedX = x - 10;
     m_view.m_nSavedY = y - 30;
     m_view.SaveRestorePatch(0, m_view.m_nSavedX, m_view.m_nSavedY, 0, 0, 270, 40);
     dc.TextOut(x - 10, y - 30, text);
-    const int itemX = m_doc.m_anHitX[std::size_t(item)], itemY = m_doc.m_anHitY[std::size_t(item)];
+    const int itemX = m_doc.drawFrame.m_anHitX[std::size_t(item)], itemY = m_doc.drawFrame.m_anHitY[std::size_t(item)];
     m_nTipLeft = itemX - 3;
     m_nTipRight = itemX + 3;
     m_nTipTop = itemY - 3;
@@ -367,8 +368,8 @@ int RouteAreaMaps::SearchRadius(int y) const
     const float size = static_cast<float>(doc.environment.m_nAreaSizeKm);
     float radius = 0;
     if (doc.position.m_nMapFrame == 2 && doc.position.m_nMapType == 2) {
-        const float scale = doc.m_fMapScale;
-        const float latitude = doc.m_fRefLatitude - static_cast<float>(y) * scale;
+        const float scale = doc.drawFrame.m_fMapScale;
+        const float latitude = doc.drawFrame.m_fRefLatitude - static_cast<float>(y) * scale;
         const int degrees = static_cast<int>(latitude / 10000);
         const float u = static_cast<float>(unitLength("ew", vd::format("%d", degrees)));
         const bool onePrefecture =
@@ -379,10 +380,10 @@ int RouteAreaMaps::SearchRadius(int y) const
             return 0;
         radius = size * 0.5f * 1000.0f / u * 2.7777777f / scale / k;
     } else {
-        const float u = static_cast<float>(unitLength("ew", doc.m_astrMapEntry[2]));
+        const float u = static_cast<float>(unitLength("ew", doc.drawFrame.m_astrMapEntry[2]));
         if (!(u > 0))
             return 0;
-        radius = size * 0.5f * (doc.m_fWhiteZoomX * 320.0f) / (u * 3.6f);
+        radius = size * 0.5f * (doc.drawFrame.m_fWhiteZoomX * 320.0f) / (u * 3.6f);
     }
     if (!(radius > 0) || radius > 32767)
         return 0;
@@ -431,16 +432,16 @@ int RouteAreaMaps::CollectItemsInArea(int x, int y, int radius, int square)
 {
     int n = 0;
     const long long r = radius;
-    for (std::size_t i = 0; i < kShownItems && m_doc.m_astrHitRecord[i] != "999" && n < kMaxAreaItems; ++i) {
-        const std::string& record = m_doc.m_astrHitRecord[i];
+    for (std::size_t i = 0; i < kShownItems && m_doc.drawFrame.m_astrHitRecord[i] != "999" && n < kMaxAreaItems; ++i) {
+        const std::string& record = m_doc.drawFrame.m_astrHitRecord[i];
         if (Contains(record, ".al") || Contains(record, ".ht") || Contains(record, "http"))
             continue;
-        const long long dx = m_doc.m_anHitX[i] - x, dy = m_doc.m_anHitY[i] - y;
+        const long long dx = m_doc.drawFrame.m_anHitX[i] - x, dy = m_doc.drawFrame.m_anHitY[i] - y;
         const bool inside = square != 0 ? (std::llabs(dx) <= r && std::llabs(dy) <= r) : dx * dx + dy * dy <= r * r;
         if (!inside)
             continue;
         m_doc.routes.m_astrRoutePoint[std::size_t(n)] = record;
-        m_doc.routes.m_aptRoutePoint[std::size_t(n)] = {m_doc.m_anHitX[i], m_doc.m_anHitY[i]};
+        m_doc.routes.m_aptRoutePoint[std::size_t(n)] = {m_doc.drawFrame.m_anHitX[i], m_doc.drawFrame.m_anHitY[i]};
         ++n;
     }
     m_doc.routes.m_astrRoutePoint[std::size_t(n)] = "999";

@@ -129,7 +129,7 @@ void CMapRenderer::ComputeSheetCodes()
     draw.m_strFrameEast = CVeldoranDoc::SecondsToDms(static_cast<int>(
         (RatioAt(doc, static_cast<int>(lat0 * 0.0001f)) * static_cast<float>(m_nClientWidth - x0) * s + lon0) * 0.36f));
 
-    const OverviewLayerFrame frame = OverviewLayerFrameOf(doc, m_nClientHeight);
+    const OverviewLayerFrame frame = OverviewLayerFrameOf(doc, draw, m_nClientHeight);
     const int north = frame.north, west = frame.west, south = frame.south, east = frame.east;
     const std::string& mesh = frame.mesh;
     const float xs = frame.scaleX;

@@ -85,17 +85,17 @@ void ViewBaseMap::BeginMainMap()
 
 void ViewBaseMap::SaveEntryTexts()
 {
-    doc_.repaint.m_nSavedMapDisplayMode = doc_.m_nMapDisplayMode;
-    view_.m_strSavedEntryParam = doc_.m_strEntryParam;
-    view_.m_strSavedMapName = doc_.m_strMapName;
+    doc_.repaint.m_nSavedMapDisplayMode = doc_.drawFrame.m_nMapDisplayMode;
+    view_.m_strSavedEntryParam = doc_.drawFrame.m_strEntryParam;
+    view_.m_strSavedMapName = doc_.drawFrame.m_strMapName;
 }
 
 void ViewBaseMap::AfterMainMap(vd::Dc& dc)
 {
     view_.m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 1;
-    doc_.m_nMapDisplayMode = map_display::kMapShown;
-    doc_.m_strEntryParam.clear();
+    doc_.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+    doc_.drawFrame.m_strEntryParam.clear();
     DrawDataSourceCaption(view_, dc);
     view_.m_nPictureState = 1;
     m_nLocatorLeft = -1;
@@ -135,7 +135,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     view_.m_pNavigation->RemoveViewButtons(2);
     view_.m_pNavigation->RemoveViewButtons(4);
     SaveEntryTexts();
-    doc_.m_anKindTally.fill(0);
+    doc_.drawFrame.m_anKindTally.fill(0);
     view_.m_nPageIndex = 0;
 
     if (pictureState == -8888) {
@@ -147,7 +147,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     } else {
         const int legend = doc_.depth.m_nSubmarineLayer == 1 && doc_.IsAnyLayerSelected(2) == 1 ? 0 : 1;
         // Both passes start from the user's point display setting (the first leaves its working level).
-        const int pointSetting = doc_.m_nPointDisplayFlag;
+        const int pointSetting = doc_.drawFrame.m_nPointDisplayFlag;
         {
             CMapRenderer renderer(&dc, &doc_, view_.m_nSavedWidth, view_.m_nSavedHeight);
             if (const std::optional<WhiteLayerResult> white = renderer.DrawSheetMap(0, legend)) {
@@ -168,7 +168,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         if (doc_.repaint.m_nOverlayLayer != 999 && doc_.repaint.m_bOverlayOff != 1 &&
             doc_.repaint.m_bOverlayTransparent == 1) {
             // The transparent second pass: its points over the map, without tint or submarine layer.
-            doc_.m_nPointDisplayFlag = pointSetting;
+            doc_.drawFrame.m_nPointDisplayFlag = pointSetting;
             CMapRenderer renderer(&dc, &doc_, view_.m_nSavedWidth, view_.m_nSavedHeight,
                                   MapDrawSettings::ForOverlayPass(doc_));
             renderer.DrawSheetMap(1, legend);
@@ -176,7 +176,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     }
     AfterMainMap(dc);
     if (doc_.spec.m_nPointerCoords == 1) {
-        const int top = view_.m_nSavedWidth > 800 ? view_.m_nSavedHeight - 27 : doc_.m_nPanelTop - 4;
+        const int top = view_.m_nSavedWidth > 800 ? view_.m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
         DrawBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
@@ -190,13 +190,14 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
     if (!doc_.repaint.m_bHideSheetButtons)
         buttons.AddViewButtons(0);
     SaveEntryTexts();
-    doc_.m_anKindTally[0] = doc_.m_anKindTally[1] = doc_.m_anKindTally[2] = 0;
+    doc_.drawFrame.m_anKindTally[0] = doc_.drawFrame.m_anKindTally[1] = doc_.drawFrame.m_anKindTally[2] = 0;
     view_.m_nPageIndex = 0;
 
     const int sel = doc_.position.m_nPrefectureSel;
     if (sel >= 0 && sel <= 3) {
         std::string title = kRegionTitles[sel];
-        title += doc_.m_nClipIndexMap > 1 ? "(アルベルス正積円錐図法、緯線・経線10°間隔)" : "(サンソン図法、緯線・経線10°間隔)";
+        title += doc_.drawFrame.m_nClipIndexMap > 1 ? "(アルベルス正積円錐図法、緯線・経線10°間隔)"
+                                                    : "(サンソン図法、緯線・経線10°間隔)";
         SetTitle(title);
         doc_.repaint.m_nReactivated = 0;
     }
@@ -210,12 +211,12 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
         const int p = doc_.position.m_nPrefecture;
         std::string title;
         if (p < 1 || p > 45) {
-            title = doc_.m_strFrameName + " (サンソン図法)";
+            title = doc_.drawFrame.m_strFrameName + " (サンソン図法)";
         } else if (doc_.spec.m_nMapBoundary == 1) {
-            title = doc_.m_strFrameName + " (" + (doc_.position.m_nMapPjctn == 0 ? "サンソン図法、" : "") +
+            title = doc_.drawFrame.m_strFrameName + " (" + (doc_.position.m_nMapPjctn == 0 ? "サンソン図法、" : "") +
                     "［緯線・経線は1/20万地勢図の図郭境界線］)";
         } else {
-            title = doc_.m_strFrameName + (doc_.position.m_nMapPjctn == 0 ? " (サンソン図法)" : "");
+            title = doc_.drawFrame.m_strFrameName + (doc_.position.m_nMapPjctn == 0 ? " (サンソン図法)" : "");
         }
         if (doc_.seismic.m_bSeismicLayer == 1)
             title += "   <<" + doc_.GetSeismicMapTitle() + ">>";
@@ -255,8 +256,8 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     }
     view_.m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 0;
-    doc_.m_nMapDisplayMode = map_display::kMapShown;
-    doc_.m_strEntryParam.clear();
+    doc_.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+    doc_.drawFrame.m_strEntryParam.clear();
     buttons.AddViewButtons(5);
     view_.m_nPictureState = 1;
     m_nLocatorLeft = m_nLocatorTop = m_nLocatorScale = -1;
@@ -268,16 +269,16 @@ void ViewBaseMap::DrawDragOverview(vd::Dc& dc)
     view_.m_pNavigation->RemoveViewButtons(1);
     view_.m_pNavigation->DrawSheetFrame(dc, 0);
     SetTitle("日本列島（サンソン図法）");
-    if (doc_.m_nMapDisplayMode == map_display::kDragOverview) {
+    if (doc_.drawFrame.m_nMapDisplayMode == map_display::kDragOverview) {
         dc.SetTextColor(vd::RGB(0, 0, 0));
         dc.TextOut(25, 78, "ﾏｳｽの左ﾎﾞﾀﾝを押して、表示したい地域までﾏｳｽをﾄﾞﾗｯｸﾞ！");
         view_.m_strDragCornerLon.clear();
         view_.m_strDragCornerLat.clear();
         view_.m_strDragShape.clear();
         doc_.repaint.m_bMapOnScreen = 1;
-        doc_.m_nMapDisplayMode = map_display::kDragWaiting;
+        doc_.drawFrame.m_nMapDisplayMode = map_display::kDragWaiting;
     } else {
-        doc_.m_nMapDisplayMode = map_display::kIdle;
+        doc_.drawFrame.m_nMapDisplayMode = map_display::kIdle;
     }
 }
 
@@ -298,8 +299,8 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     if (view_.m_strDragShape == "circle")
         dc.Ellipse(m_nCircleX - m_nCircleRadius, m_nCircleY - m_nCircleRadius, m_nCircleX + m_nCircleRadius,
                    m_nCircleY + m_nCircleRadius);
-    const double s = doc_.m_fMapScale;
-    const double latitude = doc_.m_fRefLatitude - s * y;
+    const double s = doc_.drawFrame.m_fMapScale;
+    const double latitude = doc_.drawFrame.m_fRefLatitude - s * y;
     const double ratio = LinearLatitudeRatioSingle(latitude);
     const int radius = s > 0 && ratio > 0 ? static_cast<int>(15000.0 / s / ratio) : 0;
     dc.Ellipse(x - radius, y - radius, x + radius, y + radius);
@@ -309,7 +310,7 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     m_nCircleRadius = radius;
     view_.m_strDragShape = "circle";
 
-    const double longitude = s * ratio * (x - doc_.pointer.m_nOverviewOriginX) + doc_.m_fRefLongitude;
+    const double longitude = s * ratio * (x - doc_.pointer.m_nOverviewOriginX) + doc_.drawFrame.m_fRefLongitude;
     dc.TextOut(20, 80, "円（直径 3°)をドラッグ  " + vd::format("<%7.4f,%8.4f>", TenThousandthDegreesToDmsFractionalSeconds(latitude),
                                                                 TenThousandthDegreesToDmsFractionalSeconds(longitude)));
     view_.m_strDragCornerLon = vd::format("%8.4f", std::floor(longitude / 10000.0));
@@ -323,9 +324,9 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
 
 void ViewBaseMap::DrawAlbumPanel(vd::Dc& dc)
 {
-    const int projection = doc_.m_nClipIndexMap;
+    const int projection = doc_.drawFrame.m_nClipIndexMap;
     if (projection == 2)
-        doc_.m_nClipIndexMap = 1;
+        doc_.drawFrame.m_nClipIndexMap = 1;
     const int w = view_.m_nSavedWidth;
     const int h = view_.m_nSavedHeight;
     if (m_nInsetState == -1) {
@@ -344,21 +345,21 @@ void ViewBaseMap::DrawAlbumPanel(vd::Dc& dc)
         view_.SaveRestorePatch(1, w - 295, h - 355, 0, 0, 260, 320);
     }
     DrawAlbumInset(dc, 1);
-    doc_.m_nClipIndexMap = projection;
+    doc_.drawFrame.m_nClipIndexMap = projection;
 }
 
 void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
 {
     const int w = view_.m_nSavedWidth;
     const int h = view_.m_nSavedHeight;
-    doc_.m_fRefLatitude = 470000;
-    doc_.m_fRefLongitude = 1350000;
-    doc_.m_fMapScale = 850;
+    doc_.drawFrame.m_fRefLatitude = 470000;
+    doc_.drawFrame.m_fRefLongitude = 1350000;
+    doc_.drawFrame.m_fMapScale = 850;
     if (flag == 0) {
         auto* coast = Dovanne().OnJapanCoastLineDraw.fn;
         if (coast)
-            coast(&dc, doc_.m_nClipIndexMap, 0, 1, w - 145, h - 325, doc_.spec.m_nMapBoundary, 470000, 1350000, 850,
-                  doc_.folders.m_strCoastDir);
+            coast(&dc, doc_.drawFrame.m_nClipIndexMap, 0, 1, w - 145, h - 325, doc_.spec.m_nMapBoundary, 470000,
+                  1350000, 850, doc_.folders.m_strCoastDir);
         return;
     }
     const int page = view_.m_nPageIndex;
@@ -381,12 +382,12 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
         return;
     const int y = static_cast<int>((470000 - 10000 * lat) / 850 + (h - 325) + 2);
     const int x = static_cast<int>((w - 145) + (10000 * lon - 1350000) / 850 / ratio);
-    doc_.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
+    doc_.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
     vd::COLORREF brushColour = vd::RGB(0, 230, 0);
     vd::COLORREF penColour = vd::RGB(0, 230, 0);
-    if (doc_.m_nFileKind > 4) {
+    if (doc_.drawFrame.m_nFileKind > 4) {
         brushColour = vd::RGB(255, 0, 0);
-        penColour = doc_.m_nFileKind == 8 ? vd::RGB(0, 0, 255) : vd::RGB(255, 0, 0);
+        penColour = doc_.drawFrame.m_nFileKind == 8 ? vd::RGB(0, 0, 255) : vd::RGB(255, 0, 0);
     }
     const vd::Brush brush(brushColour);
     const vd::Pen pen(vd::PS_SOLID, 1, penColour);
@@ -399,16 +400,16 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
 
 void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
 {
-    doc_.m_nFileKind = CVeldoranDoc::GetFileKind(doc_.entry.m_strEntryTarget);
-    const int kind = doc_.m_nFileKind;
+    doc_.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(doc_.entry.m_strEntryTarget);
+    const int kind = doc_.drawFrame.m_nFileKind;
     int d;
     if (view_.m_nLocatorColumns == 1)
         d = kind >= 9 ? 23 : (m_nLocatorRows > 659 ? 33 : 24);
     else
         d = kind >= 9 ? 33 : (m_nLocatorRows < 660 ? 33 : 38);
     // The item's extent (arc-seconds) comes from the block drawn last.
-    const int width = doc_.m_nMapPixelWidth * 10 / d;
-    const int height = doc_.m_nMapPixelHeight * 10 / d;
+    const int width = doc_.drawFrame.m_nMapPixelWidth * 10 / d;
+    const int height = doc_.drawFrame.m_nMapPixelHeight * 10 / d;
     const int left = view_.m_nSavedWidth - 9 - width;
     const int top = view_.m_nSavedHeight - height;
     if (left != m_nLocatorLeft || d != m_nLocatorScale || kind <= 4) {

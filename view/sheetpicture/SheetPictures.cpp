@@ -136,14 +136,14 @@ int LoadSheetPicture(CVeldoranView& view, vd::Dc& dc)
     CVeldoranDoc& doc = *view.GetDocument();
     ViewNavigation& nav = *view.m_pNavigation;
     const std::string path = doc.menus.m_astrGuideMapCurrent[0];
-    doc.m_nFileKind = CVeldoranDoc::GetFileKind(path);
+    doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(path);
     if (CVeldoranDoc::FileExists(path) != 1) {
-        doc.m_strEntryParam.clear();
+        doc.drawFrame.m_strEntryParam.clear();
         return -1;
     }
     {
         vd::WaitCursor wait;
-        if (doc.m_nFileKind != 0)
+        if (doc.drawFrame.m_nFileKind != 0)
             doc.LoadJpegBitmap(path);
         else
             doc.LoadBmpPicture(path);
@@ -151,7 +151,7 @@ int LoadSheetPicture(CVeldoranView& view, vd::Dc& dc)
     const vd::Dib& picture = doc.entry.m_bmpPicture;
     // A picture that does not decode, or has no size, is as good as missing.
     if (doc.entry.m_bPictureLoaded != 1 || picture.IsNull() || picture.Width() <= 0 || picture.AbsHeight() <= 0) {
-        doc.m_strEntryParam.clear();
+        doc.drawFrame.m_strEntryParam.clear();
         return -1;
     }
     const int w = picture.Width();
@@ -166,8 +166,8 @@ int LoadSheetPicture(CVeldoranView& view, vd::Dc& dc)
     nav.m_nPictureLeft = fit.left;
     nav.m_nPictureTop = fit.top;
     nav.m_fPictureScale = float(fit.width * 0.001);
-    doc.m_fRefLongitude = float(fit.left);
-    doc.m_fRefLatitude = float(fit.top);
+    doc.drawFrame.m_fRefLongitude = float(fit.left);
+    doc.drawFrame.m_fRefLatitude = float(fit.top);
     DrawPictureFrame(dc, fit);
 
     vd::ImageDc source(w, h);
@@ -192,7 +192,7 @@ void DrawSheetPicture(CVeldoranView& view, vd::Dc& dc)
     if (restoring)
         view.SaveRestoreMap(1, 0, 0, 0, 0, w, h);
     buttons.AddViewButtons(0);
-    doc.repaint.m_nSavedMapDisplayMode = doc.m_nMapDisplayMode;
+    doc.repaint.m_nSavedMapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
     if (restoring) {
         view.m_nPictureState = 1;
         return;
@@ -208,5 +208,5 @@ void DrawSheetPicture(CVeldoranView& view, vd::Dc& dc)
     buttons.SetViewButton(26, std::string("仕様"), x0 - 68, y0 + 3, x0 - 23, y0 + 26);
     buttons.SetViewButton(12, std::string("他地域"), x0, y0 + 3, 65, 1);
     buttons.SetViewButton(27, std::string("1/20万"), x0, y0 + 29, x0 + 79, y0 + 52);
-    doc.m_nMapDisplayMode = map_display::kMapShown;
+    doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
 }

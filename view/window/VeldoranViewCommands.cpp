@@ -66,21 +66,21 @@ void CVeldoranView::ConnectCommands()
         OnCommand(id, [&doc] { doc.RetrievePlaceNames(); });
         OnUpdateCommandUI(id, [&doc](vd::CmdUI& ui) {
             ui.Enable(doc.position.m_nMapType == 1 && DialogLanded(Tovendlg().OnGnpfRetrieveSet));
-            ui.SetCheck(doc.m_nResultCount > 0 ? 1 : 0);
+            ui.SetCheck(doc.drawFrame.m_nResultCount > 0 ? 1 : 0);
         });
     }
     OnCommand(ID_HIDE_PLACE_NAMES, [this] { OnHidePlaceNames(); });
-    OnUpdateCommandUI(ID_HIDE_PLACE_NAMES, [&doc](vd::CmdUI& ui) { ui.Enable(doc.m_nResultCount > 0); });
+    OnUpdateCommandUI(ID_HIDE_PLACE_NAMES, [&doc](vd::CmdUI& ui) { ui.Enable(doc.drawFrame.m_nResultCount > 0); });
     for (int id : {ID_FIND_PLACE, ID_FIND_PLACE_POPUP})
         OnCommand(id, [this] { OnFindPlace(); });
     for (int id : {ID_FIND_SEARCH_RESULT, ID_FIND_SEARCH_RESULT_POPUP}) {
         OnCommand(id, [this] { OnFindSearchResult(); });
-        OnUpdateCommandUI(id, [&doc](vd::CmdUI& ui) { ui.Enable(doc.m_nResultCount > 0); });
+        OnUpdateCommandUI(id, [&doc](vd::CmdUI& ui) { ui.Enable(doc.drawFrame.m_nResultCount > 0); });
     }
     OnCommand(ID_FIND_MUNICIPALITY, [this] { OnFindMunicipality(); });
     OnCommand(ID_ALBUM_START, [this] { OnAlbumStart(); });
     OnUpdateCommandUI(ID_ALBUM_START,
-                      [&doc](vd::CmdUI& ui) { ui.Enable(doc.m_nMapDisplayMode == map_display::kMapShown); });
+                      [&doc](vd::CmdUI& ui) { ui.Enable(doc.drawFrame.m_nMapDisplayMode == map_display::kMapShown); });
     OnCommand(ID_BUTTON_MEMO, [this] { OnButtonMemo(); });
     OnCommand(ID_ALBUM_STOP, [this] { OnAlbumStop(); });
     OnUpdateCommandUI(ID_ALBUM_STOP,
@@ -93,7 +93,8 @@ void CVeldoranView::ConnectCommands()
     OnCommand(ID_FILE_PRINT_TEXT, [this] { OnFilePrint(); });
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     for (int id : {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_TEXT})
-        OnUpdateCommandUI(id, [&doc](vd::CmdUI& ui) { ui.Enable(doc.m_nMapDisplayMode == map_display::kTextPage); });
+        OnUpdateCommandUI(
+            id, [&doc](vd::CmdUI& ui) { ui.Enable(doc.drawFrame.m_nMapDisplayMode == map_display::kTextPage); });
 }
 
 void CVeldoranView::OnRedisplayMap()
@@ -103,11 +104,11 @@ void CVeldoranView::OnRedisplayMap()
     m_strPageText.clear();
     m_pNavigation->RemoveViewButtons(6);
     if (doc.menus.m_nGuideMapIndex >= 0) {
-        doc.m_nMapDisplayMode = map_display::kSheetPicture;
+        doc.drawFrame.m_nMapDisplayMode = map_display::kSheetPicture;
         InvalidateView(true);
         return;
     }
-    doc.m_nMapDisplayMode = map_display::kMainMap;
+    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     doc.environment.m_nPicturePosition = doc.environment.m_nPicturePositionCopy;
     if (m_nLastMapState == 999) {
         m_nLastMapState = 1;
@@ -118,16 +119,17 @@ void CVeldoranView::OnRedisplayMap()
             doc.environment.m_strStartWhiteMap = "off";
         auto startMapOfSystem = [&] {
             doc.position.m_nMapFrame = UsableMapFrame(profile.getInt("System", "MapFrame", 2));
-            doc.m_strMapName = UsableSheetName(profile.getString("System", "MapName", kStartSheetName));
-            doc.FindSheetByName(doc.m_strMapName, doc.folders.m_strSheetIndexFile);
+            doc.drawFrame.m_strMapName = UsableSheetName(profile.getString("System", "MapName", kStartSheetName));
+            doc.FindSheetByName(doc.drawFrame.m_strMapName, doc.folders.m_strSheetIndexFile);
         };
         if (doc.environment.m_strStartWhiteMap == "on") {
             doc.position.m_nMapFrame = UsableMapFrame(profile.getInt("LastData", "MapFrame", 2));
-            doc.m_strMapName = profile.getString("LastData", "MapName", "");
-            if (doc.m_strMapName.find("Ｂ") != std::string::npos || doc.m_strMapName.find("Ｏ") != std::string::npos)
+            doc.drawFrame.m_strMapName = profile.getString("LastData", "MapName", "");
+            if (doc.drawFrame.m_strMapName.find("Ｂ") != std::string::npos ||
+                doc.drawFrame.m_strMapName.find("Ｏ") != std::string::npos)
                 doc.depth.m_nSubmarineLayer = 1;
-            if (!doc.m_strMapName.empty())
-                doc.FindSheetByName(doc.m_strMapName, doc.folders.m_strSheetIndexFile);
+            if (!doc.drawFrame.m_strMapName.empty())
+                doc.FindSheetByName(doc.drawFrame.m_strMapName, doc.folders.m_strSheetIndexFile);
             else
                 startMapOfSystem();
             doc.position.m_strDistrict = profile.getString("LastData", "District", "");
@@ -147,7 +149,7 @@ void CVeldoranView::OnRedisplayMap()
     }
     m_nAlbumState = 0;
     doc.repaint.m_bMapOnScreen = 0;
-    if (!doc.m_strMapName.empty())
+    if (!doc.drawFrame.m_strMapName.empty())
         InvalidateView(true);
 }
 
@@ -294,7 +296,7 @@ bool CVeldoranView::ArrowKeysMove() const
 {
     // Only a sheet map on screen: a table or page drawn over the kept map leaves the mode as it
     // was but takes the map off the screen.
-    return m_pDoc->m_nMapDisplayMode == map_display::kMapShown && m_pDoc->position.m_nMapType == 1 &&
+    return m_pDoc->drawFrame.m_nMapDisplayMode == map_display::kMapShown && m_pDoc->position.m_nMapType == 1 &&
            m_pDoc->repaint.m_bMapOnScreen == 1;
 }
 

@@ -29,7 +29,7 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
         OnEraseBkgnd(dc);
     }
     CVeldoranDoc& doc = *m_pDoc;
-    if (doc.m_nMapDisplayMode == kSuspended)
+    if (doc.drawFrame.m_nMapDisplayMode == kSuspended)
         return;
     if (doc.repaint.m_strViewState == "GEOLEND") {
         doc.repaint.m_bMapOnScreen = 0;
@@ -66,9 +66,9 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
             m_nScreenY = window.top + 2;
             const vd::ui::Rect client = GetClientRect();
             if (m_nPrintState == -1) {
-                doc.m_nMapDisplayMode = kTextPage;
+                doc.drawFrame.m_nMapDisplayMode = kTextPage;
                 DrawTextPage(dc);
-                doc.m_nMapDisplayMode = kTextPage;
+                doc.drawFrame.m_nMapDisplayMode = kTextPage;
             } else if (m_nFirstPaint == -999) {
                 doc.BuildTintRamp();
                 m_nSavedWidth = client.right;
@@ -92,7 +92,7 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
 int CVeldoranView::PrepareRepaint()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    int& mode = doc.m_nMapDisplayMode;
+    int& mode = doc.drawFrame.m_nMapDisplayMode;
     if (m_nFirstPaint == -999 || mode == kPaletteChanged || mode == kRedrawMap)
         RebuildBackgroundTools();
     switch (mode) {
@@ -100,9 +100,9 @@ int CVeldoranView::PrepareRepaint()
         OpenSheetDialog();
         return 0;
     case kRouteAreaSheets: {
-        const int flag = doc.m_nPointDisplayFlag;
+        const int flag = doc.drawFrame.m_nPointDisplayFlag;
         ShowRouteAreaSheets();
-        doc.m_nPointDisplayFlag = flag;
+        doc.drawFrame.m_nPointDisplayFlag = flag;
         return 1;
     }
     case kSkipOnce:
@@ -126,9 +126,9 @@ int CVeldoranView::PrepareRepaint()
         m_nPictureState = 1;
         m_nLastMapState = 0;
         mode = kMapShown;
-        if (doc.m_strEntryState == "NOTMOUSE") {
+        if (doc.drawFrame.m_strEntryState == "NOTMOUSE") {
             doc.repaint.m_bMapOnScreen = 0;
-            doc.m_strEntryState.clear();
+            doc.drawFrame.m_strEntryState.clear();
         } else {
             doc.repaint.m_bMapOnScreen = 1;
         }
@@ -136,8 +136,8 @@ int CVeldoranView::PrepareRepaint()
     case kTextPageEntry:
         doc.repaint.m_bMapOnScreen = 0;
         doc.pointer.m_nMouseTool = 0;
-        if (doc.m_strEntryParam.empty())
-            doc.m_strEntryParam = doc.entry.m_strEntryDefaultParam;
+        if (doc.drawFrame.m_strEntryParam.empty())
+            doc.drawFrame.m_strEntryParam = doc.entry.m_strEntryDefaultParam;
         if (m_nTextPageState < 0) {
             m_pNavigation->ResetPageScrollBar();
             m_nTextPageState = 0;
@@ -156,17 +156,18 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
     const int h = m_nSavedHeight;
     // A page or picture drawn in place of the map stays on screen: the after-draw steps would
     // otherwise copy the saved map back over it, and the user would never see it.
-    if (result == 0 && DrawsAPage(doc.m_nMapDisplayMode, doc.repaint.m_bMapOnScreen, doc.m_strEntryParam))
+    if (result == 0 &&
+        DrawsAPage(doc.drawFrame.m_nMapDisplayMode, doc.repaint.m_bMapOnScreen, doc.drawFrame.m_strEntryParam))
         result = kPageDrawn;
     // Another screen replaces the text page: opening the same text again enters it anew.
-    if (doc.m_nMapDisplayMode != kTextPage && doc.m_nMapDisplayMode != kMapShown && doc.m_nMapDisplayMode != kIdle &&
-        m_pPages)
+    if (doc.drawFrame.m_nMapDisplayMode != kTextPage && doc.drawFrame.m_nMapDisplayMode != kMapShown &&
+        doc.drawFrame.m_nMapDisplayMode != kIdle && m_pPages)
         m_pPages->m_strShownText.clear();
     // The invalidation may not have erased (the tint map's and the page buttons' do not): the
     // screen before would show around such a screen.
-    if (DrawnOnErasedWindow(doc.m_nMapDisplayMode, doc.m_strEntryParam))
+    if (DrawnOnErasedWindow(doc.drawFrame.m_nMapDisplayMode, doc.drawFrame.m_strEntryParam))
         EraseWindow(dc);
-    switch (doc.m_nMapDisplayMode) {
+    switch (doc.drawFrame.m_nMapDisplayMode) {
     case kRouteAreaIndex:
         DrawRouteAreaMaster(dc);
         break;
@@ -195,13 +196,13 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
         return 1;
     case kPicturePage:
     case kJpegPicturePage:
-        DrawMemo(dc, doc.m_nMapDisplayMode == kPicturePage ? 0 : 1);
+        DrawMemo(dc, doc.drawFrame.m_nMapDisplayMode == kPicturePage ? 0 : 1);
         return 1;
     case kPicture:
         DrawPicture();
         break;
     case kTextPage:
-        if (doc.m_strEntryParam.empty())
+        if (doc.drawFrame.m_strEntryParam.empty())
             return 1;
         ShowTextPage(dc);
         break;
@@ -209,7 +210,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
         m_pNavigation->RemoveViewButtons(1);
         m_pNavigation->SetViewButton(27, std::string("元の地図"), w - 100, h - 60, w - 20, h - 36);
         DrawSubmarineMeshMap(dc);
-        doc.m_nMapDisplayMode = kIdle;
+        doc.drawFrame.m_nMapDisplayMode = kIdle;
         SetFrameTitle("水深ﾃﾞｰﾀ中間ファイルの作成状況");
         break;
     case kSubmarineMeshFile:
@@ -217,7 +218,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
         m_pNavigation->SetViewButton(27, std::string("元の地図"), w - 100, h - 60, w - 20, h - 36);
         SetFrameTitle("水深ﾃﾞｰﾀ中間ファイルの作成");
         MakeSubmarineMeshFile(dc);
-        doc.m_nMapDisplayMode = kIdle;
+        doc.drawFrame.m_nMapDisplayMode = kIdle;
         break;
     case kSheetPicture:
         DrawSheetPicture(dc);
@@ -244,17 +245,17 @@ void CVeldoranView::DrawMainMap(vd::Dc& dc)
     std::string trackWord;
     {
         vd::WaitCursor wait;
-        const int pointFlag = doc.m_nPointDisplayFlag;
+        const int pointFlag = doc.drawFrame.m_nPointDisplayFlag;
         if (doc.position.m_nMapType == 1) {
             trackWord = DrawLayeredMap(dc);
             if (doc.search.m_nPlaceNameLayer >= 0)
-                DrawPlaceNameLayer(dc, doc.m_strPlaceNameState == "GNPF" ? 0 : 1);
+                DrawPlaceNameLayer(dc, doc.drawFrame.m_strPlaceNameState == "GNPF" ? 0 : 1);
         } else if (!doc.statistics.Chosen()) {
             trackWord = DrawJapanMap(dc);
         } else {
             DrawPrefectureMap(dc);
         }
-        doc.m_nPointDisplayFlag = pointFlag;
+        doc.drawFrame.m_nPointDisplayFlag = pointFlag;
     }
     if (trackWord == "TRACK" && doc.position.m_nMapType == 1 && doc.position.m_nMapFrame < 3 &&
         doc.repaint.m_strLayerWord == "TRACKTRAIL") {
@@ -279,7 +280,7 @@ void CVeldoranView::SetUpCityBoundaries(vd::Dc& dc)
     auto* coastlineSet = Surrick().OnCoastlineSet.fn;
     m_pNavigation->RemoveViewButtons(1);
     // Repaints caused by Surrick's dialogs draw nothing meanwhile.
-    doc.m_nMapDisplayMode = kSuspended;
+    doc.drawFrame.m_nMapDisplayMode = kSuspended;
     doc.repaint.m_bMapOnScreen = 0;
     const std::string answer =
         boundarySet ? boundarySet(&dc, doc.folders.m_strCityBorderDir, doc.folders.m_strCoastlineDir, 0) : "";
@@ -301,7 +302,7 @@ void CVeldoranView::SetUpCityBoundaries(vd::Dc& dc)
         if (!doc.folders.m_strCoastlineDir.empty() && coastlineSet)
             coastlineSet(&dc, doc.folders.m_strCoastlineDir);
     }
-    doc.m_nMapDisplayMode = kMainMap;
+    doc.drawFrame.m_nMapDisplayMode = kMainMap;
     m_pNavigation->RunButtonCommand(327);
 }
 
@@ -344,7 +345,7 @@ void CVeldoranView::AfterDraw(int result)
     CVeldoranDoc& doc = *m_pDoc;
     MouseModeInputs inputs;
     inputs.viewLocked = doc.repaint.m_bHideSheetButtons;
-    inputs.mapDisplayMode = doc.m_nMapDisplayMode;
+    inputs.mapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
     inputs.mouseButtonState = m_strMouseButtonState;
     inputs.clickMode = doc.pointer.m_nMouseTool;
     doc.pointer.m_nMouseMode = GetMouseMode(inputs);
@@ -355,7 +356,7 @@ void CVeldoranView::AfterDraw(int result)
 
     const int tool = doc.pointer.m_nMouseTool;
     const bool regionTool = tool == 1 || tool == 2 || tool == 4;
-    if (doc.m_nMapDisplayMode == kMapShown && regionTool && doc.pointer.m_nMouseMode == 3)
+    if (doc.drawFrame.m_nMapDisplayMode == kMapShown && regionTool && doc.pointer.m_nMouseMode == 3)
         doc.pointer.m_nMouseMode = tool == 2 ? map_display::kDataSourceOverview : map_display::kSheetIndex;
     m_nSavedX = 0;
     m_nSavedY = 0;

@@ -63,19 +63,20 @@ void CVeldoranView::OnTimer(int id)
             // An index past the page list reads as its end.
             const std::string& entry = m_pPages->AlbumPage(m_nPageIndex);
             if (entry.empty() || entry == "999") {
-                doc.m_nMapDisplayMode = map_display::kIdle;
+                doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
                 m_nAlbumTicks = 0;
                 InvalidateView(false);
                 return;
             }
             if (m_nAlbumPlayOption == 2) {
-                doc.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
-                if (doc.m_nFileKind >= 5 && m_nPageIndex <= doc.entry.m_nAlbumPageCount - 1)
+                doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
+                if (doc.drawFrame.m_nFileKind >= 5 && m_nPageIndex <= doc.entry.m_nAlbumPageCount - 1)
                     continue;
             }
             break;
         }
-        doc.m_nMapDisplayMode = m_nPageIndex == doc.entry.m_nAlbumPageCount ? map_display::kIdle : map_display::kAlbum;
+        doc.drawFrame.m_nMapDisplayMode =
+            m_nPageIndex == doc.entry.m_nAlbumPageCount ? map_display::kIdle : map_display::kAlbum;
         m_nAlbumTicks = 0;
         InvalidateView(false);
         break;

@@ -23,7 +23,7 @@ protected:
         std::filesystem::create_directories(vd::applicationFolderPath() / "ROUTAREA");
         doc->folders.m_strRouteAreaDir = folder;
         doc->environment.m_strEditor = "Z:\\usr\\bin\\editor";
-        doc->m_nMapDisplayMode = 10;
+        doc->drawFrame.m_nMapDisplayMode = 10;
     }
     // A route file of `lines` point lines (an empty line after each tenth); its Windows path.
     std::string WriteRoute(const std::string& name, int lines) const
@@ -45,14 +45,14 @@ TEST_F(RouteCommands, AChosenRouteLoadsItsFirst101LinesIntoTheBlockAroundIt)
     Answer("OnRouteInformation", "2|京都巡り|" + route + "|MANUAL");
     doc->position.m_nMapFrame = 1;
     doc->position.m_nMapMode = 9;
-    doc->m_fWhiteZoomX = 3.0f;
-    doc->m_fWhiteZoomY = 1.5f;
+    doc->drawFrame.m_fWhiteZoomX = 3.0f;
+    doc->drawFrame.m_fWhiteZoomY = 1.5f;
     doc->routes.m_strEntryMode = "AreaData";
     Run(33253);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"OnRouteInformation(0,[AUTO],[Z:\\usr\\bin\\editor],[" + folder + "])"}));
     EXPECT_EQ(doc->routes.m_strRoutePlayMode, "MANUAL");
-    EXPECT_EQ(doc->m_fWhiteZoomX, 3.0f * 0.33333334f);
-    EXPECT_EQ(doc->m_fWhiteZoomY, 1.5f * 0.33333334f);
+    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 3.0f * 0.33333334f);
+    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomY, 1.5f * 0.33333334f);
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(doc->position.m_nMapFrameCopy2, 2);
     EXPECT_EQ(doc->position.m_nMapMode, 9);
@@ -61,7 +61,7 @@ TEST_F(RouteCommands, AChosenRouteLoadsItsFirst101LinesIntoTheBlockAroundIt)
     EXPECT_EQ(doc->routes.m_astrRoutePoint[100], "点100 35.0000 135.0000 項目 c:\\a.txt");
     EXPECT_EQ(doc->routes.m_astrRoutePoint[101], "999");
     EXPECT_EQ(doc->routes.m_strEntryMode, "") << "a route after an area is a route";
-    EXPECT_EQ(doc->m_nMapDisplayMode, 3);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 3);
     EXPECT_EQ(redraws, 1);
 }
 
@@ -74,11 +74,11 @@ TEST_F(RouteCommands, AreaMapsComeFromBothAreaCommandsAndAFiveByFiveBlockShrinks
         Answer("OnRouteInformation", "0|嵐山|" + area + "|AUTO");
         doc->position.m_nMapFrame = 2;
         doc->position.m_nMapMode = 25;
-        doc->m_fWhiteZoomX = doc->m_fWhiteZoomY = 0.6f;
+        doc->drawFrame.m_fWhiteZoomX = doc->drawFrame.m_fWhiteZoomY = 0.6f;
         doc->routes.m_strEntryMode.clear();
         Run(id);
         EXPECT_EQ(Calls().at(0).substr(0, 21), "OnRouteInformation(1,");
-        EXPECT_EQ(doc->m_fWhiteZoomX, 0.6f * 1.6666666f);
+        EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 0.6f * 1.6666666f);
         EXPECT_EQ(doc->position.m_nMapMode, 9);
         EXPECT_EQ(doc->routes.m_nRouteLineCount, 3);
         EXPECT_EQ(doc->routes.m_astrRoutePoint[3], "999");
@@ -86,31 +86,31 @@ TEST_F(RouteCommands, AreaMapsComeFromBothAreaCommandsAndAFiveByFiveBlockShrinks
     }
     // A 3 x 3 block keeps its scale.
     doc->position.m_nMapMode = 9;
-    doc->m_fWhiteZoomX = 0.6f;
+    doc->drawFrame.m_fWhiteZoomX = 0.6f;
     Run(33254);
-    EXPECT_EQ(doc->m_fWhiteZoomX, 0.6f);
+    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 0.6f);
 }
 
 TEST_F(RouteCommands, ACancelledChoiceOrAMissingFileLeavesTheMapAsItIs)
 {
     doc->position.m_nMapFrame = 1;
     doc->position.m_nMapMode = 9;
-    doc->m_fWhiteZoomX = 3.0f;
+    doc->drawFrame.m_fWhiteZoomX = 3.0f;
     doc->routes.m_astrRoutePoint[0] = "前の点";
     Answer("OnRouteInformation", "");
     Run(33253);
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
-    EXPECT_EQ(doc->m_fWhiteZoomX, 3.0f);
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 3.0f);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->routes.m_strRoutePlayMode, "AUTO");
 
     Answer("OnRouteInformation", "0|消えた|" + folder + "GONE|MANUAL");
     Run(33253);
     EXPECT_EQ(doc->routes.m_strRoutePlayMode, "MANUAL") << "the play mode is taken from any answer";
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
-    EXPECT_EQ(doc->m_fWhiteZoomX, 3.0f);
+    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 3.0f);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "前の点");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     EXPECT_EQ(redraws, 0);
 }
 
@@ -132,24 +132,24 @@ TEST_F(RouteCommands, ARegisteredPointLoadsTheRouteOrAreaItNames)
         EXPECT_EQ(doc->position.m_nMapFrame, 2);
         EXPECT_EQ(doc->routes.m_strEntryMode, c.mode);
         EXPECT_EQ(doc->routes.m_nRouteLineCount, 2);
-        EXPECT_EQ(doc->m_nMapDisplayMode, 3);
+        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 3);
         EXPECT_EQ(redraws, 1);
     }
-    doc->m_nMapDisplayMode = 10;
+    doc->drawFrame.m_nMapDisplayMode = 10;
     doc->position.m_nMapType = 2;
     doc->LoadRouteFromItem("京都 35.0000 135.4500 ルート " + folder + "GONE");
     EXPECT_EQ(doc->position.m_nMapType, 2);
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
 }
 
 TEST_F(RouteCommands, TheIndexMapCommandsAndTheSelectionsEnabling)
 {
     for (int id : {33269, 33270}) {
-        doc->m_nMapDisplayMode = 10;
+        doc->drawFrame.m_nMapDisplayMode = 10;
         doc->position.m_nMapType = 1;
         doc->position.m_nPrefectureSel = 4;
         Run(id);
-        EXPECT_EQ(doc->m_nMapDisplayMode, 1);
+        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 1);
         EXPECT_EQ(doc->position.m_nMapType, 2);
         EXPECT_EQ(doc->position.m_nPrefectureSel, 0);
     }

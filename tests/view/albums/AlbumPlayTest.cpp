@@ -46,7 +46,7 @@ protected:
                                                       "丘の動画 35.0100 135.4500  @:PICT\\HILLS.GIF",
                                                       "寺の話 35.0100 135.4500  @:TEXT\\TERA.TXT"}));
         doc->environment.m_strViewer = "/usr/bin/viewer";
-        doc->m_strEntryTitle = "見本のｱﾙﾊﾞﾑ";
+        doc->drawFrame.m_strEntryTitle = "見本のｱﾙﾊﾞﾑ";
         doc->entry.m_strEntryItem = "ｱﾙﾊﾞﾑ";
     }
 
@@ -87,7 +87,7 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     view->OpenRegisteredItem(AlbumRecord());
     EXPECT_EQ(view->m_strPlayKind, "ALBUM");
     EXPECT_EQ(view->m_strPlayMode, "AUTO");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 3);
     EXPECT_EQ(view->m_pPages->AlbumPage(3), "999");
     EXPECT_EQ(doc->entry.m_nPictureFit, 1);
@@ -95,7 +95,7 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     // Page 1: the picture in the view, then six ticks.
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:pict\\hills.bmp");
-    EXPECT_EQ(doc->m_strEntryTitle, "丘の絵 35.0100 135.4500 見本");
+    EXPECT_EQ(doc->drawFrame.m_strEntryTitle, "丘の絵 35.0100 135.4500 見本");
     EXPECT_NE(picture->GetPixel(200, 200), vd::RGB(255, 255, 255)) << "the picture is drawn";
     const int page = Running();
     ASSERT_NE(page, 0);
@@ -132,7 +132,7 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     // Page 3, the last: the text page; play ends with the album buttons taken away.
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:text\\tera.txt");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
     EXPECT_EQ(Running(), 0);
     EXPECT_TRUE(script->endedPrograms().size() == 1u);
 }
@@ -169,16 +169,16 @@ TEST_F(AlbumPlay, TheMapsPointsDrawnMeanwhileLeaveTheAlbumItsOwnPages)
     WriteHomeFile("SOURCE/points.dat", Cp932Lines({"私の点 35.0100 135.4500 memo"}));
     doc->registered.m_strDataFile = doc->folders.m_strSourceDir + "points.dat";
     doc->spec.m_nLinkPoint = 1;
-    doc->m_strMapName = "京都及大阪";
-    doc->FindSheetByName(doc->m_strMapName, doc->folders.m_strSheetIndexFile);
+    doc->drawFrame.m_strMapName = "京都及大阪";
+    doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
     doc->position.m_nMapType = 1;
     doc->position.m_nMapFrame = 1;
-    doc->m_nMapDisplayMode = 5;
+    doc->drawFrame.m_nMapDisplayMode = 5;
     Repaint();
-    ASSERT_EQ(doc->m_astrHitRecord[0], "私の点 35.0100 135.4500 memo") << "the point was drawn";
+    ASSERT_EQ(doc->drawFrame.m_astrHitRecord[0], "私の点 35.0100 135.4500 memo") << "the point was drawn";
 
     // Back on the album, stepped with ⊇: its three pages, and none past them.
-    doc->m_nMapDisplayMode = 13;
+    doc->drawFrame.m_nMapDisplayMode = 13;
     view->m_nPageIndex = 0;
     const std::string files[] = {"hills.bmp", "hills.gif", "tera.txt"};
     for (int page = 0; page < 3; ++page) {
@@ -199,7 +199,7 @@ TEST_F(AlbumPlay, ACancelledDialogPlaysNothingAndAMissingAlbumNothingEither)
     view->OpenRegisteredItem(AlbumRecord());
     EXPECT_EQ(view->m_strPlayMode, "cancel");
     EXPECT_EQ(doc->registered.m_strAlbumPlayMode, "AUTO") << "a cancel keeps the play mode";
-    EXPECT_NE(doc->m_nMapDisplayMode, 13);
+    EXPECT_NE(doc->drawFrame.m_nMapDisplayMode, 13);
 
     std::filesystem::remove(doctest::Home() / "ALBUM/G4C1fdd.alb");
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) {
@@ -207,7 +207,7 @@ TEST_F(AlbumPlay, ACancelledDialogPlaysNothingAndAMissingAlbumNothingEither)
         d.click(albumfilesids::IDC_OK);
     });
     view->OpenRegisteredItem(AlbumRecord());
-    EXPECT_NE(doc->m_nMapDisplayMode, 13);
+    EXPECT_NE(doc->drawFrame.m_nMapDisplayMode, 13);
 }
 
 TEST_F(AlbumPlay, AnAlbumOfMoreThan99LinesStillEndsItsShownItems)
@@ -216,10 +216,10 @@ TEST_F(AlbumPlay, AnAlbumOfMoreThan99LinesStillEndsItsShownItems)
     for (int i = 0; i < 120; ++i)
         lines += "頁" + std::to_string(i) + " 35.0100 135.4500  @:TEXT\\TERA.TXT\r\n";
     WriteHomeFile("ALBUM/G4C1fdd.alb", vd::utf8ToCp932(lines));
-    doc->m_astrHitRecord.fill("古い項目 35.0 135.0 文 @:TEXT\\WALK.TXT");
+    doc->drawFrame.m_astrHitRecord.fill("古い項目 35.0 135.0 文 @:TEXT\\WALK.TXT");
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) { d.click(albumfilesids::IDC_OK); });
     view->OpenRegisteredItem(AlbumRecord());
-    EXPECT_EQ(doc->m_astrHitRecord[99], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[99], "999");
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 99) << "no stale item became a page";
 }
 
@@ -229,42 +229,42 @@ TEST_F(AlbumPlay, TheAlbumStartCommandPlaysTheShownItemsByThePlayOption)
                                  "旅 35 135 ｱﾙﾊﾞﾑ " + doc->folders.m_strAppDir + kAlbum,
                                  "網 35 135 頁 http://example.org/"};
     for (std::size_t i = 0; i < 4; ++i)
-        doc->m_astrHitRecord[i] = items[i];
-    doc->m_astrHitRecord[4] = "999";
+        doc->drawFrame.m_astrHitRecord[i] = items[i];
+    doc->drawFrame.m_astrHitRecord[4] = "999";
     const struct {
         int option;
         int pages;
     } cases[] = {{3, 3}, {2, 1}, {1, 1}};
     for (const auto& c : cases) {
         view->m_nAlbumPlayOption = c.option;
-        doc->m_nMapDisplayMode = 10;
+        doc->drawFrame.m_nMapDisplayMode = 10;
         EXPECT_TRUE(frame->ExecuteCommand(33150));
         EXPECT_EQ(doc->entry.m_nAlbumPageCount, c.pages) << c.option;
         EXPECT_EQ(view->m_pPages->AlbumPage(c.pages), "999");
-        EXPECT_EQ(doc->m_nMapDisplayMode, 13);
+        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
     }
 }
 
 TEST_F(AlbumPlay, AHoleInTheShownItemsIsNoPage)
 {
     // A point the map did not draw leaves its place in the hit list empty.
-    doc->m_astrHitRecord[0] = "丘 35 135 絵 @:PICT\\HILLS.BMP";
-    doc->m_astrHitRecord[1].clear();
-    doc->m_astrHitRecord[2] = "寺 35 135 文 @:TEXT\\TERA.TXT";
-    doc->m_astrHitRecord[3] = "999";
+    doc->drawFrame.m_astrHitRecord[0] = "丘 35 135 絵 @:PICT\\HILLS.BMP";
+    doc->drawFrame.m_astrHitRecord[1].clear();
+    doc->drawFrame.m_astrHitRecord[2] = "寺 35 135 文 @:TEXT\\TERA.TXT";
+    doc->drawFrame.m_astrHitRecord[3] = "999";
     view->m_nAlbumPlayOption = 3;
-    doc->m_nMapDisplayMode = 10;
+    doc->drawFrame.m_nMapDisplayMode = 10;
     EXPECT_TRUE(frame->ExecuteCommand(33150));
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
-    EXPECT_EQ(view->m_pPages->AlbumPage(1), doc->m_astrHitRecord[2]);
+    EXPECT_EQ(view->m_pPages->AlbumPage(1), doc->drawFrame.m_astrHitRecord[2]);
 }
 
 TEST_F(AlbumPlay, ItemsOpenByTheirKind)
 {
     // A text becomes a text page; a web page goes to the desktop without waiting.
     view->OpenRegisteredItem("寺 35.0100 135.4500 文 @:TEXT\\TERA.TXT");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 20);
-    EXPECT_EQ(doc->m_strEntryParam, "@:text\\tera.txt");
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
+    EXPECT_EQ(doc->drawFrame.m_strEntryParam, "@:text\\tera.txt");
     doc->entry.m_strEntryTarget = "http://example.org/";
     view->OpenRegisteredItem("網 35.0100 135.4500 頁 http://example.org/");
     EXPECT_EQ(script->desktopOpens(), (std::vector<std::string>{"http://example.org/"}));
@@ -272,13 +272,13 @@ TEST_F(AlbumPlay, ItemsOpenByTheirKind)
 
     // A bitmap is drawn by the view (mode 15), a JPEG too (mode 16); a GIF goes to the viewer.
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.BMP @:PICT\\HILLS.TXT");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 15);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 15);
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:pict\\hills.bmp");
-    EXPECT_EQ(doc->m_strEntryParam, "@:pict\\hills.txt");
+    EXPECT_EQ(doc->drawFrame.m_strEntryParam, "@:pict\\hills.txt");
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.JPG");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 16);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 16);
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.GIF");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     ASSERT_EQ(script->processes().size(), 1u);
     EXPECT_EQ(script->processes()[0].front(), "/usr/bin/viewer");
     doc->environment.m_nJpegProcess = 0;
@@ -290,12 +290,12 @@ TEST_F(AlbumPlay, ThePictureModesPutTheMemoAndMapButtons)
 {
     // Both buttons at the wide view's place, the picture drawn, then the map on screen.
     doc->entry.m_strEntryTarget = "@:pict\\hills.bmp";
-    doc->m_nMapDisplayMode = 15;
+    doc->drawFrame.m_nMapDisplayMode = 15;
     Repaint();
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"15 メモ", "16 地図"}));
     EXPECT_EQ(ButtonPlace(15), "メモ 423,3,483,27");
     EXPECT_EQ(ButtonPlace(16), "地図 488,3,548,27");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 15);
     EXPECT_NE(picture->GetPixel(200, 200), vd::RGB(255, 255, 255)) << "the picture stays on screen";
 
@@ -317,8 +317,8 @@ TEST_F(AlbumPlay, TheMemoButtonFindsThePicturesTextForAnyCaseOfItsExtension)
                                        {"@:Pict\\Hills.Jpg", 16}}) {
         SCOPED_TRACE(target);
         doc->entry.m_strEntryTarget = target;
-        doc->m_strEntryParam.clear();
-        doc->m_nMapDisplayMode = mode;
+        doc->drawFrame.m_strEntryParam.clear();
+        doc->drawFrame.m_nMapDisplayMode = mode;
         Repaint();
         bool shown = false;
         script->answerDialog("TOVENDLG", CDlgMemo::IDD, [&](vd::DialogDriver& d) {
@@ -366,16 +366,16 @@ TEST_F(RoutePlay, ARouteLinePlaysItsPointsOrStaysForAnotherLine)
         d.click(albumfilesids::IDC_OK);
     });
     view->StartAlbumPlayback("ルートマップ", "", "RouteMap", "34.5940", "135.4708");
-    EXPECT_EQ(doc->m_astrHitRecord[1], doc->routes.m_astrRoutePoint[1]);
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[1], doc->routes.m_astrRoutePoint[1]);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
-    EXPECT_EQ(doc->m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->registered.m_strAlbumPlayMode, "AUTO");
 
     // Cancelled: nothing plays, the route tool stays on for another line.
-    doc->m_nMapDisplayMode = 10;
+    doc->drawFrame.m_nMapDisplayMode = 10;
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
     view->StartAlbumPlayback("ルートマップ", "", "RouteMap", "34.5940", "135.4708");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     EXPECT_EQ(view->m_nRoutePointCount, 0);
     EXPECT_EQ(doc->pointer.m_nMouseTool, 5);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 9);
@@ -402,15 +402,15 @@ protected:
         // The points as the map draws them: the hit list in file order.
         doc->LoadRecordList(doc->folders.m_strSourceDir + "history.dat", "first");
         std::size_t i = 0;
-        for (; doc->m_astrPointRecord[i] != "999"; ++i)
-            doc->m_astrHitRecord[i] = doc->m_astrPointRecord[i];
-        doc->m_astrHitRecord[i] = "999";
+        for (; doc->drawFrame.m_astrPointRecord[i] != "999"; ++i)
+            doc->drawFrame.m_astrHitRecord[i] = doc->drawFrame.m_astrPointRecord[i];
+        doc->drawFrame.m_astrHitRecord[i] = "999";
     }
 };
 
 TEST_F(SamplePoints, TheSlideShowDrawsThePictureThenTheTextAfterSixTicks)
 {
-    doc->m_nMapDisplayMode = 10;
+    doc->drawFrame.m_nMapDisplayMode = 10;
     EXPECT_TRUE(frame->ExecuteCommand(33150));
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2) << "the album itself is not a page";
     Repaint();
@@ -423,13 +423,13 @@ TEST_F(SamplePoints, TheSlideShowDrawsThePictureThenTheTextAfterSixTicks)
     EXPECT_EQ(view->m_nPageIndex, 1);
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:text\\tera.txt");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 0) << "the last page";
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0) << "the last page";
 }
 
 TEST_F(SamplePoints, ThePictureShowsItsMemoAndTheAlbumPlaysItsPages)
 {
-    view->OpenRegisteredItem(doc->m_astrHitRecord[0]);
-    EXPECT_EQ(doc->m_nMapDisplayMode, 15);
+    view->OpenRegisteredItem(doc->drawFrame.m_astrHitRecord[0]);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 15);
     Repaint();
     script->answerDialog("TOVENDLG", CDlgMemo::IDD, [](vd::DialogDriver& d) {
         EXPECT_NE(d.text(memoids::IDC_MEMO_TEXT).find("丘の風景"), std::string::npos);
@@ -442,9 +442,9 @@ TEST_F(SamplePoints, ThePictureShowsItsMemoAndTheAlbumPlaysItsPages)
         EXPECT_EQ(d.text(kPointListControls.position), "3件");
         d.click(albumfilesids::IDC_OK);
     });
-    view->OpenRegisteredItem(doc->m_astrHitRecord[2]);
+    view->OpenRegisteredItem(doc->drawFrame.m_astrHitRecord[2]);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 3);
-    EXPECT_EQ(doc->m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
 }
 
 } // namespace
@@ -462,14 +462,14 @@ protected:
 TEST_F(AlbumPlayWithSurrick, BitmapsGoToThePointOverviewWhenPicturesAreShownInADialog)
 {
     doc->environment.m_nPicturePosition = 2;
-    doc->m_strEntryTitle = "丘";
+    doc->drawFrame.m_strEntryTitle = "丘";
     doc->entry.m_strEntryItem = "絵";
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.BMP");
     using LogFn = const std::string*();
     auto* log = vd::entryPoint<LogFn>("SURRICK.DLL", "FakeSurrickLog");
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(*log(), "OnDlgBmpShow(" + doc->folders.m_strAppDir + "pict\\hills.bmp,丘,絵,0);");
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->entry.m_strEntryTarget, "");
 }
 

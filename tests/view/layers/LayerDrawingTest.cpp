@@ -25,8 +25,8 @@ protected:
 
 TEST_F(LayerDrawing, SheetMapShowsItsPointLayer)
 {
-    doc->m_strMapName = "京都及大阪";
-    doc->FindSheetByName(doc->m_strMapName, doc->folders.m_strSheetIndexFile);
+    doc->drawFrame.m_strMapName = "京都及大阪";
+    doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
     doc->position.m_nMapType = 1;
     doc->position.m_nMapFrame = 1;
     doc->m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
@@ -34,16 +34,16 @@ TEST_F(LayerDrawing, SheetMapShowsItsPointLayer)
     doc->m_astrPointName[0] = "駅";
     doc->m_astrPointFile[0] = "eki.dat";
     fakelayers::Log().clear();
-    doc->m_nMapDisplayMode = 5;
+    doc->drawFrame.m_nMapDisplayMode = 5;
     Repaint();
     const auto calls = fakelayers::Calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(fakelayers::Head(calls[0]),
               "OnDdPointWhite(5,0,1,1,0,2,0,0,0," + std::to_string(kHeight) + ",10,30," +
-                  vd::format("%.9g,%.9g", double(doc->m_fWhiteZoomX), double(doc->m_fWhiteZoomY)));
+                  vd::format("%.9g,%.9g", double(doc->drawFrame.m_fWhiteZoomX), double(doc->drawFrame.m_fWhiteZoomY)));
     EXPECT_EQ(fakelayers::Texts(calls[0]),
-              (std::vector<std::string>{"", doc->m_astrBlockMeshCode[1], "駅", doc->layerChoice.m_strLayerPrefFlags,
-                                        "eki.dat", doc->folders.m_strAppDir}));
+              (std::vector<std::string>{"", doc->drawFrame.m_astrBlockMeshCode[1], "駅",
+                                        doc->layerChoice.m_strLayerPrefFlags, "eki.dat", doc->folders.m_strAppDir}));
     EXPECT_TRUE(MarkShown());
 }
 
@@ -57,7 +57,7 @@ TEST_F(LayerDrawing, WholeCountryOverviewShowsItsPointLayer)
     doc->m_anPointRowFlag[0][6] = 1;
     doc->m_anPointRowA[2][1] = 9;
     fakelayers::Log().clear();
-    doc->m_nMapDisplayMode = 5;
+    doc->drawFrame.m_nMapDisplayMode = 5;
     Repaint();
     const auto calls = fakelayers::Calls();
     ASSERT_EQ(calls.size(), 1u);

@@ -103,12 +103,12 @@ TEST_F(ViewMouse, ReadOutOverTheSansonOverview)
 {
     doc->position.m_nMapType = 2;
     doc->position.m_nPrefectureSel = 0;
-    doc->m_nClipIndexMap = 0;
+    doc->drawFrame.m_nClipIndexMap = 0;
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseMode = 3;
-    doc->m_fRefLatitude = 450000;
-    doc->m_fRefLongitude = 1350000;
-    doc->m_fMapScale = 100;
+    doc->drawFrame.m_fRefLatitude = 450000;
+    doc->drawFrame.m_fRefLongitude = 1350000;
+    doc->drawFrame.m_fMapScale = 100;
     doc->pointer.m_nOverviewOriginX = 420;
     doc->spec.m_nDistanceShow = 0;
     // Latitude 450000 - 100 x 987 = 351300 (35.13 degrees = 35 07 48); the longitude with the
@@ -141,12 +141,12 @@ TEST_F(ViewMouse, ReadOutOverTheAlbersOverview)
 {
     doc->position.m_nMapType = 2;
     doc->position.m_nPrefectureSel = 1;
-    doc->m_nClipIndexMap = 2;
+    doc->drawFrame.m_nClipIndexMap = 2;
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseMode = 3;
-    doc->m_fRefLatitude = 350000;
-    doc->m_fRefLongitude = 1370000;
-    doc->m_fMapScale = 3000;
+    doc->drawFrame.m_fRefLatitude = 350000;
+    doc->drawFrame.m_fRefLongitude = 1370000;
+    doc->drawFrame.m_fMapScale = 3000;
     doc->pointer.m_nOverviewOriginX = 420;
     doc->spec.m_nDistanceShow = 0;
     const int x = 520, y = 200;
@@ -227,30 +227,30 @@ TEST_F(ViewMouse, RightButtonPicksTheNeighbourSheetWithTheCarryAcrossDegrees)
     BlockOnScreen();
     Move(410, 270);
     view->OnRButtonDown(vd::MK_RBUTTON, {410, 270});
-    EXPECT_EQ(doc->m_strMapName, "千葉") << "the right-hand cell";
-    EXPECT_EQ(doc->m_nMapDisplayMode, 5);
-    EXPECT_EQ(doc->m_astrMapEntry[14], "東京") << "千葉's left neighbour";
+    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉") << "the right-hand cell";
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[14], "東京") << "千葉's left neighbour";
 
     BlockOnScreen();
     Move(250, 40);
     view->OnRButtonDown(vd::MK_RBUTTON, {250, 40});
-    EXPECT_EQ(doc->m_strMapName, "宇都宮") << "35 20 + 40 minutes carries into 36 00";
+    EXPECT_EQ(doc->drawFrame.m_strMapName, "宇都宮") << "35 20 + 40 minutes carries into 36 00";
 
     BlockOnScreen();
     view->m_nPictureState = 7;
     for (const auto& p : {vd::ui::Point{250, 270}, vd::ui::Point{90, 430}}) { // centre; no sheet south-west
         Move(p.x, p.y);
         view->OnRButtonDown(vd::MK_RBUTTON, p);
-        EXPECT_EQ(doc->m_strMapName, "東京");
-        EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+        EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
+        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     }
 
     // 5 x 5 at 0.3 pixels a unit: the cell as if 3 x 3 after scaling by 0.6.
     doc->position.m_nMapMode = 25;
-    doc->m_fWhiteZoomX = doc->m_fWhiteZoomY = 0.3f;
+    doc->drawFrame.m_fWhiteZoomX = doc->drawFrame.m_fWhiteZoomY = 0.3f;
     Move(480, 280);
     view->OnRButtonDown(vd::MK_RBUTTON, {480, 280});
-    EXPECT_EQ(doc->m_strMapName, "千葉");
+    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉");
 }
 
 TEST_F(ViewMouse, ANeighbourWithALongNameIsOpenedUnderItsWholeName)
@@ -260,12 +260,12 @@ TEST_F(ViewMouse, ANeighbourWithALongNameIsOpenedUnderItsWholeName)
     WriteHomeFile("BlcMap20.idx", IndexFile({IndexLine("東京", "35.2000", "139.0000"),
                                              IndexLine("京都及大阪", "35.2000", "140.0000")}));
     BlockOnScreen();
-    EXPECT_EQ(doc->m_astrMapEntry[16], "京都及大阪");
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[16], "京都及大阪");
     Move(410, 270);
     view->OnRButtonDown(vd::MK_RBUTTON, {410, 270});
-    EXPECT_EQ(doc->m_strMapName, "京都及大阪");
-    EXPECT_EQ(doc->m_astrMapEntry[15], "京都及大阪");
-    EXPECT_EQ(doc->m_astrMapEntry[14], "東京");
+    EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪");
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "京都及大阪");
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[14], "東京");
 }
 
 TEST_F(ViewMouse, RightButtonOutsideTheFrameOpensTheMappingMenu)
@@ -277,7 +277,7 @@ TEST_F(ViewMouse, RightButtonOutsideTheFrameOpensTheMappingMenu)
     view->OnRButtonDown(vd::MK_RBUTTON, {700, 300});
     ASSERT_EQ(script->popupMenus().size(), 1u);
     EXPECT_FALSE(script->popupMenus()[0].empty());
-    EXPECT_EQ(doc->m_strMapName, "東京");
+    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
 }
 
 TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
@@ -301,8 +301,8 @@ TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
     Move(310, 305, vd::MK_LBUTTON);
     EXPECT_EQ(circles.size(), 2u);
     view->OnLButtonUp(0, {310, 305});
-    EXPECT_EQ(doc->m_strMapName, "千葉        ") << "the name columns of the index";
-    EXPECT_EQ(doc->m_astrMapEntry[15], "千葉");
+    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉        ") << "the name columns of the index";
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "千葉");
     EXPECT_EQ(doc->pointer.m_nOverviewStep, 0);
     EXPECT_FALSE(nav->ViewButton(32)->IsWindow());
 
@@ -313,25 +313,25 @@ TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
     };
     Move(100, 100, vd::MK_LBUTTON);
     view->OnLButtonUp(0, {100, 100});
-    EXPECT_EQ(doc->m_strMapName, "千葉        ");
+    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉        ");
 }
 
 TEST_F(ViewMouse, DoubleClickOpensTheFirstPointWithinTwoPixels)
 {
     BlockOnScreen();
-    doc->m_astrHitRecord[0] = "A";
-    doc->m_anHitX[0] = 100;
-    doc->m_anHitY[0] = 100;
-    doc->m_astrHitRecord[1] = "B";
-    doc->m_anHitX[1] = 101;
-    doc->m_anHitY[1] = 102;
-    doc->m_astrHitRecord[2] = "999";
+    doc->drawFrame.m_astrHitRecord[0] = "A";
+    doc->drawFrame.m_anHitX[0] = 100;
+    doc->drawFrame.m_anHitY[0] = 100;
+    doc->drawFrame.m_astrHitRecord[1] = "B";
+    doc->drawFrame.m_anHitX[1] = 101;
+    doc->drawFrame.m_anHitY[1] = 102;
+    doc->drawFrame.m_astrHitRecord[2] = "999";
     // A text item opens as its file: the page to show is the item's file part.
     std::vector<std::string> opened;
     for (const vd::ui::Point at : {vd::ui::Point{102, 102}, vd::ui::Point{103, 104}, vd::ui::Point{104, 104}}) {
-        doc->m_strEntryParam.clear();
+        doc->drawFrame.m_strEntryParam.clear();
         view->OnLButtonDblClk(0, at);
-        opened.push_back(doc->m_strEntryParam);
+        opened.push_back(doc->drawFrame.m_strEntryParam);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"a", "b", ""}));
     EXPECT_EQ(doc->repaint.m_strViewState, "MOUSE");
@@ -360,8 +360,8 @@ TEST_F(ViewMouse, DraggedPointPositionsAreClampedToSixteenBits)
     doc->pointer.m_nMouseTool = 2;
     doc->pointer.m_nMouseMode = 7;
     doc->entry.m_strEntryTarget = "memo.txt";
-    doc->m_astrHitRecord[0] = "A";
-    doc->m_astrHitRecord[1] = "999";
+    doc->drawFrame.m_astrHitRecord[0] = "A";
+    doc->drawFrame.m_astrHitRecord[1] = "999";
     nav->m_nHoverItem = 0;
     // The update dialog confirmed without a file: the point stays where it was dragged.
     script->answerDialog(132, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
@@ -369,8 +369,8 @@ TEST_F(ViewMouse, DraggedPointPositionsAreClampedToSixteenBits)
     nav->m_nDragX = 40000;
     nav->m_nDragY = -40000;
     view->OnLButtonUp(0, {300, 300});
-    EXPECT_EQ(doc->m_anHitX[0], 32767);
-    EXPECT_EQ(doc->m_anHitY[0], -32768);
+    EXPECT_EQ(doc->drawFrame.m_anHitX[0], 32767);
+    EXPECT_EQ(doc->drawFrame.m_anHitY[0], -32768);
     EXPECT_TRUE(view->m_strMouseButtonState.empty());
     EXPECT_EQ(doc->pointer.m_nMouseMode, 7);
 }
@@ -384,11 +384,11 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     BlockOnScreen();
     doc->pointer.m_nMouseMode = 9;
     doc->pointer.m_nMouseTool = 5;
-    doc->m_strEntryTitle = "散歩道";
-    doc->m_strEntryState = "ROUTE";
+    doc->drawFrame.m_strEntryTitle = "散歩道";
+    doc->drawFrame.m_strEntryState = "ROUTE";
     const char* records[] = {"寺 35.0000 135.0000", "池 35.0100 135.0200", "丘.alb 35.0 135.0", "999"};
     for (int i = 0; i < 4; ++i)
-        doc->m_astrHitRecord[std::size_t(i)] = records[i];
+        doc->drawFrame.m_astrHitRecord[std::size_t(i)] = records[i];
     int& hovered = nav->m_nHoverItem;
     hovered = 0;
     const RoutePlayLog played;
@@ -423,7 +423,7 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     // Without an entry title nothing is added.
     doc->pointer.m_nMouseMode = 9;
     view->m_nRoutePointCount = 0;
-    doc->m_strEntryTitle.clear();
+    doc->drawFrame.m_strEntryTitle.clear();
     view->OnLButtonUp(0, {100, 100});
     EXPECT_EQ(view->m_nRoutePointCount, 0);
 }
@@ -490,8 +490,8 @@ TEST_F(ViewMouseWithAlbumDialogs, ClickRegistersAtTheSheetCoordinatesByTool)
     doc->pointer.m_nMouseMode = 7;
     doc->pointer.m_nMouseTool = 2;
     doc->entry.m_strEntryTarget = "旅.alb";
-    doc->m_astrHitRecord[0] = "A";
-    doc->m_astrHitRecord[1] = "999";
+    doc->drawFrame.m_astrHitRecord[0] = "A";
+    doc->drawFrame.m_astrHitRecord[1] = "999";
     nav->m_nHoverItem = 0;
     view->OnLButtonUp(0, {410, 270});
     EXPECT_EQ(got, (std::vector<std::string>{"text 36.2815,138.4222"}));
@@ -499,7 +499,7 @@ TEST_F(ViewMouseWithAlbumDialogs, ClickRegistersAtTheSheetCoordinatesByTool)
     const std::size_t update = log.rfind("OnAlbumUpdate(");
     ASSERT_NE(update, std::string::npos) << log;
     EXPECT_NE(log.find(",140.3000,35.4000,", update), std::string::npos) << "the update at the click: " << log;
-    EXPECT_EQ(doc->m_anHitX[0], 410) << "the album item moves to the click";
+    EXPECT_EQ(doc->drawFrame.m_anHitX[0], 410) << "the album item moves to the click";
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0) << "update_end ends the tool";
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
 }
@@ -514,24 +514,24 @@ namespace {
 // the circle's centre.
 TEST_F(ViewMouse, DragOnTheDrawnOverviewShowsTheSheetUnderTheCircle)
 {
-    doc->m_strMapName = "東京";
+    doc->drawFrame.m_strMapName = "東京";
     doc->FindSheetByName("東京", doc->folders.m_strSheetIndexFile);
     doc->position.m_nMapType = 1;
     doc->environment.m_strSheetSelect = "MAP";
     view->routeCommand(322);
-    ASSERT_EQ(doc->m_nMapDisplayMode, 8);
+    ASSERT_EQ(doc->drawFrame.m_nMapDisplayMode, 8);
     Repaint();
-    ASSERT_EQ(doc->m_nMapDisplayMode, 21);
+    ASSERT_EQ(doc->drawFrame.m_nMapDisplayMode, 21);
     ASSERT_EQ(doc->pointer.m_nMouseMode, 2);
-    ASSERT_FLOAT_EQ(doc->m_fRefLatitude, 470000.f);
+    ASSERT_FLOAT_EQ(doc->drawFrame.m_fRefLatitude, 470000.f);
     // 35.48 N at row 357; 140.5 E about 135 pixels east of the reference longitude there.
     const int x = doc->pointer.m_nOverviewOriginX + 135, y = 357;
     Move(x, y, vd::MK_LBUTTON);
     EXPECT_EQ(view->m_strDragCornerLon, "140.0000");
     EXPECT_EQ(view->m_strDragCornerLat, "35.2000");
     view->OnLButtonUp(0, {x, y});
-    EXPECT_EQ(doc->m_astrMapEntry[15], "千葉");
-    EXPECT_EQ(doc->m_astrMapEntry[14], "東京");
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "千葉");
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[14], "東京");
 }
 
 } // namespace

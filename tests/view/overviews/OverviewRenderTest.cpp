@@ -61,14 +61,14 @@ protected:
     void SetUp() override
     {
         doc = viewtest::MakeDocumentWithSampleData();
-        doc->m_nMapDisplayMode = 5;
+        doc->drawFrame.m_nMapDisplayMode = 5;
         doc->spec.m_nLinkPoint = 0;
-        doc->m_nSiteNameDisplay = 0;
+        doc->drawFrame.m_nSiteNameDisplay = 0;
     }
     vd::Point Band(const Place& p) const
     {
-        const SansonProjection band(doc->pointer.m_nOverviewOriginX, 0, doc->m_fRefLatitude, doc->m_fRefLongitude,
-                                    doc->m_fMapScale);
+        const SansonProjection band(doc->pointer.m_nOverviewOriginX, 0, doc->drawFrame.m_fRefLatitude,
+                                    doc->drawFrame.m_fRefLongitude, doc->drawFrame.m_fMapScale);
         const PixelPoint at = band.project(p.latitude * 10000, p.longitude * 10000);
         return {at.x, at.y};
     }
@@ -97,12 +97,12 @@ TEST_F(OverviewRender, WholeCountryInTheBandProjectionWithItsGraticule)
 
 TEST_F(OverviewRender, WholeCountryInTheAlbersProjectionWithItsGraticule)
 {
-    doc->m_nClipIndexMap = 2;
+    doc->drawFrame.m_nClipIndexMap = 2;
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawOverviewFrame(1);
     Keep(dc, "whole-albers");
-    const AlbersProjection conic(doc->pointer.m_nOverviewOriginX, doc->m_fRefLatitude, doc->m_fRefLongitude,
-                                 doc->m_fMapScale);
+    const AlbersProjection conic(doc->pointer.m_nOverviewOriginX, doc->drawFrame.m_fRefLatitude,
+                                 doc->drawFrame.m_fRefLongitude, doc->drawFrame.m_fMapScale);
     const auto at = [&](const Place& p) {
         const PixelPoint q = conic.project(p.latitude * 10000, p.longitude * 10000);
         return vd::Point{q.x, q.y};
@@ -121,7 +121,7 @@ TEST_F(OverviewRender, RegionalOverviewOfSouthWestJapan)
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawOverviewFrame(1);
     Keep(dc, "region-southwest");
-    EXPECT_EQ(doc->m_fRefLatitude, 370000.0f);
+    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 370000.0f);
     EXPECT_TRUE(ColourNear(dc, Band(kCapeSata), kBlack, 3));
     EXPECT_TRUE(ColourNear(dc, Band({"室戸岬", 33.2447, 134.1764}), kBlack, 3));
     EXPECT_EQ(PixelAt(dc, Band({"土佐湾沖", 32.5, 134.0})), doc->colours.m_crBackground);
@@ -135,31 +135,31 @@ TEST_F(OverviewRender, JapanOverviewOfHokkaidoDrawsTheWholeOutlineInItsFrame)
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawJapanOverview();
     Keep(dc, "japan-hokkaido");
-    EXPECT_EQ(doc->m_fRefLatitude, 460000.0f);
-    EXPECT_EQ(doc->m_fMapScale, 1000 / 15.0f);
+    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 460000.0f);
+    EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000 / 15.0f);
     for (const Place& p : {kCapeSoya, kCapeErimo, Place{"納沙布岬", 43.3850, 145.8167}})
         EXPECT_TRUE(ColourNear(dc, Band(p), kBlack, 3)) << p.name;
     EXPECT_EQ(PixelAt(dc, Band({"オホーツク海", 45.0, 144.0})), doc->colours.m_crBackground);
-    EXPECT_EQ(doc->m_nClipIndexMap, 0);
+    EXPECT_EQ(doc->drawFrame.m_nClipIndexMap, 0);
 }
 
 TEST_F(OverviewRender, JapanOverviewOfKanagawaDrawsItsSheetsCoastAndScale)
 {
     doc->position.m_nPrefecture = 13; // 神奈川県
     doc->position.m_nPrefectureSel = 4;
-    doc->m_nClipIndexMap = 2; // put back after the drawing
+    doc->drawFrame.m_nClipIndexMap = 2; // put back after the drawing
     doc->environment.m_nPrfMpData = 1;
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawJapanOverview();
     Keep(dc, "japan-kanagawa");
-    EXPECT_EQ(doc->m_nClipIndexMap, 2);
+    EXPECT_EQ(doc->drawFrame.m_nClipIndexMap, 2);
     // The frame of the window: north at the reference latitude, south 768 x 12.5 below it.
-    EXPECT_EQ(doc->m_strFrameNorth, "35.4800");
-    EXPECT_EQ(doc->m_strFrameSouth, "34.5024");
+    EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "35.4800");
+    EXPECT_EQ(doc->drawFrame.m_strFrameSouth, "34.5024");
     // Tokyo Bay's shore south of Yokohama (Cape Kannon), drawn sheet by sheet in black.
     EXPECT_TRUE(ColourNear(dc, Band({"観音崎", 35.2561, 139.7450}), kBlack, 8));
     EXPECT_FALSE(ColourNear(dc, Band({"相模湾", 35.1000, 139.3500}), kBlack, 8));
-    EXPECT_EQ(doc->m_strFrameName, "神奈川県");
+    EXPECT_EQ(doc->drawFrame.m_strFrameName, "神奈川県");
     EXPECT_GT(CountColour(dc, kBlack) + CountColour(dc, RGB(0, 0, 255)), 1000);
 }
 
@@ -174,7 +174,7 @@ TEST_F(OverviewRender, DataSourceScreenListsTheSourcesInTheirColours)
         binder += "資料" + std::to_string(n) + "\r\n";
     viewtest::WriteHomeFile("SOURCE/BINDER.DAT", vd::utf8ToCp932(binder));
     viewtest::WriteSourceFile(*doc, "Source1.dat", {"那覇 26.1244 127.4052 a.txt"});
-    doc->m_nMapDisplayMode = 7;
+    doc->drawFrame.m_nMapDisplayMode = 7;
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawOverviewFrame(0);
     Keep(dc, "data-sources");
@@ -184,7 +184,7 @@ TEST_F(OverviewRender, DataSourceScreenListsTheSourcesInTheirColours)
     EXPECT_EQ(dc.GetPixel(17, 45), RGB(255, 120, 120));
     // Naha's point in source 1's colour.
     EXPECT_TRUE(ColourNear(dc, Band({"那覇", 26.2122, 127.6811}), RGB(255, 120, 120), 3));
-    EXPECT_EQ(doc->m_nSourcePage, 10);
+    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 10);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ using vd::RGB;
 TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
-    doc->m_nMapDisplayMode = 6;
+    doc->drawFrame.m_nMapDisplayMode = 6;
     doc->registered.m_strDataFile = viewtest::WriteSourceFile(*doc, "history.dat", {"東京 35.4122 139.4500 memo.txt"});
     doc->registered.m_strDataFileTitle = "共通";
     vd::RecordingDc dc;
@@ -32,10 +32,10 @@ TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
         EXPECT_EQ(rectangles[i].state.pen, renderer.m_aPen[17]);
         EXPECT_EQ(rectangles[i].state.brush, *renderer.m_pBackgroundBrush);
     }
-    EXPECT_EQ(doc->m_fRefLatitude, 470000.0f);
-    EXPECT_EQ(doc->m_fRefLongitude, 1350000.0f);
-    EXPECT_EQ(doc->m_fMapScaleY, 3.1f);
-    EXPECT_EQ(doc->m_fMapScale, 1000 / 3.1f);
+    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 470000.0f);
+    EXPECT_EQ(doc->drawFrame.m_fRefLongitude, 1350000.0f);
+    EXPECT_EQ(doc->drawFrame.m_fMapScaleY, 3.1f);
+    EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000 / 3.1f);
     // The band outline in black (no borders), then the current file's title box.
     const vd::Pen black(vd::PS_SOLID, 1, RGB(0, 0, 0));
     const vd::Pen orange(vd::PS_SOLID, 1, RGB(255, 128, 0));
@@ -52,7 +52,7 @@ TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
 TEST(OverviewFrame, WholeCountryFrameFillsTheWindowAndTakesTheRegionsExtent)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
-    doc->m_nMapDisplayMode = 5;
+    doc->drawFrame.m_nMapDisplayMode = 5;
     doc->position.m_nPrefectureSel = 1; // 西南日本
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
@@ -61,13 +61,13 @@ TEST(OverviewFrame, WholeCountryFrameFillsTheWindowAndTakesTheRegionsExtent)
     ASSERT_FALSE(rectangles.empty());
     EXPECT_EQ(rectangles[0].op.rect, (Rect{0, 0, 800, 600}));
     EXPECT_EQ(rectangles[0].state.pen, *renderer.m_pBackgroundShadePen);
-    EXPECT_EQ(doc->m_fRefLatitude, 370000.0f);
-    EXPECT_EQ(doc->m_fRefLongitude, 1325000.0f);
-    EXPECT_EQ(doc->m_strFrameNorth, "37.0000");
-    EXPECT_EQ(doc->m_strFrameWest, "120.0000");
+    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 370000.0f);
+    EXPECT_EQ(doc->drawFrame.m_fRefLongitude, 1325000.0f);
+    EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "37.0000");
+    EXPECT_EQ(doc->drawFrame.m_strFrameWest, "120.0000");
     // Borders drawn; the hit list holds the three sample points of the common area.
     EXPECT_FALSE(dc.Segments(vd::Pen(vd::PS_SOLID, 1, RGB(255, 128, 0))).empty());
-    EXPECT_EQ(doc->m_astrHitRecord[3], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[3], "999");
     EXPECT_EQ(renderer.m_nPointCount, 3);
 }
 
@@ -76,14 +76,14 @@ protected:
     void SetUp() override
     {
         doc = viewtest::MakeDocumentWithSampleData();
-        doc->m_fRefLatitude = 470000;
-        doc->m_fRefLongitude = 1350000;
-        doc->m_fMapScale = 1000 / 3.1f;
+        doc->drawFrame.m_fRefLatitude = 470000;
+        doc->drawFrame.m_fRefLongitude = 1350000;
+        doc->drawFrame.m_fMapScale = 1000 / 3.1f;
         doc->pointer.m_nOverviewOriginX = 420;
-        doc->m_strFrameNorth = "36.0000";
-        doc->m_strFrameSouth = "30.0000";
-        doc->m_strFrameEast = "140.0000";
-        doc->m_strFrameWest = "130.0000";
+        doc->drawFrame.m_strFrameNorth = "36.0000";
+        doc->drawFrame.m_strFrameSouth = "30.0000";
+        doc->drawFrame.m_strFrameEast = "140.0000";
+        doc->drawFrame.m_strFrameWest = "130.0000";
     }
     std::unique_ptr<CVeldoranDoc> doc;
     vd::RecordingDc dc;
@@ -131,12 +131,12 @@ TEST_F(OverviewPoints, SymbolsByKindAndColourWithTheHitList)
     EXPECT_EQ(texts[0].text, "帳面/旅.alb");
     EXPECT_EQ(texts[0].font.GetLogFont().lfHeight, 11);
 
-    EXPECT_EQ(doc->m_anKindTally, (std::array<int, 4>{2, 1, 1, 1})); // text, other, album, web
+    EXPECT_EQ(doc->drawFrame.m_anKindTally, (std::array<int, 4>{2, 1, 1, 1})); // text, other, album, web
     EXPECT_EQ(renderer.m_nPointCount, 5);
-    EXPECT_EQ(doc->m_astrHitRecord[0], "帳面 35.5959 139.3030 旅.alb");
-    EXPECT_EQ(doc->m_anHitX[0], x);
-    EXPECT_EQ(doc->m_anHitY[0], y);
-    EXPECT_EQ(doc->m_astrHitRecord[5], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "帳面 35.5959 139.3030 旅.alb");
+    EXPECT_EQ(doc->drawFrame.m_anHitX[0], x);
+    EXPECT_EQ(doc->drawFrame.m_anHitY[0], y);
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[5], "999");
 }
 
 TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
@@ -153,9 +153,9 @@ TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
     // A prefecture's frame: 1/10000 degree from whole seconds, the caller's ratio in mode 1.
     dc.Clear();
     doc->position.m_nPrefectureSel = 4;
-    doc->m_fRefLatitude = 361000;
-    doc->m_fRefLongitude = 1395000;
-    doc->m_fMapScale = 1000 / 90.0f;
+    doc->drawFrame.m_fRefLatitude = 361000;
+    doc->drawFrame.m_fRefLongitude = 1395000;
+    doc->drawFrame.m_fMapScale = 1000 / 90.0f;
     renderer.DrawOverviewPoints(1, 1, 1.25f);
     ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(OverviewPoints, MissingFileLeavesAnEmptyHitList)
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
     renderer.DrawOverviewPoints(1, 0, 0);
     EXPECT_TRUE(CallsOf(dc, vd::DrawOp::Ellipse).empty());
-    EXPECT_EQ(doc->m_astrHitRecord[0], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "999");
     EXPECT_EQ(renderer.m_nPointCount, 0);
 }
 
@@ -180,7 +180,7 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
     for (int n = 1; n <= 23; ++n)
         binder += (n == 2 ? std::string("とても長い題名の資料です") : "資料" + std::to_string(n)) + "\r\n";
     viewtest::WriteHomeFile("SOURCE/BINDER.DAT", vd::utf8ToCp932(binder));
-    doc->m_nMapDisplayMode = 7;
+    doc->drawFrame.m_nMapDisplayMode = 7;
 
     const auto drawPage = [&](vd::RecordingDc& dc) {
         CMapRenderer renderer(&dc, doc.get(), 800, 600);
@@ -197,7 +197,7 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
     EXPECT_EQ(page1[2], " 3: とても長い題名の"); // 17 bytes, no half character
     EXPECT_EQ(page1[9], "10: 資料9");
     EXPECT_EQ(first.Texts()[9].at, (vd::Point{24, 9 * 19 + 18}));
-    EXPECT_EQ(doc->m_nSourcePage, 10);
+    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 10);
     // The bevel box and the common area's legend circle (red, source 0).
     const auto fills = CallsOf(first, vd::DrawOp::FillRect);
     ASSERT_FALSE(fills.empty());
@@ -212,13 +212,13 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
     ASSERT_EQ(page2.size(), 10u);
     EXPECT_EQ(page2[0], "11: 資料10");
     EXPECT_EQ(second.Texts()[0].at, (vd::Point{24, 18}));
-    EXPECT_EQ(doc->m_nSourcePage, 20);
+    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 20);
 
     vd::RecordingDc third;
     const auto page3 = drawPage(third);
     ASSERT_EQ(page3.size(), 4u);
     EXPECT_EQ(page3[3], "24: 資料23");
-    EXPECT_EQ(doc->m_nSourcePage, 0);
+    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 0);
 
     vd::RecordingDc fourth;
     EXPECT_EQ(drawPage(fourth).front(), " 1: HD(共通領域)");
@@ -227,17 +227,17 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
 TEST(DataSourceList, APageLeftFromALongerListStartsAgainAndNoBinderListsTheCommonArea)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
-    doc->m_nSourcePage = 40;
+    doc->drawFrame.m_nSourcePage = 40;
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 1024, 768);
     renderer.DrawDataSourceList();
     EXPECT_TRUE(dc.Texts().empty());
-    EXPECT_EQ(doc->m_nSourcePage, 0);
+    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 0);
     renderer.DrawDataSourceList();
     ASSERT_EQ(dc.Texts().size(), 1u);
     EXPECT_EQ(dc.Texts()[0].text, " 1: HD(共通領域)");
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect)[0].op.rect, (Rect{9, 9, 275, 246}));
-    EXPECT_EQ(doc->m_nSourcePage, 0);
+    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 0);
 }
 
 TEST(BevelBox, WhiteFaceLightAndGreyEdges)
@@ -294,7 +294,7 @@ TEST(PointMark, APlaceWithoutElevationShowsNoMetres)
     auto doc = viewtest::MakeDocumentWithSampleData();
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    doc->m_strEntryTitle = "京都市";
+    doc->drawFrame.m_strEntryTitle = "京都市";
     for (const int label : {2, 3}) {
         renderer.m_settings.pointLabel = label;
         renderer.DrawElevationLabel(-999, "", 100, 200, 5, 4, 2, 1, 3);
@@ -309,13 +309,13 @@ TEST(PointMark, ElevationLabelTextsAndColours)
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
     renderer.m_nMarkStyle = 6;
-    doc->m_strEntryTitle = "富士山";
+    doc->drawFrame.m_strEntryTitle = "富士山";
     renderer.m_settings.pointLabel = 3;
     renderer.DrawElevationLabel(3776, "", 100, 200, 5, 4, 2, 1, 3);
     renderer.m_settings.pointLabel = 2;
     renderer.DrawElevationLabel(3776, "", 100, 200, 5, 4, 2, 1, 3);
     renderer.m_settings.pointLabel = 3;
-    doc->m_strEntryTitle = "　";
+    doc->drawFrame.m_strEntryTitle = "　";
     renderer.DrawElevationLabel(-999, "", 100, 200, 5, 4, 2, 1, 3);
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 4u);
@@ -346,20 +346,20 @@ TEST(OverviewPointsBounds, PointsPastTheFiveThousandthAreDrawnButNotRemembered)
         lines += "p" + std::to_string(i) + " 35.0000 135.0000 x\r\n";
     viewtest::WriteHomeFile("SOURCE/many.dat", lines);
     doc->registered.m_strDataFile = doc->folders.m_strSourceDir + "many.dat";
-    doc->m_fRefLatitude = 470000;
-    doc->m_fRefLongitude = 1350000;
-    doc->m_fMapScale = 1000 / 3.1f;
-    doc->m_strFrameNorth = "48.0000";
-    doc->m_strFrameSouth = "23.0000";
-    doc->m_strFrameEast = "155.0000";
-    doc->m_strFrameWest = "110.0000";
+    doc->drawFrame.m_fRefLatitude = 470000;
+    doc->drawFrame.m_fRefLongitude = 1350000;
+    doc->drawFrame.m_fMapScale = 1000 / 3.1f;
+    doc->drawFrame.m_strFrameNorth = "48.0000";
+    doc->drawFrame.m_strFrameSouth = "23.0000";
+    doc->drawFrame.m_strFrameEast = "155.0000";
+    doc->drawFrame.m_strFrameWest = "110.0000";
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
     renderer.DrawOverviewPoints(0, 0, 0);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Ellipse).size(), 5002u);
     EXPECT_EQ(renderer.m_nPointCount, 4999);
-    EXPECT_EQ(doc->m_astrHitRecord[4998], "p4998 35.0000 135.0000 x");
-    EXPECT_EQ(doc->m_astrHitRecord[4999], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4998], "p4998 35.0000 135.0000 x");
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4999], "999");
 }
 
 TEST(JapanOverview, ReliefSheetsReplaceTheCoastAndTheNameIsWritten)
@@ -369,7 +369,7 @@ TEST(JapanOverview, ReliefSheetsReplaceTheCoastAndTheNameIsWritten)
     doc->position.m_nPrefectureSel = 4;
     doc->position.m_nMapFigure = 1;
     doc->spec.m_nLinkPoint = 0;
-    doc->m_nSiteNameDisplay = 0;
+    doc->drawFrame.m_nSiteNameDisplay = 0;
     doc->spec.m_nScaleBar = 0;
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 1024, 768);
@@ -388,7 +388,7 @@ TEST(JapanOverview, ReliefSheetsReplaceTheCoastAndTheNameIsWritten)
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back().text, "神奈川県");
     EXPECT_EQ(texts.back().colour, RGB(0, 0, 255));
-    EXPECT_EQ(doc->m_nClipIndexMap, 0);
+    EXPECT_EQ(doc->drawFrame.m_nClipIndexMap, 0);
 }
 
 } // namespace
@@ -417,10 +417,10 @@ TEST(RegionPoints, SiteNamesInTheFrameWithSymbolAndElevation)
     EXPECT_EQ(texts[0].font.GetLogFont().lfHeight, 12);
     // The symbol: kind of the name (a mountain) at the projected point, size 3.
     ASSERT_FALSE(dc.Calls().empty());
-    EXPECT_EQ(texts[0].at.x, doc->m_nPointX + 5);
-    EXPECT_EQ(texts[1].at.y, doc->m_nPointY + 5);
-    EXPECT_EQ(doc->m_astrPointRecord[0], "999");
-    EXPECT_EQ(doc->m_nPointDisplayFlag, 14);
+    EXPECT_EQ(texts[0].at.x, doc->drawFrame.m_nPointX + 5);
+    EXPECT_EQ(texts[1].at.y, doc->drawFrame.m_nPointY + 5);
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999");
+    EXPECT_EQ(doc->drawFrame.m_nPointDisplayFlag, 14);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(PointerTips, StatusLineAndTipTakeTheColoursOfTheItemsKind)
         EXPECT_EQ(nav->m_nHoverItem, 0);
         EXPECT_EQ(view->m_strMouseButtonState, "MK_MOVE");
         EXPECT_EQ(view->m_nPictureState, -999);
-        EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     }
     EXPECT_EQ(doc->entry.m_strEntryTarget, "http://example.org/") << "the entry of the record last hovered";
     EXPECT_EQ(nav->m_nDragX, 201) << "the item's position anchors a drag";
@@ -177,10 +177,10 @@ TEST_F(PointerTips, LeavingTheHitBoxPutsTheMapBack)
 
 TEST_F(PointerTips, SiteNamesShowARaisedTip)
 {
-    doc->m_astrSiteNameTip[0] = "富士山/(3776m)";
-    doc->m_anSiteNameTipX[0] = 300;
-    doc->m_anSiteNameTipY[0] = 300;
-    doc->m_nSiteNameTipCount = 1;
+    doc->drawFrame.m_astrSiteNameTip[0] = "富士山/(3776m)";
+    doc->drawFrame.m_anSiteNameTipX[0] = 300;
+    doc->drawFrame.m_anSiteNameTipY[0] = 300;
+    doc->drawFrame.m_nSiteNameTipCount = 1;
     vd::RecordingDc dc;
     view->m_pPointer->ShowPointTip(dc, 301, 302);
     ASSERT_FALSE(dc.Calls().empty());

@@ -43,9 +43,9 @@ protected:
         doc = std::make_unique<CVeldoranDoc>();
         viewtest::ShowKyotoOsakaSheet(*doc);
         doc->position.m_nMapFrame = 1;
-        doc->m_strFrameSouth = "34.4000";
-        doc->m_fWhiteZoomX = 3;
-        doc->m_fWhiteZoomY = 2;
+        doc->drawFrame.m_strFrameSouth = "34.4000";
+        doc->drawFrame.m_fWhiteZoomX = 3;
+        doc->drawFrame.m_fWhiteZoomY = 2;
         doc->folders.m_strCoastDir = "Z:\\coast\\";
         DovanneLog().clear();
         SurrickLogForClearing().clear();
@@ -77,14 +77,14 @@ protected:
 TEST_F(RendererMaps, TheSingleTrackTakesTitleEntryZeroAndItsWords)
 {
     doc->tracks.m_strTrackFile = "Z:\\t\\day.rot";
-    doc->m_strTrackKind = "rot";
-    doc->m_strTrackFormat = "MapFan(ROT)";
+    doc->drawFrame.m_strTrackKind = "rot";
+    doc->drawFrame.m_strTrackFormat = "MapFan(ROT)";
     vd::RecordingDc dc;
     {
         CMapRenderer renderer(&dc, doc.get(), 800, 600);
         renderer.DrawTracks();
         doc->tracks.m_astrTrackHistory[0] = "散歩";
-        doc->m_strTrackFormat = "log";
+        doc->drawFrame.m_strTrackFormat = "log";
         renderer.DrawTracks();
         doc->tracks.m_strTrackFile.clear();
         doc->tracks.m_bTrackList = 1;
@@ -107,7 +107,7 @@ TEST_F(RendererMaps, ChosenTracksTakeTheirKindFromTheFileNameAndTrkHeaderColumns
     ASSERT_TRUE(profile.writeString("TrackList", "Track1", first));
     ASSERT_TRUE(profile.writeString("TrackList", "Track3", second));
     doc->tracks.m_strTrackFile = "Z:\\t\\current.pot";
-    doc->m_strTrackKind = "pot";
+    doc->drawFrame.m_strTrackKind = "pot";
     doc->tracks.m_bTrackList = 1;
     doc->tracks.m_anTrackSelected[0] = 0;
     doc->tracks.m_anTrackSelected[1] = 2;
@@ -121,7 +121,7 @@ TEST_F(RendererMaps, ChosenTracksTakeTheirKindFromTheFileNameAndTrkHeaderColumns
     EXPECT_EQ(CallsNamed(DovanneLog(), "OnTrackDrawModule"),
               (std::vector<std::string>{TrackCall(vd::toLowerAscii(first), 2, 0, 13, 17, "trk", "朝", 1),
                                         TrackCall(vd::toLowerAscii(second), 2, 1, 0, 0, "log", "ﾄﾗｯｸ2", 1)}));
-    EXPECT_EQ(doc->m_strTrackFormat, "DMM");
+    EXPECT_EQ(doc->drawFrame.m_strTrackFormat, "DMM");
 }
 
 TEST_F(RendererMaps, TrackHeaderUnitLineHeaderTextAndPointColumns)
@@ -139,31 +139,31 @@ TEST_F(RendererMaps, TrackHeaderUnitLineHeaderTextAndPointColumns)
     };
     for (const Case& c : cases) {
         doctest::WriteBytes(doctest::Home() / "h.trk", c.text);
-        doc.m_strTrackFormat = "x";
+        doc.drawFrame.m_strTrackFormat = "x";
         EXPECT_EQ(doc.ReadTrackHeader(WindowsHome() + "\\h.trk"), c.header);
-        EXPECT_EQ(doc.m_strTrackFormat, c.format);
-        EXPECT_EQ(doc.m_nPointX, c.pointX);
-        EXPECT_EQ(doc.m_nPointY, c.pointX + 4);
+        EXPECT_EQ(doc.drawFrame.m_strTrackFormat, c.format);
+        EXPECT_EQ(doc.drawFrame.m_nPointX, c.pointX);
+        EXPECT_EQ(doc.drawFrame.m_nPointY, c.pointX + 4);
     }
-    doc.m_strTrackFormat = "DMS";
+    doc.drawFrame.m_strTrackFormat = "DMS";
     EXPECT_EQ(doc.ReadTrackHeader(WindowsHome() + "\\none.trk"), "");
-    EXPECT_EQ(doc.m_strTrackFormat, "DMS");
+    EXPECT_EQ(doc.drawFrame.m_strTrackFormat, "DMS");
 }
 
 TEST_F(RendererMaps, LocatorMapGridPointsMarkFrameCoastAndRoute)
 {
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
-    doc->m_nMapPixelWidth = 900;
-    doc->m_nMapPixelHeight = 600;
-    doc->m_astrHitRecord[0] = "寺 35.0 135.5 tera.jpg";
-    doc->m_astrHitRecord[1] = "Castle 34.4 135.3 castle.alb";
-    doc->m_astrHitRecord[2] = "Castle2 34.4 135.3 page.htm";
-    doc->m_astrHitRecord[3] = "999";
-    doc->m_anHitX[0] = 110, doc->m_anHitY[0] = 130;
-    doc->m_anHitX[1] = 210, doc->m_anHitY[1] = 330;
-    doc->m_anHitX[2] = 310, doc->m_anHitY[2] = 430;
-    doc->m_astrBlockMeshCode[4] = "5235";
+    doc->drawFrame.m_nMapPixelWidth = 900;
+    doc->drawFrame.m_nMapPixelHeight = 600;
+    doc->drawFrame.m_astrHitRecord[0] = "寺 35.0 135.5 tera.jpg";
+    doc->drawFrame.m_astrHitRecord[1] = "Castle 34.4 135.3 castle.alb";
+    doc->drawFrame.m_astrHitRecord[2] = "Castle2 34.4 135.3 page.htm";
+    doc->drawFrame.m_astrHitRecord[3] = "999";
+    doc->drawFrame.m_anHitX[0] = 110, doc->drawFrame.m_anHitY[0] = 130;
+    doc->drawFrame.m_anHitX[1] = 210, doc->drawFrame.m_anHitY[1] = 330;
+    doc->drawFrame.m_anHitX[2] = 310, doc->drawFrame.m_anHitY[2] = 430;
+    doc->drawFrame.m_astrBlockMeshCode[4] = "5235";
     doc->routes.m_aptRoutePoint[0] = {10, 30};
     doc->routes.m_aptRoutePoint[1] = {110, 230};
     vd::RecordingDc dc;
@@ -198,7 +198,7 @@ TEST_F(RendererMaps, LocatorMapGridPointsMarkFrameCoastAndRoute)
     EXPECT_EQ(dc.GetCurrentPen(), vd::StockPen(vd::BLACK_PEN));
 
     DovanneLog().clear();
-    doc->m_astrBlockMeshCode[4] = "523";
+    doc->drawFrame.m_astrBlockMeshCode[4] = "523";
     doc->routes.m_strEntryMode = "AreaData";
     dc.Clear();
     renderer.DrawAreaData(10, 100, 50, -1, 2, "castle");
@@ -232,7 +232,7 @@ TEST_F(RendererMaps, PrefectureMapOfJapanInBothProjections)
         byRank += std::to_string(46 - i) + "|";
     }
     for (int clip : {0, 2}) {
-        doc->m_nClipIndexMap = clip;
+        doc->drawFrame.m_nClipIndexMap = clip;
         SurrickLogForClearing().clear();
         vd::RecordingDc dc;
         {
@@ -249,7 +249,7 @@ TEST_F(RendererMaps, PrefectureMapOfJapanInBothProjections)
                                     "OnPrectureLine(Z:\\coast\\,400," + c + ",2,0," + where + ");" +
                                     "OnPrefectureDataDisp(Z:\\app\\,pop.csv," + byRank + ",3,6,0," + c + ",1,4,21," +
                                     where + ",7,800,600);");
-        EXPECT_EQ(doc->m_nPrefMapState, 0);
+        EXPECT_EQ(doc->drawFrame.m_nPrefMapState, 0);
     }
 }
 

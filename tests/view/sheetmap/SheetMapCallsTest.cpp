@@ -99,9 +99,9 @@ TEST_F(SheetMapCalls, BlockHeightsThroughTheDrawing)
         script->setFullScreenSize({1280, c.fullScreen});
         vd::RecordingDc dc;
         Draw(c.width, c.height, 2, 9, dc);
-        EXPECT_EQ(doc->m_nMapPixelHeight, c.expected) << c.width << "x" << c.height;
+        EXPECT_EQ(doc->drawFrame.m_nMapPixelHeight, c.expected) << c.width << "x" << c.height;
         const float scaleY = c.expected * 0.003125f / 3;
-        EXPECT_EQ(doc->m_nPanelTop, 30 + int(3.0 * double(scaleY) * 320.0) + 15);
+        EXPECT_EQ(doc->drawFrame.m_nPanelTop, 30 + int(3.0 * double(scaleY) * 320.0) + 15);
     }
 }
 
@@ -118,20 +118,20 @@ TEST_F(SheetMapCalls, FrameInArcSecondsByMapFrame)
              {2, 25, south + 3 * 2400, west + 3 * 3600, south - 2 * 2400, west - 2 * 3600},
              {2, 49, south + 4 * 2400, west + 4 * 3600, south - 3 * 2400, west - 3 * 3600},
              {3, 9, 35 * 3600, 135 * 3600 + 30 * 60, 34 * 3600 + 50 * 60, 135 * 3600}}) {
-        doc->m_strFrameNorth = "35.0000";
-        doc->m_strFrameEast = "135.3000";
-        doc->m_strFrameSouth = "34.5000";
-        doc->m_strFrameWest = "135.0000";
+        doc->drawFrame.m_strFrameNorth = "35.0000";
+        doc->drawFrame.m_strFrameEast = "135.3000";
+        doc->drawFrame.m_strFrameSouth = "34.5000";
+        doc->drawFrame.m_strFrameWest = "135.0000";
         doc->position.m_nRangeNorthSec = 35 * 3600;
         doc->position.m_nRangeSouthSec = 34 * 3600 + 50 * 60;
         doc->position.m_nRangeWestSec = west;
         doc->position.m_nRangeEastSec = west + 1800;
         vd::RecordingDc dc;
         Draw(1024, 768, c.frame, c.mode, dc);
-        EXPECT_EQ(doc->m_nFrameNorthSec, c.north) << c.frame << "/" << c.mode;
-        EXPECT_EQ(doc->m_nFrameEastSec, c.east) << c.frame << "/" << c.mode;
-        EXPECT_EQ(doc->m_nFrameSouthSec, c.south) << c.frame << "/" << c.mode;
-        EXPECT_EQ(doc->m_nFrameWestSec, c.west) << c.frame << "/" << c.mode;
+        EXPECT_EQ(doc->drawFrame.m_nFrameNorthSec, c.north) << c.frame << "/" << c.mode;
+        EXPECT_EQ(doc->drawFrame.m_nFrameEastSec, c.east) << c.frame << "/" << c.mode;
+        EXPECT_EQ(doc->drawFrame.m_nFrameSouthSec, c.south) << c.frame << "/" << c.mode;
+        EXPECT_EQ(doc->drawFrame.m_nFrameWestSec, c.west) << c.frame << "/" << c.mode;
     }
 }
 
@@ -189,8 +189,8 @@ TEST_F(SheetMapCalls, DovanneCallsOfABlockAndOfOneSheet)
     // One sheet in the far west: the Far East coast and the 20 km bar; borders "RED" become white
     // over a background picture.
     Log().clear();
-    doc->m_astrMapEntry[2] = "24.0000";
-    doc->m_astrMapEntry[3] = "123.0000";
+    doc->drawFrame.m_astrMapEntry[2] = "24.0000";
+    doc->drawFrame.m_astrMapEntry[3] = "123.0000";
     doc->spec.m_nLake = 0;
     vd::RecordingDc sheet;
     Draw(1024, 768, 1, 9, sheet);
@@ -264,8 +264,8 @@ TEST_F(SheetMapCalls, TheOverlayPassOfAFreeExtentDrawsItsEdgesOnTheRangeBlock)
         CMapRenderer renderer(&overlay, doc.get(), 1024, 768);
         renderer.DrawSheetMap(1, 0);
     }
-    const int right = 10 + doc->m_nMapPixelWidth;
-    const int bottom = 30 + doc->m_nMapPixelHeight;
+    const int right = 10 + doc->drawFrame.m_nMapPixelWidth;
+    const int bottom = 30 + doc->drawFrame.m_nMapPixelHeight;
     const std::vector<vd::Segment> edges = {
         {{10, bottom}, {right + 1, bottom}}, {{right - 1, 30}, {right - 1, bottom + 1}},
         {{10, bottom + 1}, {right + 1, bottom + 1}}, {{right, 30}, {right, bottom + 1}}};
@@ -298,23 +298,23 @@ TEST_F(SheetMapCalls, SetPrefectureExtentByProjection)
 {
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-    doc->m_nClipIndexMap = 0;
+    doc->drawFrame.m_nClipIndexMap = 0;
     renderer.SetPrefectureExtent(0);
-    EXPECT_EQ(doc->m_fMapScale, 1000.0f / 15);
-    EXPECT_EQ(doc->m_fRefLatitude, 460000);
-    EXPECT_EQ(doc->m_strFrameName, "北海道");
-    EXPECT_EQ(doc->m_strFrameWest, "139.0000");
-    doc->m_nClipIndexMap = 1;
+    EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000.0f / 15);
+    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 460000);
+    EXPECT_EQ(doc->drawFrame.m_strFrameName, "北海道");
+    EXPECT_EQ(doc->drawFrame.m_strFrameWest, "139.0000");
+    doc->drawFrame.m_nClipIndexMap = 1;
     renderer.SetPrefectureExtent(0);
-    EXPECT_EQ(doc->m_fMapScale, 15);
+    EXPECT_EQ(doc->drawFrame.m_fMapScale, 15);
     renderer.SetPrefectureExtent(100);
-    EXPECT_EQ(doc->m_fRefLatitude, 380000);
-    EXPECT_EQ(doc->m_fMapScale, 1725.0001f);
-    EXPECT_EQ(doc->m_strFrameName, "");
+    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 380000);
+    EXPECT_EQ(doc->drawFrame.m_fMapScale, 1725.0001f);
+    EXPECT_EQ(doc->drawFrame.m_strFrameName, "");
     renderer.SetPrefectureExtent(39);
-    EXPECT_EQ(doc->m_strFrameNorth, "34.15000");
+    EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "34.15000");
     renderer.SetPrefectureExtent(47); // outside the table: nothing changes
-    EXPECT_EQ(doc->m_strFrameNorth, "34.15000");
+    EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "34.15000");
 }
 
 } // namespace

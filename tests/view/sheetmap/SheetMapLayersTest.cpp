@@ -137,7 +137,7 @@ TEST_F(SheetMapLayers, SubmarineLayersByMethodWithTheirLegend)
 TEST_F(SheetMapLayers, AlternativeLayoutDrawsTheMunicipalitySurfacesOnceAtTheNinthCell)
 {
     doc->position.m_nAltSheetLayout = 1;
-    doc->m_fMapScale = 2.5f;
+    doc->drawFrame.m_fMapScale = 2.5f;
     Draw();
     EXPECT_EQ(Calls(), (std::vector<std::string>{
                            "OnCitySurfacePlain(3,11,10,129600,482400,122400,493200,1,2,2,1,2,0,0,1,2.5,0,10,30," +
@@ -177,15 +177,15 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
 {
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-    doc->m_nClipIndexMap = 0;
+    doc->drawFrame.m_nClipIndexMap = 0;
     doc->pointer.m_nOverviewOriginX = 560;
     doc->position.m_nMapPjctn = 0;
     renderer.SetPrefectureExtent(25);
     renderer.ComputeSheetCodes();
-    const int north = CVeldoranDoc::DmsToSeconds(doc->m_strFrameNorth);
-    const int west = CVeldoranDoc::DmsToSeconds(doc->m_strFrameWest);
-    const int south = CVeldoranDoc::DmsToSeconds(doc->m_strFrameSouth);
-    const int east = CVeldoranDoc::DmsToSeconds(doc->m_strFrameEast);
+    const int north = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameNorth);
+    const int west = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameWest);
+    const int south = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameSouth);
+    const int east = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameEast);
     EXPECT_EQ(north, int(358000 * 0.36f));
     EXPECT_LT(south, north);
     EXPECT_LT(west, east);
@@ -198,7 +198,8 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
               std::string::npos)
         << calls[0];
     // XOFF is the overview's origin in the band projection's setting 0.
-    EXPECT_NE(calls[0].find("," + F(doc->m_fMapScale) + "," + F(1355000) + ",560,"), std::string::npos) << calls[0];
+    EXPECT_NE(calls[0].find("," + F(doc->drawFrame.m_fMapScale) + "," + F(1355000) + ",560,"), std::string::npos)
+        << calls[0];
 }
 
 } // namespace

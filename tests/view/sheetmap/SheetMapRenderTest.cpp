@@ -43,8 +43,8 @@ protected:
         vd::seedFolder(vd::test::sampleDataDir(), doctest::Home());
         doc = viewtest::MakeDocument();
         vd::ui::Script::install()->setFullScreenSize({1280, 1000});
-        doc->m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->drawFrame.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFigure = 0;
         doc->spec.m_nLake = 1;
@@ -73,19 +73,19 @@ protected:
         const double lonSec = place.longitude * 3600;
         double sx, sy, north;
         if (doc->position.m_nMapFrame == 3) {
-            sx = doc->m_fWhiteZoomX;
-            sy = doc->m_fWhiteZoomY;
+            sx = doc->drawFrame.m_fWhiteZoomX;
+            sy = doc->drawFrame.m_fWhiteZoomY;
             north = doc->position.m_nRangeNorthSec;
         } else {
             const int n = doc->position.m_nMapFrame == 1   ? 1
                           : doc->position.m_nMapMode == 9  ? 3
                           : doc->position.m_nMapMode == 25 ? 5
                                                            : 7;
-            sx = doc->m_fWhiteZoomX * 0.08888889;
-            sy = doc->m_fWhiteZoomY * 0.13333334;
-            north = doc->m_nBlockSouthSec + n * 2400;
+            sx = doc->drawFrame.m_fWhiteZoomX * 0.08888889;
+            sy = doc->drawFrame.m_fWhiteZoomY * 0.13333334;
+            north = doc->drawFrame.m_nBlockSouthSec + n * 2400;
         }
-        return {10 + int((lonSec - doc->m_nBlockWestSec) * sx), 30 + int((north - latSec) * sy)};
+        return {10 + int((lonSec - doc->drawFrame.m_nBlockWestSec) * sx), 30 + int((north - latSec) * sy)};
     }
     vd::COLORREF At(const Place& place) const
     {
@@ -143,10 +143,10 @@ TEST_F(SheetMapRender, FreeExtentOfTheStartSheet)
     doc->position.m_nRangeDragTop = 100;
     doc->position.m_nRangeDragRight = 400;
     doc->position.m_nRangeDragBottom = 300;
-    doc->m_strFrameNorth = "35.2000";
-    doc->m_strFrameSouth = "34.4000";
-    doc->m_strFrameWest = "135.0000";
-    doc->m_strFrameEast = "136.0000";
+    doc->drawFrame.m_strFrameNorth = "35.2000";
+    doc->drawFrame.m_strFrameSouth = "34.4000";
+    doc->drawFrame.m_strFrameWest = "135.0000";
+    doc->drawFrame.m_strFrameEast = "136.0000";
     Draw(3, 9);
     ExpectNamedPlaces();
     ASSERT_TRUE(white.has_value());
@@ -201,7 +201,7 @@ TEST_F(SheetMapRender, TrackOverTheBlockStaysInsideIt)
         for (int x = 0; x < kWidth; ++x)
             blueBefore[std::size_t(y * kWidth + x)] = picture.GetPixel(x, y) == blue;
     doc->tracks.m_strTrackFile = vd::toWindowsPath((doctest::Home() / "track.trk").string()).value_or("");
-    doc->m_strTrackKind = "trk";
+    doc->drawFrame.m_strTrackKind = "trk";
     {
         CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
         renderer.DrawTracks();
@@ -243,13 +243,13 @@ TEST_F(SheetMapRender, SearchHitsShowTheirSymbolsAtTheirPlaces)
     doc->placeNameClasses.m_anClassColour[2 * 55 + 1] = 1;
     doc->placeNameClasses.m_bClassColours = 1;
     doc->search.m_nPlaceNameLayer = 0;
-    doc->m_nGnpfValue3 = 3;
+    doc->drawFrame.m_nGnpfValue3 = 3;
     for (const auto& [frame, mode] : {std::pair{1, 9}, {2, 9}}) {
         SCOPED_TRACE(testing::Message() << "frame " << frame << " mode " << mode);
         Draw(frame, mode);
         CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
         renderer.DrawPlaceNames();
-        EXPECT_EQ(doc->m_nResultDrawn, 2);
+        EXPECT_EQ(doc->drawFrame.m_nResultDrawn, 2);
         EXPECT_EQ(At(kKyoto), vd::RGB(0, 0, 255));
         EXPECT_EQ(At(kOsakaBay), vd::RGB(0, 0, 255));
         const vd::Point kyoto = PixelOf(kKyoto);

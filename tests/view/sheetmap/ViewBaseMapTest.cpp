@@ -20,8 +20,8 @@ protected:
     {
         MapView::SetUp();
         PastFirstPaint();
-        doc->m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->drawFrame.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFrame = 2;
         doc->position.m_nMapMode = 9;
@@ -30,17 +30,17 @@ protected:
 
 TEST_F(BaseMapRoutines, LayeredMapDrawsTheBlockAndLeavesTheMapOnScreen)
 {
-    doc->m_nMapDisplayMode = 5;
-    doc->m_strEntryParam = "param";
+    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->drawFrame.m_strEntryParam = "param";
     ShowButtons({15, 30}); // a page's memo and scroll buttons
     Repaint();
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 1);
     EXPECT_EQ(view->m_nViewFrameKind, 2);
     EXPECT_EQ(view->m_strSavedEntryParam, "param");
-    EXPECT_TRUE(doc->m_strEntryParam.empty());
-    EXPECT_EQ(doc->m_astrBlockMeshCode[4], "5235") << "the centre sheet of the block";
-    EXPECT_EQ(doc->m_nBlockSouthSec, 34 * 3600 + 40 * 60 - 2400);
+    EXPECT_TRUE(doc->drawFrame.m_strEntryParam.empty());
+    EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[4], "5235") << "the centre sheet of the block";
+    EXPECT_EQ(doc->drawFrame.m_nBlockSouthSec, 34 * 3600 + 40 * 60 - 2400);
     // The page's buttons go; the sheet map's come: slide show, settings and the block's panel.
     const std::vector<std::string> shown = ShownButtons();
     for (const char* gone : {"15 k15", "30 k30"})
@@ -51,37 +51,37 @@ TEST_F(BaseMapRoutines, LayeredMapDrawsTheBlockAndLeavesTheMapOnScreen)
 
 TEST_F(BaseMapRoutines, CoveredMapIsOnlyPutBack)
 {
-    doc->m_nMapDisplayMode = 5;
+    doc->drawFrame.m_nMapDisplayMode = 5;
     view->m_nPictureState = -8888;
     view->m_strSavedEntryParam = "kept";
     Repaint();
     EXPECT_EQ(view->m_nPictureState, 1);
-    EXPECT_EQ(doc->m_nMapPixelHeight, 0) << "no sheet map was drawn";
+    EXPECT_EQ(doc->drawFrame.m_nMapPixelHeight, 0) << "no sheet map was drawn";
     EXPECT_TRUE(view->m_strSavedEntryParam.empty());
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
 }
 
 TEST_F(BaseMapRoutines, TransparentPassPutsItsSettingsBack)
 {
-    doc->m_nMapDisplayMode = 5;
+    doc->drawFrame.m_nMapDisplayMode = 5;
     doc->repaint.m_nOverlayLayer = 3;
     doc->repaint.m_bOverlayTransparent = 1;
     doc->repaint.m_nOverlayLakes = -1;
     doc->spec.m_nLake = 1;
     doc->position.m_nMapFigure = 1;
     doc->depth.m_nSubmarineLayer = 1;
-    doc->m_astrPointRecord[0] = "first";
+    doc->drawFrame.m_astrPointRecord[0] = "first";
     doc->environment.m_strSiteNameFile.clear();
     Repaint();
     EXPECT_EQ(doc->spec.m_nLake, 1);
     EXPECT_EQ(doc->position.m_nMapFigure, 1);
     EXPECT_EQ(doc->depth.m_nSubmarineLayer, 1);
-    EXPECT_EQ(doc->m_astrPointRecord[0], "first");
+    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "first");
 }
 
 TEST_F(BaseMapRoutines, PointerReadoutBoxUnderTheMap)
 {
-    doc->m_nMapDisplayMode = 5;
+    doc->drawFrame.m_nMapDisplayMode = 5;
     doc->spec.m_nPointerCoords = 1;
     Repaint();
     // Wide window: the box's top is the client height - 27; its face is white, its left edge black.
@@ -92,7 +92,7 @@ TEST_F(BaseMapRoutines, PointerReadoutBoxUnderTheMap)
 
 TEST_F(BaseMapRoutines, SheetIndexMapTitleAndPrompt)
 {
-    doc->m_nMapDisplayMode = 4;
+    doc->drawFrame.m_nMapDisplayMode = 4;
     doc->repaint.m_bMapOnScreen = 0;
     Repaint();
     EXPECT_EQ(frame->GetWindowText(), "1/20万地勢図索引図");
@@ -148,10 +148,10 @@ TEST_F(BaseMapRoutines, HitListStopsWithRoomForItsEndMark)
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawSheetMap(0, 0);
     EXPECT_EQ(renderer.m_nPointCount, 4999);
-    EXPECT_EQ(doc->m_astrHitRecord[4999], "999");
-    EXPECT_FALSE(doc->m_astrHitRecord[4998].empty());
-    EXPECT_EQ(doc->m_astrHitRecord[2999].substr(0, 6), "p2999 ") << "the common area's points come first";
-    EXPECT_EQ(doc->m_astrHitRecord[3000].substr(0, 3), "p0 ");
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4999], "999");
+    EXPECT_FALSE(doc->drawFrame.m_astrHitRecord[4998].empty());
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[2999].substr(0, 6), "p2999 ") << "the common area's points come first";
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[3000].substr(0, 3), "p0 ");
 }
 
 TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
@@ -163,7 +163,7 @@ TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
             out << vd::format("n%d 35.%02d00 135.%02d00 %d\r\n", i, 1 + i % 19, 1 + i % 59, 100 + i);
     }
     doc->environment.m_strSiteNameFile = doc->folders.m_strAppDir + "placenmn.dat";
-    doc->m_nPointDisplayFlag = 14;
+    doc->drawFrame.m_nPointDisplayFlag = 14;
     doc->spec.m_nSiteNamePopup = 1;
     doc->spec.m_nLinkPoint = 0;
     doc->position.m_nMapFrame = 1;
@@ -171,15 +171,15 @@ TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
     vd::ImageDc dc(kWidth, kHeight);
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawSheetMap(0, 0);
-    EXPECT_EQ(doc->m_nPointDisplayFlag, 1);
-    EXPECT_GT(doc->m_nSiteNameTipCount, 0);
-    EXPECT_LE(doc->m_nSiteNameTipCount, 60);
-    EXPECT_EQ(doc->m_nPlaceNameInMap, doc->m_nSiteNameTipCount);
-    EXPECT_EQ(doc->m_astrSiteNameTip[0].substr(0, 3), "n0/");
-    EXPECT_NE(doc->m_astrSiteNameTip[0].find("m)"), std::string::npos) << doc->m_astrSiteNameTip[0];
-    EXPECT_TRUE(doc->m_astrPointRecord[0].empty()) << "the record list is emptied after drawing";
-    EXPECT_EQ(doc->m_nSheetLabelHeight, 12);
-    EXPECT_EQ(doc->m_nSheetLabelGap, 4);
+    EXPECT_EQ(doc->drawFrame.m_nPointDisplayFlag, 1);
+    EXPECT_GT(doc->drawFrame.m_nSiteNameTipCount, 0);
+    EXPECT_LE(doc->drawFrame.m_nSiteNameTipCount, 60);
+    EXPECT_EQ(doc->drawFrame.m_nPlaceNameInMap, doc->drawFrame.m_nSiteNameTipCount);
+    EXPECT_EQ(doc->drawFrame.m_astrSiteNameTip[0].substr(0, 3), "n0/");
+    EXPECT_NE(doc->drawFrame.m_astrSiteNameTip[0].find("m)"), std::string::npos) << doc->drawFrame.m_astrSiteNameTip[0];
+    EXPECT_TRUE(doc->drawFrame.m_astrPointRecord[0].empty()) << "the record list is emptied after drawing";
+    EXPECT_EQ(doc->drawFrame.m_nSheetLabelHeight, 12);
+    EXPECT_EQ(doc->drawFrame.m_nSheetLabelGap, 4);
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST_F(SheetPicture, AFittingPictureIsCentredFramedAndShadowed)
 {
     WriteHomeFile("GUIDE/PICT.BMP", Bitmap(200, 100));
     WritePoints({});
-    doc->m_nMapDisplayMode = 24;
+    doc->drawFrame.m_nMapDisplayMode = 24;
     Repaint();
     const int left = 350, top = 300;
     EXPECT_EQ(picture->GetPixel(5, 5), vd::RGB(160, 160, 160));
@@ -104,8 +104,8 @@ TEST_F(SheetPicture, AFittingPictureIsCentredFramedAndShadowed)
     EXPECT_EQ(picture->GetPixel(left + 100, top + 101), vd::RGB(0, 0, 0)) << "shadow";
     EXPECT_EQ(picture->GetPixel(left + 202, top + 50), vd::RGB(160, 160, 160));
     EXPECT_EQ(view->m_pNavigation->m_nPictureWidth, 200);
-    EXPECT_EQ(doc->m_fRefLongitude, float(left));
-    EXPECT_EQ(doc->m_fRefLatitude, float(top));
+    EXPECT_EQ(doc->drawFrame.m_fRefLongitude, float(left));
+    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, float(top));
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"12 他地域", "26 仕様", "27 1/20万", "28 設定", "29 ｽﾗｲﾄﾞ"}));
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 24);
 }
@@ -124,7 +124,7 @@ TEST_F(SheetPicture, AWidePictureIsStretchedIntoTheWindow)
     }
     EXPECT_EQ(stretched, (std::vector<vd::Rect>{{10, 301, 890, 301 + 97}}));
     EXPECT_EQ(view->m_pNavigation->m_nPictureWidth, 880);
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
 }
 
 TEST_F(SheetPicture, AJpegPictureIsShownToo)
@@ -134,13 +134,13 @@ TEST_F(SheetPicture, AJpegPictureIsShownToo)
                   }));
     WritePoints({});
     doc->menus.m_astrGuideMapCurrent[0] = doc->folders.m_strAppDir + "GUIDE\\PICT.JPG";
-    doc->m_nMapDisplayMode = 24;
+    doc->drawFrame.m_nMapDisplayMode = 24;
     Repaint();
     const vd::COLORREF centre = picture->GetPixel(450, 350);
     EXPECT_LT(vd::GetRValue(centre), 10);
     EXPECT_GT(vd::GetGValue(centre), 190);
     EXPECT_EQ(picture->GetPixel(389, 309), vd::RGB(0, 0, 0)) << "frame at (450 - 61, 350 - 41)";
-    EXPECT_EQ(doc->m_nFileKind, 1);
+    EXPECT_EQ(doc->drawFrame.m_nFileKind, 1);
     EXPECT_EQ(view->m_pNavigation->m_nPictureHeight, 80);
 }
 
@@ -170,16 +170,16 @@ TEST_F(SheetPicture, AMissingOrUndecodablePictureDrawsNothing)
     WriteHomeFile("GUIDE/EMPTY.BMP", "");
     for (const std::string name : {"MISSING.BMP", "NOTJPEG.JPG", "EMPTY.BMP"}) {
         doc->menus.m_astrGuideMapCurrent[0] = doc->folders.m_strAppDir + "GUIDE\\" + name;
-        doc->m_strEntryParam = "note";
-        doc->m_nMapDisplayMode = 24;
+        doc->drawFrame.m_strEntryParam = "note";
+        doc->drawFrame.m_nMapDisplayMode = 24;
         vd::RecordingDc dc;
         EXPECT_EQ(LoadSheetPicture(*view, dc), -1) << name;
         EXPECT_TRUE(dc.Calls().empty()) << name;
-        EXPECT_EQ(doc->m_strEntryParam, "") << name;
+        EXPECT_EQ(doc->drawFrame.m_strEntryParam, "") << name;
         view->m_pNavigation->RemoveViewButtons(1);
         DrawSheetPicture(*view, dc);
         EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"28 設定", "29 ｽﾗｲﾄﾞ"})) << "the picture's own go up with it";
-        EXPECT_EQ(doc->m_nMapDisplayMode, 24) << name;
+        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24) << name;
     }
 }
 
@@ -207,11 +207,11 @@ TEST_F(SheetPicture, PointsArePlacedOnThePictureAndKeptForTheMouse)
     EXPECT_EQ(labels, (std::vector<std::pair<vd::Point, std::string>>{{{356, 293}, "寺/a.jpg"},
                                                                        {{456, 343}, "駅/http://x.htm"},
                                                                        {{556, 393}, "本/book.txt"}}));
-    EXPECT_EQ(doc->m_astrHitRecord[0], "寺 1000 0 a.jpg");
-    EXPECT_EQ(doc->m_anHitX[2], 550);
-    EXPECT_EQ(doc->m_anHitY[2], 400);
-    EXPECT_EQ(doc->m_astrHitRecord[3], "999");
-    EXPECT_EQ(doc->m_anKindTally, (std::array<int, 4>{1, 1, 0, 1}));
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "寺 1000 0 a.jpg");
+    EXPECT_EQ(doc->drawFrame.m_anHitX[2], 550);
+    EXPECT_EQ(doc->drawFrame.m_anHitY[2], 400);
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[3], "999");
+    EXPECT_EQ(doc->drawFrame.m_anKindTally, (std::array<int, 4>{1, 1, 0, 1}));
 }
 
 // Positions run 0..1000 across the picture, not in pixels: in a monitor-size window a picture
@@ -247,8 +247,8 @@ TEST_F(SheetPicture, AtMost4999PointsAreKept)
     CMapRenderer renderer(&dc, doc.get(), 900, 700);
     renderer.DrawSheetAnnotations(100, 100);
     EXPECT_EQ(renderer.m_nPointCount, 4999);
-    EXPECT_EQ(doc->m_astrHitRecord[4998], "p4998 10 10 x");
-    EXPECT_EQ(doc->m_astrHitRecord[4999], "999");
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4998], "p4998 10 10 x");
+    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4999], "999");
     EXPECT_TRUE(dc.Texts().empty()) << "no labels while the names pop up";
 }
 
@@ -257,7 +257,7 @@ TEST_F(SheetPicture, SubmarineModesCallOmbrisk)
     doc->spec.m_nGraticuleFlag = 1;
     doc->folders.m_strCoastDir = "Z:\\coast\\";
     doc->folders.m_strSubmarineDir = "Z:\\sea\\";
-    doc->m_nMapDisplayMode = 22;
+    doc->drawFrame.m_nMapDisplayMode = 22;
     Repaint();
     // The repaint places the overview's origin for the window's width.
     const std::string origin = std::to_string(doc->pointer.m_nOverviewOriginX);

@@ -47,9 +47,9 @@ protected:
         doc->statistics = {};
         doc->statistics.m_strPrefDataFile = home + "MAPELMNT\\県別人口.DAT";
         doc->position.m_nMapType = 2;
-        doc->m_nMapDisplayMode = 5;
+        doc->drawFrame.m_nMapDisplayMode = 5;
         doc->position.m_nPrefectureSel = 0;
-        doc->m_nClipIndexMap = 0;
+        doc->drawFrame.m_nClipIndexMap = 0;
         doc->statistics.m_nShow = 1;
         doc->statistics.m_nRanked = 1;     // show the statistics
         doc->statistics.m_nColour = 2;     // blue charts

@@ -29,7 +29,7 @@ TEST_F(MapViewWithDialogs, ThePlaceNameSearchIsOfferedOnSheetMapsAndCheckedWhile
     for (const auto& [mapType, results, enabled, checked] :
          {std::tuple{1, 0, true, 0}, std::tuple{1, 12, true, 1}, std::tuple{2, 0, false, 0}}) {
         doc->position.m_nMapType = mapType;
-        doc->m_nResultCount = results;
+        doc->drawFrame.m_nResultCount = results;
         for (int id : {ID_PLACE_NAME_SEARCH, ID_PLACE_NAME_SEARCH_POPUP}) {
             vd::CmdUI ui(id);
             ASSERT_TRUE(view->routeUpdate(ui));
@@ -147,14 +147,14 @@ TEST_F(MapView, ThePlaceNameSearchTakesTheAnswerOfTheConditionsDialog)
         d.click(vd::IDOK);
     });
     ASSERT_TRUE(view->routeCommand(ID_PLACE_NAME_SEARCH));
-    EXPECT_EQ(doc->m_nGnpfValue0, 0);
-    EXPECT_EQ(doc->m_nGnpfValue3, 3);
-    EXPECT_EQ(doc->m_nGnpfValue4, 1);
-    EXPECT_EQ(doc->m_nGnpfValue5, -1);
-    EXPECT_EQ(doc->m_strGnpfText1, "自然地名");
-    EXPECT_EQ(doc->m_strGnpfText2, "山地");
-    EXPECT_EQ(doc->m_strGnpfRest, "岳");
-    EXPECT_EQ(doc->m_strPlaceNameState, "GNPF");
+    EXPECT_EQ(doc->drawFrame.m_nGnpfValue0, 0);
+    EXPECT_EQ(doc->drawFrame.m_nGnpfValue3, 3);
+    EXPECT_EQ(doc->drawFrame.m_nGnpfValue4, 1);
+    EXPECT_EQ(doc->drawFrame.m_nGnpfValue5, -1);
+    EXPECT_EQ(doc->drawFrame.m_strGnpfText1, "自然地名");
+    EXPECT_EQ(doc->drawFrame.m_strGnpfText2, "山地");
+    EXPECT_EQ(doc->drawFrame.m_strGnpfRest, "岳");
+    EXPECT_EQ(doc->drawFrame.m_strPlaceNameState, "GNPF");
 }
 
 namespace {
@@ -169,12 +169,12 @@ TEST_F(MapView, ATrackChosenWithItsStartMapShowsTheSheetWhereItStarts)
                                std::filesystem::copy_options::overwrite_existing);
     vd::ProfileStore().writeString("TrackList", "Track1", doc->folders.m_strAppDir + "TRACK\\sample.pot");
     PastFirstPaint();
-    doc->m_strMapName = "京都及大阪";
-    doc->FindSheetByName(doc->m_strMapName, doc->folders.m_strSheetIndexFile);
+    doc->drawFrame.m_strMapName = "京都及大阪";
+    doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
     doc->position.m_nMapType = 1;
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
-    doc->m_nMapDisplayMode = 5;
+    doc->drawFrame.m_nMapDisplayMode = 5;
     Repaint();
     doc->tracks.m_nTrackDisplay = 1;
     script->answerDialog(176, [](vd::DialogDriver& d) {
@@ -185,10 +185,10 @@ TEST_F(MapView, ATrackChosenWithItsStartMapShowsTheSheetWhereItStarts)
     ASSERT_TRUE(frame->ExecuteCommand(ID_TRACKS));
     Repaint();
     Repaint();
-    EXPECT_EQ(doc->m_strMapName.substr(0, doc->m_strMapName.find(' ')), "東京");
+    EXPECT_EQ(doc->drawFrame.m_strMapName.substr(0, doc->drawFrame.m_strMapName.find(' ')), "東京");
     EXPECT_EQ(doc->position.m_nMapType, 1) << "a sheet map, not the overview";
-    EXPECT_EQ(doc->m_nMapDisplayMode, 10);
-    EXPECT_EQ(doc->m_astrMapEntry[2].substr(0, 7), "35.2000");
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[2].substr(0, 7), "35.2000");
 }
 
 } // namespace

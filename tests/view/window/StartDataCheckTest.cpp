@@ -54,7 +54,7 @@ TEST_F(StartData, AMissingEmptyOrDamagedIndexIsReportedOnce)
         const std::string text = script->messageBoxes().back().text;
         EXPECT_NE(text.find(doc->folders.m_strSheetIndexFile + "」" + c.says), std::string::npos) << text;
         EXPECT_NE(text.find("地図再表示"), std::string::npos) << "what to do instead";
-        EXPECT_EQ(doc->m_nMapDisplayMode, 5) << "the program goes on";
+        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5) << "the program goes on";
     }
 }
 
