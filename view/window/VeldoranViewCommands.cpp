@@ -143,7 +143,7 @@ void CVeldoranView::OnRedisplayMap()
             const std::string problem = StartDataProblem(vd::applicationFolderPath(), doc.folders.m_strSheetIndexFile);
             if (!problem.empty())
                 vd::ui::AfxMessageBox(problem, vd::MB_OK | vd::MB_ICONEXCLAMATION);
-            else if (doc.m_astrMapEntry[0].empty())
+            else if (doc.drawFrame.m_astrMapEntry[0].empty())
                 ShowStartSheetStandIn();
         }
     }
@@ -158,11 +158,11 @@ void CVeldoranView::OnRedisplayMap()
 void CVeldoranView::ShowStartSheetStandIn()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    const auto standIn = StartSheetStandInFor(doc.folders.m_strSheetIndexFile, doc.m_strMapName);
+    const auto standIn = StartSheetStandInFor(doc.folders.m_strSheetIndexFile, doc.drawFrame.m_strMapName);
     if (!standIn)
         return;
-    doc.m_strMapName = standIn->sheetName;
-    doc.FindSheetByName(doc.m_strMapName, doc.folders.m_strSheetIndexFile);
+    doc.drawFrame.m_strMapName = standIn->sheetName;
+    doc.FindSheetByName(doc.drawFrame.m_strMapName, doc.folders.m_strSheetIndexFile);
     vd::ui::AfxMessageBox(standIn->message, vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 

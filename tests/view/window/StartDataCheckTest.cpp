@@ -108,7 +108,7 @@ TEST_F(StartData, AnIndexWithoutTheStartSheetShowsItsFirstSheetAndSaysSo)
               std::string::npos)
         << text;
     EXPECT_NE(text.find("図幅「東京」を表示します"), std::string::npos) << text;
-    EXPECT_EQ(doc->m_astrMapEntry[15], "東京");
-    EXPECT_EQ(doc->m_astrMapEntry[12], "宇都宮") << "its neighbours from what the index holds";
-    EXPECT_EQ(doc->m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "東京");
+    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[12], "宇都宮") << "its neighbours from what the index holds";
+    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
 }
