@@ -3,6 +3,8 @@
 // searches and draws the hits on the next repaint.
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceNameClassTables.h"
+#include "app/registration/SheetCorner.h"
 #include "contracts/tovendlg.h"
 
 #include "contracts/bindings/DovanneExports.h"
@@ -117,7 +119,7 @@ void CVeldoranDoc::RetrievePlaceNames()
         if (*classCode == 0)
             *classCode = -1;
     if (m_nGnpfValue3 != -1)
-        LoadPlaceNameColours(m_nGnpfValue3 - 1);
+        LoadPlaceNameColours(placeNameClasses, folders, m_nGnpfValue3 - 1);
     m_nMapDisplayMode = map_display::kMainMap;
     repaint.m_bMapOnScreen = 0;
     m_strPlaceNameState = "GNPF";
@@ -129,10 +131,10 @@ void CVeldoranDoc::RetrievePlaceNames()
     const bool municipality = !m_strGnpfText4.empty();
     if (prefecture && !municipality) {
         OnGetMechCodeFromGovermentCode_fn* meshOf = Dovanne().OnGetMechCodeFromGovermentCode.fn;
-        sheet = MeshCodeToSheetName(meshOf ? meshOf(m_strGnpfText5) : std::string());
+        sheet = MeshCodeToSheetName(folders, meshOf ? meshOf(m_strGnpfText5) : std::string());
         m_strGnpfText4.clear();
     } else if (!prefecture && municipality) {
-        sheet = MeshCodeToSheetName(m_strGnpfText4);
+        sheet = MeshCodeToSheetName(folders, m_strGnpfText4);
     } else if (!prefecture && !municipality) {
         return;
     }
