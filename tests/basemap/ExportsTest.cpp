@@ -1,6 +1,7 @@
 #include "contracts/dovanne.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/LibraryLoader.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 std::set<std::string> ContractedNames()
 {
-    std::ifstream header(std::string(VD_SOURCE_DIR) + "/contracts/dovanne.h");
+    std::ifstream header(vd::test::sourceDir() + "/contracts/dovanne.h");
     std::stringstream text;
     text << header.rdbuf();
     const std::string s = text.str();
@@ -29,7 +30,7 @@ std::set<std::string> ContractedNames()
 
 std::set<std::string> ExportedNames()
 {
-    const std::string command = "nm -D --defined-only '" + std::string(VD_BIN_DIR) + "/libdovanne.so'";
+    const std::string command = "nm -D --defined-only '" + vd::test::binDir() + "/libdovanne.so'";
     std::set<std::string> names;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char line[512];

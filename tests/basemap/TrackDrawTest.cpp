@@ -3,6 +3,7 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/dc/RecordingDc.h"
 #include "tests/basemap/BaseMapFixtures.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST(TrackLines, StartSheetOfEachFormat)
 // A minutes field too long for an int once made the sheet's latitude overflow.
 TEST(TrackLines, StartSheetOfAnUnreadableLatitudeIsNone)
 {
-    std::ifstream in(std::string(VD_TEST_DATA_DIR) + "/fuzz/TrackStartMapFuzz/minutes-beyond-int.txt", std::ios::binary);
+    std::ifstream in(vd::test::testDataDir() + "/fuzz/TrackStartMapFuzz/minutes-beyond-int.txt", std::ios::binary);
     const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(OnTrackStartMapModule(line, "DMS", 5), "/");

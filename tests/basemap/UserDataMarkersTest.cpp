@@ -4,6 +4,7 @@
 #include "contracts/dovanne.h"
 #include "platform/dc/RecordingDc.h"
 #include "tests/basemap/BaseMapFixtures.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ namespace {
 // every point off.
 TEST(MarkersOfADamagedFile, CoordinatesBeyondAnyPixelLandFarOff)
 {
-    const std::string file = std::string(VD_TEST_DATA_DIR) + "/fuzz/PointRecordFuzz/coordinates-beyond-int.dat";
+    const std::string file = vd::test::testDataDir() + "/fuzz/PointRecordFuzz/coordinates-beyond-int.dat";
     const auto winFile = vd::toWindowsPath(file);
     ASSERT_TRUE(winFile);
     vd::RecordingDc dc;

@@ -6,6 +6,7 @@
 #include "contracts/pelmora.h"
 #include "contracts/surrick.h"
 #include "contracts/tovendlg.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ std::string readFile(const std::string& path)
 // The names a contract header declares: `extern "C" VD_EXPORT Name_fn Name;`.
 Names contracted(const std::string& library)
 {
-    const std::string header = readFile(VD_SOURCE_DIR "/contracts/" + library + ".h");
+    const std::string header = readFile(vd::test::sourceDir() + "/contracts/" + library + ".h");
     static const std::regex declaration(R"(extern "C" VD_EXPORT (\w+)_fn (\w+);)");
     Names names;
     for (std::sregex_iterator it(header.begin(), header.end(), declaration), end; it != end; ++it)
@@ -41,7 +42,7 @@ Names contracted(const std::string& library)
 
 Names landed(const std::string& library)
 {
-    std::ifstream in(VD_SOURCE_DIR "/tests/contracts/landed/" + library + ".txt");
+    std::ifstream in(vd::test::sourceDir() + "/tests/contracts/landed/" + library + ".txt");
     Names names;
     for (std::string line; std::getline(in, line);) {
         line.erase(line.find_last_not_of(" \t\r") + 1);
@@ -54,7 +55,7 @@ Names landed(const std::string& library)
 // The library's exported symbols, less the linker's own and C++ names (which start with "_").
 Names exported(const std::string& library, bool& ran)
 {
-    const std::string command = "nm -D --defined-only '" VD_BIN_DIR "/lib" + library + ".so' 2>/dev/null";
+    const std::string command = "nm -D --defined-only '" + vd::test::binDir() + "/lib" + library + ".so' 2>/dev/null";
     Names names;
     FILE* pipe = popen(command.c_str(), "r");
     ran = pipe != nullptr;

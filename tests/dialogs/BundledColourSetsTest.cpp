@@ -2,6 +2,7 @@
 // each has its sea, 0 m and 4,000 m lines, tints every level of the ramp and shades its relief in
 // the style its name calls for.
 #include "DialogTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "graphics/ColourSet.h"
 #include "graphics/TintRamp.h"
@@ -21,7 +22,7 @@ TEST(BundledColourSets, EachSetTintsTheWholeRampInTheStyleOfItsName)
         {"ATLAS7.PLT", "黄金(ﾓﾉｸﾛｰﾑ)", "ﾓﾉｸﾛｰﾑ"},    {"ATLAS8.PLT", "ﾗﾝﾄﾞｻｯﾄ(合成)", ""},
     };
     for (const auto& set : sets) {
-        const std::vector<TintRow> rows = ReadColourSetRows(std::string(VD_SAMPLE_DATA_DIR "/PALETTE/") + set.file);
+        const std::vector<TintRow> rows = ReadColourSetRows(vd::test::sampleDataDir() + "/PALETTE/" + set.file);
         ASSERT_GE(rows.size(), 3u) << set.file;
         EXPECT_EQ(rows.front().level, 0) << set.file;
         EXPECT_EQ(rows[1].level, 1) << set.file;

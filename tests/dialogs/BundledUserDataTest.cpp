@@ -3,6 +3,7 @@
 // album of three pages) and eight item menus with one sample entry in text menu 1 and one in
 // picture menu 1.
 #include "DialogTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "contracts/tovendlg.h"
 #include "dialogs/DataFilesDialog.h"
@@ -20,13 +21,13 @@ using namespace dialogtest;
 TEST(BundledUserData, ReadsAsEmptyListsAndTwoSampleMenuEntries)
 {
     namespace fs = std::filesystem;
-    fs::copy(VD_SAMPLE_DATA_DIR "/SOURCE", Home() / "SOURCE", fs::copy_options::recursive);
-    fs::copy(VD_SAMPLE_DATA_DIR "/GUIDEMAP", Home() / "GUIDEMAP", fs::copy_options::recursive);
+    fs::copy(vd::test::sampleDataDir() + "/SOURCE", Home() / "SOURCE", fs::copy_options::recursive);
+    fs::copy(vd::test::sampleDataDir() + "/GUIDEMAP", Home() / "GUIDEMAP", fs::copy_options::recursive);
     const std::string source = HomeWin() + "SOURCE\\";
 
     EXPECT_TRUE(ReadBinderTitles(source + "BINDER.DAT").empty());
     EXPECT_EQ(ReadPointList(source + "history.dat", PointListFilter::Full).count, 3);
-    fs::copy(VD_SAMPLE_DATA_DIR "/ALBUM", Home() / "ALBUM", fs::copy_options::recursive);
+    fs::copy(vd::test::sampleDataDir() + "/ALBUM", Home() / "ALBUM", fs::copy_options::recursive);
     const PointList album = ReadPointList(HomeWin() + "ALBUM\\MIHON.alb", PointListFilter::Full);
     EXPECT_EQ(album.count, 3);
     EXPECT_EQ(album.entry[0], "丘の絵#見本の画像@@:PICT\\HILLS.BMP$34.4100$135.3100$@:PICT\\HILLS.TXT");
@@ -43,7 +44,7 @@ TEST(BundledUserData, ReadsAsEmptyListsAndTwoSampleMenuEntries)
         d.click(vd::IDOK);
     });
     EXPECT_EQ(EntryPoint<OnDataSourceSet_fn>("OnDataSourceSet")(0, "off", source), "1|off|最初の資料");
-    std::ifstream in(VD_SAMPLE_DATA_DIR "/SOURCE/BINDER.DAT", std::ios::binary);
+    std::ifstream in(vd::test::sampleDataDir() + "/SOURCE/BINDER.DAT", std::ios::binary);
     const std::string header(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(ReadHomeFile("SOURCE/BINDER.DAT"), header + Cp932Lines({"最初の資料"}));
 }

@@ -6,6 +6,7 @@
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Cp932.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ inline const std::string kModule = CDialogLibraryApp::kModule;
 template <class Fn>
 Fn* EntryPoint(const char* name)
 {
-    vd::LibraryLoader::setOverride("TOVENDLG.DLL", VD_BIN_DIR "/libtovendlg.so");
+    vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::binDir() + "/libtovendlg.so");
     return vd::entryPoint<Fn>("TOVENDLG.DLL", name);
 }
 

@@ -2,6 +2,7 @@
 // adding, changing and separating entries in the entry dialog, switching menus, the editor, OK
 // and Cancel, and the menu file's bytes afterwards.
 #include "DialogTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "contracts/tovendlg.h"
 #include "dialogs/menus/MenuEntryDialog.h"
@@ -406,7 +407,7 @@ TEST_F(MenuRegister, BrowsingForATextFileTakesItsPathInLowerCase)
 
 TEST_F(MenuRegister, PicturesAreChosenInSurricksPictureDialog)
 {
-    vd::LibraryLoader::setOverride("SURRICK.DLL", VD_FAKE_PICTURE_FILE_DIALOG);
+    vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::fakeLibrary("dialogs-fake-picture-file"));
     setenv("VD_FAKE_PICTURE_FILE", "z:\\pict\\hills.bmp", 1);
     WriteHomeFile("SOURCE/MENUFILE.DAT", Cp932Lines(MenuFile({})));
     script->answerDialog(kModule, CDlgMenuRegister::IDD, [&](vd::DialogDriver& d) {

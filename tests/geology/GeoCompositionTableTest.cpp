@@ -7,6 +7,7 @@
 #include "platform/dc/PrinterDc.h"
 #include "platform/dc/RecordingDc.h"
 #include "tests/geology/GeoFixtures.h"
+#include "tests/support/TestPaths.h"
 #include "tests/view/PdfPages.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"GEOLOGY.PLT", "GEOLOGY.DAT"})
-            fs::copy_file(fs::path(VD_SOURCE_DIR) / "data" / name, Linux(name), fs::copy_options::overwrite_existing);
+            fs::copy_file(fs::path(vd::test::sourceDir()) / "data" / name, Linux(name), fs::copy_options::overwrite_existing);
         fs::create_directories(Linux("TEMP"));
     }
     fs::path Linux(const std::string& name) const { return fs::path(std::getenv("VELDORAN_HOME")) / "GEO" / name; }

@@ -5,6 +5,7 @@
 #include "geology/RockTable.h"
 #include "platform/fs/PathResolver.h"
 #include "tests/geology/GeoFixtures.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST(GeologyPalette, MissingFilesOrSectionLeaveItWhite)
 // Every class that the rock, soil and terrain tables or the valley classes yield has a colour.
 TEST(GeologyPalette, ShippedPaletteColoursEveryClass)
 {
-    const auto folder = vd::toWindowsPath(std::string(VD_SOURCE_DIR) + "/data");
+    const auto folder = vd::toWindowsPath(vd::test::sourceDir() + "/data");
     ASSERT_TRUE(folder.has_value());
     std::set<int> rockClasses;
     for (int rock = 0; rock < 100; ++rock)

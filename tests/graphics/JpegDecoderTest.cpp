@@ -1,5 +1,6 @@
 #include "graphics/JpegDecoder.h"
 #include "JpegFixtures.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ std::string WithSize(std::string jpeg, int width, int height, const char* frameM
 
 std::string ReadFixture(const char* name)
 {
-    std::ifstream in(fs::path(VD_TEST_DATA_DIR) / "fuzz" / "JpegFuzz" / name, std::ios::binary);
+    std::ifstream in(fs::path(vd::test::testDataDir()) / "fuzz" / "JpegFuzz" / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

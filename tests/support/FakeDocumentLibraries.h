@@ -4,17 +4,18 @@
 // one call a line) and a probe run while a dialog is open.
 #include "platform/sys/LibraryLoader.h"
 #include "tests/support/FakeCalls.h"
+#include "tests/support/TestPaths.h"
 
 #include <string>
 #include <vector>
 
 namespace fakedoc {
 
-inline void Install(const char* fakePath)
+inline void Install(const std::string& fakePath)
 {
     for (const char* name : {"TOVENDLG.DLL", "SURRICK.DLL", "Ombrisk.dll", "Pelmora.DLL"})
         vd::LibraryLoader::setOverride(name, fakePath);
-    vd::LibraryLoader::setOverride("Dovanne.dll", VD_BIN_DIR "/libdovanne.so");
+    vd::LibraryLoader::setOverride("Dovanne.dll", vd::test::binDir() + "/libdovanne.so");
 }
 
 inline void Answer(const char* entry, const std::string& answer)

@@ -3,17 +3,18 @@
 // its canned answers and its log: one call a line, "Name(int,float,[text],...)".
 #include "platform/sys/LibraryLoader.h"
 #include "tests/support/FakeCalls.h"
+#include "tests/support/TestPaths.h"
 
 #include <string>
 #include <vector>
 
 namespace fakelayers {
 
-inline void Install(const char* fakePath)
+inline void Install(const std::string& fakePath)
 {
     for (const char* name : {"Pelmora.DLL", "Dovanne.dll", "Halvette.DLL", "SURRICK.DLL"})
         vd::LibraryLoader::setOverride(name, fakePath);
-    vd::LibraryLoader::setOverride("TOVENDLG.DLL", VD_BIN_DIR "/libtovendlg.so");
+    vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::binDir() + "/libtovendlg.so");
 }
 
 inline void Answer(const char* entry, const std::string& answer)

@@ -1,6 +1,7 @@
 // The place-name search flow: what the dialog library is asked, how its answer is kept, and the
 // sheet the map moves to.
 #include "UserDataTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "contracts/bindings/DovanneExports.h"
 
@@ -23,7 +24,7 @@ class PlaceNameSearch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        doc = MakeDocument(VD_FAKE_TOVENDLG);
+        doc = MakeDocument(vd::test::fakeLibrary("userdata-fake-tovendlg"));
         Dovanne().OnGetMechCodeFromGovermentCode.fn = &OfficeMesh;
         log = doctest::Home() / "gnpf.log";
         setenv("VD_FAKE_GNPF_LOG", log.c_str(), 1);

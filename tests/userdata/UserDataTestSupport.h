@@ -16,12 +16,12 @@ namespace userdatatest {
 using doctest::fs::path;
 
 // tovendlg: a dialog library to load in place of the built one.
-inline std::unique_ptr<CVeldoranDoc> MakeDocument(const char* tovendlg = nullptr)
+inline std::unique_ptr<CVeldoranDoc> MakeDocument(const std::string& tovendlg = {})
 {
     static std::shared_ptr<vd::ui::Script> script;
     script = vd::ui::Script::install();
     doctest::UseBuiltLibraries();
-    if (tovendlg)
+    if (!tovendlg.empty())
         vd::LibraryLoader::setOverride("TOVENDLG.DLL", tovendlg);
     doctest::InstallFakeEditor();
     return std::make_unique<CVeldoranDoc>();

@@ -1,4 +1,5 @@
 #include "ViewTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/document/ColourSetLoad.h"
 #include "graphics/TintRamp.h"
@@ -109,7 +110,7 @@ TEST(ColourSetDocument, AFreshInstallTintsWithItsFirstBundledSet)
     namespace fs = std::filesystem;
     vd::applicationFolder();
     fs::remove_all(vd::applicationFolderPath() / "PALETTE");
-    vd::seedFolder(VD_BIN_DIR "/data", vd::applicationFolderPath());
+    vd::seedFolder(vd::test::binDir() + "/data", vd::applicationFolderPath());
     auto doc = viewtest::MakeDocument();
     doc->colours.m_nPaletteNo = 0;
     ASSERT_EQ(BuildTintRamp(doc->colours, doc->folders, doc->depth), 1);

@@ -1,6 +1,7 @@
 #pragma once
 // The view tests' logging stand-in of the dialog library (built only for the view's test binary).
 #include "platform/sys/LibraryLoader.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace viewtest {
 // its log of the calls.
 inline void UseFakeDialogLibrary()
 {
-    ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", VD_FAKE_TOVENDLG_VIEW));
+    ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::fakeLibrary("view-fake-tovendlg")));
 }
 
 inline std::string FakeDialogLibraryLog()

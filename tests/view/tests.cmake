@@ -4,21 +4,20 @@ vd_test_folder(test-view view LINK veldoran-core Qt6::PrintSupport Qt6::Widgets 
 add_dependencies(test-view pelmora dovanne tovendlg)
 # The sheet registration command runs the built Surrick.
 add_dependencies(test-view surrick)
-vd_fake_library(test-view view-fake-surrick VD_FAKE_SURRICK ${CMAKE_CURRENT_LIST_DIR}/fake/FakeSurrick.cpp)
-vd_fake_library(test-view view-fake-tovendlg VD_FAKE_TOVENDLG_VIEW ${CMAKE_CURRENT_LIST_DIR}/fake/FakeTovendlg.cpp)
-target_compile_definitions(test-view PRIVATE VD_SAMPLE_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+vd_fake_library(test-view view-fake-surrick ${CMAKE_CURRENT_LIST_DIR}/fake/FakeSurrick.cpp)
+vd_fake_library(test-view view-fake-tovendlg ${CMAKE_CURRENT_LIST_DIR}/fake/FakeTovendlg.cpp)
 # A Dovanne that logs the sheet map's calls with their arguments.
-vd_fake_library(test-view view-fake-dovanne-sheets VD_FAKE_DOVANNE_SHEETS
+vd_fake_library(test-view view-fake-dovanne-sheets
   ${CMAKE_CURRENT_LIST_DIR}/fake/FakeDovanneSheets.cpp)
 # Surrick's and Ombrisk's sheet-map entry points, logging their calls.
-vd_fake_library(test-view view-fake-sheet-layers VD_FAKE_SHEET_LAYERS ${CMAKE_CURRENT_LIST_DIR}/fake/FakeSheetLayers.cpp)
+vd_fake_library(test-view view-fake-sheet-layers ${CMAKE_CURRENT_LIST_DIR}/fake/FakeSheetLayers.cpp)
 # A Surrick that logs the prefecture statistics map's four calls.
-vd_fake_library(test-view view-fake-surrick-prefmap VD_FAKE_SURRICK_PREFMAP
+vd_fake_library(test-view view-fake-surrick-prefmap
   ${CMAKE_CURRENT_LIST_DIR}/fake/FakeSurrickPrefectureMap.cpp)
 # Guide-map pictures as JPEG files.
 target_link_libraries(test-view PRIVATE JPEG::JPEG)
 # The album and memo dialogs of the dialog library and Surrick's picture chooser, answering as set.
-vd_fake_library(test-view fake-album-dialogs VD_FAKE_ALBUM_DIALOGS_VIEW
+vd_fake_library(test-view fake-album-dialogs
   ${PROJECT_SOURCE_DIR}/tests/app/registration/fake/FakeAlbumDialogs.cpp)
 # The tests of each subfolder of view/ sit in the subfolder of the same name; the fixtures they
 # share stay at the top, found through the include path. (layers/, overviews/, statistics/,

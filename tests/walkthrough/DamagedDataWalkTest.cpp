@@ -5,6 +5,7 @@
 // nothing crashes, hangs or loses a file (WalkRun's checks after every step).
 #include "UserActions.h"
 #include "WalkRun.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/shell/ShellCommands.h"
 
@@ -51,7 +52,7 @@ std::string familyPattern(const fs::path& relative)
 std::vector<FileFamily> damagedFamilies()
 {
     std::map<std::string, std::vector<std::string>> byPattern;
-    const fs::path seed = fs::path(VD_BIN_DIR) / "data";
+    const fs::path seed = fs::path(vd::test::binDir()) / "data";
     for (const auto& entry : fs::recursive_directory_iterator(seed)) {
         if (!entry.is_regular_file())
             continue;

@@ -1,4 +1,5 @@
 #include "WalkRun.h"
+#include "tests/support/TestPaths.h"
 
 #include "ShownOrSaid.h"
 
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSeed = fs::path(VD_BIN_DIR) / "data";
+const fs::path kSeed = fs::path(vd::test::binDir()) / "data";
 
 // Long enough for the slowest command on the sanitizer build; only against a hang.
 constexpr std::chrono::seconds kPatience{120};
@@ -90,7 +91,7 @@ std::vector<Surrounding> surroundings()
         for (const char* sub : {"", ".config", ".local/share"})
             out.push_back({fs::path(home) / sub, false, false, true});
     out.push_back({profileFile().parent_path(), true, true, false});
-    out.push_back({fs::path(VD_BIN_DIR), false, false, false});
+    out.push_back({fs::path(vd::test::binDir()), false, false, false});
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/UiScript.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/FakeDocumentLibraries.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     {
         script = vd::ui::Script::install();
         doctest::InstallFakeEditor();
-        fakedoc::Install(VD_FAKE_DOCUMENT);
+        fakedoc::Install(vd::test::fakeLibrary("app-fake-document"));
         doc = std::make_unique<CVeldoranDoc>();
         doc->folders.m_strAppDir = "Z:\\app\\";
         redraws = 0;

@@ -1,6 +1,7 @@
 // The point, line and surface settings commands: the settings string and row texts handed to the
 // dialog, the answer taken back, and what Cancel, a short answer or a missing library change.
 #include "LayerTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <vector>
 
@@ -247,7 +248,7 @@ TEST(LayerCommandsWithoutLibraries, AMissingEntryPointLeavesTheDocumentAlone)
     doctest::InstallFakeEditor();
     // TOVENDLG exports none of the layer entry points.
     for (const char* name : {"Pelmora.DLL", "Dovanne.dll", "Halvette.DLL", "SURRICK.DLL", "TOVENDLG.DLL"})
-        vd::LibraryLoader::setOverride(name, VD_BIN_DIR "/libtovendlg.so");
+        vd::LibraryLoader::setOverride(name, vd::test::binDir() + "/libtovendlg.so");
     CVeldoranDoc doc;
     int redraws = 0;
     doc.repaint.m_fnUpdateAllViews = [&] { ++redraws; };

@@ -2,6 +2,7 @@
 // document. (The menu bar's own routing of a chosen item is tested with the platform; here the
 // frame's command routing runs the items, as the accelerators do.)
 #include "LayerTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/shell/PendingCommands.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -127,7 +128,7 @@ TEST_F(LayerDocument, TheOtherLayerCommandsUpdates)
 // routes them to the document.
 TEST(LayerMenus, TheLayerCommandsAreTheDocumentsAndRun)
 {
-    fakelayers::Install(VD_FAKE_LAYERS);
+    fakelayers::Install(vd::test::fakeLibrary("fake-layer-libraries"));
     doctest::InstallFakeEditor();
     ShellRun run;
     ASSERT_TRUE(run.start());
@@ -150,7 +151,7 @@ TEST(LayerMenus, TheLayerCommandsAreTheDocumentsAndRun)
 // Ctrl+X, the preset's key, reaches the document's command and takes the preset's answer.
 TEST(LayerMenus, PresetKeyAppliesThePreset)
 {
-    fakelayers::Install(VD_FAKE_LAYERS);
+    fakelayers::Install(vd::test::fakeLibrary("fake-layer-libraries"));
     doctest::InstallFakeEditor();
     ShellRun run;
     ASSERT_TRUE(run.start());

@@ -6,6 +6,7 @@
 #include "platform/ui/UiScript.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/FakeLayers.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     {
         vd::ui::Script::install();
         doctest::InstallFakeEditor();
-        fakelayers::Install(VD_FAKE_LAYERS);
+        fakelayers::Install(vd::test::fakeLibrary("fake-layer-libraries"));
         doc = std::make_unique<CVeldoranDoc>();
         doc->folders.m_strAppDir = "Z:\\app\\";
         redraws = 0;

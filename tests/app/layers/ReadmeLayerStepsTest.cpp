@@ -2,6 +2,7 @@
 // application folder with the bundled sample rows: each named tab and row holds the named layer,
 // and ticking it switches that layer on.
 #include "LayerTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/ui/DialogDriver.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -13,13 +14,13 @@ namespace {
 struct ReadmeShell {
     ReadmeShell()
     {
-        fakelayers::Install(VD_FAKE_LAYERS);
+        fakelayers::Install(vd::test::fakeLibrary("fake-layer-libraries"));
         doctest::UseBuiltLibraries();
         doctest::InstallFakeEditor();
         // A fresh application folder carries the bundled KSJ folder and its sample rows.
         std::filesystem::create_directories(doctest::Home() / "KSJ");
         doctest::WriteBytes(doctest::Home() / "KSJ" / "SAMPLE.DAT",
-                            doctest::ReadBytes(std::filesystem::path(VD_SAMPLE_DATA_DIR) / "KSJ" / "SAMPLE.DAT"));
+                            doctest::ReadBytes(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ" / "SAMPLE.DAT"));
         started = run.start();
         if (started)
             doc = static_cast<CVeldoranDoc*>(run.app->document());

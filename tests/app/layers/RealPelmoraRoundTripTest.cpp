@@ -1,6 +1,7 @@
 // The layer settings commands with the built Pelmora: each answer the document keeps is what the
 // library is handed at the next call, so an unchanged second OK gives the same state back.
 #include "LayerTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "layers/settings/linedata/LineDataSetDialog.h"
 #include "platform/ui/Controls.h"
@@ -28,7 +29,7 @@ void Add(std::vector<int>& out, const std::array<int, N>& a)
 struct RealShell {
     RealShell()
     {
-        fakelayers::Install(VD_FAKE_LAYERS);
+        fakelayers::Install(vd::test::fakeLibrary("fake-layer-libraries"));
         doctest::UseBuiltLibraries();
         doctest::InstallFakeEditor();
         started = run.start();

@@ -6,6 +6,7 @@
 #include "platform/sys/LibraryLoader.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/TestPaths.h"
 #include "tests/userdata/UserDataTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
     }
 
     // The dialog library and Surrick of the test, set before the document binds them.
-    const char* dialogLibrary = VD_FAKE_ALBUM_DIALOGS;
+    std::string dialogLibrary = vd::test::fakeLibrary("fake-album-dialogs");
     std::unique_ptr<CVeldoranDoc> doc;
     std::shared_ptr<vd::ui::Script> script;
     userdatatest::Fixture data;

@@ -4,6 +4,7 @@
 // command routed to it and, unless told otherwise, passes it on along the route; a test may stand
 // in for its drawing routines.
 #include "ShellTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/document/VeldoranDoc.h"
 #include "platform/sys/ApplicationFolder.h"
@@ -127,7 +128,7 @@ struct MainWindow {
     MainWindow()
     {
         namespace fs = std::filesystem;
-        fs::copy(fs::path(VD_BIN_DIR) / "data", vd::applicationFolderPath(),
+        fs::copy(fs::path(vd::test::binDir()) / "data", vd::applicationFolderPath(),
                  fs::copy_options::recursive | fs::copy_options::skip_existing);
         run.app->m_fnMakeView = [this] {
             auto made = std::make_unique<RoutedCommandsView>(*static_cast<CVeldoranDoc*>(run.app->document()));

@@ -1,5 +1,6 @@
 // Runs the real program offscreen and ends it the way a desktop session or a terminal does.
 #include "tests/support/FifoWatch.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ public:
     // The program's standard error goes to `errorFile` when one is given.
     explicit ProgramRun(const std::string& errorFile = {})
     {
-        const std::string program = VD_BIN_DIR "/veldoran";
+        const std::string program = vd::test::binDir() + "/veldoran";
         char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
         // As from a desktop session: the signals at their default action, none blocked, even
         // when the test itself runs as a background job with SIGINT ignored.

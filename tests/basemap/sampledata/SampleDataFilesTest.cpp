@@ -6,6 +6,7 @@
 #include "basemap/sheetindex/SheetIndexFile.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/RawFields.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 
 std::string DataFolder()
 {
-    return vd::toWindowsPath(VD_SAMPLE_DATA_DIR).value_or("") + "\\";
+    return vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\";
 }
 
 struct LineCounts {

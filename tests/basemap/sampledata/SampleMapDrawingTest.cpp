@@ -6,6 +6,7 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/fs/PathResolver.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 std::string CoastFolder()
 {
-    return vd::toWindowsPath(VD_SAMPLE_DATA_DIR).value_or("") + "\\Coast_JB\\";
+    return vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\Coast_JB\\";
 }
 
 double Length(vd::Point a, vd::Point b) { return std::hypot(double(a.x - b.x), double(a.y - b.y)); }

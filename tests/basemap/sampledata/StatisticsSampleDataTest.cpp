@@ -2,6 +2,7 @@
 #include "basemap/files/MapLabelFile.h"
 #include "basemap/files/PrefectureDataFile.h"
 #include "platform/fs/PathResolver.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 std::string BundledFile(const std::string& name)
 {
-    return vd::toWindowsPath(VD_SAMPLE_DATA_DIR).value_or("") + "\\" + name;
+    return vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\" + name;
 }
 
 TEST(SampleStatistics, PopulationAndAreaSetsHoldTheFortySevenPrefectures)

@@ -8,6 +8,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/UiScript.h"
 #include "program/VeldoranApp.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ int ChooseItem(vd::Menu& menu, vd::CommandTarget& frame, const std::string& text
 
 TEST(SlideShowSettingsCommand, TheMenuItemOpensTheLibrarysDialogAndTheViewKeepsTheAnswer)
 {
-    ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", VD_BIN_DIR "/libtovendlg.so"));
+    ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::binDir() + "/libtovendlg.so"));
     auto script = vd::ui::Script::install();
     CVeldoranApp app;
     ASSERT_TRUE(app.InitInstance());

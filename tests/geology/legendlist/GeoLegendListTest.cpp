@@ -8,6 +8,7 @@
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "tests/geology/GeoFixtures.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         script = vd::ui::Script::install();
-        vd::LibraryLoader::setOverride("Dovanne.dll", VD_BIN_DIR "/libdovanne.so");
+        vd::LibraryLoader::setOverride("Dovanne.dll", vd::test::binDir() + "/libdovanne.so");
         legend = vd::entryPoint<OnD4GeologyLegend_fn>("Dovanne.dll", "OnD4GeologyLegend");
         ASSERT_NE(legend, nullptr);
         folder.WriteLines("GEOLOGY.DAT", {"; rock names", "1 礫層", "3 砂岩 泥岩", "17 砂", "44 安山岩"});

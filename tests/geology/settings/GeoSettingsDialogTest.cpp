@@ -11,6 +11,7 @@
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ protected:
     void SetUp() override
     {
         script = vd::ui::Script::install();
-        vd::LibraryLoader::setOverride("Dovanne.dll", VD_BIN_DIR "/libdovanne.so");
+        vd::LibraryLoader::setOverride("Dovanne.dll", vd::test::binDir() + "/libdovanne.so");
         geoSet = vd::entryPoint<OnDlgGeoSet_fn>("Dovanne.dll", "OnDlgGeoSet");
         ntrSet = vd::entryPoint<OnDlgNtrSet_fn>("Dovanne.dll", "OnDlgNtrSet");
         ASSERT_NE(geoSet, nullptr);

@@ -6,6 +6,7 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Format.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kStartMesh = 5235;
 
-std::string DataFolder() { return vd::toWindowsPath(VD_SAMPLE_DATA_DIR).value_or("") + "\\"; }
+std::string DataFolder() { return vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\"; }
 
 std::string OnlyPrefecture(int code)
 {
@@ -38,7 +39,7 @@ std::string CopyOfSampleFile(const std::string& name)
 {
     const std::filesystem::path folder = std::filesystem::path(std::getenv("VELDORAN_HOME")) / "KSJCOPY";
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(std::filesystem::path(VD_SAMPLE_DATA_DIR) / "KSJ" / name, folder / name,
+    std::filesystem::copy_file(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ" / name, folder / name,
                                std::filesystem::copy_options::overwrite_existing);
     return vd::toWindowsPath(folder.string()).value_or("") + "\\" + name;
 }
@@ -97,7 +98,7 @@ TEST(CountrySampleLayers, TheWholeCountryRiversDrawTheYodoNearHirakata)
     ASSERT_TRUE(std::filesystem::exists(built));
     const auto firstBuilt = std::filesystem::last_write_time(built);
     const auto firstSize = std::filesystem::file_size(built);
-    EXPECT_GT(firstSize, std::filesystem::file_size(std::filesystem::path(VD_SAMPLE_DATA_DIR) / "KSJ" / "W15-52L_S.TXT") / 2);
+    EXPECT_GT(firstSize, std::filesystem::file_size(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ" / "W15-52L_S.TXT") / 2);
     vd::RecordingDc again;
     DrawWholeCountry(again, 1, 0, 0, data);
     EXPECT_EQ(std::filesystem::last_write_time(built), firstBuilt);

@@ -9,6 +9,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Format.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 constexpr int kStartAreaPrefectures[] = {25, 26, 27, 28, 29};
 constexpr int kStartMesh = 5235;
 
-std::string DataFolder() { return vd::toWindowsPath(VD_SAMPLE_DATA_DIR).value_or("") + "\\"; }
+std::string DataFolder() { return vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\"; }
 std::string KsjFolder() { return DataFolder() + "KSJ\\"; }
 
 std::string OnlyPrefecture(int code)

@@ -5,6 +5,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Cp932.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(SampleLayerRows, AMissingFileIsCreatedOnlyWhenAskedAndOnlyWithRows)
 
 TEST(BundledSampleRows, EveryFileRowNamesBundledFiles)
 {
-    const auto rows = vd::readTextLines(vd::toWindowsPath(VD_SAMPLE_DATA_DIR).value_or("") + "\\KSJ\\SAMPLE.DAT");
+    const auto rows = vd::readTextLines(vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\KSJ\\SAMPLE.DAT");
     ASSERT_TRUE(rows.has_value());
     int fileRows = 0;
     for (const std::string& row : *rows) {
@@ -89,10 +90,10 @@ TEST(BundledSampleRows, EveryFileRowNamesBundledFiles)
             const std::string stem = name.substr(1, name.size() - 2);
             bool any = false;
             for (int code = 1; code <= 47 && !any; ++code)
-                any = fs::exists(fs::path(VD_SAMPLE_DATA_DIR) / "KSJ" / (stem + (code < 10 ? "0" : "") + std::to_string(code) + ".txt"));
+                any = fs::exists(fs::path(vd::test::sampleDataDir()) / "KSJ" / (stem + (code < 10 ? "0" : "") + std::to_string(code) + ".txt"));
             EXPECT_TRUE(any) << row;
         } else {
-            EXPECT_TRUE(fs::exists(fs::path(VD_SAMPLE_DATA_DIR) / "KSJ" / name)) << row;
+            EXPECT_TRUE(fs::exists(fs::path(vd::test::sampleDataDir()) / "KSJ" / name)) << row;
         }
     }
     EXPECT_EQ(fileRows, 10);

@@ -7,6 +7,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         script = vd::ui::Script::install();
-        vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so");
+        vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so");
         select = vd::entryPoint<OnDddAreaSelect_fn>("Pelmora.DLL", "OnDddAreaSelect");
         ASSERT_NE(select, nullptr);
     }

@@ -1,6 +1,7 @@
 // The line-data settings dialog as the program uses it: through Pelmora's export with its 33
 // texts, answered by the script as a user would click it, with DddMFile.dat fixtures in CP932.
 #include "SettingsFilesSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "contracts/pelmora.h"
 #include "layers/settings/linedata/LineDataSetDialog.h"
@@ -180,7 +181,7 @@ protected:
     void SetUp() override
     {
         script = vd::ui::Script::install();
-        vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so");
+        vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so");
         set = vd::entryPoint<OnDlgDdSet_fn>("Pelmora.DLL", "OnDlgDdSet");
         ASSERT_NE(set, nullptr);
     }

@@ -7,6 +7,7 @@
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/LibraryLoader.h"
 #include "tests/graphics/JpegFixtures.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace picturetest {
 template <class Fn>
 Fn* EntryPoint(const char* name)
 {
-    vd::LibraryLoader::setOverride("SURRICK.DLL", VD_BIN_DIR "/libsurrick.so");
+    vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::binDir() + "/libsurrick.so");
     return vd::entryPoint<Fn>("SURRICK.DLL", name);
 }
 

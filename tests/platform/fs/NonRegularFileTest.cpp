@@ -3,6 +3,7 @@
 // settings, pictures, texts) behaves as with a file that cannot be read, and nothing waits for a
 // FIFO's writer or reads a device without end.
 #include "FsTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "basemap/files/PrefectureDataFile.h"
 #include "graphics/DibFunctions.h"
@@ -126,7 +127,7 @@ TEST(NonRegularFile, EachFamilyTakesItAsAFileThatCannotBeRead)
         // The reader does read the path when a good file is there.
         Place(InPlace::Nothing, path);
         if (family.sample[0])
-            fs::copy_file(fs::path(VD_BIN_DIR) / "data" / family.sample, path);
+            fs::copy_file(fs::path(vd::test::binDir()) / "data" / family.sample, path);
         else
             vd::test::writeBytes(path, family.contents);
         EXPECT_NE(family.read(vd::test::win(path)), missing);

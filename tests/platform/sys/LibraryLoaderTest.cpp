@@ -1,4 +1,5 @@
 #include "platform/sys/LibraryLoader.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/sys/ExecutableFolder.h"
 
@@ -27,7 +28,7 @@ std::filesystem::path folderOf(void* handle)
 
 std::filesystem::path binFolder()
 {
-    return std::filesystem::canonical(VD_BIN_DIR);
+    return std::filesystem::canonical(vd::test::binDir());
 }
 
 } // namespace
@@ -77,7 +78,7 @@ TEST(LibraryLoader, LooksInTheExecutablesFolderBeforeTheSearchPath)
 
 TEST(LibraryLoader, LooksAlongLdLibraryPathAfterTheProgramsFolders)
 {
-    const std::string folder = std::filesystem::path(VD_FAKE_OVERRIDE_LIBRARY).parent_path().string();
+    const std::string folder = std::filesystem::path(vd::test::fakeLibrary("fakelib-override")).parent_path().string();
     setenv("LD_LIBRARY_PATH", ("/nonexistent::" + folder).c_str(), 1);
     void* handle = vd::LibraryLoader::library("VdOverride.DLL");
     ASSERT_NE(handle, nullptr);
@@ -88,7 +89,7 @@ TEST(LibraryLoader, LooksAlongLdLibraryPathAfterTheProgramsFolders)
 
 TEST(LibraryLoader, OverridePutsAFakeInPlaceOfOneNameOnly)
 {
-    ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", VD_FAKE_OVERRIDE_LIBRARY));
+    ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", vd::test::fakeLibrary("fakelib-override")));
     Origin_fn* origin = vd::entryPoint<Origin_fn>("Dovanne", "vdFakeOrigin");
     ASSERT_NE(origin, nullptr);
     EXPECT_STREQ(origin(), "override");
@@ -97,7 +98,7 @@ TEST(LibraryLoader, OverridePutsAFakeInPlaceOfOneNameOnly)
     ASSERT_NE(halvette, nullptr);
     EXPECT_EQ(folderOf(halvette), binFolder());
     // A library already handed out keeps its handle.
-    EXPECT_FALSE(vd::LibraryLoader::setOverride("HALVETTE.DLL", VD_FAKE_OVERRIDE_LIBRARY));
+    EXPECT_FALSE(vd::LibraryLoader::setOverride("HALVETTE.DLL", vd::test::fakeLibrary("fakelib-override")));
     EXPECT_EQ(vd::LibraryLoader::library("Halvette.DLL"), halvette);
 }
 

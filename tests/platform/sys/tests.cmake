@@ -23,5 +23,4 @@ vd_sys_fake_library(fakelib-override vdoverride ${vd_sys_test_dir}/override "ove
 
 add_dependencies(test-platform-sys fakelib-pelmora fakelib-override
   pelmora surrick dovanne tovendlg halvette ombrisk)
-target_compile_definitions(test-platform-sys PRIVATE
-  VD_FAKE_OVERRIDE_LIBRARY="$<TARGET_FILE:fakelib-override>")
+vd_test_library_path(fakelib-override)

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using OnFakeAreaSelect_fn = std::string(std::string);
 TEST(UiLibrary, ScriptAnswersADialogInsideALoadedLibrary)
 {
     auto script = ui::Script::install();
-    ASSERT_TRUE(LibraryLoader::setOverride("Pelmora.DLL", VD_FAKE_DIALOG_LIBRARY));
+    ASSERT_TRUE(LibraryLoader::setOverride("Pelmora.DLL", vd::test::fakeLibrary("fakelib-dialogs")));
     auto* call = entryPoint<OnFakeAreaSelect_fn>("Pelmora.DLL", "OnFakeAreaSelect");
     ASSERT_NE(call, nullptr);
     script->answerDialog("FakeLibrary", 147, [](DialogDriver& d) {

@@ -1,5 +1,6 @@
 // The national-land sample files' geometry: rivers cut where they enter another prefecture,
 // river lengths split by third-order cell, and the cell codes.
+#include "tests/support/TestPaths.h"
 #include "tools/sampledata/src/NationalLand.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST(SampleDataNationalLand, AirportsTakeTheirJapaneseNameAndKeepTheSourcesOther
            R"({"ident":"KJFK","type":"large_airport","name":"Abroad","iso_country":"US",)"
            R"("iso_region":"US-NY","longitude_deg":"-73.8","latitude_deg":"40.6"}])";
     const std::vector<Airport> airports =
-        readAirports((dir / "airports.json").string(), readNameTable(VD_SAMPLEDATA_INPUTS "/airport-names.tsv"));
+        readAirports((dir / "airports.json").string(), readNameTable(vd::test::sampleDataInputs() + "/airport-names.tsv"));
     ASSERT_EQ(airports.size(), 2u);
     EXPECT_EQ(airports[0].name, "関西国際空港");
     EXPECT_EQ(airports[1].name, "Nowhere Field");
@@ -94,7 +95,7 @@ TEST(SampleDataNationalLand, AirportsTakeTheirJapaneseNameAndKeepTheSourcesOther
 
 TEST(SampleDataNationalLand, TheBundledAirportsOfTheStartAreaHaveTheirJapaneseNames)
 {
-    std::ifstream in(std::filesystem::path(VD_SAMPLE_DATA_DIR) / "KSJ" / "AIRPORT_S.TXT", std::ios::binary);
+    std::ifstream in(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ" / "AIRPORT_S.TXT", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const char* name : {"関西国際空港", "大阪国際空港", "神戸空港", "八尾空港"})
         EXPECT_NE(bytes.find(toCp932(name)), std::string::npos) << name << ": run tools/sampledata/make-sample-data.sh";

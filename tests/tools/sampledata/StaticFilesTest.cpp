@@ -1,5 +1,6 @@
 // The hand-made user-data files: the tool writes them in the program's form (CP932, CR LF), and
 // the bundled data holds exactly what the tool writes from inputs/static/.
+#include "tests/support/TestPaths.h"
 #include "tools/sampledata/src/StaticFiles.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,14 @@ TEST(SampleDataStaticFiles, LinesBecomeCp932WithCrLf) {
 TEST(SampleDataStaticFiles, TheBundledFilesAreWhatTheToolWrites) {
   // The test process's own scratch folder.
   const std::filesystem::path out = std::filesystem::path(std::getenv("VELDORAN_HOME")) / "static-out";
-  const auto written = writeStaticFiles(VD_SAMPLEDATA_INPUTS "/static", out.string());
+  const auto written = writeStaticFiles(vd::test::sampleDataInputs() + "/static", out.string());
   EXPECT_EQ(written, (std::vector<std::string>{"ALBUM/MIHON.alb", "FarEast.DAT", "GEOLOGY.DAT", "GEOLOGY.PLT", "GUIDEMAP/GUIDEMAP.DAT", "LINKDATA/DdPreset.dat", "SOURCE/BINDER.DAT", "SOURCE/MENUFILE.DAT",
                                                "SOURCE/history.dat", "TRACK/sample.log", "TRACK/sample.pot",
                                                "TRACK/sample.rot", "TRACK/sample.trk"}));
   for (const std::string& file : written) {
     const std::string bytes = readBytes(out / file);
     EXPECT_FALSE(bytes.empty()) << file;
-    EXPECT_EQ(bytes, readBytes(std::filesystem::path(VD_SAMPLE_DATA_DIR) / file))
+    EXPECT_EQ(bytes, readBytes(std::filesystem::path(vd::test::sampleDataDir()) / file))
         << file << ": run tools/sampledata/make-sample-data.sh";
   }
 }

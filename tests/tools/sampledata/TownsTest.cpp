@@ -1,5 +1,6 @@
 // The place names the sample data takes: Japanese from the inputs' table or the catalogue, never
 // the catalogue's romaji, and none in Latin letters in the bundled placenmn.dat.
+#include "tests/support/TestPaths.h"
 #include "tools/sampledata/src/Towns.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using namespace sampledata;
 
 TEST(SampleDataTowns, TheJapaneseNameComesFromTheTableThenACatalogueEntryWithoutLatinLetters)
 {
-    const std::map<std::string, std::string> table = readNameTable(VD_SAMPLEDATA_INPUTS "/town-names.tsv");
+    const std::map<std::string, std::string> table = readNameTable(vd::test::sampleDataInputs() + "/town-names.tsv");
     const std::map<std::string, std::string> catalogue = {
         {"1859146", "Kōchi-shi"}, {"1853354", "Ryūō"}, {"1853909", "大阪市"}, {"7", "Arai-chō"}, {"8", "新居町"}};
     const struct {
@@ -34,7 +35,7 @@ TEST(SampleDataTowns, TheJapaneseNameComesFromTheTableThenACatalogueEntryWithout
 
 TEST(SampleDataTowns, TheBundledPlaceNamesAreAllJapanese)
 {
-    std::ifstream in(std::filesystem::path(VD_SAMPLE_DATA_DIR) / "placenmn.dat", std::ios::binary);
+    std::ifstream in(std::filesystem::path(vd::test::sampleDataDir()) / "placenmn.dat", std::ios::binary);
     ASSERT_TRUE(in);
     int lines = 0;
     for (std::string line; std::getline(in, line); ++lines) {

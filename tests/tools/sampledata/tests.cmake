@@ -13,6 +13,3 @@ target_sources(test-tools-sampledata PRIVATE
   ${vd_sampledata_src}/MunicipalBoundaries.cpp ${vd_sampledata_src}/GeologySynth.cpp
   ${vd_sampledata_src}/ElevationMesh.cpp ${vd_sampledata_src}/Towns.cpp)
 target_link_libraries(test-tools-sampledata PRIVATE Qt6::Core municipal-conversion dovanne-code)
-target_compile_definitions(test-tools-sampledata PRIVATE
-  VD_SAMPLEDATA_INPUTS="${PROJECT_SOURCE_DIR}/tools/sampledata/inputs"
-  VD_SAMPLE_DATA_DIR="${PROJECT_SOURCE_DIR}/data")

@@ -3,6 +3,7 @@
 // view's timers (a picture, a viewer slide, a text), manual play, the album start command, the
 // memo button and the other kinds of registered items.
 #include "MapViewFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/document/VeldoranDoc.h"
 #include "dialogs/MemoDialog.h"
@@ -36,7 +37,7 @@ protected:
         for (const char* sample : {"PICT/HILLS.BMP", "PICT/HILLS.JPG", "PICT/HILLS.TXT", "TEXT/TERA.TXT"}) {
             const std::filesystem::path target = doctest::Home() / sample;
             std::filesystem::create_directories(target.parent_path());
-            std::filesystem::copy_file(std::string(VD_SAMPLE_DATA_DIR) + "/" + sample, target,
+            std::filesystem::copy_file(vd::test::sampleDataDir() + "/" + sample, target,
                                        std::filesystem::copy_options::overwrite_existing);
         }
         // A picture the view draws, one a viewer shows, and a text.
@@ -394,9 +395,9 @@ protected:
         AlbumPlay::SetUp();
         namespace fs = std::filesystem;
         for (const char* folder : {"SOURCE", "ALBUM"})
-            fs::copy(std::string(VD_SAMPLE_DATA_DIR) + "/" + folder, doctest::Home() / folder,
+            fs::copy(vd::test::sampleDataDir() + "/" + folder, doctest::Home() / folder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::copy_file(std::string(VD_SAMPLE_DATA_DIR) + "/PICT/HILLS_JPG.TXT", doctest::Home() / "PICT/HILLS_JPG.TXT",
+        fs::copy_file(vd::test::sampleDataDir() + "/PICT/HILLS_JPG.TXT", doctest::Home() / "PICT/HILLS_JPG.TXT",
                       fs::copy_options::overwrite_existing);
         // The points as the map draws them: the hit list in file order.
         doc->LoadRecordList(doc->folders.m_strSourceDir + "history.dat", "first");
@@ -455,7 +456,7 @@ using namespace viewtest;
 // The logging Surrick in place before the view is built.
 class AlbumPlayWithSurrick : public AlbumPlay {
 protected:
-    void BeforeDocument() override { ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", VD_FAKE_SURRICK)); }
+    void BeforeDocument() override { ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::fakeLibrary("view-fake-surrick"))); }
 };
 
 TEST_F(AlbumPlayWithSurrick, BitmapsGoToThePointOverviewWhenPicturesAreShownInADialog)

@@ -2,6 +2,7 @@
 // application folder, seeded with the bundled CityPlgn\, and 市区町村を探す lists the 215
 // municipalities of prefectures 25-29 from the files' ledgers.
 #include "MapViewFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/Controls.h"
@@ -15,7 +16,7 @@ class BundledMunicipalities : public viewtest::MapView {
 protected:
     void SetUp() override
     {
-        vd::seedFolder(VD_SAMPLE_DATA_DIR, vd::applicationFolderPath());
+        vd::seedFolder(vd::test::sampleDataDir(), vd::applicationFolderPath());
         MapView::SetUp();
         PastFirstPaint();
     }

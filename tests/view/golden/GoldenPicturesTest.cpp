@@ -5,6 +5,7 @@
 // prefectures and the Japan overview of 神奈川県. Each picture is compared with its reference in
 // tests/data/golden/; with VD_GOLDEN_REMAKE set to a folder, the pictures are written there
 // instead (the remake-golden-pictures target).
+#include "tests/support/TestPaths.h"
 #include "tests/view/MapViewFixture.h"
 
 #include "app/layers/LayerSettingsRows.h"
@@ -33,9 +34,9 @@ protected:
     void BeforeDocument() override
     {
         // The whole bundled data set, its sheet index and settings files included.
-        fs::copy(fs::path(VD_BIN_DIR) / "data", doctest::Home(),
+        fs::copy(fs::path(vd::test::binDir()) / "data", doctest::Home(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", VD_BIN_DIR "/libsurrick.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::binDir() + "/libsurrick.so"));
     }
 
     void SetUp() override
@@ -167,7 +168,7 @@ protected:
             ASSERT_TRUE(drawn.save(QString::fromStdString(std::string(folder) + "/" + name + ".png")));
             return;
         }
-        const std::string path = std::string(VD_TEST_DATA_DIR) + "/golden/" + name + ".png";
+        const std::string path = vd::test::testDataDir() + "/golden/" + name + ".png";
         QImage reference(QString::fromStdString(path));
         ASSERT_FALSE(reference.isNull()) << "no reference picture " << path;
         reference = reference.convertToFormat(QImage::Format_RGB32);

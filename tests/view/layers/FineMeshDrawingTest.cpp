@@ -1,5 +1,6 @@
 // A 1/10 subdivided land-use layer on the start sheet 京都及大阪, drawn headless by the real layer
 // library: water sub-cells in Lake Biwa, paddies and buildings on its western shore.
+#include "tests/support/TestPaths.h"
 #include "tests/view/MapViewFixture.h"
 
 #include "platform/text/Cp932.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         fs::create_directories(doctest::Home() / "KSJ");
-        fs::copy_file(fs::path(VD_SAMPLE_DATA_DIR) / "Msh_prft.dat", doctest::Home() / "Msh_prft.dat",
+        fs::copy_file(fs::path(vd::test::sampleDataDir()) / "Msh_prft.dat", doctest::Home() / "Msh_prft.dat",
                       fs::copy_options::overwrite_existing);
         // 35°10'12" N: the lake at 135°58'48" E (cell 52356078), its shore at 135°54' E (52356072).
         std::ofstream(doctest::Home() / "KSJ" / "l03-09m_25.txt", std::ios::binary)

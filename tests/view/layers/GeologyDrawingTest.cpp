@@ -1,6 +1,7 @@
 // The bundled relief-derived natural-terrain set on the start sheet 京都及大阪, drawn headless by
 // the real Dovanne with the document members set as the settings dialog sets them: the cells in
 // their palette colours and the legend column beside the map.
+#include "tests/support/TestPaths.h"
 #include "tests/view/MapViewFixture.h"
 
 #include "geology/settings/GeoSettingsTemplates.h"
@@ -22,10 +23,10 @@ protected:
     {
         fs::create_directories(doctest::Home() / "KSJ");
         for (const char* name : {"Msh_prft.dat", "GEOLOGY.PLT", "GEOLOGY.DAT"})
-            fs::copy_file(fs::path(VD_SAMPLE_DATA_DIR) / name, doctest::Home() / name,
+            fs::copy_file(fs::path(vd::test::sampleDataDir()) / name, doctest::Home() / name,
                           fs::copy_options::overwrite_existing);
         // The bundled relief-derived terrain set of the start mesh.
-        for (const auto& entry : fs::directory_iterator(fs::path(VD_SAMPLE_DATA_DIR) / "KSJ"))
+        for (const auto& entry : fs::directory_iterator(fs::path(vd::test::sampleDataDir()) / "KSJ"))
             if (entry.path().filename().string().starts_with("GEOSYNTH"))
                 fs::copy_file(entry.path(), doctest::Home() / "KSJ" / entry.path().filename(),
                               fs::copy_options::overwrite_existing);

@@ -7,6 +7,7 @@
 #include "platform/ui/UiScript.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/FakeLayers.h"
+#include "tests/support/TestPaths.h"
 #include "view/layers/LandLayerTable.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/renderer/OverviewLayerFrame.h"
@@ -37,7 +38,7 @@ protected:
     {
         vd::ui::Script::install();
         doctest::InstallFakeEditor();
-        fakelayers::Install(VD_FAKE_LAYERS);
+        fakelayers::Install(vd::test::fakeLibrary("fake-layer-libraries"));
         doc = std::make_unique<CVeldoranDoc>();
         doc->folders.m_strAppDir = "Z:\\app\\";
         // An overview frame of 36-34 N, 135-137 E; the reference point 36 N 135 E at x 420, 100

@@ -1,6 +1,7 @@
 // Layers drawn headless through the view's repaint: a sheet map and a whole-country overview with
 // rows switched on, and a Pelmora stand-in that paints a mark where it is called.
 #include "tests/support/FakeLayers.h"
+#include "tests/support/TestPaths.h"
 #include "tests/view/MapViewFixture.h"
 
 #include "platform/dc/Color.h"
@@ -10,7 +11,7 @@ namespace {
 
 class LayerDrawing : public viewtest::MapView {
 protected:
-    void BeforeDocument() override { vd::LibraryLoader::setOverride("Pelmora.DLL", VD_FAKE_LAYERS); }
+    void BeforeDocument() override { vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::fakeLibrary("fake-layer-libraries")); }
     void SetUp() override
     {
         MapView::SetUp();

@@ -1,6 +1,7 @@
 // The bundled national-land sample layers on the start sheet 京都及大阪, drawn headless by the
 // real layer library: a new application folder gets the sample rows in its settings files, and
 // once the rows are switched on the rivers, offices and airports change the picture.
+#include "tests/support/TestPaths.h"
 #include "tests/view/MapViewFixture.h"
 
 #include "app/layers/LayerSettingsRows.h"
@@ -22,8 +23,8 @@ protected:
         // As seeding leaves a new folder: the layer files, no settings file yet.
         fs::create_directories(doctest::Home());
         const auto replace = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-        fs::copy(fs::path(VD_SAMPLE_DATA_DIR) / "KSJ", doctest::Home() / "KSJ", replace);
-        fs::copy(fs::path(VD_SAMPLE_DATA_DIR) / "Msh_prft.dat", doctest::Home() / "Msh_prft.dat", replace);
+        fs::copy(fs::path(vd::test::sampleDataDir()) / "KSJ", doctest::Home() / "KSJ", replace);
+        fs::copy(fs::path(vd::test::sampleDataDir()) / "Msh_prft.dat", doctest::Home() / "Msh_prft.dat", replace);
         MapView::SetUp();
         PastFirstPaint();
     }

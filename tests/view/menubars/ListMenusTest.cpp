@@ -1,6 +1,7 @@
 // The menus filled from list files at the repaint's request, the switch between the two menu
 // bars, the sheet and guide-map commands, and the data-source caption of the main map.
 #include "MapViewFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/shell/ShellResources.h"
 #include "platform/dc/RecordingDc.h"
@@ -241,7 +242,7 @@ class SheetRegistration : public ListMenus {
 protected:
     void BeforeDocument() override
     {
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", VD_BIN_DIR "/libsurrick.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::binDir() + "/libsurrick.so"));
     }
 };
 

@@ -2,6 +2,7 @@
 // entries, each picture kind (Surrick's picture window a logging stand-in), the picture window's
 // size words, the menu slide show, and menu edits through the registration commands.
 #include "MapViewFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/shell/ShellResources.h"
 #include "dialogs/MenuBarSlideShowDialog.h"
@@ -29,7 +30,7 @@ using namespace viewtest;
 
 class ItemMenus : public MapView {
 protected:
-    void BeforeDocument() override { ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", VD_FAKE_SURRICK)); }
+    void BeforeDocument() override { ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::fakeLibrary("view-fake-surrick"))); }
     void SetUp() override
     {
         shell::RegisterShellResources();
@@ -63,7 +64,7 @@ protected:
     // A file of the bundled sample data, which a new application folder starts with.
     static std::string SampleFile(const std::string& relative)
     {
-        std::ifstream in(std::string(VD_SAMPLE_DATA_DIR) + "/" + relative, std::ios::binary);
+        std::ifstream in(vd::test::sampleDataDir() + "/" + relative, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     static std::string SurrickLog()

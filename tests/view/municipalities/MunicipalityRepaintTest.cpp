@@ -1,6 +1,7 @@
 // The start sheet (京都及大阪) as a 3 x 3 block with 市区町村界 on, repainted by the view through
 // the built Surrick from the bundled CityPlgn\ files and Msh_prft.dat: the white map's
 // municipality outlines, and the searched municipality 26102 named in red.
+#include "tests/support/TestPaths.h"
 #include "tests/view/MapViewFixture.h"
 
 #include "platform/dc/RecordingDc.h"
@@ -14,8 +15,8 @@ class MunicipalityRepaint : public viewtest::MapView {
 protected:
     void BeforeDocument() override
     {
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", VD_BIN_DIR "/libsurrick.so"));
-        vd::seedFolder(VD_SAMPLE_DATA_DIR, vd::applicationFolderPath());
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::binDir() + "/libsurrick.so"));
+        vd::seedFolder(vd::test::sampleDataDir(), vd::applicationFolderPath());
     }
 
     void ShowStartSheet()

@@ -3,6 +3,7 @@
 // whole-country overview, the right button's neighbour sheet and Mapping menu, and the
 // registered points' double click and drag with the user-data flows faked.
 #include "PointerTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/shell/ShellResources.h"
 #include "app/document/VeldoranDoc.h"
@@ -460,7 +461,7 @@ namespace {
 // The dialog library's album dialogs answer as the test sets them and log their calls.
 class ViewMouseWithAlbumDialogs : public ViewMouse {
 protected:
-    void BeforeDocument() override { vd::LibraryLoader::setOverride("TOVENDLG.DLL", VD_FAKE_ALBUM_DIALOGS_VIEW); }
+    void BeforeDocument() override { vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::fakeLibrary("fake-album-dialogs")); }
 
     static void Answer(const char* entry, const std::string& answer)
     {

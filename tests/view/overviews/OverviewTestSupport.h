@@ -2,6 +2,7 @@
 // The overview tests' document: built as the program builds it, with the bundled sample data
 // (Coast_JB\, MAPELMNT\) copied into its application folder first, and point data files written
 // into its SOURCE\ folder.
+#include "tests/support/TestPaths.h"
 #include "tests/view/ViewTestSupport.h"
 
 #include "platform/dc/RecordingDc.h"
@@ -16,7 +17,7 @@ inline std::unique_ptr<CVeldoranDoc> MakeDocumentWithSampleData()
 {
     namespace fs = std::filesystem;
     const fs::path home = doctest::Home();
-    fs::copy(fs::path(VD_BIN_DIR) / "data", home, fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::copy(fs::path(vd::test::binDir()) / "data", home, fs::copy_options::recursive | fs::copy_options::skip_existing);
     auto doc = MakeDocument();
     doc->pointer.m_nOverviewOriginX = 560;
     return doc;

@@ -1,6 +1,7 @@
 // The view's place-name layer: the panel with Dovanne's two condition calls around the search,
 // the button that opens the search on a wide view, and 表示しない, which hides the hits.
 #include "MapViewFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/fs/PathResolver.h"
 #include "platform/sys/LibraryLoader.h"
@@ -14,7 +15,7 @@ class PlaceNameLayer : public MapView {
 protected:
     void BeforeDocument() override
     {
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", VD_FAKE_DOVANNE_SHEETS));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", vd::test::fakeLibrary("view-fake-dovanne-sheets")));
     }
     static std::string& DovanneLog()
     {

@@ -2,6 +2,7 @@
 // mode, mouse events on the view's widget click or drag, the dialogs are answered by script, and
 // the data file, the drawn items and the window's pixels show the result.
 #include "PointerTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "app/document/VeldoranDoc.h"
 #include "dialogs/files/TimeStampedFileName.h"
@@ -27,8 +28,8 @@ class PointRegistrationView : public PointerView {
 protected:
     void BeforeDocument() override
     {
-        vd::LibraryLoader::setOverride("TOVENDLG.DLL", VD_FAKE_ALBUM_DIALOGS_VIEW);
-        vd::LibraryLoader::setOverride("SURRICK.DLL", VD_FAKE_ALBUM_DIALOGS_VIEW);
+        vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::fakeLibrary("fake-album-dialogs"));
+        vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::fakeLibrary("fake-album-dialogs"));
     }
 
     void SetUp() override

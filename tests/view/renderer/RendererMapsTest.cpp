@@ -1,6 +1,7 @@
 // The renderer's tracks, album locator map and prefecture statistics map, drawn through a Dovanne
 // and a Surrick that log their calls.
 #include "ViewTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/dc/RecordingDc.h"
 #include "platform/fs/PathResolver.h"
@@ -35,10 +36,10 @@ protected:
     {
         script = vd::ui::Script::install();
         doctest::InstallFakeEditor();
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", VD_FAKE_DOVANNE_SHEETS));
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Surrick.DLL", VD_FAKE_SURRICK_PREFMAP));
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", VD_BIN_DIR "/libtovendlg.so"));
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", vd::test::fakeLibrary("view-fake-dovanne-sheets")));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Surrick.DLL", vd::test::fakeLibrary("view-fake-surrick-prefmap")));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::binDir() + "/libtovendlg.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so"));
         doc = std::make_unique<CVeldoranDoc>();
         viewtest::ShowKyotoOsakaSheet(*doc);
         doc->position.m_nMapFrame = 1;

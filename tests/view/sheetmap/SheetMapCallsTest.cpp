@@ -2,6 +2,7 @@
 // calls: block heights, the frame in arc-seconds, the side panel, the white-layer order and the
 // exact arguments handed to Dovanne.
 #include "ViewTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/LibraryLoader.h"
@@ -46,9 +47,9 @@ protected:
         script = vd::ui::Script::install();
         script->setFullScreenSize({1280, 740});
         doctest::InstallFakeEditor();
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", VD_FAKE_DOVANNE_SHEETS));
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", VD_BIN_DIR "/libtovendlg.so"));
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", vd::test::fakeLibrary("view-fake-dovanne-sheets")));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::binDir() + "/libtovendlg.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so"));
         doc = std::make_unique<CVeldoranDoc>();
         viewtest::ShowKyotoOsakaSheet(*doc);
         doc->spec.m_nLake = 1;

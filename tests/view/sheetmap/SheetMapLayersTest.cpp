@@ -3,6 +3,7 @@
 // alternative layout's municipality surfaces, the white map's surfaces over a background picture
 // and the overview codes.
 #include "ViewTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/ApplicationFolder.h"
@@ -31,11 +32,11 @@ protected:
     {
         vd::ui::Script::install()->setFullScreenSize({1280, 1000});
         doctest::InstallFakeEditor();
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", VD_FAKE_DOVANNE_SHEETS));
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Surrick.DLL", VD_FAKE_SHEET_LAYERS));
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Ombrisk.dll", VD_FAKE_SHEET_LAYERS));
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", VD_BIN_DIR "/libtovendlg.so"));
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Dovanne.dll", vd::test::fakeLibrary("view-fake-dovanne-sheets")));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Surrick.DLL", vd::test::fakeLibrary("view-fake-sheet-layers")));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Ombrisk.dll", vd::test::fakeLibrary("view-fake-sheet-layers")));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::binDir() + "/libtovendlg.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so"));
         doc = std::make_unique<CVeldoranDoc>();
         viewtest::ShowKyotoOsakaSheet(*doc);
         doc->position.m_nMapFrame = 2;

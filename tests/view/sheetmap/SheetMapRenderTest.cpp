@@ -1,6 +1,7 @@
 // The start sheet 京都及大阪 drawn from the bundled sample data as one sheet, in blocks of 3 x 3,
 // 5 x 5 and 7 x 7 and as a free extent, checked at named places.
 #include "ViewTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/dc/Bitmap.h"
 #include "platform/dc/ImageDc.h"
@@ -39,7 +40,7 @@ class SheetMapRender : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vd::seedFolder(VD_SAMPLE_DATA_DIR, doctest::Home());
+        vd::seedFolder(vd::test::sampleDataDir(), doctest::Home());
         doc = viewtest::MakeDocument();
         vd::ui::Script::install()->setFullScreenSize({1280, 1000});
         doc->m_strMapName = "京都及大阪";

@@ -1,6 +1,7 @@
 // Map modes 22-24 through the view: the submarine maps through a logging Ombrisk, and the
 // guide-map picture fitted to the window with its frame, shadow, buttons and registered points.
 #include "MapViewFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/dc/RecordingDc.h"
 #include "platform/ui/PathForm.h"
@@ -48,7 +49,7 @@ class SheetPicture : public MapView {
 protected:
     void BeforeDocument() override
     {
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("Ombrisk.dll", VD_FAKE_SHEET_LAYERS));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("Ombrisk.dll", vd::test::fakeLibrary("view-fake-sheet-layers")));
     }
     void SetUp() override
     {

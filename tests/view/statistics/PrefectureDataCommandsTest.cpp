@@ -3,6 +3,7 @@
 // population set and a class count, and the map drawn afterwards has that many legend classes;
 // button 324 then lists the ranking, and 登録... and 更新... open Surrick's entry and editing
 // dialogs.
+#include "tests/support/TestPaths.h"
 #include "tests/view/MapViewFixture.h"
 
 #include "app/statistics/DataListDialog.h"
@@ -25,9 +26,9 @@ class PrefectureDataCommands : public viewtest::MapView {
 protected:
     void BeforeDocument() override
     {
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", VD_BIN_DIR "/libsurrick.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::binDir() + "/libsurrick.so"));
         const fs::path home = doctest::Home();
-        const fs::path data = VD_SAMPLE_DATA_DIR;
+        const fs::path data = vd::test::sampleDataDir();
         for (const char* name : {"Coast_JB/PRFCT_RK.DAT", "Coast_JB/JILSPFTR.DAT", "Coast_JB/BN_JMAPA.DAT",
                                  "Coast_JB/FEBORDER.DAT", "MAPELMNT/都道府県.DAT", "MAPELMNT/県別人口.DAT",
                                  "MAPELMNT/県別面積.DAT", "FarEast.DAT"}) {

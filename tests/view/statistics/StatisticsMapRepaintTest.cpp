@@ -1,6 +1,7 @@
 // The whole-country statistics map drawn by the view's repaint (map type 2, mode 5) through the
 // built Surrick from the bundled data, with the ranking of the population set in the document as
 // the ranking leaves it: the class fills and the legend checked by their pixels.
+#include "tests/support/TestPaths.h"
 #include "tests/view/MapViewFixture.h"
 
 #include "basemap/projection/SansonProjection.h"
@@ -27,9 +28,9 @@ class StatisticsMapRepaint : public viewtest::MapView {
 protected:
     void BeforeDocument() override
     {
-        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", VD_BIN_DIR "/libsurrick.so"));
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::binDir() + "/libsurrick.so"));
         const fs::path home = doctest::Home();
-        const fs::path data = VD_SAMPLE_DATA_DIR;
+        const fs::path data = vd::test::sampleDataDir();
         for (const char* name : {"Coast_JB/PRFCT_RK.DAT", "Coast_JB/JILSPFTR.DAT", "Coast_JB/BN_JMAPA.DAT",
                                  "Coast_JB/FEBORDER.DAT", "MAPELMNT/都道府県.DAT", "MAPELMNT/県別人口.DAT",
                                  "FarEast.DAT"}) {

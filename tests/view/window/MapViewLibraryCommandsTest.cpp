@@ -2,6 +2,7 @@
 // and the place-name search, with a stand-in library; without it they are not offered.
 #include "FakeDialogLibrary.h"
 #include "MapViewFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/sys/LibraryLoader.h"
 #include "platform/sys/ProfileStore.h"
@@ -164,7 +165,7 @@ TEST_F(MapView, ATrackChosenWithItsStartMapShowsTheSheetWhereItStarts)
 {
     // The bundled track from the palace to Ueno starts on the sheet 東京.
     std::filesystem::create_directories(doctest::Home() / "TRACK");
-    std::filesystem::copy_file(std::string(VD_SAMPLE_DATA_DIR) + "/TRACK/sample.pot", doctest::Home() / "TRACK/sample.pot",
+    std::filesystem::copy_file(vd::test::sampleDataDir() + "/TRACK/sample.pot", doctest::Home() / "TRACK/sample.pot",
                                std::filesystem::copy_options::overwrite_existing);
     vd::ProfileStore().writeString("TrackList", "Track1", doc->folders.m_strAppDir + "TRACK\\sample.pot");
     PastFirstPaint();

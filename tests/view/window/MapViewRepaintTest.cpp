@@ -1,6 +1,7 @@
 // The map view's repaint: the first paint's restore, the map-mode table, the off-screen copy of
 // mode 10, a resize, the menu-bar swap, the CD-ROM prompt and the municipality set-up.
 #include "MapViewFixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/sys/LibraryLoader.h"
 #include "platform/sys/ProfileStore.h"
@@ -12,6 +13,8 @@
 #include "view/sheetmap/SheetSelectDialog.h"
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -404,11 +407,14 @@ TEST_F(MapView, TheGeologyTableIsDrawnInsteadOfTheMapOnce)
 // Surrick in place before the view is built (the view loads it).
 class MapViewWithSurrick : public MapView {
 protected:
-    explicit MapViewWithSurrick(const char* library = VD_FAKE_SURRICK) : library_(library) {}
+    explicit MapViewWithSurrick(std::string library = vd::test::fakeLibrary("view-fake-surrick"))
+        : library_(std::move(library))
+    {
+    }
     void BeforeDocument() override { ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", library_)); }
 
 private:
-    const char* library_;
+    std::string library_;
 };
 
 class MapViewWithoutSurrick : public MapViewWithSurrick {

@@ -10,6 +10,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
     void SetUp() override
     {
         script = vd::ui::Script::install();
-        vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so");
+        vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so");
         set = vd::entryPoint<OnDlgFmeshSet_fn>("Pelmora.DLL", "OnDlgFmeshSet");
         ASSERT_NE(set, nullptr);
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "tests/layers/settings/SettingsFilesSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         script = vd::ui::Script::install();
-        vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so");
+        vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so");
         format = vd::entryPoint<OnDlgDdFormat_fn>("Pelmora.DLL", "OnDlgDdFormat");
         ASSERT_NE(format, nullptr);
         WriteBytes(HomeFolder() / "ksj" / "p01.htm", "<html></html>");

@@ -10,13 +10,14 @@
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "tests/layers/settings/SettingsFilesSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 TEST(OnDlgDdLegend, TheDialogShowsTheSampleLinesOfTheChosenRows)
 {
     auto script = vd::ui::Script::install();
-    vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so");
+    vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so");
     auto* legend = vd::entryPoint<OnDlgDdLegend_fn>("Pelmora.DLL", "OnDlgDdLegend");
     ASSERT_NE(legend, nullptr);
     WriteBytes(HomeFolder() / "DddMFile.dat", vd::utf8ToCp932("T1_2=海岸線\r\nC1_2=7\r\n"));
@@ -44,7 +45,7 @@ TEST(OnDlgDdLegend, TheDialogShowsTheSampleLinesOfTheChosenRows)
 
 TEST(OnDlgDdLegend, TheTemplateIsTheSystemsOwn)
 {
-    vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so");
+    vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so");
     ASSERT_NE(vd::entryPoint<OnDlgDdLegend_fn>("Pelmora.DLL", "OnDlgDdLegend"), nullptr);
     const vd::ui::DialogTemplate* t = vd::ui::findTemplate("Pelmora", CDlgDdLegend::IDD);
     ASSERT_NE(t, nullptr);

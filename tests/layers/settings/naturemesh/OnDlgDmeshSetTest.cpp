@@ -11,6 +11,7 @@
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "tests/layers/settings/SettingsFilesSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ protected:
     void SetUp() override
     {
         script = vd::ui::Script::install();
-        vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so");
+        vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so");
         entry = vd::entryPoint<OnDlgDmeshSet_fn>("Pelmora.DLL", "OnDlgDmeshSet");
         ASSERT_NE(entry, nullptr);
         inputs[0] = WinPathOf("");

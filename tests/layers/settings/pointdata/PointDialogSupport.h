@@ -10,6 +10,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
 #include "tests/layers/settings/SettingsFilesSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ protected:
     void SetUp() override
     {
         script = vd::ui::Script::install();
-        vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so");
+        vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so");
         detailed = vd::entryPoint<OnDlgDpSet_fn>("Pelmora.DLL", "OnDlgDpSet");
         white = vd::entryPoint<OnDlgWhtDpSet_fn>("Pelmora.DLL", "OnDlgWhtDpSet");
         ASSERT_NE(detailed, nullptr);

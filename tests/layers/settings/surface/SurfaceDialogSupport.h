@@ -9,6 +9,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
 #include "tests/layers/settings/SettingsFilesSupport.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ protected:
     void SetUp() override
     {
         script = vd::ui::Script::install();
-        vd::LibraryLoader::setOverride("Pelmora.DLL", VD_BIN_DIR "/libpelmora.so");
+        vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::binDir() + "/libpelmora.so");
         surface = vd::entryPoint<OnDlgDsSet_fn>("Pelmora.DLL", "OnDlgDsSet");
         ASSERT_NE(surface, nullptr);
         inputs[0] = vd::applicationFolder();
