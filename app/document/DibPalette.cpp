@@ -1,12 +1,12 @@
 #include "app/document/DibPalette.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/ColourScheme.h"
 #include "graphics/TintRamp.h"
 
 #include <algorithm>
 #include <vector>
 
-bool CreateDibPalette(const CVeldoranDoc& doc, vd::Dib& dib, vd::Palette& palette, int mode, int bandMetres)
+bool CreateDibPalette(const ColourScheme& colours, vd::Dib& dib, vd::Palette& palette, int mode, int bandMetres)
 {
     if (dib.IsNull())
         return false;
@@ -14,7 +14,7 @@ bool CreateDibPalette(const CVeldoranDoc& doc, vd::Dib& dib, vd::Palette& palett
     if (count == 0)
         return true;
 
-    TintRamp ramp{doc.colours.m_anTintRed, doc.colours.m_anTintGreen, doc.colours.m_anTintBlue};
+    TintRamp ramp{colours.m_anTintRed, colours.m_anTintGreen, colours.m_anTintBlue};
     if (mode == 1)
         QuantiseTintRamp(ramp, bandMetres);
     const int rampEntries = std::min(count, 256);

@@ -1,10 +1,14 @@
 // The document's start-up order: every step in turn, each finished before the next.
 #include "app/document/VeldoranDoc.h"
 
+#include "app/document/DefaultDataFiles.h"
 #include "app/document/DefaultEditor.h"
+#include "app/document/FileExists.h"
 #include "app/document/ProfileLimits.h"
 #include "app/libraries/LibraryLoading.h"
+#include "app/placenames/PlaceNameClassTables.h"
 #include "app/settings/MapDisplaySpecCommands.h"
+#include "basemap/projection/LatitudeRatioTable.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Format.h"
@@ -185,7 +189,7 @@ CVeldoranDoc::CVeldoranDoc()
     environment.m_nAreaSizeKm = 50;
     position.m_nMapFigure = position.m_nMapFigureCopy = profile.getInt(kLastData, "MapFigure", 0);
 
-    WriteDefaultPaletteList();
+    WriteDefaultPaletteList(folders);
 
     colours.m_nPaletteNo = profile.getInt(kLastData, "PaletteNo", 0);
     colours.m_nColorStep = profile.getInt(kLastData, "ColorStep", 1);
@@ -209,9 +213,9 @@ CVeldoranDoc::CVeldoranDoc()
     spec.m_nPlaceNamePopupActive =
         drawFrame.m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1 && pointer.m_nMouseTool == 0 ? 1 : 0;
 
-    LoadPlaceNameSymbols();
-    WritePrefectureCatalogueDefault();
-    EnsureDefaultLayerFiles();
+    LoadPlaceNameSymbols(placeNameClasses, folders);
+    WritePrefectureCatalogueDefault(folders);
+    EnsureDefaultLayerFiles(folders);
 
     layerChoice.m_strLayerPrefFlags = WholeCountryFlags();
     position.m_strPrefFlags = WholeCountryFlags() + "1";
@@ -221,7 +225,7 @@ CVeldoranDoc::CVeldoranDoc()
     seismic.m_bSeismicLayer = 0;
     drawFrame.m_strMapName = UsableSheetName(profile.getString(kSystem, "MapName", kStartSheetName));
     position.m_strDistrict = profile.getString(kSystem, "District", "近畿中部");
-    WriteMapFileDefault();
+    WriteMapFileDefault(folders);
 
     environment.m_nPicturePosition = environment.m_nPicturePositionCopy = profile.getInt(kSystem, "PicturePositon", 1);
     colours.m_crBackground = vd::RGB(UsableColourByte(profile.getInt(kSystem, "BkGrndR", 246)),
@@ -231,7 +235,7 @@ CVeldoranDoc::CVeldoranDoc()
     environment.m_nPrfMpData = profile.getInt(kSystem, "PrfMpData", 0);
     position.m_nMapPjctn = profile.getInt(kSystem, "MapPjctn", 1);
 
-    BuildLatitudeRatioTable();
+    BuildLatitudeRatioTable(latitudeRatios.m_afLatitudeRatio);
 
     pointer.m_nMouseDrag = pointer.m_nMouseDragCopy = profile.getInt(kSystem, "MouseDrag", 1);
     if (position.m_nMapType != 1)
@@ -274,5 +278,5 @@ void CVeldoranDoc::ReadDepartureCity()
     spec.m_dDepLatMin = 41;
     spec.m_dDepLonDeg = 135;
     spec.m_dDepLonMin = 31;
-    WriteDefaultStartCities();
+    WriteDefaultStartCities(folders);
 }

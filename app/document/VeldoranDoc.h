@@ -64,27 +64,11 @@ public:
     static std::string SecondsToDms(int seconds);
     static int GetFileKind(const std::string& name);
 
-    // 1 when the file can be opened for reading, else -1.
-    static int FileExists(const std::string& path);
-
-    // The default data files written at start when missing (an existing file is left alone).
-    void WriteMapFileDefault();
-    void WritePrefectureCatalogueDefault();
-    void WriteDefaultStartCities();
-    void WriteDefaultPaletteList();
-    // Has Pelmora write the line and point layer settings files when they are missing.
-    void EnsureDefaultLayerFiles();
-    // The place-name symbols of NpSymbol.dat, 17 (no symbol) where the file says nothing.
-    void LoadPlaceNameSymbols();
     // The place-name symbols and sub-class colours (VeldoranDocPlaceSymbols.cpp, commands 33281, 33282).
     void OnPlaceSymbolSettings();
-    void BuildLatitudeRatioTable();
 
     // The environment settings command (app/settings/): the dialog on the document's settings.
     void OnEnvironmentSettings();
-
-    // Decodes a JPEG file into the current picture; m_bPictureLoaded tells whether one is held.
-    void LoadJpegBitmap(const std::string& path);
 
     // The 1:200,000 sheets (VeldoranDocSheets.cpp): the current sheet and its eight neighbours in
     // m_astrMapEntry, looked up in the sheet index by name, by corner or by position.
@@ -99,10 +83,7 @@ public:
     // without a frame).
     void UpdateAllViews();
 
-    // Colour sets, the tint ramp, the current DIB and the hill-shaded sheet (VeldoranDocColourSet.cpp,
-    // VeldoranDocDib.cpp, VeldoranDocRelief.cpp).
-    int LoadColourSet(int paletteNo);
-    int BuildTintRamp();
+    // The current DIB and the hill-shaded sheet (VeldoranDocDib.cpp, VeldoranDocRelief.cpp).
     // The drawing forms write the DIB, the relief header and the entry parameter into `draw`.
     int LoadDib(const std::string& path, int paletteMode) { return LoadDib(drawFrame, path, paletteMode); }
     int LoadDib(SheetDrawState& draw, const std::string& path, int paletteMode) const;
@@ -113,7 +94,6 @@ public:
         return MakeReliefBitmap(drawFrame, name, scale, metresPerSecondEw);
     }
     int MakeReliefBitmap(SheetDrawState& draw, const std::string& name, float scale, float metresPerSecondEw) const;
-    void LoadBmpPicture(const std::string& path);
 
     // Registered points and place names (userdata/): the point data file, place-name kinds and
     // filters, and where a record falls on the map.
@@ -139,9 +119,6 @@ public:
     std::string CurrentPointDataFile() const;
     static int PlaceNameKind(const std::string& name);
     int FilterPlaceName(const std::string& name) const;
-    std::string MeshCodeToSheetName(const std::string& meshCode) const;
-    std::string FindSheetByCorner(const std::string& latitude, const std::string& longitude) const;
-    void LoadPlaceNameColours(int classIndex);
     // The place-name and public-facility search: runs the search dialog and moves the map to the
     // sheet of the searched prefecture or municipality.
     void RetrievePlaceNames();
@@ -264,11 +241,6 @@ public:
     // VeldoranDocTextFile.cpp: m_strEntryParam in TOVENDLG's text dialog; "@:" paths.
     void ShowTextFile();
     std::string ExpandAppPath(const std::string& path) const;
-    // Texts shown as pages (VeldoranDocTextPage.cpp): the 78-byte page wrap into m_astrWorkText
-    // (entries 0-28, "999" after the last; entries 0 and 1 also serve the track start corner),
-    // and the head of a text file under a title line.
-    std::string WrapTextPage(const std::string& text);
-    std::string ReadTextSection(const std::string& file, const std::string& first, const std::string& second);
 
     // Route and area maps (app/routes/): the choice of a registered map (kind 0 routes, 1 areas)
     // and the map a registered point's record names, loaded into m_astrRoutePoint ("999" after

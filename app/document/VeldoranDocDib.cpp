@@ -1,4 +1,4 @@
-// The document's current DIB with its palette, and .bmp pictures of the picture pages.
+// The document's current DIB with its palette.
 #include "app/document/VeldoranDoc.h"
 
 #include "app/document/DibPalette.h"
@@ -29,20 +29,6 @@ void CVeldoranDoc::InitDibData(SheetDrawState& draw, int paletteMode) const
     }
     draw.m_nDibWidth = DibWidth(draw.m_hDib);
     draw.m_nDibHeight = DibHeight(draw.m_hDib);
-    if (!CreateDibPalette(*this, draw.m_hDib, draw.m_pDibPalette, paletteMode, band))
+    if (!CreateDibPalette(colours, draw.m_hDib, draw.m_pDibPalette, paletteMode, band))
         draw.m_pDibPalette.DeleteObject();
-}
-
-void CVeldoranDoc::LoadBmpPicture(const std::string& path)
-{
-    if (entry.m_bPictureLoaded == 1) {
-        entry.m_bmpPicture = vd::Dib();
-        entry.m_bPictureLoaded = 0;
-    }
-    vd::Dib picture = ReadDibFile(path);
-    // Only a picture that loaded counts as loaded: the pages never draw an empty one.
-    if (picture.IsNull())
-        return;
-    entry.m_bmpPicture = std::move(picture);
-    entry.m_bPictureLoaded = 1;
 }

@@ -1,18 +1,20 @@
 #pragma once
 // The steps the layer settings commands share: the dialog call with the layer-dialog flag up,
 // the end of an accepted answer, and the reset of a family that was never set.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/RepaintState.h"
 
 #include <array>
 #include <string>
 
-// Calls the dialog with the document's layer-dialog flag up for its duration.
+class CVeldoranDoc;
+
+// Calls the dialog with the layer-dialog flag up for its duration.
 template <class Call>
-std::string RunLayerDialog(CVeldoranDoc& doc, Call call)
+std::string RunLayerDialog(RepaintState& repaint, Call call)
 {
-    doc.repaint.m_bLayerDialogOpen = 1;
+    repaint.m_bLayerDialogOpen = 1;
     std::string answer = call();
-    doc.repaint.m_bLayerDialogOpen = 0;
+    repaint.m_bLayerDialogOpen = 0;
     return answer;
 }
 

@@ -42,7 +42,7 @@ void CVeldoranDoc::OnPointDataSettings()
     settings += kMarker;
     const auto& n = m_astrPointName;
     const auto& f = m_astrPointFile;
-    const std::string answer = RunLayerDialog(*this, [&] {
+    const std::string answer = RunLayerDialog(repaint, [&] {
         return dialog(folders.m_strAppDir + "DddPFile.dat", settings, n[0], n[1], n[2], n[3], n[4], f[0], f[1], f[2],
                       f[3], f[4], n[5], n[6], n[7], n[8], n[9], f[5], f[6], f[7], f[8], f[9], n[10], n[11], n[12],
                       n[13], f[10], f[11], f[12], f[13], n[15], n[16] + "/" + n[17], EachFollowedBy(n, 25, 29, "/"),
@@ -92,7 +92,7 @@ void CVeldoranDoc::OnLineDataSettings()
     settings += kMarker;
     const auto& n = m_astrLineName;
     const auto& f = m_astrLineFile;
-    const std::string answer = RunLayerDialog(*this, [&] {
+    const std::string answer = RunLayerDialog(repaint, [&] {
         return dialog(folders.m_strAppDir + "DddMFile.dat", settings, n[1], n[2], n[3], n[4], f[0], f[1], f[2], f[3],
                       f[4], n[5], n[6], n[7], n[8], n[9], f[5], f[6], f[7], f[8], f[9], n[10], n[11],
                       JoinedBy(n, 12, 14, "/"), JoinedBy(n, 25, 29, "/"), JoinedBy(f, 25, 29, "/"),
@@ -141,7 +141,7 @@ void CVeldoranDoc::OnSurfaceDataSettings()
     settings += kMarker;
     const auto& n = m_astrSurfaceName;
     const auto& f = m_astrSurfaceFile;
-    const std::string answer = RunLayerDialog(*this, [&] {
+    const std::string answer = RunLayerDialog(repaint, [&] {
         return dialog(folders.m_strAppDir, settings, n[0], n[1], n[2], n[3], n[4], f[0], f[1], f[2], f[3], f[4], n[10],
                       n[11], n[12], n[13], n[14], f[10], f[11], f[12], f[13], f[14], n[5], n[6], n[7], n[8], n[9], f[5],
                       f[6], f[7], f[8], f[9]);

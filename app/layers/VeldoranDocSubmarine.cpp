@@ -1,6 +1,7 @@
 // The submarine topography layer and the depth-file displays, the picture maps' registration,
 // opening a guide map and the return from a temporary display.
 #include "app/document/MapDisplayMode.h"
+#include "app/document/FileExists.h"
 #include "app/layers/LayerAnswer.h"
 #include "app/libraries/MissingPart.h"
 #include "app/document/VeldoranDoc.h"

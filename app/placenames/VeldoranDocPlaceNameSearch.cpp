@@ -3,6 +3,8 @@
 // searches and draws the hits on the next repaint.
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceNameClassTables.h"
+#include "app/registration/SheetCorner.h"
 #include "contracts/tovendlg.h"
 
 #include "contracts/bindings/DovanneExports.h"
@@ -121,7 +123,7 @@ void CVeldoranDoc::RetrievePlaceNames()
         if (*classCode == 0)
             *classCode = -1;
     if (drawFrame.m_nGnpfValue3 != -1)
-        LoadPlaceNameColours(drawFrame.m_nGnpfValue3 - 1);
+        LoadPlaceNameColours(placeNameClasses, folders, drawFrame.m_nGnpfValue3 - 1);
     drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     repaint.m_bMapOnScreen = 0;
     drawFrame.m_strPlaceNameState = "GNPF";
@@ -133,10 +135,10 @@ void CVeldoranDoc::RetrievePlaceNames()
     const bool municipality = !drawFrame.m_strGnpfText4.empty();
     if (prefecture && !municipality) {
         OnGetMechCodeFromGovermentCode_fn* meshOf = Dovanne().OnGetMechCodeFromGovermentCode.fn;
-        sheet = MeshCodeToSheetName(meshOf ? meshOf(drawFrame.m_strGnpfText5) : std::string());
+        sheet = MeshCodeToSheetName(folders, meshOf ? meshOf(drawFrame.m_strGnpfText5) : std::string());
         drawFrame.m_strGnpfText4.clear();
     } else if (!prefecture && municipality) {
-        sheet = MeshCodeToSheetName(drawFrame.m_strGnpfText4);
+        sheet = MeshCodeToSheetName(folders, drawFrame.m_strGnpfText4);
     } else if (!prefecture && !municipality) {
         return;
     }

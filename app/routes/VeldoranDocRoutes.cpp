@@ -2,6 +2,7 @@
 // map a registered point names, the 3 x 3 sheet block they are shown in, and the Mapping menu's
 // route, area and index-map commands.
 #include "app/document/MapDisplayMode.h"
+#include "app/document/FileExists.h"
 #include "app/document/VeldoranDoc.h"
 
 #include "contracts/bindings/TovendlgExports.h"

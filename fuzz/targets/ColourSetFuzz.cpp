@@ -2,6 +2,7 @@
 // colour set ATLAS1.PLT it falls back to; the document loads the set of several list lines and
 // builds the tint ramp from it.
 #include "fuzz/support/FuzzDocument.h"
+#include "app/document/ColourSetLoad.h"
 #include "fuzz/support/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.folders.m_strPaletteDir = vd::fuzz::applicationFolderWin() + "Fuzz\\";
     for (const int paletteNo : {0, 1, 5, -1}) {
         doc.colours.m_nPaletteNo = paletteNo;
-        doc.BuildTintRamp();
+        BuildTintRamp(doc.colours, doc.folders, doc.depth);
     }
     doc.folders.m_strPaletteDir = paletteFolder;
     return 0;

@@ -4,6 +4,7 @@
 // reading the place-name symbols and the colour-set list), and none of the user's files may
 // change.
 #include "fuzz/support/FuzzScratch.h"
+#include "app/document/ColourSetLoad.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/UiScript.h"
 #include "app/document/VeldoranDoc.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto script = vd::ui::Script::install();
 
     auto doc = std::make_unique<CVeldoranDoc>();
-    doc->BuildTintRamp();
+    BuildTintRamp(doc->colours, doc->folders, doc->depth);
     doc.reset();
 
     const std::string bytes = vd::fuzz::bytesText(data, size);

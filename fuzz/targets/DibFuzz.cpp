@@ -2,6 +2,7 @@
 // each palette mode) and as a page picture, and a packed DIB in memory; what loads is painted
 // into a small picture, as is, stretched and through a relief sheet's shading.
 #include "fuzz/support/FuzzDocument.h"
+#include "app/document/EntryPicture.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/dc/ImageDc.h"
 #include "graphics/DibFunctions.h"
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (doc.LoadDib(path, paletteMode) == 1)
             paint(doc.drawFrame.m_hDib, &doc.drawFrame.m_pDibPalette);
     }
-    doc.LoadBmpPicture(path);
+    LoadBmpPicture(doc.entry, path);
     if (doc.entry.m_bPictureLoaded == 1)
         paint(doc.entry.m_bmpPicture, nullptr);
     paint(vd::Dib::FromPacked(std::span<const std::uint8_t>(data, size)), nullptr);

@@ -1,6 +1,7 @@
 // JPEG pictures through the project's decoder: the bytes become a .jpg file that the document
 // decodes into its page picture, which is then painted into a small picture.
 #include "fuzz/support/FuzzDocument.h"
+#include "app/document/EntryPicture.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/dc/ImageDc.h"
 #include "graphics/DibFunctions.h"
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CVeldoranDoc& doc = vd::fuzz::document();
     const std::string path = vd::fuzz::writeApplicationFile("Fuzz/picture.jpg", data, size);
 
-    doc.LoadJpegBitmap(path);
+    LoadJpegBitmap(doc.entry, path);
     // A damaged header may claim a picture of millions of pixels that decodes fast; converting
     // it for drawing takes long under instrumentation. Drawing is the DIB target's subject.
     if (doc.entry.m_bPictureLoaded == 1 &&

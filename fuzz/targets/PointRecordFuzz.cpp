@@ -3,6 +3,7 @@
 // list of data sources (SOURCE\BINDER.DAT); the document reads them as the map does, and the
 // renderer and Dovanne draw the data file's points and the source list.
 #include "fuzz/support/FuzzLibraries.h"
+#include "app/placenames/PlaceNameClassTables.h"
 #include "contracts/dovanne.h"
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
@@ -36,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.FilterPlaceName(doc.drawFrame.m_astrPointRecord[i]);
     }
     for (const int classIndex : {0, 1, 19, 20})
-        doc.LoadPlaceNameColours(classIndex);
-    doc.LoadPlaceNameSymbols();
+        LoadPlaceNameColours(doc.placeNameClasses, doc.folders, classIndex);
+    LoadPlaceNameSymbols(doc.placeNameClasses, doc.folders);
     doc.folders.m_strAppDir = appFolder;
 
     vd::ImageDc dc(160, 120);

@@ -2,6 +2,7 @@
 // view draws the text page on screen and in its print layout, the caption box and the picture
 // page, and the document reads the text's head and wraps its first line.
 #include "app/document/MapDisplayMode.h"
+#include "app/document/EntryTextPage.h"
 #include "app/document/VeldoranDoc.h"
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vd::RecordingDc dc;
         pages.DrawCaptionBox(dc, doc.drawFrame.m_strEntryParam);
     }
-    doc.ReadTextSection(text, "a", "b");
+    ReadTextSection(doc.entry, text, "a", "b");
 
     doc.entry.m_strEntryTarget = "@:Fuzz\\PAGE.BMP";
     doc.drawFrame.m_strEntryParam.clear();

@@ -1,6 +1,7 @@
 // Place-name kinds, the class filter, and the colour and symbol tables of NpClrTbl.dat and
 // NpSymbol.dat.
 #include "UserDataTestSupport.h"
+#include "app/placenames/PlaceNameClassTables.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(PlaceNameTables, ColoursOfOneClassSection)
 
     // Class 1 (居住地名): from its line to the next class's; a class line with a trailing blank
     // is not recognised, so the section goes on past it.
-    doc->LoadPlaceNameColours(1);
+    LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 1);
     EXPECT_EQ(colour(1, 2), 7);
     EXPECT_EQ(colour(19, 54), 9);
     EXPECT_EQ(colour(2, 2), 4);
@@ -90,23 +91,23 @@ TEST(PlaceNameTables, ColoursOfOneClassSection)
     EXPECT_EQ(colour(3, 3), -1);
     EXPECT_EQ(colour(1, 3), -1);
 
-    doc->LoadPlaceNameColours(0);
+    LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 0);
     EXPECT_EQ(colour(0, 0), 5);
     EXPECT_EQ(colour(1, 2), -1);
 
     // A larger class counts as the last (公共施設, closed by ＊＊＊＊); a negative one loads nothing.
-    doc->LoadPlaceNameColours(9);
+    LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 9);
     EXPECT_EQ(colour(4, 4), 8);
     EXPECT_EQ(colour(5, 5), -1);
-    doc->LoadPlaceNameColours(-1);
+    LoadPlaceNameColours(doc->placeNameClasses, doc->folders, -1);
     EXPECT_EQ(colour(4, 4), -1);
 
     // A section whose closing line never comes reads to the end; a missing file leaves -1.
-    doc->LoadPlaceNameColours(2);
+    LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 2);
     EXPECT_EQ(colour(3, 3), 6);
     EXPECT_EQ(colour(5, 5), 1);
     doctest::fs::remove(doctest::Home() / "NpClrTbl.dat");
-    doc->LoadPlaceNameColours(2);
+    LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 2);
     EXPECT_EQ(colour(3, 3), -1);
 }
 
@@ -135,7 +136,7 @@ TEST(PlaceNameTables, SymbolsReadWithinTheTableWhenTheDocumentIsBuilt)
 
     // Read again without the file: every symbol is back to 17.
     doctest::fs::remove(doctest::Home() / "NpSymbol.dat");
-    doc->LoadPlaceNameSymbols();
+    LoadPlaceNameSymbols(doc->placeNameClasses, doc->folders);
     EXPECT_EQ(doc->placeNameClasses.m_anSymbolSetting[0][0], 17);
 }
 

@@ -1,5 +1,6 @@
 // The 1:200,000 sheet that begins at a first-level mesh's south-west corner.
 #include "UserDataTestSupport.h"
+#include "app/registration/SheetCorner.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,17 @@ TEST(SheetCorner, MeshCodeLooksUpTheSheetAtItsSouthWestCorner)
                                                             }))
                                    .winPath;
     // The first line with both corner texts; the whole name up to its blanks, however long.
-    EXPECT_EQ(doc->MeshCodeToSheetName("5339"), "東京");
-    EXPECT_EQ(doc->MeshCodeToSheetName("5235"), "京都及大阪");
-    EXPECT_EQ(doc->MeshCodeToSheetName("5136"), "伊勢");
-    EXPECT_EQ(doc->FindSheetByCorner("34.4000", "135.0000"), "京都及大阪");
-    EXPECT_EQ(doc->FindSheetByCorner("34.4000", "136.0000"), "");
+    EXPECT_EQ(MeshCodeToSheetName(doc->folders, "5339"), "東京");
+    EXPECT_EQ(MeshCodeToSheetName(doc->folders, "5235"), "京都及大阪");
+    EXPECT_EQ(MeshCodeToSheetName(doc->folders, "5136"), "伊勢");
+    EXPECT_EQ(FindSheetByCorner(doc->folders, "34.4000", "135.0000"), "京都及大阪");
+    EXPECT_EQ(FindSheetByCorner(doc->folders, "34.4000", "136.0000"), "");
     // No sheet there, a code too short or not a number, a missing index: empty.
-    EXPECT_EQ(doc->MeshCodeToSheetName("6441"), "");
-    EXPECT_EQ(doc->MeshCodeToSheetName("53"), "");
-    EXPECT_EQ(doc->MeshCodeToSheetName("53a9"), "");
+    EXPECT_EQ(MeshCodeToSheetName(doc->folders, "6441"), "");
+    EXPECT_EQ(MeshCodeToSheetName(doc->folders, "53"), "");
+    EXPECT_EQ(MeshCodeToSheetName(doc->folders, "53a9"), "");
     doc->folders.m_strSheetIndexFile = vd::applicationFolder() + "none.idx";
-    EXPECT_EQ(doc->MeshCodeToSheetName("5339"), "");
+    EXPECT_EQ(MeshCodeToSheetName(doc->folders, "5339"), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ViewTestSupport.h"
 #include "tests/support/TestPaths.h"
 
+#include "app/document/ColourSetLoad.h"
 #include "graphics/TintRamp.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/text/Format.h"
@@ -42,14 +43,14 @@ TEST(ColourSetDocument, TheChosenLineNamesTheSetAndItsFile)
 {
     auto doc = viewtest::MakeDocument();
     WritePaletteList();
-    EXPECT_EQ(doc->LoadColourSet(1), 5);
+    EXPECT_EQ(LoadColourSet(doc->colours, doc->folders, 1), 5);
     EXPECT_EQ(doc->colours.m_aTintRows[2], (TintRow{6, 0, 60, 0}));
     EXPECT_EQ(doc->colours.m_aTintRows[3], (TintRow{66, 120, 0, 240}));
     EXPECT_EQ(doc->colours.m_strReliefStyle, "地図帳(高度帯)");
-    EXPECT_EQ(doc->LoadColourSet(0), 3) << "comments and empty lines are skipped";
+    EXPECT_EQ(LoadColourSet(doc->colours, doc->folders, 0), 3) << "comments and empty lines are skipped";
     EXPECT_EQ(doc->colours.m_aTintRows[2], (TintRow{255, 254, 200, 100}));
     EXPECT_EQ(doc->colours.m_strReliefStyle, "ﾓﾉｸﾛｰﾑ") << "its land rows run one way";
-    EXPECT_EQ(doc->LoadColourSet(3), 4);
+    EXPECT_EQ(LoadColourSet(doc->colours, doc->folders, 3), 4);
     EXPECT_EQ(doc->colours.m_strReliefStyle, "ﾓﾉｸﾛｰﾑ") << "by its name, whatever its colours";
 }
 
@@ -59,7 +60,7 @@ TEST(ColourSetDocument, AMissingSetOrLineFallsBackToTheFirstSet)
     WritePaletteList();
     for (int number : {2, 4, 99, -1}) {
         doc->colours.m_nPaletteNo = number;
-        EXPECT_EQ(doc->LoadColourSet(number), 3) << number;
+        EXPECT_EQ(LoadColourSet(doc->colours, doc->folders, number), 3) << number;
         EXPECT_EQ(doc->colours.m_nPaletteNo, 0) << number;
         EXPECT_EQ(doc->colours.m_aTintRows[1], (TintRow{1, 0, 100, 0})) << number;
     }
@@ -73,9 +74,9 @@ TEST(ColourSetDocument, RowsPastTheTableAreIgnored)
     for (int i = 0; i < 300; ++i)
         lines += vd::format("%4d %3d %3d %3d\r\n", i * 10, i % 256, 0, 0);
     WriteHomeFile("PALETTE/ATLAS1.PLT", lines);
-    EXPECT_EQ(doc->LoadColourSet(0), 256);
+    EXPECT_EQ(LoadColourSet(doc->colours, doc->folders, 0), 256);
     EXPECT_EQ(doc->colours.m_aTintRows.back().red, 255);
-    EXPECT_EQ(doc->BuildTintRamp(), 1);
+    EXPECT_EQ(BuildTintRamp(doc->colours, doc->folders, doc->depth), 1);
 }
 
 TEST(ColourSetDocument, TheTintRampAndTheSeaColour)
@@ -84,7 +85,7 @@ TEST(ColourSetDocument, TheTintRampAndTheSeaColour)
     WritePaletteList();
     EXPECT_EQ(doc->colours.m_crSeaColour, vd::RGB(126, 180, 234)) << "until the first ramp";
     doc->colours.m_nPaletteNo = 0;
-    ASSERT_EQ(doc->BuildTintRamp(), 1);
+    ASSERT_EQ(BuildTintRamp(doc->colours, doc->folders, doc->depth), 1);
     EXPECT_EQ(doc->colours.m_crSeaColour, vd::RGB(0, 0, 255));
     EXPECT_EQ(doc->colours.m_anTintRed[128], 127);
     EXPECT_EQ(doc->colours.m_anTintGreen[128], 150);
@@ -93,13 +94,13 @@ TEST(ColourSetDocument, TheTintRampAndTheSeaColour)
 
     doc->depth.m_nSubmarineLayer = 1;
     doc->depth.m_anSubmarineSetting[0] = 1;
-    ASSERT_EQ(doc->BuildTintRamp(), 1);
+    ASSERT_EQ(BuildTintRamp(doc->colours, doc->folders, doc->depth), 1);
     EXPECT_EQ(doc->colours.m_crSeaColour, vd::RGB(245, 245, 255));
     EXPECT_EQ(doc->colours.m_anTintBlue[0], 255);
 
     // A set without rows leaves the ramp as it was.
     WriteHomeFile("PALETTE/ATLAS1.PLT", Cp932Lines({";nothing"}));
-    EXPECT_EQ(doc->BuildTintRamp(), -1);
+    EXPECT_EQ(BuildTintRamp(doc->colours, doc->folders, doc->depth), -1);
     EXPECT_EQ(doc->colours.m_crSeaColour, vd::RGB(245, 245, 255));
     EXPECT_EQ(doc->colours.m_anTintRed[128], 127);
 }
@@ -112,7 +113,7 @@ TEST(ColourSetDocument, AFreshInstallTintsWithItsFirstBundledSet)
     vd::seedFolder(vd::test::binDir() + "/data", vd::applicationFolderPath());
     auto doc = viewtest::MakeDocument();
     doc->colours.m_nPaletteNo = 0;
-    ASSERT_EQ(doc->BuildTintRamp(), 1);
+    ASSERT_EQ(BuildTintRamp(doc->colours, doc->folders, doc->depth), 1);
     const TintRamp ramp = InterpolateTintRamp(ReadColourSetRows(doc->folders.m_strPaletteDir + "ATLAS1.PLT"));
     EXPECT_EQ(doc->colours.m_anTintRed, ramp.red);
     EXPECT_EQ(doc->colours.m_anTintGreen, ramp.green);

@@ -1,6 +1,7 @@
 #include "ViewTestSupport.h"
 
 #include "app/document/DibPalette.h"
+#include "app/document/EntryPicture.h"
 #include "graphics/DibFunctions.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/RecordingDc.h"
@@ -35,14 +36,14 @@ TEST(DibPalette, ModeZeroGivesAnInfoHeaderTheRampAndKeepsACoreHeadersColours)
     SetRamp(*doc);
     vd::Dib info = OwnColours(8, vd::DibHeader::Info);
     vd::Palette palette;
-    ASSERT_TRUE(CreateDibPalette(*doc, info, palette, 0, 100));
+    ASSERT_TRUE(CreateDibPalette(doc->colours, info, palette, 0, 100));
     ASSERT_EQ(palette.GetEntryCount(), 256);
     EXPECT_EQ(info.GetColour(7), (vd::RgbQuad{7, 248, 7, 0})) << "no bands in mode 0";
     EXPECT_EQ(palette.Entries()[7], (vd::PaletteEntry{7, 248, 7, 0}));
 
     vd::Dib core = OwnColours(8, vd::DibHeader::Core);
     vd::Palette corePalette;
-    ASSERT_TRUE(CreateDibPalette(*doc, core, corePalette, 0, 0));
+    ASSERT_TRUE(CreateDibPalette(doc->colours, core, corePalette, 0, 0));
     EXPECT_EQ(core.GetColour(7), (vd::RgbQuad{1, 2, 3, 0}));
     EXPECT_EQ(corePalette.Entries()[7], (vd::PaletteEntry{3, 2, 1, 0}));
 }
@@ -54,7 +55,7 @@ TEST(DibPalette, ModeOneGivesEitherHeaderTheBandedRamp)
     for (vd::DibHeader header : {vd::DibHeader::Info, vd::DibHeader::Core}) {
         vd::Dib dib = OwnColours(8, header);
         vd::Palette palette;
-        ASSERT_TRUE(CreateDibPalette(*doc, dib, palette, 1, 100));
+        ASSERT_TRUE(CreateDibPalette(doc->colours, dib, palette, 1, 100));
         // 100 m bands: entries 1..6 show entry 1, 7..13 entry 7.
         for (auto [entry, source] : {std::pair{0, 0}, {1, 1}, {6, 1}, {7, 7}, {13, 7}, {14, 14}}) {
             EXPECT_EQ(dib.GetColour(entry).rgbRed, source) << entry;
@@ -67,7 +68,7 @@ TEST(DibPalette, ModeOneGivesEitherHeaderTheBandedRamp)
 
     vd::Dib plain = OwnColours(8, vd::DibHeader::Info);
     vd::Palette palette;
-    ASSERT_TRUE(CreateDibPalette(*doc, plain, palette, 1, 0));
+    ASSERT_TRUE(CreateDibPalette(doc->colours, plain, palette, 1, 0));
     EXPECT_EQ(plain.GetColour(6).rgbRed, 6);
 }
 
@@ -77,13 +78,13 @@ TEST(DibPalette, PicturesWithoutAColourTableGetNoPalette)
     SetRamp(*doc);
     vd::Dib rgb = vd::Dib::Create(4, 3, 24);
     vd::Palette palette;
-    EXPECT_TRUE(CreateDibPalette(*doc, rgb, palette, 1, 100));
+    EXPECT_TRUE(CreateDibPalette(doc->colours, rgb, palette, 1, 100));
     EXPECT_TRUE(palette.IsNull());
     vd::Dib none;
-    EXPECT_FALSE(CreateDibPalette(*doc, none, palette, 0, 0));
+    EXPECT_FALSE(CreateDibPalette(doc->colours, none, palette, 0, 0));
 
     vd::Dib four = vd::Dib::Create(4, 3, 4);
-    ASSERT_TRUE(CreateDibPalette(*doc, four, palette, 0, 0));
+    ASSERT_TRUE(CreateDibPalette(doc->colours, four, palette, 0, 0));
     EXPECT_EQ(palette.GetEntryCount(), 16);
 }
 
@@ -137,10 +138,10 @@ TEST(DibPalette, LoadBmpPictureCountsOnlyAPictureThatLoaded)
 {
     auto doc = viewtest::MakeDocument();
     ASSERT_TRUE(vd::Dib::Create(6, 5, 24).WriteFile((Home() / "pic.bmp").string()));
-    doc->LoadBmpPicture(doc->folders.m_strAppDir + "PIC.BMP");
+    LoadBmpPicture(doc->entry, doc->folders.m_strAppDir + "PIC.BMP");
     EXPECT_EQ(doc->entry.m_bPictureLoaded, 1);
     EXPECT_EQ(doc->entry.m_bmpPicture.Width(), 6);
-    doc->LoadBmpPicture(doc->folders.m_strAppDir + "none.bmp");
+    LoadBmpPicture(doc->entry, doc->folders.m_strAppDir + "none.bmp");
     EXPECT_EQ(doc->entry.m_bPictureLoaded, 0);
     EXPECT_TRUE(doc->entry.m_bmpPicture.IsNull());
 }

@@ -3,6 +3,7 @@
 // the one-second timers (DrawAlbumItemPage, or ShowAlbumPicture for the pictures an outside
 // viewer shows) or by hand (DrawManualAlbumPage). The timers themselves are the view's.
 #include "app/document/MapDisplayMode.h"
+#include "app/document/FileExists.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -67,7 +68,7 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
         }
         doc.drawFrame.m_astrHitRecord[count + 1] = "999";
     } else {
-        if (CVeldoranDoc::FileExists(kind) != 1)
+        if (FileExists(kind) != 1)
             return;
         doc.LoadRecordList(kind, "first");
         std::size_t i = 0;

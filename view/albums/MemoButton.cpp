@@ -1,5 +1,6 @@
 // Button 303 (メモ): the memo of the picture shown, or of the entry, in TOVENDLG's memo window.
 #include "app/document/MapDisplayMode.h"
+#include "app/document/EntryTextPage.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -39,7 +40,7 @@ void CVeldoranView::OnButtonMemo()
         file = doc.ExpandAppPath(file);
     std::string text;
     if (picture)
-        text = doc.ReadTextSection(file, title, subtitle);
+        text = ReadTextSection(doc.entry, file, title, subtitle);
     if (auto* memo = Tovendlg().OnMemoDisplay.fn)
         memo(3, 0, file, text);
 }

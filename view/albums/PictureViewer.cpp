@@ -2,6 +2,7 @@
 // (ended when the slide's time is up), and the picture shown in the view in map modes 15 to 17
 // with its メモ and 地図 buttons.
 #include "app/document/MapDisplayMode.h"
+#include "app/document/FileExists.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -28,7 +29,7 @@ void CVeldoranView::RunPictureViewer()
     CVeldoranDoc& doc = *m_pDoc;
     if (doc.repaint.m_strViewState == "JPG_SLIDE") {
         EndSlideProgram();
-        if (CVeldoranDoc::FileExists(m_strSlidePicture) != 1)
+        if (FileExists(m_strSlidePicture) != 1)
             return;
         const auto command = ViewerCommand(doc.environment.m_strViewer, vd::ui::toLinuxForm(m_strSlidePicture));
         if (!command.empty())
@@ -39,7 +40,7 @@ void CVeldoranView::RunPictureViewer()
         doc.entry.m_strEntryTarget = doc.ExpandAppPath(doc.entry.m_strEntryTarget);
     if (doc.drawFrame.m_strEntryParam.find("@:") != std::string::npos)
         doc.drawFrame.m_strEntryParam = doc.ExpandAppPath(doc.drawFrame.m_strEntryParam);
-    if (CVeldoranDoc::FileExists(doc.entry.m_strEntryTarget) != 1)
+    if (FileExists(doc.entry.m_strEntryTarget) != 1)
         return;
     if (!doc.drawFrame.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {
         if (vd::ClientDc window = GetDC())

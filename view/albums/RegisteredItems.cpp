@@ -2,6 +2,7 @@
 // plays, a text becomes a text page (or the text dialog), a web page opens in the browser, a
 // picture is drawn in the view or handed to the viewer.
 #include "app/document/MapDisplayMode.h"
+#include "app/document/FileExists.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -115,7 +116,7 @@ void CVeldoranView::OpenWebItem()
     target = vd::toLowerAscii(target);
     const bool link = target.find("http") != std::string::npos;
     const std::string file = link ? target : doc.ExpandAppPath(target);
-    if (!link && CVeldoranDoc::FileExists(file) != 1)
+    if (!link && FileExists(file) != 1)
         return;
     if (link && m_strBrowser.empty()) {
         vd::ui::openWithDesktop(target);

@@ -1,5 +1,6 @@
 #include "view/menus/ItemMenuEntries.h"
 
+#include "app/document/FileExists.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/SurrickExports.h"
@@ -94,7 +95,7 @@ void ShowPictureDialog(CVeldoranView& view, const std::string& path, const std::
     const std::string mode = parameter.empty() ? word : parameter + "$" + word;
     std::string file = path.find("@:") != std::string::npos ? doc.ExpandAppPath(path) : path;
     file = vd::toLowerAscii(file);
-    if (CVeldoranDoc::FileExists(file) == -1)
+    if (FileExists(file) == -1)
         return;
     if (OnDlgBmpShow_fn* show = Surrick().OnDlgBmpShow.fn)
         show(file, title, mode, doc.environment.m_nBmpBackground);

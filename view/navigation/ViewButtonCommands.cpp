@@ -1,6 +1,7 @@
 // The commands of the on-screen buttons, the return button, the overview frame of the drag
 // overview, the listed sheets and the choices of the view's modeless dialogs.
 #include "app/document/MapDisplayMode.h"
+#include "app/registration/SheetCorner.h"
 #include "view/navigation/ViewNavigation.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -366,7 +367,7 @@ void ViewNavigation::ApplyMunicipalityChoice()
 
 void ViewNavigation::ShowMeshCodeSheet(const std::string& meshCode)
 {
-    const std::string sheet = m_doc.MeshCodeToSheetName(meshCode);
+    const std::string sheet = MeshCodeToSheetName(m_doc.folders, meshCode);
     if (sheet.empty())
         return; // an unknown place leaves the map where it is
     m_doc.drawFrame.m_strMapName = sheet;

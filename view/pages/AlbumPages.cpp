@@ -1,11 +1,11 @@
 #include "view/pages/ViewPages.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/CurrentEntry.h"
 
 void ViewPages::SetAlbumPages(std::vector<std::string> pages)
 {
     m_astrAlbumPage = std::move(pages);
-    m_doc.entry.m_nAlbumPageCount = static_cast<int>(m_astrAlbumPage.size());
+    m_entry.m_nAlbumPageCount = static_cast<int>(m_astrAlbumPage.size());
 }
 
 const std::string& ViewPages::AlbumPage(int page) const

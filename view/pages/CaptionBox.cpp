@@ -2,6 +2,7 @@
 // raised edge, on a margin of the page background.
 #include "view/pages/ViewPages.h"
 
+#include "app/document/EntryTextPage.h"
 #include "app/document/TextFilePieces.h"
 #include "app/document/VeldoranDoc.h"
 #include "platform/dc/Dc.h"
@@ -30,7 +31,7 @@ int ViewPages::DrawCaptionBox(vd::Dc& dc, const std::string& file)
             lines.push_back(line);
             continue;
         }
-        doc.WrapTextPage(line);
+        WrapTextPage(doc.entry, line);
         for (const std::string& piece : doc.entry.m_astrWorkText) {
             if (piece == "999")
                 break;

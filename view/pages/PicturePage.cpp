@@ -4,7 +4,9 @@
 // plays (m_nPictureFit 1), else shown in part with the page scroll bar beside it.
 #include "view/pages/ViewPages.h"
 
+#include "app/document/FileExists.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/document/EntryPicture.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/ui/WaitCursor.h"
@@ -21,7 +23,7 @@ constexpr int kScrollBarWidth = 12;
 
 } // namespace
 
-ViewPages::ViewPages(CVeldoranView& view) : m_view(view), m_doc(*view.GetDocument())
+ViewPages::ViewPages(CVeldoranView& view) : m_view(view), m_doc(*view.GetDocument()), m_entry(m_doc.entry)
 {
     SetPictureBackground(m_doc.environment.m_nBmpBackground);
 }
@@ -52,16 +54,16 @@ bool ViewPages::LoadPicture(const std::string& path, int jpeg)
 {
     if (jpeg == 1) {
         std::optional<vd::WaitCursor> wait;
-        if (m_doc.entry.m_nPictureFit != 1)
+        if (m_entry.m_nPictureFit != 1)
             wait.emplace();
-        m_doc.LoadJpegBitmap(path);
+        LoadJpegBitmap(m_entry, path);
     } else {
-        m_doc.LoadBmpPicture(path);
+        LoadBmpPicture(m_entry, path);
     }
     m_pPictureDc.reset();
-    const vd::Dib& picture = m_doc.entry.m_bmpPicture;
+    const vd::Dib& picture = m_entry.m_bmpPicture;
     // A picture that failed to decode draws nothing (never the one shown before).
-    if (m_doc.entry.m_bPictureLoaded != 1 || picture.IsNull() || picture.Width() <= 0 || picture.AbsHeight() <= 0)
+    if (m_entry.m_bPictureLoaded != 1 || picture.IsNull() || picture.Width() <= 0 || picture.AbsHeight() <= 0)
         return false;
     m_nPicWidth = picture.Width();
     m_nPicHeight = picture.AbsHeight();
@@ -96,7 +98,7 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
     const std::string target = PageFilePath(doc.entry.m_strEntryTarget);
     if (doc.drawFrame.m_nFileKind > 1)
         return;
-    if (CVeldoranDoc::FileExists(target) != 1) {
+    if (FileExists(target) != 1) {
         doc.drawFrame.m_strEntryParam.clear();
         doc.repaint.m_bMapOnScreen = 1;
         m_view.m_nPictureState = 1;

@@ -4,6 +4,7 @@
 // view prints, the same page in the print layout on white.
 #include "view/pages/ViewPages.h"
 
+#include "app/document/FileExists.h"
 #include "app/document/VeldoranDoc.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
@@ -98,7 +99,7 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
 {
     CVeldoranDoc& doc = m_doc;
     const std::string path = PageFilePath(file);
-    auto lines = CVeldoranDoc::FileExists(path) == 1 ? ReadTextPageLines(path) : std::nullopt;
+    auto lines = FileExists(path) == 1 ? ReadTextPageLines(path) : std::nullopt;
     if (!lines)
         return;
     m_astrTextLine = std::move(*lines);

@@ -8,6 +8,7 @@
 class CVeldoranView;
 class CVeldoranDoc;
 class ViewNavigation;
+struct PointerState;
 namespace vd {
 class Dc;
 }
@@ -54,6 +55,7 @@ public:
 private:
     CVeldoranView& m_view;
     CVeldoranDoc& m_doc;
+    PointerState& m_pointer; // the document's mouse mode and drag
     ViewNavigation& m_nav;
 
     void HoverPoints(vd::Dc& dc, int x, int y, int radius);

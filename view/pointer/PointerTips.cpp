@@ -22,7 +22,7 @@ constexpr std::size_t kListSize = 5000;
 } // namespace
 
 PointerActions::PointerActions(CVeldoranView& view)
-    : m_view(view), m_doc(*view.GetDocument()), m_nav(*view.m_pNavigation)
+    : m_view(view), m_doc(*view.GetDocument()), m_pointer(m_doc.pointer), m_nav(*view.m_pNavigation)
 {
 }
 
@@ -51,7 +51,7 @@ void PointerActions::HoverRegisteredPointAlt(vd::Dc& dc, int x, int y)
 
 void PointerActions::HoverPoints(vd::Dc& dc, int x, int y, int radius)
 {
-    const bool updating = m_doc.pointer.m_nMouseTool == 2;
+    const bool updating = m_pointer.m_nMouseTool == 2;
     // The records are projected at the plain scale while the pointer is tested.
     const float zoomX = m_doc.drawFrame.m_fPointScaleX, zoomY = m_doc.drawFrame.m_fPointScaleY;
     m_doc.drawFrame.m_fPointScaleX = m_doc.drawFrame.m_fPointScaleY = 1.0f;
@@ -107,7 +107,7 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
     m_doc.drawFrame.m_nPointDrawKind = 1;
 
     const bool wide = m_view.m_nSavedWidth > 800;
-    const std::string prefix = m_doc.pointer.m_nMouseTool == 2 ? "==<更新>== " : wide ? "===== " : "== ";
+    const std::string prefix = m_pointer.m_nMouseTool == 2 ? "==<更新>== " : wide ? "===== " : "== ";
     const std::string text =
         prefix + m_doc.drawFrame.m_strEntryTitle + "/" + m_doc.drawFrame.m_strEntryState + (wide ? " =====" : " ==");
     vd::COLORREF colour = vd::RGB(0, 100, 0);

@@ -62,8 +62,8 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
     }
     int west = CVeldoranDoc::DmsToSeconds(m_nav.m_strRectLon);
     int north = CVeldoranDoc::DmsToSeconds(m_nav.m_strRectLat);
-    int east = CVeldoranDoc::DmsToSeconds(m_doc.pointer.m_strCursorLon);
-    int south = CVeldoranDoc::DmsToSeconds(m_doc.pointer.m_strCursorLat);
+    int east = CVeldoranDoc::DmsToSeconds(m_pointer.m_strCursorLon);
+    int south = CVeldoranDoc::DmsToSeconds(m_pointer.m_strCursorLat);
     DrawBand(dc, kDottedRedPen);
     if (x1 > x2) {
         std::swap(x1, x2);
@@ -88,8 +88,8 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
     const int answer = confirm ? confirm(CVeldoranDoc::SecondsToDms(west), CVeldoranDoc::SecondsToDms(north),
                                          CVeldoranDoc::SecondsToDms(east), CVeldoranDoc::SecondsToDms(south))
                                : -1;
-    m_doc.pointer.m_nMouseTool = 0;
-    m_doc.pointer.m_nMouseMode = 3;
+    m_pointer.m_nMouseTool = 0;
+    m_pointer.m_nMouseMode = 3;
     if (answer == 1) {
         x1 = kNoDrag;
         m_doc.position.m_nMapFrame = 3;

@@ -1,7 +1,9 @@
 #include "view/routes/RouteAreaMaps.h"
 
+#include "app/document/FileExists.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/registration/SheetCorner.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "app/routes/RouteFileLines.h"
 #include "basemap/projection/LatitudeRatioTable.h"
@@ -127,7 +129,7 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
             if (at == std::string::npos)
                 continue;
             const std::string name = entry.substr(0, at), file = entry.substr(at + 1);
-            if (CVeldoranDoc::FileExists(file) != 1)
+            if (FileExists(file) != 1)
                 continue;
             const auto lines = ReadRouteFileLines(file, pass == 0 ? kMaxRouteLines : 1);
             if (!lines)
@@ -237,7 +239,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
         const int neighbours[9] = {99, 100, 101, -1, 0, 1, -101, -100, -99};
         for (int i = 0; i < 9; ++i)
             doc.drawFrame.m_astrBlockMeshCode[std::size_t(i)] = vd::format("%d", centre + neighbours[i]);
-        const std::string sheet = doc.MeshCodeToSheetName(vd::format("%d", centre));
+        const std::string sheet = MeshCodeToSheetName(doc.folders, vd::format("%d", centre));
         const std::string name = sheet.substr(0, sheet.find(' '));
         if (!name.empty()) {
             doc.drawFrame.m_strMapName = name;

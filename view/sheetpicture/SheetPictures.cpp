@@ -1,6 +1,8 @@
 #include "view/sheetpicture/SheetPictures.h"
 
+#include "app/document/FileExists.h"
 #include "app/document/MapDisplayMode.h"
+#include "app/document/EntryPicture.h"
 #include "app/libraries/MissingPart.h"
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/OmbriskExports.h"
@@ -137,16 +139,16 @@ int LoadSheetPicture(CVeldoranView& view, vd::Dc& dc)
     ViewNavigation& nav = *view.m_pNavigation;
     const std::string path = doc.menus.m_astrGuideMapCurrent[0];
     doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(path);
-    if (CVeldoranDoc::FileExists(path) != 1) {
+    if (FileExists(path) != 1) {
         doc.drawFrame.m_strEntryParam.clear();
         return -1;
     }
     {
         vd::WaitCursor wait;
         if (doc.drawFrame.m_nFileKind != 0)
-            doc.LoadJpegBitmap(path);
+            LoadJpegBitmap(doc.entry, path);
         else
-            doc.LoadBmpPicture(path);
+            LoadBmpPicture(doc.entry, path);
     }
     const vd::Dib& picture = doc.entry.m_bmpPicture;
     // A picture that does not decode, or has no size, is as good as missing.

@@ -2,6 +2,7 @@
 // the steps after drawing (mouse mode, menu bar, off-screen copy).
 #include "view/window/VeldoranView.h"
 
+#include "app/document/ColourSetLoad.h"
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
@@ -70,7 +71,7 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
                 DrawTextPage(dc);
                 doc.drawFrame.m_nMapDisplayMode = kTextPage;
             } else if (m_nFirstPaint == -999) {
-                doc.BuildTintRamp();
+                BuildTintRamp(doc.colours, doc.folders, doc.depth);
                 m_nSavedWidth = client.right;
                 m_nSavedHeight = client.bottom;
                 m_nFirstPaint = 10;
@@ -111,7 +112,7 @@ int CVeldoranView::PrepareRepaint()
     case kPaletteChanged:
     case kRedrawMap:
         mode = kIdle;
-        doc.BuildTintRamp();
+        BuildTintRamp(doc.colours, doc.folders, doc.depth);
         OnRedisplayMap();
         return 1;
     case kPicturePageEntry:

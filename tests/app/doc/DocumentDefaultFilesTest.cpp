@@ -1,5 +1,6 @@
 #include "app/document/VeldoranDoc.h"
 #include "DocumentTestSupport.h"
+#include "app/document/FileExists.h"
 #include "platform/text/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -77,10 +78,10 @@ TEST_F(DocumentDefaultFiles, FileExistsTellsOpenableFiles)
 {
     WriteBytes(Home() / "Here.dat", "x");
     const std::string app = vd::applicationFolder();
-    EXPECT_EQ(CVeldoranDoc::FileExists(app + "here.DAT"), 1);
-    EXPECT_EQ(CVeldoranDoc::FileExists(app + "missing.dat"), -1);
-    EXPECT_EQ(CVeldoranDoc::FileExists(app), -1);
-    EXPECT_EQ(CVeldoranDoc::FileExists(""), -1);
+    EXPECT_EQ(FileExists(app + "here.DAT"), 1);
+    EXPECT_EQ(FileExists(app + "missing.dat"), -1);
+    EXPECT_EQ(FileExists(app), -1);
+    EXPECT_EQ(FileExists(""), -1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/document/VeldoranDoc.h"
 #include "DocumentTestSupport.h"
+#include "app/document/EntryPicture.h"
 #include "tests/graphics/JpegFixtures.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using DocumentPicture = DocumentTest;
 TEST_F(DocumentPicture, AJpegBecomesThe24BitPicture)
 {
     WriteFile(Home() / "写真" / "A.JPG", MakeJpegBytes(JpegKind::Rgb, 5, 3, Orange));
-    doc->LoadJpegBitmap(vd::applicationFolder() + "写真\\a.jpg");
+    LoadJpegBitmap(doc->entry, vd::applicationFolder() + "写真\\a.jpg");
     ASSERT_EQ(doc->entry.m_bPictureLoaded, 1);
     const vd::Dib& picture = doc->entry.m_bmpPicture;
     EXPECT_EQ(picture.HeaderSize(), 40);
@@ -39,9 +40,9 @@ TEST_F(DocumentPicture, AFailedLoadLeavesNoPicture)
     }));
     const std::string app = vd::applicationFolder();
     for (const char* name : {"not.jpg", "cmyk.jpg", "missing.jpg"}) {
-        doc->LoadJpegBitmap(app + "a.jpg");
+        LoadJpegBitmap(doc->entry, app + "a.jpg");
         ASSERT_EQ(doc->entry.m_bPictureLoaded, 1);
-        doc->LoadJpegBitmap(app + name);
+        LoadJpegBitmap(doc->entry, app + name);
         EXPECT_EQ(doc->entry.m_bPictureLoaded, 0) << name;
         EXPECT_TRUE(doc->entry.m_bmpPicture.IsNull()) << name;
     }

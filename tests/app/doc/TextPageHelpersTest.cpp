@@ -1,6 +1,7 @@
 // The document's helpers for texts shown as pages: the 78-byte page wrap, the head of a text file
 // under its title line, and "@:" paths.
 #include "app/document/TextFilePieces.h"
+#include "app/document/EntryTextPage.h"
 #include "app/document/VeldoranDoc.h"
 #include "DocumentTestSupport.h"
 
@@ -17,7 +18,7 @@ using TextPageHelpers = DocumentTest;
 TEST_F(TextPageHelpers, SeventyEightBytesGiveTwoLinesTheSecondBlank)
 {
     const std::string text(78, 'a');
-    const std::string answer = doc->WrapTextPage(text);
+    const std::string answer = WrapTextPage(doc->entry, text);
     EXPECT_EQ(answer, "2/" + text + "\r\n" + std::string(78, ' ') + "\r\n");
     EXPECT_EQ(doc->entry.m_astrWorkText[0], text);
     EXPECT_EQ(doc->entry.m_astrWorkText[1], std::string(78, ' '));
@@ -27,7 +28,7 @@ TEST_F(TextPageHelpers, SeventyEightBytesGiveTwoLinesTheSecondBlank)
 TEST_F(TextPageHelpers, ALeadByteInColumn77MakesA79ByteLine)
 {
     const std::string text = std::string(77, 'x') + "寺" + "yz";
-    doc->WrapTextPage(text);
+    WrapTextPage(doc->entry, text);
     EXPECT_EQ(vd::cp932Width(doc->entry.m_astrWorkText[0]), 79);
     EXPECT_EQ(doc->entry.m_astrWorkText[0], std::string(77, 'x') + "寺");
     EXPECT_EQ(doc->entry.m_astrWorkText[1].substr(0, 2), "yz");
@@ -37,7 +38,7 @@ TEST_F(TextPageHelpers, ALeadByteInColumn77MakesA79ByteLine)
 TEST_F(TextPageHelpers, ALongTextFillsTwentyNineLinesAndTheAnswerHoldsThemAll)
 {
     const std::string text(78 * 35, 'q');
-    const std::string answer = doc->WrapTextPage(text);
+    const std::string answer = WrapTextPage(doc->entry, text);
     EXPECT_EQ(answer.substr(0, 3), "36/");
     EXPECT_EQ(doc->entry.m_astrWorkText[28], std::string(78, 'q'));
     EXPECT_EQ(doc->entry.m_astrWorkText[29], "999");
@@ -52,7 +53,7 @@ TEST_F(TextPageHelpers, ASectionHasItsTitleLineAndTheHeadOfTheFile)
     for (int i = 0; i < 40; ++i)
         text += "line " + std::to_string(i) + "\r\n";
     WriteBytes(Home() / "TEXT" / "HEAD.TXT", vd::utf8ToCp932(text));
-    const std::string answer = doc->ReadTextSection(doc->folders.m_strAppDir + "TEXT\\HEAD.TXT", "寺", "案内");
+    const std::string answer = ReadTextSection(doc->entry, doc->folders.m_strAppDir + "TEXT\\HEAD.TXT", "寺", "案内");
     const std::string title = "===== 寺 案内 =====\r\n";
     ASSERT_EQ(answer.substr(0, title.size()), title);
     EXPECT_NE(answer.find("短い行\r\n"), std::string::npos);
@@ -61,7 +62,7 @@ TEST_F(TextPageHelpers, ASectionHasItsTitleLineAndTheHeadOfTheFile)
     // 1 + 2 display lines, then 23 more: "line 22" is the last.
     EXPECT_NE(answer.find("line 22\r\n"), std::string::npos);
     EXPECT_EQ(answer.find("line 23"), std::string::npos);
-    EXPECT_EQ(doc->ReadTextSection(doc->folders.m_strAppDir + "TEXT\\NONE.TXT", "a", "b"), "===== a b =====\r\n");
+    EXPECT_EQ(ReadTextSection(doc->entry, doc->folders.m_strAppDir + "TEXT\\NONE.TXT", "a", "b"), "===== a b =====\r\n");
 }
 
 TEST_F(TextPageHelpers, AnAppPathStartsInTheApplicationFolder)
@@ -83,7 +84,7 @@ TEST_F(TextPageHelpers, OverLongLinesAreReadInPiecesNeverSplittingACharacter)
     const auto lines = ReadTextFilePieces(doc->folders.m_strAppDir + "BAD.TXT", 3199, 10);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), 2u);
-    EXPECT_NO_THROW(doc->WrapTextPage((*lines)[1]));
+    EXPECT_NO_THROW(WrapTextPage(doc->entry, (*lines)[1]));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
-// The chosen colour set and the tint ramp built from it.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/ColourSetLoad.h"
 
+#include "app/document/FileExists.h"
 #include "graphics/TintRamp.h"
 #include "platform/fs/TextReader.h"
+
+#include <optional>
 
 namespace {
 
@@ -33,7 +35,7 @@ std::optional<PaletteListLine> readPaletteListLine(const std::string& listPath, 
 
 } // namespace
 
-int CVeldoranDoc::LoadColourSet(int paletteNo)
+int LoadColourSet(ColourScheme& colours, const AppFolders& folders, int paletteNo)
 {
     const auto entry = readPaletteListLine(folders.m_strPaletteDir + "PLTTFILE.DAT", paletteNo);
     const std::string setName = entry ? entry->name : std::string();
@@ -48,9 +50,9 @@ int CVeldoranDoc::LoadColourSet(int paletteNo)
     return int(colours.m_aTintRows.size());
 }
 
-int CVeldoranDoc::BuildTintRamp()
+int BuildTintRamp(ColourScheme& colours, const AppFolders& folders, const DepthSelection& depth)
 {
-    if (LoadColourSet(colours.m_nPaletteNo) == 0)
+    if (LoadColourSet(colours, folders, colours.m_nPaletteNo) == 0)
         return -1;
     TintRamp ramp = InterpolateTintRamp(colours.m_aTintRows);
     // The submarine relief shows the sea floor: the sea itself turns pale.

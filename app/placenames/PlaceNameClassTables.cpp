@@ -1,6 +1,5 @@
-// The place-name colour table (one class section of NpClrTbl.dat) and the place-name symbol
-// table (NpSymbol.dat). A missing file leaves a table at its fill value.
-#include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceNameClassTables.h"
+
 #include "userdata/RecordLines.h"
 
 #include "platform/text/Numbers.h"
@@ -48,9 +47,9 @@ bool Within(const Cell& cell, int rows, int columns)
 
 } // namespace
 
-void CVeldoranDoc::LoadPlaceNameColours(int classIndex)
+void LoadPlaceNameColours(PlaceNameClasses& classes, const AppFolders& folders, int classIndex)
 {
-    placeNameClasses.m_anClassColour = PlaceNameClasses::UnsetClassColours();
+    classes.m_anClassColour = PlaceNameClasses::UnsetClassColours();
     if (classIndex < 0)
         return;
     classIndex = std::min(classIndex, 5);
@@ -67,20 +66,20 @@ void CVeldoranDoc::LoadPlaceNameColours(int classIndex)
         }
         const std::optional<Cell> cell = taking ? ParseCell(line) : std::nullopt;
         if (cell && Within(*cell, kColourRows, kColourColumns))
-            placeNameClasses.m_anClassColour[cell->row * kColourColumns + cell->column] =
+            classes.m_anClassColour[cell->row * kColourColumns + cell->column] =
                 static_cast<std::int16_t>(cell->value);
         return true;
     });
 }
 
-void CVeldoranDoc::LoadPlaceNameSymbols()
+void LoadPlaceNameSymbols(PlaceNameClasses& classes, const AppFolders& folders)
 {
-    for (auto& row : placeNameClasses.m_anSymbolSetting)
+    for (auto& row : classes.m_anSymbolSetting)
         std::fill(std::begin(row), std::end(row), kNoSymbol);
     ForEachRecordLine(folders.m_strAppDir + "NpSymbol.dat", true, [&](const std::string& line) {
         const std::optional<Cell> cell = ParseCell(line);
         if (cell && Within(*cell, kSymbolRows, kSymbolColumns))
-            placeNameClasses.m_anSymbolSetting[cell->row][cell->column] = static_cast<std::int16_t>(cell->value);
+            classes.m_anSymbolSetting[cell->row][cell->column] = static_cast<std::int16_t>(cell->value);
         return true;
     });
 }

@@ -1,6 +1,4 @@
-// The document's helpers for texts shown as pages: the 78-byte page wrap and the head of a text
-// file under a title line.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/EntryTextPage.h"
 
 #include "app/document/TextFilePieces.h"
 #include "platform/fs/TextReader.h"
@@ -18,7 +16,7 @@ constexpr int kSectionLineBytes = 3197;
 
 } // namespace
 
-std::string CVeldoranDoc::WrapTextPage(const std::string& text)
+std::string WrapTextPage(CurrentEntry& entry, const std::string& text)
 {
     const std::vector<std::string> lines = vd::cp932Wrap(text, kPageColumns);
     for (int k = 0; k < kPageLines; ++k)
@@ -34,7 +32,8 @@ std::string CVeldoranDoc::WrapTextPage(const std::string& text)
     return answer;
 }
 
-std::string CVeldoranDoc::ReadTextSection(const std::string& file, const std::string& first, const std::string& second)
+std::string ReadTextSection(CurrentEntry& entry, const std::string& file, const std::string& first,
+                            const std::string& second)
 {
     std::string answer = "===== " + first + " " + second + " =====\r\n";
     vd::TextReader reader;
@@ -51,7 +50,7 @@ std::string CVeldoranDoc::ReadTextSection(const std::string& file, const std::st
                 ++shown;
                 continue;
             }
-            const std::string wrapped = WrapTextPage(piece);
+            const std::string wrapped = WrapTextPage(entry, piece);
             const std::size_t slash = wrapped.find('/');
             answer += wrapped.substr(slash + 1);
             shown += std::stoi(wrapped.substr(0, slash));

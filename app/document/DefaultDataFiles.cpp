@@ -1,12 +1,10 @@
-// The data files that the document writes at start when they are missing, and the files it
-// reads while it is built. An existing file is never rewritten here.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/DefaultDataFiles.h"
 
+#include "app/document/FileExists.h"
 #include "app/layers/SampleLayerRows.h"
 
 #include "contracts/bindings/PelmoraExports.h"
 #include "contracts/pelmora.h"
-#include "platform/fs/FileSource.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/TextWriter.h"
 #include "platform/fs/WinPath.h"
@@ -35,13 +33,7 @@ void WriteNewTextFile(const std::string& path, const std::vector<std::string>& l
 
 } // namespace
 
-int CVeldoranDoc::FileExists(const std::string& path)
-{
-    vd::FileSource file;
-    return !path.empty() && file.open(path) ? 1 : -1;
-}
-
-void CVeldoranDoc::WriteMapFileDefault()
+void WriteMapFileDefault(const AppFolders& folders)
 {
     const std::string path = folders.m_strAppDir + "MAPFILE.DAT";
     if (FileExists(path) == 1)
@@ -49,7 +41,7 @@ void CVeldoranDoc::WriteMapFileDefault()
     WriteNewTextFile(path, {vd::ProfileStore().getString("System", "MapName", "京都及大阪")});
 }
 
-void CVeldoranDoc::WritePrefectureCatalogueDefault()
+void WritePrefectureCatalogueDefault(const AppFolders& folders)
 {
     const std::string folder = folders.m_strAppDir + "MAPELMNT\\";
     if (FileExists(folder + "PFCTRFL.DAT") == 1)
@@ -58,7 +50,7 @@ void CVeldoranDoc::WritePrefectureCatalogueDefault()
                      {folder + "甲子園82.DAT", folder + "県別人口.DAT", folder + "県別面積.DAT"});
 }
 
-void CVeldoranDoc::WriteDefaultStartCities()
+void WriteDefaultStartCities(const AppFolders& folders)
 {
     const std::string path = folders.m_strAppDir + "MAPELMNT\\DPRTCITY.DAT";
     if (FileExists(path) == 1)
@@ -66,7 +58,7 @@ void CVeldoranDoc::WriteDefaultStartCities()
     WriteNewTextFile(path, {"東京@35.4200@139.4930", "大阪@34.4059@135.3121"});
 }
 
-void CVeldoranDoc::WriteDefaultPaletteList()
+void WriteDefaultPaletteList(const AppFolders& folders)
 {
     const std::string path = folders.m_strAppDir + "PALETTE\\PLTTFILE.DAT";
     if (FileExists(path) == 1)
@@ -87,7 +79,7 @@ void CVeldoranDoc::WriteDefaultPaletteList()
     WriteNewTextFile(path, lines);
 }
 
-void CVeldoranDoc::EnsureDefaultLayerFiles()
+void EnsureDefaultLayerFiles(const AppFolders& folders)
 {
     // A settings file written new gets the bundled sample rows; a user's own is never touched.
     // Pelmora's line call writes the point and mesh files too, so all are looked at first.
@@ -119,9 +111,4 @@ void CVeldoranDoc::EnsureDefaultLayerFiles()
     // Nothing writes the 1/10 mesh settings at start: the sample's folder row makes the file.
     if (FileExists(folders.m_strAppDir + "DDFTFILE.DAT") != 1)
         InstallSampleLayerRows(folders.m_strAppDir, "DDFTFILE.DAT", true);
-}
-
-void CVeldoranDoc::BuildLatitudeRatioTable()
-{
-    ::BuildLatitudeRatioTable(latitudeRatios.m_afLatitudeRatio);
 }

@@ -1,5 +1,4 @@
-// The 1:200,000 sheet that begins at a first-level mesh's south-west corner.
-#include "app/document/VeldoranDoc.h"
+#include "app/registration/SheetCorner.h"
 
 #include "platform/text/Format.h"
 #include "basemap/sheetindex/SheetIndexFile.h"
@@ -8,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-std::string CVeldoranDoc::FindSheetByCorner(const std::string& latitude, const std::string& longitude) const
+std::string FindSheetByCorner(const AppFolders& folders, const std::string& latitude, const std::string& longitude)
 {
     const std::optional<std::vector<SheetIndexLine>> index = ReadSheetIndex(folders.m_strSheetIndexFile);
     if (!index)
@@ -23,7 +22,7 @@ std::string CVeldoranDoc::FindSheetByCorner(const std::string& latitude, const s
     return {};
 }
 
-std::string CVeldoranDoc::MeshCodeToSheetName(const std::string& meshCode) const
+std::string MeshCodeToSheetName(const AppFolders& folders, const std::string& meshCode)
 {
     // Four digits: the latitude code (40-minute rows) and the last two digits of the longitude.
     if (meshCode.size() < 4)
@@ -36,5 +35,5 @@ std::string CVeldoranDoc::MeshCodeToSheetName(const std::string& meshCode) const
     const std::string latitude = minutes % 60 != 0 ? vd::format("%d.%d00", degrees, minutes % 60)
                                                    : vd::format("%d.0000", degrees);
     const std::string longitude = "1" + meshCode.substr(2, 2) + ".0000";
-    return FindSheetByCorner(latitude, longitude);
+    return FindSheetByCorner(folders, latitude, longitude);
 }
