@@ -19,8 +19,10 @@ tool="$build/bench/veldoran-whole-picture"
 [ -x "$tool" ] || { echo "whole-process: $tool is missing (build the tree first)" >&2; exit 1; }
 
 # GMT's own coast data decides, whichever package or folder it came from: the overview's coastlines
-# and borders dumped at low resolution.
-gmt_has_coasts() { gmt coast -R122/154/20/46 -Dl -W -N1 -M >/dev/null 2>&1; }
+# and borders dumped at low resolution (one at a time: coast -M dumps only one of -W and -N).
+gmt_has_coasts() {
+  gmt coast -R122/154/20/46 -Dl -W -M >/dev/null 2>&1 && gmt coast -R122/154/20/46 -Dl -N1 -M >/dev/null 2>&1
+}
 if ! command -v gmt >/dev/null || ! gmt_has_coasts; then
   echo "whole-process: GMT or its coastlines are missing; installing gmt gmt-gshhg-low gmt-dcw with apt"
   sudo=""
