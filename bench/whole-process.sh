@@ -20,8 +20,14 @@ tool="$build/bench/veldoran-whole-picture"
 
 # GMT's own coast data decides, whichever package or folder it came from: the overview's coastlines
 # and borders dumped at low resolution (one at a time: coast -M dumps only one of -W and -N).
+# Run in a scratch folder: GMT leaves its gmt.history where it runs.
 gmt_has_coasts() {
-  gmt coast -R122/154/20/46 -Dl -W -M >/dev/null 2>&1 && gmt coast -R122/154/20/46 -Dl -N1 -M >/dev/null 2>&1
+  local scratch status=0
+  scratch=$(mktemp -d)
+  (cd "$scratch" && gmt coast -R122/154/20/46 -Dl -W -M && gmt coast -R122/154/20/46 -Dl -N1 -M) \
+    >/dev/null 2>&1 || status=1
+  rm -rf "$scratch"
+  return "$status"
 }
 if ! command -v gmt >/dev/null || ! gmt_has_coasts; then
   echo "whole-process: GMT or its coastlines are missing; installing gmt gmt-gshhg-low gmt-dcw with apt"
