@@ -73,8 +73,8 @@ void WriteDefaultPaletteList(const AppFolders& folders)
         lines.push_back(std::move(entry));
     }
     if (lines.empty())
-        lines = {"地図帳(通常)$ATLAS1.PLT",   "地図帳(明るい)$ATLAS2.PLT", "地図帳(高度帯)$ATLAS3.PLT",
-                 "緑色(ﾎﾟﾘｸﾛｰﾑ)$ATLAS4.PLT", "緑色(ﾓﾉｸﾛｰﾑ)$ATLAS5.PLT",  "灰色(ﾓﾉｸﾛｰﾑ)$ATLAS6.PLT",
+        lines = {"地図帳(通常)$ATLAS1.PLT",  "地図帳(明るい)$ATLAS2.PLT", "地図帳(高度帯)$ATLAS3.PLT",
+                 "緑色(ﾎﾟﾘｸﾛｰﾑ)$ATLAS4.PLT", "緑色(ﾓﾉｸﾛｰﾑ)$ATLAS5.PLT",   "灰色(ﾓﾉｸﾛｰﾑ)$ATLAS6.PLT",
                  "黄金(ﾓﾉｸﾛｰﾑ)$ATLAS7.PLT",  "ﾗﾝﾄﾞｻｯﾄ(合成)$ATLAS8.PLT"};
     WriteNewTextFile(path, lines);
 }

@@ -20,12 +20,6 @@ void HoldPicture(CurrentEntry& entry, vd::Dib picture)
 
 } // namespace
 
-void LoadJpegBitmap(CurrentEntry& entry, const std::string& path)
-{
-    HoldPicture(entry, ReadJpegDib(path));
-}
+void LoadJpegBitmap(CurrentEntry& entry, const std::string& path) { HoldPicture(entry, ReadJpegDib(path)); }
 
-void LoadBmpPicture(CurrentEntry& entry, const std::string& path)
-{
-    HoldPicture(entry, ReadDibFile(path));
-}
+void LoadBmpPicture(CurrentEntry& entry, const std::string& path) { HoldPicture(entry, ReadDibFile(path)); }

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int kPageColumns = 78;
-constexpr int kPageLines = 29;     // m_astrWorkText entries that take page lines
-constexpr int kSectionLines = 26;  // display lines of a text's head
+constexpr int kPageLines = 29;    // m_astrWorkText entries that take page lines
+constexpr int kSectionLines = 26; // display lines of a text's head
 constexpr int kSectionLineBytes = 3197;
 
 } // namespace

@@ -1,10 +1,10 @@
 // The submarine topography layer and the depth-file displays, the picture maps' registration,
 // opening a guide map and the return from a temporary display.
-#include "app/document/MapDisplayMode.h"
 #include "app/document/FileExists.h"
+#include "app/document/MapDisplayMode.h"
+#include "app/document/VeldoranDoc.h"
 #include "app/layers/LayerAnswer.h"
 #include "app/libraries/MissingPart.h"
-#include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/OmbriskExports.h"
 #include "contracts/ombrisk.h"
 #include "platform/fs/FileSystem.h"

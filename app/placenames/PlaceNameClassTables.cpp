@@ -18,8 +18,8 @@ constexpr int kSymbolColumns = 20;
 constexpr std::int16_t kNoSymbol = 17;
 
 // The section names of NpClrTbl.dat in file order; the last one closes the last section.
-constexpr std::array<std::string_view, 7> kColourSections = {"行政区画名", "居住地名",   "自然地名", "交通施設",
-                                                              "土地の利用景", "公共施設", "＊＊＊＊"};
+constexpr std::array<std::string_view, 7> kColourSections = {"行政区画名",   "居住地名", "自然地名", "交通施設",
+                                                             "土地の利用景", "公共施設", "＊＊＊＊"};
 
 struct Cell {
     int row;
@@ -66,8 +66,7 @@ void LoadPlaceNameColours(PlaceNameClasses& classes, const AppFolders& folders, 
         }
         const std::optional<Cell> cell = taking ? ParseCell(line) : std::nullopt;
         if (cell && Within(*cell, kColourRows, kColourColumns))
-            classes.m_anClassColour[cell->row * kColourColumns + cell->column] =
-                static_cast<std::int16_t>(cell->value);
+            classes.m_anClassColour[cell->row * kColourColumns + cell->column] = static_cast<std::int16_t>(cell->value);
         return true;
     });
 }

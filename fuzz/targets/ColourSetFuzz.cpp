@@ -1,8 +1,8 @@
 // Colour sets and their list: the bytes become PALETTE\PLTTFILE.DAT (the default list) and the
 // colour set ATLAS1.PLT it falls back to; the document loads the set of several list lines and
 // builds the tint ramp from it.
-#include "fuzz/support/FuzzDocument.h"
 #include "app/document/ColourSetLoad.h"
+#include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

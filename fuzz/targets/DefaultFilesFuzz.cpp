@@ -3,11 +3,11 @@
 // each of them, the document starts over them as at every start (writing only the missing ones,
 // reading the place-name symbols and the colour-set list), and none of the user's files may
 // change.
-#include "fuzz/support/FuzzScratch.h"
 #include "app/document/ColourSetLoad.h"
+#include "app/document/VeldoranDoc.h"
+#include "fuzz/support/FuzzScratch.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/UiScript.h"
-#include "app/document/VeldoranDoc.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,11 +1,11 @@
 // DIB/BMP pictures: the bytes become a .bmp file that the document loads as its current DIB (with
 // each palette mode) and as a page picture, and a packed DIB in memory; what loads is painted
 // into a small picture, as is, stretched and through a relief sheet's shading.
-#include "fuzz/support/FuzzDocument.h"
 #include "app/document/EntryPicture.h"
+#include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
-#include "platform/dc/ImageDc.h"
 #include "graphics/DibFunctions.h"
+#include "platform/dc/ImageDc.h"
 
 #include <span>
 

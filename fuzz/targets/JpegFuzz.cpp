@@ -1,10 +1,10 @@
 // JPEG pictures through the project's decoder: the bytes become a .jpg file that the document
 // decodes into its page picture, which is then painted into a small picture.
-#include "fuzz/support/FuzzDocument.h"
 #include "app/document/EntryPicture.h"
+#include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
-#include "platform/dc/ImageDc.h"
 #include "graphics/DibFunctions.h"
+#include "platform/dc/ImageDc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

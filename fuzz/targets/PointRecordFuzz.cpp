@@ -2,10 +2,10 @@
 // a place-name list, the class colour and symbol tables (NpClrTbl.dat, NpSymbol.dat) and the
 // list of data sources (SOURCE\BINDER.DAT); the document reads them as the map does, and the
 // renderer and Dovanne draw the data file's points and the source list.
-#include "fuzz/support/FuzzLibraries.h"
 #include "app/placenames/PlaceNameClassTables.h"
 #include "contracts/dovanne.h"
 #include "fuzz/support/FuzzDocument.h"
+#include "fuzz/support/FuzzLibraries.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/dc/ImageDc.h"
 #include "userdata/RecordLines.h"

@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"GEOLOGY.PLT", "GEOLOGY.DAT"})
-            fs::copy_file(fs::path(vd::test::sourceDir()) / "data" / name, Linux(name), fs::copy_options::overwrite_existing);
+            fs::copy_file(fs::path(vd::test::sourceDir()) / "data" / name, Linux(name),
+                          fs::copy_options::overwrite_existing);
         fs::create_directories(Linux("TEMP"));
     }
     fs::path Linux(const std::string& name) const { return fs::path(std::getenv("VELDORAN_HOME")) / "GEO" / name; }

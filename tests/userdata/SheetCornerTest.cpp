@@ -1,6 +1,6 @@
 // The 1:200,000 sheet that begins at a first-level mesh's south-west corner.
-#include "UserDataTestSupport.h"
 #include "app/registration/SheetCorner.h"
+#include "UserDataTestSupport.h"
 
 #include <gtest/gtest.h>
 

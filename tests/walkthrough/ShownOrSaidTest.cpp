@@ -16,10 +16,11 @@ TEST(Walkthrough, ALayerSwitchedOnThatDrawsNothingAndSaysNothingIsAFault)
     WalkRun run;
     ASSERT_TRUE(run.start());
     // The land-classification layer on, with nothing drawn and no word said.
-    EXPECT_NONFATAL_FAILURE(run.step("a silent layer", [&] {
-        run.program().doc().geology.m_nLandClassLayer = 1;
-        return true;
-    }),
+    EXPECT_NONFATAL_FAILURE(run.step("a silent layer",
+                                     [&] {
+                                         run.program().doc().geology.m_nLandClassLayer = 1;
+                                         return true;
+                                     }),
                             "drew nothing and said nothing");
     // The same, with a message that says why nothing is drawn.
     run.program().doc().geology.m_nLandClassLayer = 0;

@@ -249,8 +249,7 @@ bool WalkRun::step(const std::string& what, const std::function<bool()>& action)
     // An empty clipboard shows a copy even of what it held already.
     QApplication::clipboard()->clear();
     const Observation before = observe();
-    const std::set<std::string> layersBefore =
-        windowOpen() ? layersShown(program_->doc()) : std::set<std::string>{};
+    const std::set<std::string> layersBefore = windowOpen() ? layersShown(program_->doc()) : std::set<std::string>{};
     effects_.clear();
     drawingsBefore_ = screens_ ? screens_->drawings() : 0;
     const bool fired = action();

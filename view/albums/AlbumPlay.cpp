@@ -2,8 +2,8 @@
 // (StartAlbumPlayback, OnAlbumStart), and the page each repaint draws: automatically against
 // the one-second timers (DrawAlbumItemPage, or ShowAlbumPicture for the pictures an outside
 // viewer shows) or by hand (DrawManualAlbumPage). The timers themselves are the view's.
-#include "app/document/MapDisplayMode.h"
 #include "app/document/FileExists.h"
+#include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"

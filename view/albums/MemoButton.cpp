@@ -1,6 +1,6 @@
 // Button 303 (メモ): the memo of the picture shown, or of the entry, in TOVENDLG's memo window.
-#include "app/document/MapDisplayMode.h"
 #include "app/document/EntryTextPage.h"
+#include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"

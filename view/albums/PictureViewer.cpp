@@ -1,8 +1,8 @@
 // Pictures outside the page forms: the viewer or program of an item (waited for) or of a slide
 // (ended when the slide's time is up), and the picture shown in the view in map modes 15 to 17
 // with its メモ and 地図 buttons.
-#include "app/document/MapDisplayMode.h"
 #include "app/document/FileExists.h"
+#include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"

@@ -1,8 +1,8 @@
 // Opening a registered item of the map (a double click, or an entry of the item menus): an album
 // plays, a text becomes a text page (or the text dialog), a web page opens in the browser, a
 // picture is drawn in the view or handed to the viewer.
-#include "app/document/MapDisplayMode.h"
 #include "app/document/FileExists.h"
+#include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"

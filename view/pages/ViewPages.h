@@ -69,7 +69,7 @@ public:
 private:
     CVeldoranView& m_view;
     CVeldoranDoc& m_doc;
-    CurrentEntry& m_entry; // the document's entry: the page shown and the album's page count
+    CurrentEntry& m_entry;                     // the document's entry: the page shown and the album's page count
     std::unique_ptr<vd::ImageDc> m_pPictureDc; // the loaded picture, kept for scrolling
 
     bool LoadPicture(const std::string& path, int jpeg);

@@ -1,10 +1,10 @@
 #include "view/sheetpicture/SheetPictures.h"
 
+#include "app/document/EntryPicture.h"
 #include "app/document/FileExists.h"
 #include "app/document/MapDisplayMode.h"
-#include "app/document/EntryPicture.h"
-#include "app/libraries/MissingPart.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/libraries/MissingPart.h"
 #include "contracts/bindings/OmbriskExports.h"
 #include "contracts/ombrisk.h"
 #include "platform/dc/Dc.h"

@@ -33,10 +33,7 @@ std::optional<SheetIndexLine> FirstIndexedSheet(const std::vector<SheetIndexLine
     return std::nullopt;
 }
 
-bool SheetIndexHasSheets(const std::vector<SheetIndexLine>& lines)
-{
-    return FirstIndexedSheet(lines).has_value();
-}
+bool SheetIndexHasSheets(const std::vector<SheetIndexLine>& lines) { return FirstIndexedSheet(lines).has_value(); }
 
 std::optional<StartSheetStandIn> StartSheetStandInFor(const std::string& indexPath, const std::string& missingName)
 {
@@ -50,7 +47,8 @@ std::optional<StartSheetStandIn> StartSheetStandInFor(const std::string& indexPa
     standIn.sheetName = first->NameColumns();
     standIn.message = "図幅「" + vd::trimRight(missingName) + "」が1/20万地勢図の図幅索引「" + indexPath +
                       "」に見つかりません。索引が途中で切れているか、壊れている可能性があります。\n\n"
-                      "代わりに索引の最初の図幅「" + vd::trimRight(standIn.sheetName) + "」を表示します。";
+                      "代わりに索引の最初の図幅「" +
+                      vd::trimRight(standIn.sheetName) + "」を表示します。";
     return standIn;
 }
 

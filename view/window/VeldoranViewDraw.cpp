@@ -3,6 +3,7 @@
 #include "view/window/VeldoranView.h"
 
 #include "app/document/ColourSetLoad.h"
+#include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
@@ -12,11 +13,10 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
-#include "view/window/MouseMode.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
 #include "view/renderer/MapRenderer.h"
-#include "app/document/MapDisplayMode.h"
+#include "view/window/MouseMode.h"
 
 using namespace map_display;
 

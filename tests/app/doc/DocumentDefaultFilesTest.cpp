@@ -1,6 +1,6 @@
-#include "app/document/VeldoranDoc.h"
 #include "DocumentTestSupport.h"
 #include "app/document/FileExists.h"
+#include "app/document/VeldoranDoc.h"
 #include "platform/text/Cp932.h"
 
 #include <gtest/gtest.h>

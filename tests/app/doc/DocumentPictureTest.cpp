@@ -1,6 +1,6 @@
-#include "app/document/VeldoranDoc.h"
 #include "DocumentTestSupport.h"
 #include "app/document/EntryPicture.h"
+#include "app/document/VeldoranDoc.h"
 #include "tests/graphics/JpegFixtures.h"
 
 #include <gtest/gtest.h>

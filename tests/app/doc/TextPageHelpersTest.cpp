@@ -1,9 +1,9 @@
 // The document's helpers for texts shown as pages: the 78-byte page wrap, the head of a text file
 // under its title line, and "@:" paths.
-#include "app/document/TextFilePieces.h"
-#include "app/document/EntryTextPage.h"
-#include "app/document/VeldoranDoc.h"
 #include "DocumentTestSupport.h"
+#include "app/document/EntryTextPage.h"
+#include "app/document/TextFilePieces.h"
+#include "app/document/VeldoranDoc.h"
 
 #include "platform/text/Cp932.h"
 
@@ -62,7 +62,8 @@ TEST_F(TextPageHelpers, ASectionHasItsTitleLineAndTheHeadOfTheFile)
     // 1 + 2 display lines, then 23 more: "line 22" is the last.
     EXPECT_NE(answer.find("line 22\r\n"), std::string::npos);
     EXPECT_EQ(answer.find("line 23"), std::string::npos);
-    EXPECT_EQ(ReadTextSection(doc->entry, doc->folders.m_strAppDir + "TEXT\\NONE.TXT", "a", "b"), "===== a b =====\r\n");
+    EXPECT_EQ(ReadTextSection(doc->entry, doc->folders.m_strAppDir + "TEXT\\NONE.TXT", "a", "b"),
+              "===== a b =====\r\n");
 }
 
 TEST_F(TextPageHelpers, AnAppPathStartsInTheApplicationFolder)

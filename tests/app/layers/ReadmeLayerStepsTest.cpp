@@ -19,8 +19,9 @@ struct ReadmeShell {
         doctest::InstallFakeEditor();
         // A fresh application folder carries the bundled KSJ folder and its sample rows.
         std::filesystem::create_directories(doctest::Home() / "KSJ");
-        doctest::WriteBytes(doctest::Home() / "KSJ" / "SAMPLE.DAT",
-                            doctest::ReadBytes(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ" / "SAMPLE.DAT"));
+        doctest::WriteBytes(
+            doctest::Home() / "KSJ" / "SAMPLE.DAT",
+            doctest::ReadBytes(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ" / "SAMPLE.DAT"));
         started = run.start();
         if (started)
             doc = static_cast<CVeldoranDoc*>(run.app->document());

@@ -14,10 +14,7 @@
 
 namespace {
 
-std::string DataFolder()
-{
-    return vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\";
-}
+std::string DataFolder() { return vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\"; }
 
 struct LineCounts {
     int lines = 0;

@@ -16,10 +16,7 @@
 
 namespace {
 
-std::string CoastFolder()
-{
-    return vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\Coast_JB\\";
-}
+std::string CoastFolder() { return vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\Coast_JB\\"; }
 
 double Length(vd::Point a, vd::Point b) { return std::hypot(double(a.x - b.x), double(a.y - b.y)); }
 

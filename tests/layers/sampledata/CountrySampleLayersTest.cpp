@@ -98,7 +98,9 @@ TEST(CountrySampleLayers, TheWholeCountryRiversDrawTheYodoNearHirakata)
     ASSERT_TRUE(std::filesystem::exists(built));
     const auto firstBuilt = std::filesystem::last_write_time(built);
     const auto firstSize = std::filesystem::file_size(built);
-    EXPECT_GT(firstSize, std::filesystem::file_size(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ" / "W15-52L_S.TXT") / 2);
+    EXPECT_GT(firstSize,
+              std::filesystem::file_size(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ" / "W15-52L_S.TXT") /
+                  2);
     vd::RecordingDc again;
     DrawWholeCountry(again, 1, 0, 0, data);
     EXPECT_EQ(std::filesystem::last_write_time(built), firstBuilt);

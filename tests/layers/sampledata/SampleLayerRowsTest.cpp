@@ -76,7 +76,8 @@ TEST_F(SampleLayerRows, AMissingFileIsCreatedOnlyWhenAskedAndOnlyWithRows)
 
 TEST(BundledSampleRows, EveryFileRowNamesBundledFiles)
 {
-    const auto rows = vd::readTextLines(vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\KSJ\\SAMPLE.DAT");
+    const auto rows =
+        vd::readTextLines(vd::toWindowsPath(vd::test::sampleDataDir()).value_or("") + "\\KSJ\\SAMPLE.DAT");
     ASSERT_TRUE(rows.has_value());
     int fileRows = 0;
     for (const std::string& row : *rows) {
@@ -90,7 +91,8 @@ TEST(BundledSampleRows, EveryFileRowNamesBundledFiles)
             const std::string stem = name.substr(1, name.size() - 2);
             bool any = false;
             for (int code = 1; code <= 47 && !any; ++code)
-                any = fs::exists(fs::path(vd::test::sampleDataDir()) / "KSJ" / (stem + (code < 10 ? "0" : "") + std::to_string(code) + ".txt"));
+                any = fs::exists(fs::path(vd::test::sampleDataDir()) / "KSJ" /
+                                 (stem + (code < 10 ? "0" : "") + std::to_string(code) + ".txt"));
             EXPECT_TRUE(any) << row;
         } else {
             EXPECT_TRUE(fs::exists(fs::path(vd::test::sampleDataDir()) / "KSJ" / name)) << row;

@@ -1,8 +1,8 @@
+#include "SettingsFilesSupport.h"
 #include "contracts/pelmora.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
-#include "SettingsFilesSupport.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -327,7 +327,8 @@ TEST_F(StatisticsMap, ValuesBeyondDoublesRangePrintNoInfinity)
 
 TEST_F(StatisticsMap, BundledPopulationNamesItsExtremes)
 {
-    const std::filesystem::path bundled = std::filesystem::path(vd::test::sourceDir()) / "data" / "MAPELMNT" / "県別人口.DAT";
+    const std::filesystem::path bundled =
+        std::filesystem::path(vd::test::sourceDir()) / "data" / "MAPELMNT" / "県別人口.DAT";
     ASSERT_TRUE(std::filesystem::exists(bundled));
     std::filesystem::copy_file(bundled, std::filesystem::path(std::getenv("VELDORAN_HOME")) / "MAPELMNT" / "TEST.DAT",
                                std::filesystem::copy_options::overwrite_existing);

@@ -26,10 +26,7 @@ std::filesystem::path folderOf(void* handle)
     return std::filesystem::canonical(origin);
 }
 
-std::filesystem::path binFolder()
-{
-    return std::filesystem::canonical(vd::test::binDir());
-}
+std::filesystem::path binFolder() { return std::filesystem::canonical(vd::test::binDir()); }
 
 } // namespace
 

@@ -46,7 +46,9 @@ int textPixels()
 // What Qt's teardown asks for after the end is read from nowhere and holds nothing.
 void expectEmptyAfterTheEnd()
 {
-    { vd::ui::FontConfigurationEnd end; }
+    {
+        vd::ui::FontConfigurationEnd end;
+    }
     EXPECT_EQ(configurationFiles(FcConfigGetCurrent()), 0);
     EXPECT_EQ(systemFonts(FcConfigGetCurrent()), 0);
 }
@@ -54,10 +56,7 @@ void expectEmptyAfterTheEnd()
 } // namespace
 
 // Each in a process of its own: the first starts no fontconfig before the end.
-TEST(FontConfigurationEnd, NoTextDrawnLeavesNothingToLoad)
-{
-    expectEmptyAfterTheEnd();
-}
+TEST(FontConfigurationEnd, NoTextDrawnLeavesNothingToLoad) { expectEmptyAfterTheEnd(); }
 
 TEST(FontConfigurationEnd, FontsInUseAreReleasedForAnEmptyConfiguration)
 {

@@ -1,9 +1,9 @@
 // The relief-derived natural-terrain set: what relief gives each cell, which prefecture file a
 // cell goes to, and that the program's record classifier reads every record as terrain and
 // valley data with no rock or soil.
+#include "tools/sampledata/src/GeologySynth.h"
 #include "geology/GeoMeshRenderer.h"
 #include "tests/support/TestPaths.h"
-#include "tools/sampledata/src/GeologySynth.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,8 @@ TEST(SampleDataGeologySynth, EveryRecordIsTerrainAndValleyDataWithoutRockOrSoil)
     ASSERT_EQ(files.size(), 2u);
     // And the bundled set, as the converter wrote it from ETOPO5.
     std::vector<std::string> bundled;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(vd::test::sampleDataDir()) / "KSJ"))
         if (entry.path().filename().string().starts_with("GEOSYNTH")) {
             ByteBuffer file;
             file.text(readFile(entry.path().string()));

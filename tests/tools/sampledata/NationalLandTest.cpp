@@ -1,7 +1,7 @@
 // The national-land sample files' geometry: rivers cut where they enter another prefecture,
 // river lengths split by third-order cell, and the cell codes.
-#include "tests/support/TestPaths.h"
 #include "tools/sampledata/src/NationalLand.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +78,8 @@ TEST(SampleDataNationalLand, AirportsTakeTheirJapaneseNameAndKeepTheSourcesOther
            R"("iso_region":"JP-26","longitude_deg":"135.5","latitude_deg":"35.0"},)"
            R"({"ident":"KJFK","type":"large_airport","name":"Abroad","iso_country":"US",)"
            R"("iso_region":"US-NY","longitude_deg":"-73.8","latitude_deg":"40.6"}])";
-    const std::vector<Airport> airports =
-        readAirports((dir / "airports.json").string(), readNameTable(vd::test::sampleDataInputs() + "/airport-names.tsv"));
+    const std::vector<Airport> airports = readAirports(
+        (dir / "airports.json").string(), readNameTable(vd::test::sampleDataInputs() + "/airport-names.tsv"));
     ASSERT_EQ(airports.size(), 2u);
     EXPECT_EQ(airports[0].name, "関西国際空港");
     EXPECT_EQ(airports[1].name, "Nowhere Field");

@@ -1,7 +1,7 @@
 // The place names the sample data takes: Japanese from the inputs' table or the catalogue, never
 // the catalogue's romaji, and none in Latin letters in the bundled placenmn.dat.
-#include "tests/support/TestPaths.h"
 #include "tools/sampledata/src/Towns.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -456,7 +456,10 @@ using namespace viewtest;
 // The logging Surrick in place before the view is built.
 class AlbumPlayWithSurrick : public AlbumPlay {
 protected:
-    void BeforeDocument() override { ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::fakeLibrary("view-fake-surrick"))); }
+    void BeforeDocument() override
+    {
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::fakeLibrary("view-fake-surrick")));
+    }
 };
 
 TEST_F(AlbumPlayWithSurrick, BitmapsGoToThePointOverviewWhenPicturesAreShownInADialog)

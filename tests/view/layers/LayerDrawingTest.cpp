@@ -11,7 +11,10 @@ namespace {
 
 class LayerDrawing : public viewtest::MapView {
 protected:
-    void BeforeDocument() override { vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::fakeLibrary("fake-layer-libraries")); }
+    void BeforeDocument() override
+    {
+        vd::LibraryLoader::setOverride("Pelmora.DLL", vd::test::fakeLibrary("fake-layer-libraries"));
+    }
     void SetUp() override
     {
         MapView::SetUp();

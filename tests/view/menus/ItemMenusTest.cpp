@@ -30,7 +30,10 @@ using namespace viewtest;
 
 class ItemMenus : public MapView {
 protected:
-    void BeforeDocument() override { ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::fakeLibrary("view-fake-surrick"))); }
+    void BeforeDocument() override
+    {
+        ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::fakeLibrary("view-fake-surrick")));
+    }
     void SetUp() override
     {
         shell::RegisterShellResources();

@@ -461,7 +461,10 @@ namespace {
 // The dialog library's album dialogs answer as the test sets them and log their calls.
 class ViewMouseWithAlbumDialogs : public ViewMouse {
 protected:
-    void BeforeDocument() override { vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::fakeLibrary("fake-album-dialogs")); }
+    void BeforeDocument() override
+    {
+        vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::fakeLibrary("fake-album-dialogs"));
+    }
 
     static void Answer(const char* entry, const std::string& answer)
     {

@@ -17,7 +17,8 @@ inline std::unique_ptr<CVeldoranDoc> MakeDocumentWithSampleData()
 {
     namespace fs = std::filesystem;
     const fs::path home = doctest::Home();
-    fs::copy(fs::path(vd::test::binDir()) / "data", home, fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::copy(fs::path(vd::test::binDir()) / "data", home,
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
     auto doc = MakeDocument();
     doc->pointer.m_nOverviewOriginX = 560;
     return doc;

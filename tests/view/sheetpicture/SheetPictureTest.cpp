@@ -231,7 +231,7 @@ TEST_F(SheetPicture, AWideWindowsPictureShowsItsPointsPastX1000)
             ellipses.push_back(call.op.rect);
     // The picture's top-left is (40, 27); half-size 3; 500 x 0.9 in single precision truncates to 449.
     EXPECT_EQ(ellipses, (std::vector<vd::Rect>{{40 + 1188 - 3, 27 + 449 - 3, 40 + 1188 + 3, 27 + 449 + 3},
-                                              {40 + 1200 - 3, 27 - 3, 40 + 1200 + 3, 27 + 3}}));
+                                               {40 + 1200 - 3, 27 - 3, 40 + 1200 + 3, 27 + 3}}));
     EXPECT_EQ(doc->drawFrame.m_anHitX[0], 40 + 1188);
     EXPECT_EQ(doc->drawFrame.m_anHitX[1], 40 + 1200);
 }

@@ -104,7 +104,8 @@ TEST_F(StartData, AnIndexWithoutTheStartSheetShowsItsFirstSheetAndSaysSo)
     RestoreTwice();
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     const std::string text = script->messageBoxes()[0].text;
-    EXPECT_NE(text.find("図幅「京都及大阪」が1/20万地勢図の図幅索引「" + doc->folders.m_strSheetIndexFile + "」に見つかりません"),
+    EXPECT_NE(text.find("図幅「京都及大阪」が1/20万地勢図の図幅索引「" + doc->folders.m_strSheetIndexFile +
+                        "」に見つかりません"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("図幅「東京」を表示します"), std::string::npos) << text;
