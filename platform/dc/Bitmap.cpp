@@ -49,6 +49,11 @@ void Bitmap::Impl::endPainting()
 
 raster::Surface Bitmap::Impl::surface()
 {
+    // Asked once per drawing call. bits() makes the pixels the image's own (a copy while shared)
+    // and changes the image's key each time, so the last answer holds while the key is the one
+    // it left and nothing shares the image.
+    if (surface_.pixels && image.cacheKey() == surfaceKey_ && image.isDetached())
+        return surface_;
     raster::Surface s;
     if (image.isNull())
         return s;
@@ -56,6 +61,8 @@ raster::Surface Bitmap::Impl::surface()
     s.width = image.width();
     s.height = image.height();
     s.stride = int(image.bytesPerLine() / 4);
+    surface_ = s;
+    surfaceKey_ = image.cacheKey();
     return s;
 }
 
