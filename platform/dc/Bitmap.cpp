@@ -5,6 +5,7 @@
 
 #include "platform/fs/LittleEndian.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -188,11 +189,15 @@ bool Bitmap::WriteDibFile(const std::string& path, int bitCount) const
     header.append(16, '\0');
     return writeBmpFile(path, [&](std::ostream& out) {
         out.write(header.data(), std::streamsize(header.size()));
-        // Bottom-up: the last row of the picture first.
-        std::vector<std::uint8_t> row(std::size_t(stride), 0);
-        for (int y = height - 1; y >= 0 && out; --y) {
-            packRow(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)), width, bitCount, row.data());
-            out.write(reinterpret_cast<const char*>(row.data()), std::streamsize(row.size()));
+        // Bottom-up: the last row of the picture first. Rows go out in blocks of about 64 KiB:
+        // a row at a time would be a system call per row.
+        const int blockRows = std::max(1, 65536 / stride);
+        std::vector<std::uint8_t> block(std::size_t(stride) * std::size_t(std::min(blockRows, height)), 0);
+        for (int y = height - 1; y >= 0 && out;) {
+            std::size_t used = 0;
+            for (int n = 0; n < blockRows && y >= 0; ++n, --y, used += std::size_t(stride))
+                packRow(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)), width, bitCount, block.data() + used);
+            out.write(reinterpret_cast<const char*>(block.data()), std::streamsize(used));
         }
     });
 }

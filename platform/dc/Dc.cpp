@@ -481,6 +481,11 @@ void Dc::FillRect(const Rect& r, const Brush& brush)
 void Dc::FillSolidRect(const Rect& r, COLORREF colour)
 {
     state_.bkColour = colour;
+    fillSolid(r, colour);
+}
+
+void Dc::fillSolid(const Rect& r, COLORREF colour)
+{
     DrawOp op = shapeOp(DrawOp::FillSolidRect, r.left, r.top, r.right, r.bottom);
     op.colour = colour;
     execute(op);
