@@ -96,5 +96,5 @@ void CMapRenderer::CreateBackgroundTools()
     const vd::COLORREF shade = shade::ShadeColour(background);
     m_pBackgroundBrush = std::make_unique<vd::Brush>(background);
     m_pBackgroundShadeBrush = std::make_unique<vd::Brush>(shade);
-    m_pBackgroundShadePen = std::make_unique<vd::Pen>(vd::PS_SOLID, 1, shade);
+    m_pBackgroundShadePen = std::make_unique<vd::Pen>(shade::ShadePen(background));
 }

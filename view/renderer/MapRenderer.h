@@ -67,9 +67,7 @@ public:
     int DrawBackgroundBitmap(const std::string& kind, int left, int top, int right, int bottom);
     void DrawForeEastCoast(float originX, float originY, float scaleX, float scaleY, int west, int south, int east,
                            int north, const std::string& dataRoot);
-    // Fixed frames of the prefectures and regions, the overview's corner codes, a sheet's
-    // background picture (PrefectureExtents.cpp).
-    void SetPrefectureExtent(int index);
+    // The overview's corner codes, a sheet's background picture (SheetCodesAndBackground.cpp).
     void ComputeSheetCodes();
     void DrawSheetBackground(int sheet, int last, int left, int top, float zoomX, float zoomY, int n,
                              const std::string& name);
@@ -130,13 +128,11 @@ public:
     void DrawWhitePoints(int tab);
     void DrawSeismicWhiteMesh();
 
-    // Tracks, the locator map, the prefecture statistics map and a guide map's points (TrackLayers.cpp,
-    // AreaDataMap.cpp, PrefectureStatisticsMap.cpp).
+    // Tracks, the locator map and a guide map's points (TrackLayers.cpp, AreaDataMap.cpp).
     void DrawTracks();
     void DrawTrackFile(std::string file, int position);
     void DrawAreaData(int divisor, int top, int left, int mode, int routePointCount, std::string mark);
     void DrawAreaCoast(int divisor, int top, int left);
-    void DrawPrefectureMap(int originX, int value);
     // The registered points of the guide map over its picture of that size (SheetAnnotations.cpp).
     void DrawSheetAnnotations(int width, int height);
 

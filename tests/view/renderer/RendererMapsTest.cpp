@@ -1,8 +1,9 @@
-// The renderer's tracks, album locator map and prefecture statistics map, drawn through a Dovanne
-// and a Surrick that log their calls.
+// The renderer's tracks and album locator map, and the prefecture statistics map's drawer, drawn
+// through a Dovanne and a Surrick that log their calls.
 #include "ViewTestSupport.h"
 #include "tests/support/TestPaths.h"
 
+#include "graphics/BackgroundShade.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/sys/LibraryLoader.h"
@@ -10,6 +11,8 @@
 #include "platform/text/StringOps.h"
 #include "platform/ui/UiScript.h"
 #include "tests/support/FakeLog.h"
+#include "view/common/RenderContext.h"
+#include "view/prefmap/PrefectureStatisticsMap.h"
 #include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
@@ -235,12 +238,15 @@ TEST_F(RendererMaps, PrefectureMapOfJapanInBothProjections)
         doc->drawFrame.m_nClipIndexMap = clip;
         SurrickLogForClearing().clear();
         vd::RecordingDc dc;
-        {
-            CMapRenderer renderer(&dc, doc.get(), 800, 600);
-            renderer.DrawPrefectureMap(400, 7);
-            EXPECT_EQ(dc.Calls().front().op.kind, vd::DrawOp::Rectangle);
-            EXPECT_EQ(dc.Calls().front().state.pen, *renderer.m_pBackgroundShadePen);
-        }
+        RenderReport report;
+        RenderContext context = DocumentRenderContext(dc, *doc, 800, 600, report);
+        context.originX = 400;
+        DrawPrefectureStatisticsMap(context, {.dataOriginX = 7});
+        EXPECT_EQ(dc.Calls().front().op.kind, vd::DrawOp::Rectangle);
+        EXPECT_EQ(dc.Calls().front().state.pen, shade::ShadePen(doc->colours.m_crBackground));
+        EXPECT_EQ(report.windowTitle,
+                  clip == 0 ? "都道府県別データ  [日本列島 ]  (サンソン図法、緯線・経線10°間隔)"
+                            : "都道府県別データ  [日本列島 ]  (アルベルス正積円錐図法、緯線・経線10°間隔)");
         const std::string where = clip == 0 ? F(455000.f) + "," + F(1375000.f) + "," + F(222.22223f)
                                             : F(370000.f) + "," + F(1375000.f) + "," + F(2324.7693f);
         const std::string c = std::to_string(clip);
