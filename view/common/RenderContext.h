@@ -10,6 +10,7 @@
 class CVeldoranDoc;
 struct AppFolders;
 struct ColourScheme;
+struct LatitudeRatios;
 struct MapPosition;
 struct SheetDrawState;
 struct StatisticsRanking;
@@ -28,6 +29,7 @@ struct RenderDocumentParts {
     const MapPosition& position;
     const AppFolders& folders;
     const ColourScheme& colours;
+    const LatitudeRatios& latitudeRatios;
     const StatisticsSelection& statistics;
     const StatisticsRanking& ranking;
 };
