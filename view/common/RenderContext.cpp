@@ -12,7 +12,8 @@ RenderContext DocumentRenderContext(vd::Dc& dc, CVeldoranDoc& doc, int clientWid
         .clientWidth = clientWidth,
         .clientHeight = clientHeight,
         .draw = doc.drawFrame,
-        .document = {doc.position, doc.folders, doc.colours, doc.latitudeRatios, doc.statistics, doc.ranking},
+        .document = {doc.position, doc.folders, doc.colours, doc.latitudeRatios, doc.spec, doc.routes, doc.statistics,
+                     doc.ranking},
         .report = report,
     };
 }

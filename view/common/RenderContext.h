@@ -11,7 +11,9 @@ class CVeldoranDoc;
 struct AppFolders;
 struct ColourScheme;
 struct LatitudeRatios;
+struct MapDisplaySettings;
 struct MapPosition;
+struct RouteState;
 struct SheetDrawState;
 struct StatisticsRanking;
 struct StatisticsSelection;
@@ -30,6 +32,8 @@ struct RenderDocumentParts {
     const AppFolders& folders;
     const ColourScheme& colours;
     const LatitudeRatios& latitudeRatios;
+    const MapDisplaySettings& spec;
+    const RouteState& routes;
     const StatisticsSelection& statistics;
     const StatisticsRanking& ranking;
 };

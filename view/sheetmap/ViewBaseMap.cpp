@@ -13,6 +13,7 @@
 #include "platform/text/StringOps.h"
 #include "platform/ui/FrameWindow.h"
 #include "view/common/RenderContext.h"
+#include "view/locatormap/ItemLocatorMap.h"
 #include "view/menubars/MenuBars.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/overview/BevelBox.h"
@@ -426,10 +427,19 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     } else {
         view_.SaveRestorePatch(1, left - 11, top - 10, 0, 0, width + 14, height + 15);
     }
+    RenderReport report;
     {
-        CMapRenderer renderer(&dc, &doc_, view_.m_nSavedWidth, view_.m_nSavedHeight);
-        renderer.DrawAreaData(d, top, left, view_.m_nAlbumState, view_.m_nPageIndex, doc_.entry.m_strEntryTarget);
+        RenderContext context = DocumentRenderContext(dc, doc_, view_.m_nSavedWidth, view_.m_nSavedHeight, report);
+        context.originX = view_.m_nMapOriginX;
+        context.originY = view_.m_nMapOriginY;
+        DrawItemLocatorMap(context, {.divisor = d,
+                                     .top = top,
+                                     .left = left,
+                                     .mode = view_.m_nAlbumState,
+                                     .routePointCount = view_.m_nPageIndex,
+                                     .mark = doc_.entry.m_strEntryTarget});
     }
+    ShowRenderReport(report);
     view_.m_nSavedX = left - 11;
     view_.m_nSavedY = top - 10;
     view_.SaveRestorePatch(0, left - 11, top - 10, 0, 0, width + 14, height + 15);
