@@ -26,10 +26,9 @@ constexpr std::size_t kPageListSize = 5000;
 // An album's lines as shown items: at most 99 pages, so the end mark always follows.
 constexpr std::size_t kAlbumShownItems = 99;
 
-
-void FillWhite(CVeldoranView& view, vd::Dc& dc)
+void FillWhite(ViewFrame& view, vd::Dc& dc)
 {
-    dc.FillSolidRect(0, 0, view.m_nSavedWidth, view.m_nSavedHeight, vd::RGB(255, 255, 255));
+    dc.FillSolidRect(0, 0, view.State().m_nSavedWidth, view.State().m_nSavedHeight, vd::RGB(255, 255, 255));
 }
 
 } // namespace

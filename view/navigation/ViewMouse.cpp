@@ -62,7 +62,7 @@ static CursorTexts ReadCursor(CVeldoranView& view, CVeldoranDoc& doc, int x, int
                                 doc.drawFrame.m_fRefLongitude, doc.drawFrame.m_fMapScale);
         std::copy(std::begin(doc.latitudeRatios.m_afLatitudeRatio), std::end(doc.latitudeRatios.m_afLatitudeRatio),
                   sanson.table);
-        const int ratioRow = setting == 1 ? view.m_nSavedHeight - 1 : y;
+        const int ratioRow = setting == 1 ? view.State().m_nSavedHeight - 1 : y;
         const GeoPoint point = sanson.unproject(x, y, ratioRow);
         latitude = point.latitude;
         longitude = point.longitude;

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-class CVeldoranView;
+class ViewFrame;
 class CVeldoranDoc;
 namespace vd {
 class Dc;
@@ -33,7 +33,7 @@ public:
     static constexpr int kMaxAreaItems = 50;
     static constexpr int kMaxBlockRecords = 200;
 
-    explicit RouteAreaMaps(CVeldoranView& view);
+    explicit RouteAreaMaps(ViewFrame& view);
 
     void DrawRouteAreaMaster(vd::Dc& dc);
     void ShowRouteAreaSheets();
@@ -54,7 +54,7 @@ public:
     int m_nRouteDrawn = 0;        // the last route point already joined by a line
 
 private:
-    CVeldoranView& m_view;
+    ViewFrame& m_view;
     CVeldoranDoc& m_doc;
     std::array<vd::Pen, 4> m_aRoutePen;
     std::array<vd::Brush, 4> m_aRouteBrush;

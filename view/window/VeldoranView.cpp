@@ -147,6 +147,13 @@ void CVeldoranView::OnSize(int, int)
     m_pNavigation->RemoveViewButtons(1);
 }
 
+void CVeldoranView::OnVScroll(int code, int pos, vd::ScrollBar* bar)
+{
+    if (m_pNavigation)
+        m_pNavigation->OnVScroll(code, pos);
+    vd::View::OnVScroll(code, pos, bar);
+}
+
 void CVeldoranView::OnMove()
 {
     CVeldoranDoc& doc = *m_pDoc;
