@@ -60,9 +60,7 @@ struct ViewState {
 
     // The registered points' symbols.
     int m_nSymbolScheme = 0;
-    int m_nSymbolColour = 2; // 2: a registration's label coloured by the point's kind
     int m_nSelectedSymbolScheme = -1;
-    int m_nLocatorColumns = 2;
 
     // The drag overview's circle and the sheet corner under it (the circle writes, the mouse reads).
     std::string m_strDragShape;

@@ -127,7 +127,7 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
     m_view.State().m_nSymbolScheme = labelStyle;
     m_view.DrawPointSymbol(dc, x, y, size, kind);
     m_view.State().m_nSymbolScheme = scheme;
-    if (m_view.State().m_nSymbolColour == 2) {
+    if (m_nSymbolColour == 2) {
         vd::COLORREF colour = vd::RGB(0, 0, 0);
         if (kind == 2)
             colour = vd::RGB(0, 0, 255);
@@ -152,7 +152,7 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
     default:
         break;
     }
-    if (m_view.State().m_nSymbolColour == 2)
+    if (m_nSymbolColour == 2)
         dc.SetTextColor(vd::RGB(0, 0, 0));
     dc.SelectObject(previousFont);
 }

@@ -35,6 +35,7 @@ public:
 private:
     ViewFrame& m_view;
     CVeldoranDoc& m_doc;
+    int m_nSymbolColour = 2; // 2: a registration's label coloured by the point's kind
 
     // Appends the record to the data file and, drawn at (x, y), to the shown items; a file that
     // cannot be written is reported and nothing is drawn.

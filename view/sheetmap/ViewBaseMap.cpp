@@ -407,7 +407,7 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     doc_.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(doc_.entry.m_strEntryTarget);
     const int kind = doc_.drawFrame.m_nFileKind;
     int d;
-    if (view_.State().m_nLocatorColumns == 1)
+    if (m_nLocatorColumns == 1)
         d = kind >= 9 ? 23 : (m_nLocatorRows > 659 ? 33 : 24);
     else
         d = kind >= 9 ? 33 : (m_nLocatorRows < 660 ? 33 : 38);

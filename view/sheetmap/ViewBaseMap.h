@@ -39,6 +39,7 @@ public:
 private:
     ViewFrame& view_;
     CVeldoranDoc& doc_;
+    int m_nLocatorColumns = 2; // the album locator's columns
     void BeginMainMap();
     void SaveEntryTexts();
     void AfterMainMap(vd::Dc& dc);

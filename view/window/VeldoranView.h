@@ -49,7 +49,7 @@ public:
     vd::View& Window() override { return *this; }
     ViewState& State() override { return *this; }
     const ViewTools& Tools() const override { return *this; }
-    ViewTools& Tools() { return *this; } // the font dialog's choice, and a test's in its place
+    ViewTools& Tools() { return *this; } // a test sets the text font in place of the font dialog
     ViewNavigation& Navigation() override { return *m_pNavigation; }
     ViewPages& Pages() override { return *m_pPages; }
     ViewBaseMap& BaseMap() override { return *m_pBaseMap; }
@@ -135,16 +135,17 @@ public:
     // Makes the greyscale tint bitmaps from the mesh files whose path begins with file.
     void MakeGrayscaleMap(const std::string& file);
 
-    // The modeless dialogs filled and shown (view/findplace/ViewFindPlace.cpp).
+    // The modeless dialogs filled and shown (VeldoranViewFindPlace.cpp).
     void OnFindPlace();
     void OnFindSearchResult();
     void OnFindMunicipality();
     void OpenFindPlaceDialog() override;
     void OpenSheetDialog() override;
 
-    // Registered items and album play (view/albums/): opening an item of the hit list's kind, the
-    // route, area or album dialog and its play, the page forms of map mode 13, the pictures of
-    // modes 15-17, the viewer or program of an item, web pages, 33150 and button 303.
+    // Registered items and album play (VeldoranViewAlbumPlay.cpp, ...RegisteredItems.cpp, ...PictureViewer.cpp,
+    // ...MemoButton.cpp): opening an item of the hit list's kind, the route, area or album dialog and its play, the
+    // page forms of map mode 13, the pictures of modes 15-17, the viewer or program of an item, web pages, 33150 and
+    // button 303.
     void OpenRegisteredItem(const std::string& record) override;
     void StartAlbumPlayback(const std::string& title, const std::string& item, const std::string& kind,
                             const std::string& latitude, const std::string& longitude) override;
@@ -163,14 +164,14 @@ public:
     virtual void DrawSheetIndexMap(vd::Dc& dc);     // 4 (m_pBaseMap)
     virtual std::string DrawLayeredMap(vd::Dc& dc); // 5 on sheets: returns the track word
     // The place-name layer of the sheet map (5): flag 0 searches and draws, 1 draws the kept
-    // results (view/placenames/PlaceNameLayer.cpp).
+    // results (VeldoranViewPlaceNames.cpp).
     virtual void DrawPlaceNameLayer(vd::Dc& dc, int flag);
     virtual std::string DrawJapanMap(vd::Dc& dc);     // 5, country or region: the track word
     virtual void DrawPrefectureMap(vd::Dc& dc);       // 5, prefecture statistics
     virtual void DrawTracks(CMapRenderer& renderer);  // 5, tracks on demand
     virtual void DrawDragOverview(vd::Dc& dc);        // 6, 7, 8
-    virtual void DrawAlbum(vd::Dc& dc);               // 13 (view/albums/AlbumPlay.cpp)
-    virtual void DrawMemo(vd::Dc& dc, int kind);      // 15, 16 (view/albums/PictureViewer.cpp)
+    virtual void DrawAlbum(vd::Dc& dc);               // 13 (VeldoranViewAlbumPlay.cpp)
+    virtual void DrawMemo(vd::Dc& dc, int kind);      // 15, 16 (VeldoranViewPictureViewer.cpp)
     virtual void DrawPicture();                       // 17
     virtual void ShowTextPage(vd::Dc& dc);            // 20 (m_pPages)
     virtual void DrawTextPage(vd::Dc& dc);            // a text page while printing
@@ -182,13 +183,13 @@ public:
     virtual void DrawDragCircle(vd::Dc& dc, int x, int y);
     void DrawPointSymbol(vd::Dc& dc, int x, int y, int size, int shape) override;
     // The menu lists appended after a menu-bar swap (view/menubars/), and the end of the program
-    // that showed the previous slide (view/albums/PictureViewer.cpp).
+    // that showed the previous slide (VeldoranViewPictureViewer.cpp).
     virtual void AppendMapFileMenu();
     virtual void AppendGuideMapMenu();
     virtual void AppendItemMenus();
     virtual void EndSlideProgram();
 
-    // The mouse (view/navigation/ViewMouse.cpp) and the page scroll bar (view/navigation/PageScrollBar.cpp).
+    // The mouse (VeldoranViewMouse.cpp) and the page scroll bar (view/navigation/PageScrollBar.cpp).
     void OnMouseMove(unsigned flags, vd::ui::Point point) override;
     void OnLButtonDown(unsigned flags, vd::ui::Point point) override;
     void OnLButtonUp(unsigned flags, vd::ui::Point point) override;

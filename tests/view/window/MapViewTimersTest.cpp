@@ -2,10 +2,10 @@
 #include "MapViewFixture.h"
 
 #include "platform/ui/TemplateRegistry.h"
+#include "view/common/ViewMessages.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/pages/ViewPages.h"
 #include "view/sheetmap/SheetSelectDialog.h"
-#include "view/window/ViewMessages.h"
 
 namespace {
 

@@ -57,7 +57,8 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
         return;
     if (routeOrArea) {
         // The route's or area's points become the shown items, in their order.
-        const std::size_t count = std::min<std::size_t>(std::size_t(std::max(0, m_nRoutePointCount)), kPageListSize - 2);
+        const std::size_t count =
+            std::min<std::size_t>(std::size_t(std::max(0, m_nRoutePointCount)), kPageListSize - 2);
         for (std::size_t i = 0; i <= count; ++i) {
             doc.drawFrame.m_astrHitRecord[i] = doc.routes.m_astrRoutePoint[i];
             const vd::Point at =
