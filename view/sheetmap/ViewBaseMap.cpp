@@ -12,15 +12,19 @@
 #include "platform/text/Format.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/FrameWindow.h"
-#include "view/common/ViewFrame.h"
-#include "view/common/ViewState.h"
-#include "view/common/ViewTools.h"
+#include "view/common/RenderContext.h"
+#include "view/locatormap/ItemLocatorMap.h"
 #include "view/menubars/MenuBars.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/overview/BevelBox.h"
 #include "view/pages/ViewPages.h"
+#include "view/prefmap/PrefectureStatisticsMap.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/sheetmap/IndexMapLayout.h"
+#include "view/common/ViewCommandIds.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
+#include "view/common/ViewTools.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -81,8 +85,8 @@ void ViewBaseMap::BeginMainMap()
     view_.State().m_strStatusNote.clear();
     doc_.routes.m_strEntryMode.clear();
     if (view_.State().m_nPictureState == -8888)
-        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX,
-                             view_.State().m_nSavedY, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
+        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX, view_.State().m_nSavedY,
+                             view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
 }
 
 void ViewBaseMap::SaveEntryTexts()
@@ -165,8 +169,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         const int seaFloorMethod = doc_.depth.m_anSubmarineSetting[0];
         if (doc_.depth.m_nSubmarineLayer == 1 && (seaFloorMethod == 2 || seaFloorMethod == 3) &&
             view_.Tools().m_pBackgroundBrush)
-            dc.FillRect(vd::Rect{0, view_.State().m_nSavedHeight - 26, view_.State().m_nSavedWidth,
-                                 view_.State().m_nSavedHeight},
+            dc.FillRect(vd::Rect{0, view_.State().m_nSavedHeight - 26, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight},
                         *view_.Tools().m_pBackgroundBrush);
         if (doc_.repaint.m_nOverlayLayer != 999 && doc_.repaint.m_bOverlayOff != 1 &&
             doc_.repaint.m_bOverlayTransparent == 1) {
@@ -179,8 +182,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     }
     AfterMainMap(dc);
     if (doc_.spec.m_nPointerCoords == 1) {
-        const int top =
-            view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
+        const int top = view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
         DrawBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
@@ -244,8 +246,8 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     view_.State().m_strStatusNote.clear();
     doc_.routes.m_strEntryMode.clear();
     if (view_.State().m_nPictureState == -8888)
-        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX,
-                             view_.State().m_nSavedY, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
+        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX, view_.State().m_nSavedY,
+                             view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
     ViewNavigation& buttons = view_.Navigation();
     // Every button of the screen before (the sheet's 設定 and 5×5 among them) goes: the prefecture
     // map shows its own panel alone.
@@ -254,10 +256,13 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     buttons.RemoveViewButtons(4);
     SaveEntryTexts();
     view_.State().m_nPageIndex = 0;
+    RenderReport report;
     {
-        CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
-        renderer.DrawPrefectureMap(size, size);
+        RenderContext context = DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+        context.originX = size;
+        DrawPrefectureStatisticsMap(context, {.dataOriginX = size});
     }
+    ShowRenderReport(report);
     view_.State().m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 0;
     doc_.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
@@ -425,11 +430,19 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     } else {
         view_.SaveRestorePatch(1, left - 11, top - 10, 0, 0, width + 14, height + 15);
     }
+    RenderReport report;
     {
-        CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
-        renderer.DrawAreaData(d, top, left, view_.State().m_nAlbumState, view_.State().m_nPageIndex,
-                              doc_.entry.m_strEntryTarget);
+        RenderContext context = DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+        context.originX = view_.State().m_nMapOriginX;
+        context.originY = view_.State().m_nMapOriginY;
+        DrawItemLocatorMap(context, {.divisor = d,
+                                     .top = top,
+                                     .left = left,
+                                     .mode = view_.State().m_nAlbumState,
+                                     .routePointCount = view_.State().m_nPageIndex,
+                                     .mark = doc_.entry.m_strEntryTarget});
     }
+    ShowRenderReport(report);
     view_.State().m_nSavedX = left - 11;
     view_.State().m_nSavedY = top - 10;
     view_.SaveRestorePatch(0, left - 11, top - 10, 0, 0, width + 14, height + 15);
