@@ -37,13 +37,13 @@ void BM_PicturePageFitted(benchmark::State& state)
     doc->drawFrame.m_nFileKind = 1;
     doc->entry.m_nPictureFit = 1;
     vd::ImageDc dc(1024, 768);
-    view->m_pPages->DrawPicturePage(dc, 1);
+    view->Pages().DrawPicturePage(dc, 1);
     if (dc.GetPixel(300, 300) == vd::RGB(255, 255, 255)) {
         state.SkipWithError("the picture page drew nothing");
         return;
     }
     for (auto _ : state)
-        view->m_pPages->DrawPicturePage(dc, 1);
+        view->Pages().DrawPicturePage(dc, 1);
 }
 
 } // namespace

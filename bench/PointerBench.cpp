@@ -28,7 +28,7 @@ void BM_PointerMoveWithoutHit(benchmark::State& state)
     doc->drawFrame.m_astrHitRecord[4999] = "999";
     doc->drawFrame.m_nSiteNameTipCount = 0;
     vd::ImageDc dc(1024, 768);
-    PointerActions& pointer = *view->m_pPointer;
+    PointerActions& pointer = view->Pointer();
     for (auto _ : state) {
         pointer.HoverRegisteredPoint(dc, 1000, 5);
         pointer.ShowPointTip(dc, 1000, 5);

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CVeldoranDoc& doc = vd::fuzz::document();
     CVeldoranView& view = View();
     UiScript().forgetRecords(); // one input's records only
-    ViewPages& pages = *view.m_pPages;
+    ViewPages& pages = view.Pages();
     const std::string text = vd::fuzz::writeApplicationFile("Fuzz/PAGE.TXT", data, size);
     vd::fuzz::writeApplicationFile("Fuzz/PAGE.BMP", data, size);
 
@@ -57,12 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pages.ShowTextPage(dc);
         pages.StepTextPage(step);
     }
-    view.m_nPrintState = -1;
+    view.State().m_nPrintState = -1;
     {
         vd::RecordingDc dc;
         pages.DrawTextPage(dc, doc.drawFrame.m_strEntryParam);
     }
-    view.m_nPrintState = 1;
+    view.State().m_nPrintState = 1;
     {
         vd::RecordingDc dc;
         pages.DrawCaptionBox(dc, doc.drawFrame.m_strEntryParam);

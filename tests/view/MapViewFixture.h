@@ -69,10 +69,10 @@ protected:
     // The first repaint has run: the client size is known and the start map was restored.
     void PastFirstPaint()
     {
-        view->m_nFirstPaint = 10;
-        view->m_nLastMapState = 1;
-        view->m_nSavedWidth = kWidth;
-        view->m_nSavedHeight = kHeight;
+        view->State().m_nFirstPaint = 10;
+        view->State().m_nLastMapState = 1;
+        view->State().m_nSavedWidth = kWidth;
+        view->State().m_nSavedHeight = kHeight;
     }
 
     void Repaint() { view->OnDraw(*picture); }
@@ -110,10 +110,10 @@ protected:
     {
         std::vector<std::string> out;
         for (int n = 1; n <= 9; ++n)
-            if (const vd::Button* b = view->m_pNavigation->NumberedButton(n); b && b->IsWindow())
+            if (const vd::Button* b = view->Navigation().NumberedButton(n); b && b->IsWindow())
                 out.push_back("#" + std::to_string(n) + " " + b->GetWindowText());
         for (int kind : {12, 13, 14, 15, 16, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 40})
-            if (const vd::Button* b = view->m_pNavigation->ViewButton(kind); b && b->IsWindow())
+            if (const vd::Button* b = view->Navigation().ViewButton(kind); b && b->IsWindow())
                 out.push_back(std::to_string(kind) + " " + b->GetWindowText());
         return out;
     }
@@ -122,7 +122,7 @@ protected:
     // it is not shown.
     std::string ButtonPlace(int kind) const
     {
-        const vd::Button* b = view->m_pNavigation->ViewButton(kind);
+        const vd::Button* b = view->Navigation().ViewButton(kind);
         if (!b || !b->IsWindow())
             return "";
         const vd::ui::Rect r = b->GetWindowRect();
@@ -135,7 +135,7 @@ protected:
     void ShowButtons(std::initializer_list<int> kinds)
     {
         for (int kind : kinds)
-            view->m_pNavigation->SetViewButton(kind, "k" + std::to_string(kind), 0, 0, 40, 20);
+            view->Navigation().SetViewButton(kind, "k" + std::to_string(kind), 0, 0, 40, 20);
     }
 
     // The calls but the menu lists that every repaint appends.

@@ -80,7 +80,7 @@ protected:
     {
         MapView::SetUp();
         PastFirstPaint();
-        nav = view->m_pNavigation.get();
+        nav = &view->Navigation();
         ShowTokyoBlock(*doc);
         script->clearPointerEvents();
     }

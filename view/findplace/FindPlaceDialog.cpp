@@ -6,7 +6,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TemplateRegistry.h"
-#include "view/window/ViewMessages.h"
+#include "view/common/ViewMessages.h"
 
 #include <optional>
 

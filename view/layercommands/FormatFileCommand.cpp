@@ -4,8 +4,9 @@
 #include "contracts/bindings/PelmoraExports.h"
 #include "contracts/pelmora.h"
 #include "platform/text/Format.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 #include "view/layers/LandLayerTable.h"
-#include "view/window/VeldoranView.h"
 
 std::string FormatFlagString(const CVeldoranDoc& doc)
 {
@@ -32,22 +33,23 @@ std::string FormatFlagString(const CVeldoranDoc& doc)
     return flags;
 }
 
-void OnFormatFile(CVeldoranView& view)
+void OnFormatFile(ViewFrame& view)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     auto* format = Pelmora().OnDlgDdFormat.fn;
-    view.SaveRestoreMap(0, 0, 0, 0, 0, view.m_nSavedWidth, view.m_nSavedHeight);
+    view.SaveRestoreMap(0, 0, 0, 0, 0, view.State().m_nSavedWidth, view.State().m_nSavedHeight);
     // The program names no viewer of its own: pages open with the desktop's browser.
     if (format)
         format(FormatFlagString(doc), doc.folders.m_strAppDir, "");
-    view.SaveRestoreMap(1, 0, 0, 0, 0, view.m_nSavedWidth, view.m_nSavedHeight);
+    view.SaveRestoreMap(1, 0, 0, 0, 0, view.State().m_nSavedWidth, view.State().m_nSavedHeight);
 }
 
-void ConnectFormatFileCommand(CVeldoranView& view)
+void ConnectFormatFileCommand(ViewFrame& view)
 {
     CVeldoranDoc* doc = view.GetDocument();
     if (!doc)
         return;
-    view.OnCommand(ID_FORMAT_FILE, [&view] { OnFormatFile(view); });
-    view.OnUpdateCommandUI(ID_FORMAT_FILE, [doc](vd::CmdUI& ui) { ui.Enable(doc->IsAnyLayerSelected(2) == 1); });
+    view.Window().OnCommand(ID_FORMAT_FILE, [&view] { OnFormatFile(view); });
+    view.Window().OnUpdateCommandUI(ID_FORMAT_FILE,
+                                    [doc](vd::CmdUI& ui) { ui.Enable(doc->IsAnyLayerSelected(2) == 1); });
 }

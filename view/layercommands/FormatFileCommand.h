@@ -4,7 +4,7 @@
 #include <string>
 
 class CVeldoranDoc;
-class CVeldoranView;
+class ViewFrame;
 
 inline constexpr int ID_FORMAT_FILE = 32783;
 
@@ -13,6 +13,6 @@ inline constexpr int ID_FORMAT_FILE = 32783;
 // classification and lead values.
 std::string FormatFlagString(const CVeldoranDoc& doc);
 
-void OnFormatFile(CVeldoranView& view);
+void OnFormatFile(ViewFrame& view);
 // Connects the command and its enabling (while any layer is switched on) to the view.
-void ConnectFormatFileCommand(CVeldoranView& view);
+void ConnectFormatFileCommand(ViewFrame& view);

@@ -3,26 +3,27 @@
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
-#include "view/navigation/ViewNavigation.h"
-#include "view/window/VeldoranView.h"
 #include "platform/dc/ImageDc.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
+#include "view/navigation/ViewNavigation.h"
 
 #include <algorithm>
 
-void OnGeologyTable(CVeldoranView& view)
+void OnGeologyTable(ViewFrame& view)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     doc.repaint.m_bRestoreOnce = -1;
     if (doc.IsAnyLayerSelected(2) == 1) {
-        view.SaveRestoreMap(0, 0, 0, 0, 0, view.m_nSavedWidth, view.m_nSavedHeight);
+        view.SaveRestoreMap(0, 0, 0, 0, 0, view.State().m_nSavedWidth, view.State().m_nSavedHeight);
         doc.repaint.m_bRestoreOnce = 1;
     }
     doc.repaint.m_strViewState = "GEOLEND";
-    view.m_pNavigation->RemoveViewButtons(1);
+    view.Navigation().RemoveViewButtons(1);
     view.InvalidateView(true);
 }
 
-bool DrawGeologyCompositionTable(CVeldoranView& view, vd::Dc& dc)
+bool DrawGeologyCompositionTable(ViewFrame& view, vd::Dc& dc)
 {
     auto* table = Dovanne().OnG4LegendTable.fn;
     if (!table)
@@ -33,11 +34,11 @@ bool DrawGeologyCompositionTable(CVeldoranView& view, vd::Dc& dc)
         (doc.geology.m_nGeologyLayer == 1 || doc.geology.m_nLandClassLayer == 1) && doc.geology.m_nGeoLead == 0;
     const auto drawOn = [&](vd::Dc& target) {
         table(&target, surfaceGeology ? 1 : -1, doc.geology.m_nGeoLead, 2, 240, doc.geology.m_nGeoOption, 0, 0,
-              view.m_nSavedWidth, 0, view.m_nSavedHeight, 10.0f, 10.0f, 10.0f, 10.0f, "", "", "", "", "",
-              doc.folders.m_strAppDir, "");
+              view.State().m_nSavedWidth, 0, view.State().m_nSavedHeight, 10.0f, 10.0f, 10.0f, 10.0f, "", "", "", "",
+              "", doc.folders.m_strAppDir, "");
     };
-    const int width = view.m_nSavedWidth;
-    const int height = view.m_nSavedHeight;
+    const int width = view.State().m_nSavedWidth;
+    const int height = view.State().m_nSavedHeight;
     if (width >= kGeologyTablePage.cx && height >= kGeologyTablePage.cy) {
         drawOn(dc);
         return true;
@@ -53,9 +54,9 @@ bool DrawGeologyCompositionTable(CVeldoranView& view, vd::Dc& dc)
     return true;
 }
 
-void ConnectGeologyTableCommand(CVeldoranView& view)
+void ConnectGeologyTableCommand(ViewFrame& view)
 {
     if (!view.GetDocument())
         return;
-    view.OnCommand(ID_GEOLOGY_TABLE, [&view] { OnGeologyTable(view); });
+    view.Window().OnCommand(ID_GEOLOGY_TABLE, [&view] { OnGeologyTable(view); });
 }

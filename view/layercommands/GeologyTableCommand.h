@@ -7,14 +7,14 @@
 namespace vd {
 class Dc;
 }
-class CVeldoranView;
+class ViewFrame;
 
 inline constexpr int ID_GEOLOGY_TABLE = 32782;
 // The table's page: its frame reaches (845, 688).
 inline constexpr vd::Size kGeologyTablePage{850, 693};
 
-void OnGeologyTable(CVeldoranView& view);
+void OnGeologyTable(ViewFrame& view);
 // False when Dovanne has no table to draw.
-bool DrawGeologyCompositionTable(CVeldoranView& view, vd::Dc& dc);
+bool DrawGeologyCompositionTable(ViewFrame& view, vd::Dc& dc);
 // Connects the command to the view.
-void ConnectGeologyTableCommand(CVeldoranView& view);
+void ConnectGeologyTableCommand(ViewFrame& view);

@@ -7,11 +7,13 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Menu.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
+#include "view/common/ViewTools.h"
 #include "view/menubars/MenuListFiles.h"
 #include "view/menus/ItemMenuEntries.h"
 #include "view/menus/MenuSlideShow.h"
 #include "view/navigation/ViewNavigation.h"
-#include "view/window/VeldoranView.h"
 
 #include <cstdio>
 #include <vector>
@@ -19,19 +21,16 @@
 namespace {
 
 // Through the view's routines, as the rest of the view reaches its buttons.
-void setViewButton(CVeldoranView& view, int kind, const std::string& caption)
+void setViewButton(ViewFrame& view, int kind, const std::string& caption)
 {
-    view.m_pNavigation->SetViewButton(kind, caption, 0, 0, 0, 0);
+    view.Navigation().SetViewButton(kind, caption, 0, 0, 0, 0);
 }
 
-void removeViewButtons(CVeldoranView& view, int group)
-{
-    view.m_pNavigation->RemoveViewButtons(group);
-}
+void removeViewButtons(ViewFrame& view, int group) { view.Navigation().RemoveViewButtons(group); }
 
-vd::Menu* barSubMenu(CVeldoranView& view, int position)
+vd::Menu* barSubMenu(ViewFrame& view, int position)
 {
-    vd::FrameWindow* frame = view.GetParentFrame();
+    vd::FrameWindow* frame = view.Window().GetParentFrame();
     vd::Menu* bar = frame ? frame->GetMenu() : nullptr;
     return bar ? bar->GetSubMenu(position) : nullptr;
 }
@@ -53,7 +52,7 @@ void appendItem(vd::Menu& menu, int id, const MenuListItem& item)
 
 // Fills one menu of the map bar and keeps its lines in the document's list.
 template <std::size_t N>
-void fillListMenu(CVeldoranView& view, int position, int firstId, const std::vector<MenuListItem>& items,
+void fillListMenu(ViewFrame& view, int position, int firstId, const std::vector<MenuListItem>& items,
                   std::array<std::string, N>& stored)
 {
     vd::Menu* menu = barSubMenu(view, position);
@@ -68,7 +67,7 @@ void fillListMenu(CVeldoranView& view, int position, int firstId, const std::vec
 
 } // namespace
 
-void AppendMapFileMenu(CVeldoranView& view)
+void AppendMapFileMenu(ViewFrame& view)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     fillListMenu(view, 1, ID_SHEET_MENU_FIRST, readSheetMenuList(doc.folders.m_strAppDir + "MAPFILE.DAT"),
@@ -76,14 +75,14 @@ void AppendMapFileMenu(CVeldoranView& view)
     doc.menus.m_nMenuBarState = 1;
 }
 
-void AppendGuideMapMenu(CVeldoranView& view)
+void AppendGuideMapMenu(ViewFrame& view)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     fillListMenu(view, 2, ID_GUIDE_MAP_MENU_FIRST,
                  readGuideMapMenuList(doc.folders.m_strAppDir + "GUIDEMAP\\GUIDEMAP.DAT"), doc.menus.m_astrGuideMap);
 }
 
-void AppendItemMenus(CVeldoranView& view)
+void AppendItemMenus(ViewFrame& view)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     const auto menus = readItemMenuLists(doc.folders.m_strAppDir + "SOURCE\\MENUFILE.DAT");
@@ -100,7 +99,7 @@ void AppendItemMenus(CVeldoranView& view)
     doc.menus.m_nMenuBarState = 0;
 }
 
-void OnSwitchMenuBar(CVeldoranView& view)
+void OnSwitchMenuBar(ViewFrame& view)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     const bool toItemBar = doc.menus.m_nMenuBarKind == 0;
@@ -113,7 +112,7 @@ void OnSwitchMenuBar(CVeldoranView& view)
         doc.menus.m_nMenuBarKind = 0;
         doc.menus.m_nMenuBarState = -1;
     }
-    if (vd::FrameWindow* frame = view.GetParentFrame()) {
+    if (vd::FrameWindow* frame = view.Window().GetParentFrame()) {
         vd::Menu bar;
         if (bar.LoadMenu(toItemBar ? 133 : 128))
             frame->SetMenu(bar);
@@ -125,7 +124,7 @@ void OnSwitchMenuBar(CVeldoranView& view)
     }
 }
 
-void OnMapFileMenu(CVeldoranView& view, int id)
+void OnMapFileMenu(ViewFrame& view, int id)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     if (doc.position.m_nMapType == 4) {
@@ -136,16 +135,16 @@ void OnMapFileMenu(CVeldoranView& view, int id)
     doc.ShowSheetByName(doc.menus.m_astrSheetMenu[std::size_t(id - ID_SHEET_MENU_FIRST)]);
 }
 
-void OnGuideMapMenu(CVeldoranView& view, int id)
+void OnGuideMapMenu(ViewFrame& view, int id)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     doc.position.m_nMapType = 4;
-    view.m_nGuideMapShown = 1;
+    view.State().m_nGuideMapShown = 1;
     removeViewButtons(view, 1);
     doc.OpenGuideMap(id - ID_GUIDE_MAP_MENU_FIRST);
 }
 
-void DrawDataSourceCaption(CVeldoranView& view, vd::Dc& dc)
+void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
 {
     const CVeldoranDoc& doc = *view.GetDocument();
     const auto& tally = doc.drawFrame.m_anKindTally;
@@ -157,31 +156,32 @@ void DrawDataSourceCaption(CVeldoranView& view, vd::Dc& dc)
                             doc.registered.m_strDataFileTitle.find("共通領域") == std::string::npos;
     const std::string source = commonArea ? "<ﾃﾞｰﾀﾌｧｲﾙ:HD(共通領域)+" + doc.registered.m_strDataFileTitle + "> "
                                           : "<ﾃﾞｰﾀﾌｧｲﾙ:" + doc.registered.m_strDataFileTitle + "> ";
-    const vd::ui::Rect client = view.GetClientRect();
+    const vd::ui::Rect client = view.Window().GetClientRect();
     const bool wide = client.right > 800;
     // The layers' progress box (国土数値情報, the layer's name and count) stands where the wide
     // status line goes; once the map is whole it is out of date, and the line is written on its
     // own ground instead of through it.
-    if (wide && view.m_pBackgroundBrush)
-        dc.FillRect(vd::Rect{470, client.bottom - 26, client.right, client.bottom}, *view.m_pBackgroundBrush);
+    if (wide && view.Tools().m_pBackgroundBrush)
+        dc.FillRect(vd::Rect{470, client.bottom - 26, client.right, client.bottom}, *view.Tools().m_pBackgroundBrush);
     dc.SetBkMode(vd::TRANSPARENT);
     dc.TextOut(wide ? 470 : 2, client.bottom - (wide ? 19 : 18), source + counts);
     dc.SetBkMode(vd::OPAQUE);
 }
 
-void ConnectMenuBarCommands(CVeldoranView& view)
+void ConnectMenuBarCommands(ViewFrame& view)
 {
-    view.OnCommand(shell::ID_SWITCH_MENU_BAR, [&view] { OnSwitchMenuBar(view); });
-    view.OnCommandRange(ID_SHEET_MENU_FIRST, ID_SHEET_MENU_FIRST + kMenuFamilySize - 1,
-                        [&view](int id) { OnMapFileMenu(view, id); });
-    view.OnCommandRange(ID_GUIDE_MAP_MENU_FIRST, ID_GUIDE_MAP_MENU_FIRST + kMenuFamilySize - 1,
-                        [&view](int id) { OnGuideMapMenu(view, id); });
+    view.Window().OnCommand(shell::ID_SWITCH_MENU_BAR, [&view] { OnSwitchMenuBar(view); });
+    view.Window().OnCommandRange(ID_SHEET_MENU_FIRST, ID_SHEET_MENU_FIRST + kMenuFamilySize - 1,
+                                 [&view](int id) { OnMapFileMenu(view, id); });
+    view.Window().OnCommandRange(ID_GUIDE_MAP_MENU_FIRST, ID_GUIDE_MAP_MENU_FIRST + kMenuFamilySize - 1,
+                                 [&view](int id) { OnGuideMapMenu(view, id); });
     // OnTextMenu1-5 and OnPictureMenu1-3: the item of the chosen family.
     for (int menu = 0; menu < kItemMenuCount; ++menu) {
         const int first = kItemMenuFirstIds[menu];
         const int kind = menu < 5 ? 0 : 1;
-        view.OnCommandRange(first, first + kMenuFamilySize - 1,
-                            [&view, first, menu, kind](int id) { RunItemMenuEntry(view, id - first, menu, kind); });
+        view.Window().OnCommandRange(first, first + kMenuFamilySize - 1, [&view, first, menu, kind](int id) {
+            RunItemMenuEntry(view, id - first, menu, kind);
+        });
     }
-    view.OnCommand(ID_MENU_SLIDE_SHOW, [&view] { OnMenuBarSlideShow(view); });
+    view.Window().OnCommand(ID_MENU_SLIDE_SHOW, [&view] { OnMenuBarSlideShow(view); });
 }

@@ -5,23 +5,23 @@
 namespace vd {
 class Dc;
 }
-class CVeldoranView;
+class ViewFrame;
 
 inline constexpr int ID_SHEET_MENU_FIRST = 1990;
 inline constexpr int ID_GUIDE_MAP_MENU_FIRST = 2350;
 // First ids of the five text menus and three picture menus, in bar order.
 inline constexpr int kItemMenuFirstIds[8] = {2030, 2070, 2110, 2150, 2190, 2230, 2270, 2310};
 
-void AppendMapFileMenu(CVeldoranView& view);
-void AppendGuideMapMenu(CVeldoranView& view);
-void AppendItemMenus(CVeldoranView& view);
+void AppendMapFileMenu(ViewFrame& view);
+void AppendGuideMapMenu(ViewFrame& view);
+void AppendItemMenus(ViewFrame& view);
 
-void OnSwitchMenuBar(CVeldoranView& view);
+void OnSwitchMenuBar(ViewFrame& view);
 // Connects the bar switch, the sheet, guide-map and item menu families and the menu slide show to
 // the view.
-void ConnectMenuBarCommands(CVeldoranView& view);
-void OnMapFileMenu(CVeldoranView& view, int id);
-void OnGuideMapMenu(CVeldoranView& view, int id);
+void ConnectMenuBarCommands(ViewFrame& view);
+void OnMapFileMenu(ViewFrame& view, int id);
+void OnGuideMapMenu(ViewFrame& view, int id);
 
 // The item tallies and the data file's title, at the foot of the view.
-void DrawDataSourceCaption(CVeldoranView& view, vd::Dc& dc);
+void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc);

@@ -6,8 +6,8 @@
 #include "contracts/bindings/SurrickExports.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/Window.h"
+#include "view/common/ViewFrame.h"
 #include "view/pages/ViewPages.h"
-#include "view/window/VeldoranView.h"
 
 namespace {
 
@@ -21,13 +21,13 @@ constexpr int kWideView = 800;
 // The caption box's left offset while the picture window is beside it.
 constexpr int kCaptionOffsetBesidePicture = 100;
 
-void saveOrRestoreWholeView(CVeldoranView& view, int flag)
+void saveOrRestoreWholeView(ViewFrame& view, int flag)
 {
-    const vd::ui::Rect client = view.GetClientRect();
+    const vd::ui::Rect client = view.Window().GetClientRect();
     view.SaveRestoreMap(flag, 0, 0, 0, 0, client.right, client.bottom);
 }
 
-void runPictureMenuEntry(CVeldoranView& view)
+void runPictureMenuEntry(ViewFrame& view)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     const int kind = doc.drawFrame.m_nFileKind;
@@ -57,7 +57,7 @@ void runPictureMenuEntry(CVeldoranView& view)
 
 } // namespace
 
-void RunItemMenuEntry(CVeldoranView& view, int item, int menu, int kind)
+void RunItemMenuEntry(ViewFrame& view, int item, int menu, int kind)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     const std::size_t index = std::size_t(item) * 8 + std::size_t(menu);
@@ -74,21 +74,20 @@ void RunItemMenuEntry(CVeldoranView& view, int item, int menu, int kind)
     runPictureMenuEntry(view);
 }
 
-void ShowPictureDialog(CVeldoranView& view, const std::string& path, const std::string& title,
-                       const std::string& parameter)
+void ShowPictureDialog(ViewFrame& view, const std::string& path, const std::string& title, const std::string& parameter)
 {
     if (path.empty())
         return;
     CVeldoranDoc& doc = *view.GetDocument();
-    const bool wide = view.GetClientRect().right > kWideView;
+    const bool wide = view.Window().GetClientRect().right > kWideView;
     std::string word = wide ? "VELDORAN" : "SMALL";
     if (!doc.drawFrame.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {
         word = wide ? "VELDORAN_UP" : "SMALL";
-        ViewPages& pages = *view.m_pPages;
+        ViewPages& pages = view.Pages();
         const int offset = pages.m_nPicOffsetX;
         if (wide)
             pages.m_nPicOffsetX = kCaptionOffsetBesidePicture;
-        if (vd::ClientDc window = view.GetDC())
+        if (vd::ClientDc window = view.Window().GetDC())
             pages.DrawCaptionBox(*window, doc.drawFrame.m_strEntryParam);
         pages.m_nPicOffsetX = offset;
     }

@@ -5,10 +5,11 @@
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
 #include "platform/text/Numbers.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 #include "view/menubars/MenuListFiles.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
-#include "view/window/VeldoranView.h"
 
 #include <algorithm>
 
@@ -45,17 +46,18 @@ std::vector<std::string> MenuSlideShowPages(const std::string& menuFile, const s
     return pages;
 }
 
-void OnMenuBarSlideShow(CVeldoranView& view)
+void OnMenuBarSlideShow(ViewFrame& view)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     auto* settings = Tovendlg().OnDlgMenuBarSlideSet.fn;
     if (!settings)
         return;
-    const std::string answer = settings(doc.folders.m_strAppDir, view.m_strPlayMode, view.m_nPageInterval);
+    const std::string answer =
+        settings(doc.folders.m_strAppDir, view.State().m_strPlayMode, view.State().m_nPageInterval);
     if (answer.empty())
         return;
-    view.m_pPages->m_nPicOffsetX = 0;
-    view.m_pPages->m_nPicOffsetY = 0;
+    view.Pages().m_nPicOffsetX = 0;
+    view.Pages().m_nPicOffsetY = 0;
     std::array<int, kAnswerFields> fields{};
     std::size_t start = 0;
     for (int& field : fields) {
@@ -65,24 +67,24 @@ void OnMenuBarSlideShow(CVeldoranView& view)
         field = vd::parseInt(answer.substr(start, bar - start));
         start = bar + 1;
     }
-    view.m_nPageInterval = fields[kIntervalField];
-    view.m_strPlayMode = answer.substr(start);
+    view.State().m_nPageInterval = fields[kIntervalField];
+    view.State().m_strPlayMode = answer.substr(start);
     if (fields[kChosenField] == -1)
         return;
 
     doc.environment.m_nPicturePosition = 1;
     doc.pointer.m_nMouseMode = kSlideShowMouseMode;
-    view.m_nPageIndex = 0;
-    view.m_pPages->m_nTextPage = 0;
+    view.State().m_nPageIndex = 0;
+    view.Pages().m_nTextPage = 0;
     std::array<int, 8> chosen{};
     std::copy(fields.begin(), fields.begin() + 8, chosen.begin());
-    view.m_pPages->SetAlbumPages(MenuSlideShowPages(doc.folders.m_strAppDir + "SOURCE\\MENUFILE.DAT", chosen));
-    if (view.m_pPages->m_astrAlbumPage.empty())
+    view.Pages().SetAlbumPages(MenuSlideShowPages(doc.folders.m_strAppDir + "SOURCE\\MENUFILE.DAT", chosen));
+    if (view.Pages().m_astrAlbumPage.empty())
         return;
     doc.repaint.m_bMapOnScreen = 0;
     doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
-    view.m_pNavigation->RemoveViewButtons(kAlbumButtonGroup);
-    view.m_pNavigation->AddViewButtons(kAlbumButtonGroup);
+    view.Navigation().RemoveViewButtons(kAlbumButtonGroup);
+    view.Navigation().AddViewButtons(kAlbumButtonGroup);
     doc.entry.m_nPictureFit = 1;
     view.InvalidateView(true);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class CVeldoranView;
+class ViewFrame;
 
 inline constexpr int ID_MENU_SLIDE_SHOW = 32807;
 
@@ -18,4 +18,4 @@ inline constexpr int kMostSlideShowPages = 4999;
 // order; empty slots and separators are left out.
 std::vector<std::string> MenuSlideShowPages(const std::string& menuFile, const std::array<int, 8>& chosen);
 
-void OnMenuBarSlideShow(CVeldoranView& view);
+void OnMenuBarSlideShow(ViewFrame& view);

@@ -4,8 +4,9 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/WinConstants.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 #include "view/pages/ViewPages.h"
-#include "view/window/VeldoranView.h"
 
 #include <algorithm>
 
@@ -13,12 +14,12 @@ void ViewNavigation::CreatePageScrollBar(int left, int top, int right, int botto
 {
     Retire(std::move(m_pPageScrollBar));
     m_pPageScrollBar = std::make_unique<vd::ScrollBar>();
-    if (m_view.m_nPagePos < 0)
+    if (m_view.State().m_nPagePos < 0)
         return;
-    if (m_pPageScrollBar->Create(vd::WS_CHILD | vd::WS_VISIBLE | vd::SBS_VERT, {left, top, right, bottom}, &m_view,
-                                 ID_PAGE_SCROLL_BAR)) {
+    if (m_pPageScrollBar->Create(vd::WS_CHILD | vd::WS_VISIBLE | vd::SBS_VERT, {left, top, right, bottom},
+                                 &m_view.Window(), ID_PAGE_SCROLL_BAR)) {
         m_pPageScrollBar->SetScrollRange(0, 100);
-        m_pPageScrollBar->SetScrollPos(m_view.m_nPagePos);
+        m_pPageScrollBar->SetScrollPos(m_view.State().m_nPagePos);
     }
 }
 
@@ -30,12 +31,12 @@ void ViewNavigation::ResetPageScrollBar()
 
 void ViewNavigation::OnVScroll(int code, int pos)
 {
-    if (m_view.m_nPagePos < 0 || !m_pPageScrollBar || !m_pPageScrollBar->IsWindow())
+    if (m_view.State().m_nPagePos < 0 || !m_pPageScrollBar || !m_pPageScrollBar->IsWindow())
         return;
     int low = 0, high = 0;
     m_pPageScrollBar->GetScrollRange(&low, &high);
     // The position the view set last: the platform's bar may already have moved itself.
-    int position = m_view.m_nPagePos;
+    int position = m_view.State().m_nPagePos;
     switch (code) {
     case vd::SB_LINEUP:
         position -= 1;
@@ -56,14 +57,7 @@ void ViewNavigation::OnVScroll(int code, int pos)
         return;
     }
     position = std::clamp(position, low, high);
-    m_view.m_nPagePos = position;
+    m_view.State().m_nPagePos = position;
     m_pPageScrollBar->SetScrollPos(position);
-    m_view.m_pPages->ScrollPicturePage(position);
-}
-
-void CVeldoranView::OnVScroll(int code, int pos, vd::ScrollBar* bar)
-{
-    if (m_pNavigation)
-        m_pNavigation->OnVScroll(code, pos);
-    vd::View::OnVScroll(code, pos, bar);
+    m_view.Pages().ScrollPicturePage(position);
 }

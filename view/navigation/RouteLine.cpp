@@ -8,7 +8,8 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/dc/GdiObjects.h"
 #include "platform/ui/Window.h"
-#include "view/window/VeldoranView.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 
 #include <algorithm>
 
@@ -22,13 +23,13 @@ void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
     const std::string& record = m_doc.drawFrame.m_astrHitRecord[std::size_t(item)];
     if (record.find(".al") != std::string::npos)
         return;
-    int& count = m_view.m_nRoutePointCount;
+    int& count = m_view.State().m_nRoutePointCount;
     if (count >= int(m_anRouteItem.size()) - 1)
         return; // the page list is full (its last entry keeps the end mark)
     if (count > 0) {
-        if (m_view.m_nPictureState == -999) {
-            m_view.SaveRestorePatch(1, m_view.m_nSavedX, m_view.m_nSavedY, 0, 0, 270, 40);
-            m_view.m_nPictureState = 1;
+        if (m_view.State().m_nPictureState == -999) {
+            m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
+            m_view.State().m_nPictureState = 1;
         }
         const vd::Pen green(vd::PS_SOLID, 2, vd::RGB(0, 128, 0));
         const vd::Pen previousPen = dc.SelectObject(green);
@@ -50,11 +51,11 @@ void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
 void ViewNavigation::EndRouteLine(vd::Dc& dc, int blankX, int blankY)
 {
     dc.TextOut(blankX, blankY, std::string(71, ' '));
-    int& count = m_view.m_nRoutePointCount;
+    int& count = m_view.State().m_nRoutePointCount;
     m_doc.routes.m_astrRoutePoint[std::size_t(count)] = "999";
-    if (m_doc.spec.m_nPointPopup == 1 && m_view.m_nPictureState == -999) {
-        m_view.SaveRestorePatch(1, m_view.m_nSavedX, m_view.m_nSavedY, 0, 0, 270, 40);
-        m_view.m_nPictureState = 1;
+    if (m_doc.spec.m_nPointPopup == 1 && m_view.State().m_nPictureState == -999) {
+        m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
+        m_view.State().m_nPictureState = 1;
     }
     m_doc.pointer.m_nMouseTool = 0;
     m_doc.pointer.m_nMouseMode = 3;
@@ -65,19 +66,19 @@ void ViewNavigation::EndRouteLine(vd::Dc& dc, int blankX, int blankY)
 void ViewNavigation::EndRouteLineByDoubleClick()
 {
     // The double click's first click added its point a second time.
-    int& count = m_view.m_nRoutePointCount;
+    int& count = m_view.State().m_nRoutePointCount;
     count = std::max(0, count - 1);
-    vd::ClientDc window = m_view.GetDC();
+    vd::ClientDc window = m_view.Window().GetDC();
     if (!window)
         return;
-    const bool wide = m_view.m_nSavedWidth > 800;
+    const bool wide = m_view.State().m_nSavedWidth > 800;
     EndRouteLine(*window, wide ? 155 : 2, wide ? 705 : 695);
 }
 
 void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
 {
     // The page list and the drawn lists become the route's points in the order clicked.
-    const int count = m_view.m_nRoutePointCount;
+    const int count = m_view.State().m_nRoutePointCount;
     std::vector<std::string> records;
     for (int i = 0; i < count; ++i)
         records.push_back(m_doc.drawFrame.m_astrHitRecord[std::size_t(m_anRouteItem[std::size_t(i)])]);
@@ -88,13 +89,13 @@ void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
         m_doc.drawFrame.m_anHitY[std::size_t(i)] = navigation::ClampToInt16(m_anRouteY[std::size_t(i)]);
     }
     m_doc.drawFrame.m_astrHitRecord[std::size_t(count)] = "999";
-    const bool wide = m_view.m_nSavedWidth > 800;
-    EndRouteLine(dc, wide ? 155 : 2, m_view.m_nSavedHeight - 18);
+    const bool wide = m_view.State().m_nSavedWidth > 800;
+    EndRouteLine(dc, wide ? 155 : 2, m_view.State().m_nSavedHeight - 18);
 }
 
 bool ViewNavigation::AppendRoutePoint(int item, int x, int y)
 {
-    int& count = m_view.m_nRoutePointCount;
+    int& count = m_view.State().m_nRoutePointCount;
     if (item < 0 || item >= int(m_doc.drawFrame.m_astrHitRecord.size()) || count < 0 ||
         count >= int(m_anRouteItem.size()) - 1)
         return false;
@@ -114,7 +115,7 @@ void ViewNavigation::EraseRouteLine(vd::Dc& dc)
     const vd::Pen green(vd::PS_SOLID, 2, vd::RGB(0, 128, 0));
     const vd::Pen previousPen = dc.SelectObject(green);
     const int previousRop = dc.SetROP2(vd::R2_NOTXORPEN);
-    const int count = std::min(m_view.m_nRoutePointCount, int(m_anRouteX.size()));
+    const int count = std::min(m_view.State().m_nRoutePointCount, int(m_anRouteX.size()));
     for (int i = 0; i + 1 < count; ++i) {
         dc.MoveTo(m_anRouteX[std::size_t(i)], m_anRouteY[std::size_t(i)]);
         dc.LineTo(m_anRouteX[std::size_t(i + 1)], m_anRouteY[std::size_t(i + 1)]);

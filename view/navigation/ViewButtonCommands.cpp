@@ -6,11 +6,13 @@
 
 #include "app/document/VeldoranDoc.h"
 #include "platform/ui/Controls.h"
+#include "view/common/ViewCommandIds.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/pages/ViewPages.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/sheetmap/SheetSelectDialog.h"
-#include "view/window/VeldoranView.h"
 
 #include <algorithm>
 
@@ -35,7 +37,7 @@ PlaceChoice ChosenPlace(const CDlgFindPlace& dialog)
 
 } // namespace
 
-ViewNavigation::ViewNavigation(CVeldoranView& view) : m_view(view), m_doc(*view.GetDocument())
+ViewNavigation::ViewNavigation(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument())
 {
     for (auto& button : m_apNumberedButton)
         button = std::make_unique<vd::Button>();
@@ -49,8 +51,8 @@ ViewNavigation::~ViewNavigation() = default;
 
 void ViewNavigation::ConnectCommands()
 {
-    m_view.OnCommandRange(311, 335, [this](int id) { RunButtonCommand(id); });
-    m_view.OnCommand(346, [this] { RunButtonCommand(346); });
+    m_view.Window().OnCommandRange(311, 335, [this](int id) { RunButtonCommand(id); });
+    m_view.Window().OnCommand(346, [this] { RunButtonCommand(346); });
 }
 
 void ViewNavigation::RunButtonCommand(int id)
@@ -72,7 +74,7 @@ void ViewNavigation::RunButtonCommand(int id)
         return;
     }
     if (id == 315) {
-        if (doc.repaint.m_bMapOnScreen == 0 || doc.position.m_nMapFrame != m_view.m_nViewFrameKind)
+        if (doc.repaint.m_bMapOnScreen == 0 || doc.position.m_nMapFrame != m_view.State().m_nViewFrameKind)
             ShowListedSheet(15);
         return;
     }
@@ -86,14 +88,14 @@ void ViewNavigation::RunButtonCommand(int id)
             doc.SelectPrefectureMap();
             return;
         }
-        m_view.m_nPictureState = 1;
+        m_view.State().m_nPictureState = 1;
         doc.statistics.m_nShow = -1;
         if (doc.position.m_nMapType == 2) {
             doc.position.m_nMapType = 1;
             doc.position.m_nMapFigure = doc.position.m_nMapFigureCopy;
         }
         if (doc.position.m_nMapFrame == 3)
-            doc.position.m_nMapFrame = m_view.m_nViewFrameKind;
+            doc.position.m_nMapFrame = m_view.State().m_nViewFrameKind;
         if (doc.environment.m_strSheetSelect == "DIALOG") {
             doc.repaint.m_bMapOnScreen = 0;
             m_view.OpenSheetDialog();
@@ -140,19 +142,19 @@ void ViewNavigation::RunButtonCommand(int id)
         OnButton327();
         return;
     case 329:
-        m_view.m_strPlayMode = doc.entry.m_strSlidePlayMode;
+        m_view.State().m_strPlayMode = doc.entry.m_strSlidePlayMode;
         m_view.OnAlbumStart();
         return;
     case 330:
     case 331:
         doc.drawFrame.m_nMapDisplayMode = map_display::kTextPage;
-        m_view.m_pPages->StepTextPage(id == 330 ? -1 : 1);
+        m_view.Pages().StepTextPage(id == 330 ? -1 : 1);
         m_view.InvalidateView(true);
         return;
     case 332: {
         doc.pointer.m_nOverviewStep = 1;
         doc.drawFrame.m_nMapDisplayMode = map_display::kDataSourceOverview;
-        vd::ClientDc window = m_view.GetDC();
+        vd::ClientDc window = m_view.Window().GetDC();
         if (window)
             DrawSheetFrame(*window, 0);
         doc.drawFrame.m_nMapDisplayMode = map_display::kDragWaiting;
@@ -196,14 +198,15 @@ void ViewNavigation::OnBlockSize(int id)
 
 void ViewNavigation::StepAlbumPage(int step)
 {
-    m_view.m_nPageIndex = std::max(0, std::min(m_view.m_nPageIndex + step, m_doc.entry.m_nAlbumPageCount - 1));
-    if (m_view.m_strPlayMode == "AUTO") {
+    m_view.State().m_nPageIndex =
+        std::max(0, std::min(m_view.State().m_nPageIndex + step, m_doc.entry.m_nAlbumPageCount - 1));
+    if (m_view.State().m_strPlayMode == "AUTO") {
         m_doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
-        m_view.m_nAlbumTicks = 0;
-        m_view.m_nSlideTicks = 0;
-        m_view.KillTimer(IDT_ALBUMPAGE);
-        m_view.KillTimer(IDT_SLIDESHOW);
-        m_view.m_bSlideTimerRunning = false;
+        m_view.State().m_nAlbumTicks = 0;
+        m_view.State().m_nSlideTicks = 0;
+        m_view.Window().KillTimer(IDT_ALBUMPAGE);
+        m_view.Window().KillTimer(IDT_SLIDESHOW);
+        m_view.State().m_bSlideTimerRunning = false;
     } else {
         m_doc.repaint.m_strViewState.clear();
     }
@@ -230,8 +233,8 @@ void ViewNavigation::OnButton327()
         return;
     }
     doc.environment.m_nPicturePosition = doc.environment.m_nPicturePositionCopy;
-    if (m_view.m_nPictureState == -8888)
-        m_view.m_nPictureState = 1;
+    if (m_view.State().m_nPictureState == -8888)
+        m_view.State().m_nPictureState = 1;
     const int mode = doc.drawFrame.m_nMapDisplayMode;
     if (mode != 13) {
         if (doc.position.m_nMapType == 2 || doc.position.m_nMapType == 3) {
@@ -258,7 +261,7 @@ void ViewNavigation::OnButton327()
             } else if (doc.position.m_nMapFrame == 2) {
                 doc.position.m_nMapFrame = 1;
             } else if (doc.position.m_nMapFrame == 3) {
-                doc.position.m_nMapFrame = m_view.m_nViewFrameKind;
+                doc.position.m_nMapFrame = m_view.State().m_nViewFrameKind;
                 doc.position.m_nMapFigure = doc.position.m_nMapFigureCopy;
             }
             if (wasPrefectureMap)
@@ -278,21 +281,21 @@ void ViewNavigation::OnButton327()
         }
     }
     // The album play stops.
-    m_view.m_nPageIndex = -1;
-    m_view.KillTimer(IDT_ALBUMPAGE);
-    if (m_view.m_bSlideTimerRunning) {
-        m_view.KillTimer(IDT_SLIDESHOW);
-        m_view.m_bSlideTimerRunning = false;
+    m_view.State().m_nPageIndex = -1;
+    m_view.Window().KillTimer(IDT_ALBUMPAGE);
+    if (m_view.State().m_bSlideTimerRunning) {
+        m_view.Window().KillTimer(IDT_SLIDESHOW);
+        m_view.State().m_bSlideTimerRunning = false;
     }
-    if (m_view.m_bAfterProgramTimerRunning) {
-        m_view.KillTimer(IDT_AFTERPROGRAM);
-        m_view.m_bAfterProgramTimerRunning = false;
+    if (m_view.State().m_bAfterProgramTimerRunning) {
+        m_view.Window().KillTimer(IDT_AFTERPROGRAM);
+        m_view.State().m_bAfterProgramTimerRunning = false;
     }
     RemoveViewButtons(4);
     AddViewButtons(2);
     doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
-    m_view.m_nAlbumTicks = 0;
-    if (m_view.m_strPlayMode == "AUTO" && doc.repaint.m_strViewState == "JPG_SLIDE") {
+    m_view.State().m_nAlbumTicks = 0;
+    if (m_view.State().m_strPlayMode == "AUTO" && doc.repaint.m_strViewState == "JPG_SLIDE") {
         doc.repaint.m_strViewState.clear();
         m_view.InvalidateView(true);
     } else {
@@ -303,13 +306,13 @@ void ViewNavigation::OnButton327()
 void ViewNavigation::DrawSheetFrame(vd::Dc& dc, int flag)
 {
     {
-        CMapRenderer renderer(&dc, &m_doc, m_view.m_nSavedWidth, m_view.m_nSavedHeight);
+        CMapRenderer renderer(&dc, &m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight);
         renderer.DrawOverviewFrame(flag);
     }
     if (flag == 0 && m_doc.drawFrame.m_nMapDisplayMode == map_display::kDataSourceOverview) {
-        const bool wide = m_view.m_nSavedWidth > 800;
+        const bool wide = m_view.State().m_nSavedWidth > 800;
         SetViewButton(32, "Next", wide ? 225 : 155, 219, wide ? 271 : 201, 243);
-        SetViewButton(12, "他地域", m_view.m_nSavedWidth - 140, 8, 65, 1);
+        SetViewButton(12, "他地域", m_view.State().m_nSavedWidth - 140, 8, 65, 1);
     }
 }
 
@@ -319,13 +322,13 @@ void ViewNavigation::ShowListedSheet(int index)
     if (index != 15)
         m_nSheetButtonState = 1;
     if (m_doc.position.m_nMapFrame == 3)
-        m_doc.position.m_nMapFrame = m_view.m_nEnlargeSavedFrame;
+        m_doc.position.m_nMapFrame = m_view.State().m_nEnlargeSavedFrame;
     m_doc.ShowSheetByIndex(index);
 }
 
 void ViewNavigation::ApplySheetChoice()
 {
-    CDlgSheetSelect* dialog = m_view.m_pDlgSheetSelect.get();
+    CDlgSheetSelect* dialog = &m_view.SheetDialog();
     if (!dialog)
         return;
     m_doc.position.m_strDistrict = dialog->m_strRegion;
@@ -340,7 +343,7 @@ void ViewNavigation::ApplySheetChoice()
 // the chosen place's sheet is shown.
 void ViewNavigation::ApplyPlaceChoice()
 {
-    const PlaceChoice choice = ChosenPlace(*m_view.m_pDlgFindPlace);
+    const PlaceChoice choice = ChosenPlace(m_view.FindPlaceDialog());
     m_doc.drawFrame.m_strFindPlace = choice.place;
     m_doc.position.m_strDistrict = choice.district;
     const bool changed =
@@ -348,8 +351,8 @@ void ViewNavigation::ApplyPlaceChoice()
     m_doc.pointer.m_nFindPlaceKind = choice.kind;
     m_doc.pointer.m_nFindPlaceOption = choice.option;
     if (changed) {
-        if (m_view.m_pDlgFindPlace->IsWindow())
-            m_view.m_pDlgFindPlace->DestroyWindow();
+        if (m_view.FindPlaceDialog().IsWindow())
+            m_view.FindPlaceDialog().DestroyWindow();
         m_doc.pointer.m_nActiveViewDialog = -1;
         m_view.OpenFindPlaceDialog();
         return;
@@ -359,7 +362,7 @@ void ViewNavigation::ApplyPlaceChoice()
 
 void ViewNavigation::ApplyMunicipalityChoice()
 {
-    const PlaceChoice choice = ChosenPlace(*m_view.m_pDlgFindPlace);
+    const PlaceChoice choice = ChosenPlace(m_view.FindPlaceDialog());
     m_doc.pointer.m_strFindMunicipality = choice.place;
     m_doc.position.m_strDistrict = choice.district;
     ShowMeshCodeSheet(choice.meshCode);

@@ -5,7 +5,8 @@
 #include "app/document/VeldoranDoc.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WinConstants.h"
-#include "view/window/VeldoranView.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ void ViewNavigation::Retire(std::unique_ptr<vd::Window> control)
     m_retired.push_back(std::move(control));
     if (!m_bReleasePosted) {
         m_bReleasePosted = true;
-        m_view.PostMessage(WM_RELEASEVIEWCONTROLS);
+        m_view.Window().PostMessage(WM_RELEASEVIEWCONTROLS);
     }
 }
 
@@ -64,7 +65,7 @@ void ViewNavigation::PlaceButton(std::unique_ptr<vd::Button>& slot, int id, cons
     Retire(std::move(slot));
     slot = std::make_unique<vd::Button>();
     if (!caption.empty())
-        slot->Create(caption, vd::WS_CHILD | vd::WS_VISIBLE, rect, &m_view, id);
+        slot->Create(caption, vd::WS_CHILD | vd::WS_VISIBLE, rect, &m_view.Window(), id);
 }
 
 void ViewNavigation::SetViewButton(int kind, const std::string& caption, int a, int b, int c, int d)
@@ -132,7 +133,7 @@ std::vector<vd::ui::Rect> ViewNavigation::ShownButtonsOnRows(int top, int bottom
         if (!button || !button->IsWindow())
             return;
         const vd::ui::Rect r = button->GetWindowRect();
-        const vd::ui::Point at = m_view.ScreenToClient({r.left, r.top});
+        const vd::ui::Point at = m_view.Window().ScreenToClient({r.left, r.top});
         const vd::ui::Rect place{at.x, at.y, at.x + r.right - r.left, at.y + r.bottom - r.top};
         if (place.top < bottom && top < place.bottom)
             out.push_back(place);
@@ -147,7 +148,7 @@ std::vector<vd::ui::Rect> ViewNavigation::ShownButtonsOnRows(int top, int bottom
 
 void ViewNavigation::AddViewButtons(int group)
 {
-    const int w = m_view.m_nSavedWidth;
+    const int w = m_view.State().m_nSavedWidth;
     const bool wide = w > 800;
     switch (group) {
     case 0: {
@@ -182,7 +183,7 @@ void ViewNavigation::AddViewButtons(int group)
 
 void ViewNavigation::AddNavigationPanel()
 {
-    const int w = m_view.m_nSavedWidth;
+    const int w = m_view.State().m_nSavedWidth;
     const bool wide = w > 800;
     const int c = wide ? w - 177 : w - 189;
     const int d = wide ? 45 : m_doc.drawFrame.m_nPanelTop;
@@ -228,7 +229,7 @@ void ViewNavigation::AddNavigationPanel()
 // The region panel of the overviews (group 4) and the same places on the prefecture map (group 5).
 void ViewNavigation::AddRegionPanel(bool prefectureMap)
 {
-    const int w = m_view.m_nSavedWidth;
+    const int w = m_view.State().m_nSavedWidth;
     const bool wide = w > 800;
     if (m_doc.drawFrame.m_nPanelTop < 500 || m_doc.drawFrame.m_nPanelTop > 680)
         m_doc.drawFrame.m_nPanelTop = 580;
@@ -273,7 +274,7 @@ void ViewNavigation::AddRegionPanel(bool prefectureMap)
 int ViewNavigation::StatisticsPanelTop() const
 {
     const int classes = m_doc.statistics.ClassCount();
-    const int legendTop = m_view.m_nSavedHeight - 21 * classes - 263;
+    const int legendTop = m_view.State().m_nSavedHeight - 21 * classes - 263;
     constexpr int kPanelHeight = 123, kGap = 4;
     return std::max(3, legendTop - kGap - kPanelHeight);
 }
@@ -304,7 +305,7 @@ void ViewNavigation::RemoveViewButtons(int group)
         break;
     case 5:
         removeKinds({28, 29});
-        if (m_doc.environment.m_nPicturePosition == 1 || m_view.m_nSavedWidth <= 800) {
+        if (m_doc.environment.m_nPicturePosition == 1 || m_view.State().m_nSavedWidth <= 800) {
             removeNumbered();
             removeKinds({12, 13, 14, 26, 27, 33, 34, 35});
         }
@@ -313,8 +314,8 @@ void ViewNavigation::RemoveViewButtons(int group)
         removeKinds({15, 16, 30, 31});
         if (m_doc.position.m_nMapType == 2 && m_doc.position.m_nPrefectureSel == 4)
             removeKinds({12, 27});
-        m_view.m_nPagePos = -1;
-        if (m_view.m_nTextPageState < 0)
+        m_view.State().m_nPagePos = -1;
+        if (m_view.State().m_nTextPageState < 0)
             ResetPageScrollBar();
         break;
     case 7:

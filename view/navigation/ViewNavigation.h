@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class CVeldoranView;
+class ViewFrame;
 class CVeldoranDoc;
 namespace vd {
 class Button;
@@ -33,7 +33,7 @@ int ViewButtonCommandId(int kind);
 
 class ViewNavigation {
 public:
-    explicit ViewNavigation(CVeldoranView& view);
+    explicit ViewNavigation(ViewFrame& view);
     ~ViewNavigation();
     ViewNavigation(const ViewNavigation&) = delete;
     ViewNavigation& operator=(const ViewNavigation&) = delete;
@@ -100,7 +100,7 @@ public:
     std::string m_strSlideCaption;
 
 private:
-    CVeldoranView& m_view;
+    ViewFrame& m_view;
     CVeldoranDoc& m_doc;
     std::array<std::unique_ptr<vd::Button>, 10> m_apNumberedButton; // 1..9
     std::array<std::unique_ptr<vd::Button>, 16> m_apKindButton;     // kinds 12-16, 26-35, 40

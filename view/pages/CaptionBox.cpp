@@ -7,7 +7,8 @@
 #include "app/document/VeldoranDoc.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Cp932.h"
-#include "view/window/VeldoranView.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewTools.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int ViewPages::DrawCaptionBox(vd::Dc& dc, const std::string& file)
     if (lines.size() > std::size_t(kCaptionLines))
         lines.resize(std::size_t(kCaptionLines));
 
-    int top = m_view.GetClientRect().bottom > 711 ? 589 : 579;
+    int top = m_view.Window().GetClientRect().bottom > 711 ? 589 : 579;
     if (doc.drawFrame.m_nFileKind >= 0 && doc.drawFrame.m_nFileKind <= 4)
         top -= 20;
     const int left = m_nPicOffsetX + 15;
@@ -50,7 +51,7 @@ int ViewPages::DrawCaptionBox(vd::Dc& dc, const std::string& file)
         dc.FillRect(vd::Rect{box.left - 8, box.top - 7, box.right + 8, box.bottom + 7}, m_brushPage);
     dc.FillSolidRect(box, vd::RGB(255, 255, 255));
 
-    const vd::Font oldFont = dc.SelectObject(m_view.m_fontLabel);
+    const vd::Font oldFont = dc.SelectObject(m_view.Tools().m_fontLabel);
     const int oldMode = dc.SetBkMode(vd::TRANSPARENT);
     const vd::COLORREF oldColour = dc.SetTextColor(vd::RGB(0, 0, 0));
     for (std::size_t n = 0; n < lines.size(); ++n)

@@ -10,9 +10,10 @@
 #include "platform/dc/Dc.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/ui/WaitCursor.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/PageColours.h"
-#include "view/window/VeldoranView.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,7 +24,7 @@ constexpr int kScrollBarWidth = 12;
 
 } // namespace
 
-ViewPages::ViewPages(CVeldoranView& view) : m_view(view), m_doc(*view.GetDocument()), m_entry(m_doc.entry)
+ViewPages::ViewPages(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument()), m_entry(m_doc.entry)
 {
     SetPictureBackground(m_doc.environment.m_nBmpBackground);
 }
@@ -101,7 +102,7 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
     if (FileExists(target) != 1) {
         doc.drawFrame.m_strEntryParam.clear();
         doc.repaint.m_bMapOnScreen = 1;
-        m_view.m_nPictureState = 1;
+        m_view.State().m_nPictureState = 1;
         return;
     }
     if (!LoadPicture(target, jpeg))
@@ -110,7 +111,7 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
     const int h = m_nPicHeight;
     const bool fit = doc.entry.m_nPictureFit == 1;
     const bool captioned = !doc.drawFrame.m_strEntryParam.empty();
-    const vd::ui::Rect client = m_view.GetClientRect();
+    const vd::ui::Rect client = m_view.Window().GetClientRect();
     const int reserved = fit && !captioned ? 10 : 90;
     SetPictureBackground(doc.environment.m_nBmpBackground);
     if (doc.environment.m_nPicturePosition == 1)
@@ -120,7 +121,7 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
     m_nPicOffsetY = h > 484 || (captioned && doc.entry.m_strPictureCaption == "on") ? 0 : 50;
     const vd::Point origin = dc.OffsetViewportOrg(m_nPicOffsetX, m_nPicOffsetY);
 
-    const int x = w < 501 ? 30 : m_view.m_nMapOriginX + 5;
+    const int x = w < 501 ? 30 : m_view.State().m_nMapOriginX + 5;
     const int y = m_bTitleBar ? 40 : 7;
     const int extra = m_bTitleBar ? 0 : 10;
     const int overflow = std::min(0, client.bottom + extra - h - reserved - 83);
@@ -144,18 +145,18 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
         }
         m_nPicOverflow = 0;
     } else if (overflow < 0) {
-        if (m_view.m_nPagePos < 0)
-            m_view.m_nPagePos = 50;
+        if (m_view.State().m_nPagePos < 0)
+            m_view.State().m_nPagePos = 50;
         m_nPicOverflow = overflow;
         const int barLeft = x + w + 1 + m_nPicOffsetX;
-        m_view.m_pNavigation->CreatePageScrollBar(barLeft, y + m_nPicOffsetY, barLeft + kScrollBarWidth,
-                                                  bottom + m_nPicOffsetY);
+        m_view.Navigation().CreatePageScrollBar(barLeft, y + m_nPicOffsetY, barLeft + kScrollBarWidth,
+                                                bottom + m_nPicOffsetY);
         dc.SetViewportOrg(origin.x, origin.y);
-        ScrollPicturePage(dc, m_view.m_nPagePos);
+        ScrollPicturePage(dc, m_view.State().m_nPagePos);
         dc.OffsetViewportOrg(m_nPicOffsetX, m_nPicOffsetY);
     } else {
         m_nPicOverflow = 0;
-        m_view.m_pNavigation->ResetPageScrollBar();
+        m_view.Navigation().ResetPageScrollBar();
         dc.BitBlt(x, y, w, h, m_pPictureDc.get(), 0, 0, vd::SRCCOPY);
     }
     dc.SetBkMode(vd::TRANSPARENT);
@@ -166,7 +167,7 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
 
 void ViewPages::ScrollPicturePage(int position)
 {
-    vd::ClientDc window = m_view.GetDC();
+    vd::ClientDc window = m_view.Window().GetDC();
     if (window)
         ScrollPicturePage(*window, position);
 }

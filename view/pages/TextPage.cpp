@@ -8,11 +8,13 @@
 #include "app/document/VeldoranDoc.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
+#include "view/common/ViewTools.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/PageColours.h"
 #include "view/pages/TextPageLayout.h"
 #include "view/pages/TextPageLines.h"
-#include "view/window/VeldoranView.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -52,19 +54,19 @@ void ViewPages::ShowTextPage(vd::Dc& dc)
     CVeldoranDoc& doc = m_doc;
     // Entered anew when the text differs or another screen's buttons are still there (the same
     // text opened again from the map): the page then shows its own buttons alone.
-    const bool otherScreen = m_view.m_pNavigation && m_view.m_pNavigation->ShowsButtonsBesides({16, 30, 31});
+    const bool otherScreen = m_view.Navigation().ShowsButtonsBesides({16, 30, 31});
     if (doc.drawFrame.m_strEntryParam != m_strShownText || otherScreen) {
         m_nTextPage = 0;
         m_nTextPageCount = 0;
         m_nTextCategory = 0;
         // The buttons of the screen shown before; this text's count decides on its arrows.
-        m_view.m_pNavigation->RemoveViewButtons(1);
-        m_view.m_pNavigation->AddViewButtons(2);
+        m_view.Navigation().RemoveViewButtons(1);
+        m_view.Navigation().AddViewButtons(2);
     }
     doc.repaint.m_nSavedMapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
     m_strShownText = doc.drawFrame.m_strEntryParam;
-    m_view.m_strSavedEntryParam = doc.drawFrame.m_strEntryParam;
-    m_view.m_strSavedMapName = doc.drawFrame.m_strMapName;
+    m_view.State().m_strSavedEntryParam = doc.drawFrame.m_strEntryParam;
+    m_view.State().m_strSavedMapName = doc.drawFrame.m_strMapName;
     DrawTextPage(dc, doc.drawFrame.m_strEntryParam);
 }
 
@@ -88,10 +90,9 @@ int ViewPages::TextHeadingLeft(const vd::Dc& dc, const std::string& heading) con
     const int width = extent.cx;
     const int height = extent.cy;
     int left = kHeadingLeft;
-    if (m_view.m_pNavigation)
-        for (const vd::ui::Rect& button : m_view.m_pNavigation->ShownButtonsOnRows(kHeadingTop, kHeadingTop + height))
-            if (button.left < left + width && left < button.right)
-                left = button.right + kGap;
+    for (const vd::ui::Rect& button : m_view.Navigation().ShownButtonsOnRows(kHeadingTop, kHeadingTop + height))
+        if (button.left < left + width && left < button.right)
+            left = button.right + kGap;
     return left;
 }
 
@@ -103,16 +104,16 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
     if (!lines)
         return;
     m_astrTextLine = std::move(*lines);
-    const bool printing = m_view.m_nPrintState == -1;
+    const bool printing = m_view.State().m_nPrintState == -1;
 
     vd::Font printFont;
     if (printing)
-        printFont = PrintFont(m_view.m_logFontText);
-    const vd::Font oldFont = dc.SelectObject(printing ? printFont : m_view.m_fontText);
+        printFont = PrintFont(m_view.Tools().m_logFontText);
+    const vd::Font oldFont = dc.SelectObject(printing ? printFont : m_view.Tools().m_fontText);
     vd::TextMetric metric;
     dc.GetTextMetrics(metric);
     // The screen's layout also decides where the printed page starts.
-    const int fontHeight = printing ? std::abs(m_view.m_logFontText.lfHeight) : metric.tmHeight;
+    const int fontHeight = printing ? std::abs(m_view.Tools().m_logFontText.lfHeight) : metric.tmHeight;
     const TextPageLayout layout = TextPageLayoutFor(fontHeight);
 
     m_nTextPageCount = LastTextPage(int(m_astrTextLine.size()), layout.linesPerPage);
@@ -142,8 +143,8 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
         dc.TextOut(TextHeadingLeft(dc, heading), 5, heading);
         if (m_nTextPageCount > 0) {
             const int c = layout.buttonColumn;
-            m_view.m_pNavigation->SetViewButton(30, std::string("↑"), c, 50, c + 18, 95);
-            m_view.m_pNavigation->SetViewButton(31, std::string("↓"), c, 100, c + 18, 145);
+            m_view.Navigation().SetViewButton(30, std::string("↑"), c, 50, c + 18, 95);
+            m_view.Navigation().SetViewButton(31, std::string("↓"), c, 100, c + 18, 145);
             dc.TextOut(c, 150, vd::format("%d/%d", m_nTextPage + 1, m_nTextPageCount + 1));
         }
         if (doc.environment.m_nBackGrandColor == 1) {

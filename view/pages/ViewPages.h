@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class CVeldoranView;
+class ViewFrame;
 class CVeldoranDoc;
 struct CurrentEntry;
 namespace vd {
@@ -20,7 +20,7 @@ class ImageDc;
 
 class ViewPages {
 public:
-    explicit ViewPages(CVeldoranView& view);
+    explicit ViewPages(ViewFrame& view);
     ~ViewPages();
     ViewPages(const ViewPages&) = delete;
     ViewPages& operator=(const ViewPages&) = delete;
@@ -67,7 +67,7 @@ public:
     std::vector<std::string> m_astrAlbumPage;
 
 private:
-    CVeldoranView& m_view;
+    ViewFrame& m_view;
     CVeldoranDoc& m_doc;
     CurrentEntry& m_entry;                     // the document's entry: the page shown and the album's page count
     std::unique_ptr<vd::ImageDc> m_pPictureDc; // the loaded picture, kept for scrolling

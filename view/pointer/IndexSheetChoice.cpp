@@ -5,8 +5,9 @@
 #include "app/document/VeldoranDoc.h"
 #include "platform/text/Format.h"
 #include "platform/ui/WaitCursor.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 #include "view/sheetmap/IndexMapLayout.h"
-#include "view/window/VeldoranView.h"
 
 bool IndexCellTexts(int x, int y, int clientWidth, std::string& longitude, std::string& latitude)
 {
@@ -27,7 +28,7 @@ bool IndexCellTexts(int x, int y, int clientWidth, std::string& longitude, std::
 void PointerActions::OpenSheetAtPoint(int x, int y)
 {
     std::string longitude, latitude;
-    if (!IndexCellTexts(x, y, m_view.m_nSavedWidth, longitude, latitude))
+    if (!IndexCellTexts(x, y, m_view.State().m_nSavedWidth, longitude, latitude))
         return;
     vd::WaitCursor wait;
     // A cell without a sheet (the open sea) keeps the current one.

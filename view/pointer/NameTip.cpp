@@ -7,7 +7,8 @@
 #include "platform/dc/Dc.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Cp932Text.h"
-#include "view/window/VeldoranView.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewTools.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void PointerActions::DrawNameTip(vd::Dc& dc, int x, int y, const std::string& te
 {
     if (style < 0)
         return;
-    const vd::Font previousFont = dc.SelectObject(m_view.m_fontLabel);
+    const vd::Font previousFont = dc.SelectObject(m_view.Tools().m_fontLabel);
     const std::string shown = TipText(text);
     const int w = TipWidth(shown);
     const bool updating = m_pointer.m_nMouseTool == 2;
@@ -69,8 +70,8 @@ void PointerActions::DrawNameTip(vd::Dc& dc, int x, int y, const std::string& te
         TipColours colours{};
         const bool known = ColoursOf(style, colours);
         if (known) {
-            dc.SelectObject(m_view.m_aPen[std::size_t(updating ? colours.updatePen : colours.pen)]);
-            dc.SelectObject(m_view.m_aBrush[std::size_t(colours.brush)]);
+            dc.SelectObject(m_view.Tools().m_aPen[std::size_t(updating ? colours.updatePen : colours.pen)]);
+            dc.SelectObject(m_view.Tools().m_aBrush[std::size_t(colours.brush)]);
         }
         if (updating) {
             const vd::Point outline[] = {{x, y - 25}, {x + w - 1, y - 25}, {x + w - 1, y - 1}, {x, y - 1}, {x, y - 25}};
@@ -104,7 +105,7 @@ void PointerActions::DrawNameTip(vd::Dc& dc, int x, int y, const std::string& te
     dc.SetBkMode(previousMode);
     dc.SelectObject(previousBrush);
     if (style == kTipPicture && !updating) {
-        dc.SelectObject(m_view.m_aPen[7]); // RGB(0, 180, 0)
+        dc.SelectObject(m_view.Tools().m_aPen[7]); // RGB(0, 180, 0)
         dc.MoveTo(x, y - 2);
         dc.LineTo(x + w - 2, y - 2);
         dc.LineTo(x + w - 2, y - 25);

@@ -5,7 +5,7 @@
 // one (m_pPointer), which its mouse calls.
 #include <string>
 
-class CVeldoranView;
+class ViewFrame;
 class CVeldoranDoc;
 class ViewNavigation;
 struct PointerState;
@@ -27,7 +27,7 @@ bool IndexCellTexts(int x, int y, int clientWidth, std::string& longitude, std::
 
 class PointerActions {
 public:
-    explicit PointerActions(CVeldoranView& view);
+    explicit PointerActions(ViewFrame& view);
 
     // Mouse moves: the registered points within the hit radius (3 on one sheet, else 2; always 2
     // on a guide map) and the site names.
@@ -53,7 +53,7 @@ public:
     HitBox m_rcTipHit;
 
 private:
-    CVeldoranView& m_view;
+    ViewFrame& m_view;
     CVeldoranDoc& m_doc;
     PointerState& m_pointer; // the document's mouse mode and drag
     ViewNavigation& m_nav;

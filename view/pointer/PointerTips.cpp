@@ -8,8 +8,9 @@
 #include "platform/dc/Dc.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/Pointer.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 #include "view/navigation/ViewNavigation.h"
-#include "view/window/VeldoranView.h"
 
 #include <cstdlib>
 
@@ -21,22 +22,22 @@ constexpr std::size_t kListSize = 5000;
 
 } // namespace
 
-PointerActions::PointerActions(CVeldoranView& view)
-    : m_view(view), m_doc(*view.GetDocument()), m_pointer(m_doc.pointer), m_nav(*view.m_pNavigation)
+PointerActions::PointerActions(ViewFrame& view)
+    : m_view(view), m_doc(*view.GetDocument()), m_pointer(m_doc.pointer), m_nav(view.Navigation())
 {
 }
 
 void PointerActions::SaveTipPatch(int x, int y)
 {
-    m_view.m_nSavedX = x - 10;
-    m_view.m_nSavedY = y - 30;
-    m_view.SaveRestorePatch(0, m_view.m_nSavedX, m_view.m_nSavedY, 0, 0, 270, 40);
+    m_view.State().m_nSavedX = x - 10;
+    m_view.State().m_nSavedY = y - 30;
+    m_view.SaveRestorePatch(0, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
 }
 
 void PointerActions::RestoreTipPatch()
 {
-    m_view.SaveRestorePatch(1, m_view.m_nSavedX, m_view.m_nSavedY, 0, 0, 270, 40);
-    m_view.m_nPictureState = kNoTip;
+    m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
+    m_view.State().m_nPictureState = kNoTip;
 }
 
 void PointerActions::HoverRegisteredPoint(vd::Dc& dc, int x, int y)
@@ -64,20 +65,20 @@ void PointerActions::HoverPoints(vd::Dc& dc, int x, int y, int radius)
         if (std::abs(itemX - x) > radius || std::abs(itemY - y) > radius)
             continue;
         if (updating)
-            vd::ui::SetCursor(m_view, vd::ui::CursorShape::Cross);
+            vd::ui::SetCursor(m_view.Window(), vd::ui::CursorShape::Cross);
         m_nav.m_nHoverItem = int(i);
         m_nav.m_nDragX = itemX;
         m_nav.m_nDragY = itemY;
         const int style = DrawItemStatusLine(dc, int(i), radius);
-        if (m_view.m_nPictureState == kNoTip) {
+        if (m_view.State().m_nPictureState == kNoTip) {
             SaveTipPatch(x, y);
             DrawNameTip(dc, x, y, m_doc.drawFrame.m_strEntryTitle + "/" + m_doc.drawFrame.m_strEntryState, style);
-            m_view.m_nPictureState = kTipShown;
+            m_view.State().m_nPictureState = kTipShown;
         }
         m_doc.SetEntryFromRecord(vd::toLowerAscii(m_doc.drawFrame.m_astrHitRecord[i]));
-        m_view.m_strMouseButtonState = "MK_MOVE";
+        m_view.State().m_strMouseButtonState = "MK_MOVE";
         if (updating)
-            vd::ui::SetCursor(m_view, vd::ui::CursorShape::Arrow);
+            vd::ui::SetCursor(m_view.Window(), vd::ui::CursorShape::Arrow);
         // What a hit ran may have replaced the lists.
         records = &m_doc.drawFrame.m_astrHitRecord.all();
         hitX = &m_doc.drawFrame.m_anHitX.all();
@@ -86,8 +87,8 @@ void PointerActions::HoverPoints(vd::Dc& dc, int x, int y, int radius)
     m_doc.drawFrame.m_fPointScaleX = zoomX;
     m_doc.drawFrame.m_fPointScaleY = zoomY;
     if (!m_rcTipHit.contains(x, y)) {
-        dc.TextOut(15, 5, m_view.m_strStatusNote);
-        if (m_view.m_nPictureState == kTipShown)
+        dc.TextOut(15, 5, m_view.State().m_strStatusNote);
+        if (m_view.State().m_nPictureState == kTipShown)
             RestoreTipPatch();
     }
 }
@@ -106,7 +107,7 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
     m_doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
     m_doc.drawFrame.m_nPointDrawKind = 1;
 
-    const bool wide = m_view.m_nSavedWidth > 800;
+    const bool wide = m_view.State().m_nSavedWidth > 800;
     const std::string prefix = m_pointer.m_nMouseTool == 2 ? "==<更新>== " : wide ? "===== " : "== ";
     const std::string text =
         prefix + m_doc.drawFrame.m_strEntryTitle + "/" + m_doc.drawFrame.m_strEntryState + (wide ? " =====" : " ==");
@@ -137,7 +138,7 @@ void PointerActions::ShowPointTip(vd::Dc& dc, int x, int y)
     for (int i = 0; i < count; ++i) {
         const int pointX = m_doc.drawFrame.m_anSiteNameTipX[std::size_t(i)],
                   pointY = m_doc.drawFrame.m_anSiteNameTipY[std::size_t(i)];
-        if (std::abs(pointX - x) > radius || std::abs(pointY - y) > radius || m_view.m_nPictureState != kNoTip)
+        if (std::abs(pointX - x) > radius || std::abs(pointY - y) > radius || m_view.State().m_nPictureState != kNoTip)
             continue;
         SaveTipPatch(pointX, pointY);
         m_rcTipHit = {pointX - radius, pointX + radius, pointY - radius, pointY + radius};
@@ -147,8 +148,8 @@ void PointerActions::ShowPointTip(vd::Dc& dc, int x, int y)
         const vd::COLORREF background = dc.SetBkColor(vd::RGB(200, 200, 200));
         dc.TextOut(pointX + 4, pointY - 21, name);
         dc.SetBkColor(background);
-        m_view.m_nPictureState = kTipShown;
+        m_view.State().m_nPictureState = kTipShown;
     }
-    if (m_doc.spec.m_nPointPopup != 1 && !m_rcTipHit.contains(x, y) && m_view.m_nPictureState == kTipShown)
+    if (m_doc.spec.m_nPointPopup != 1 && !m_rcTipHit.contains(x, y) && m_view.State().m_nPictureState == kTipShown)
         RestoreTipPatch();
 }

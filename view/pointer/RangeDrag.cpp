@@ -9,8 +9,10 @@
 #include "contracts/tovendlg.h"
 #include "platform/dc/Dc.h"
 #include "platform/ui/Pointer.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
+#include "view/common/ViewTools.h"
 #include "view/navigation/ViewNavigation.h"
-#include "view/window/VeldoranView.h"
 
 #include <cstdlib>
 #include <utility>
@@ -28,7 +30,7 @@ void PointerActions::DrawBand(vd::Dc& dc, int pen) const
 {
     const int x1 = m_nav.m_nRectLeft, y1 = m_nav.m_nRectTop, x2 = m_nav.m_nRectRight, y2 = m_nav.m_nRectBottom;
     const vd::Point box[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
-    const vd::Pen previousPen = dc.SelectObject(m_view.m_aPen[std::size_t(pen)]);
+    const vd::Pen previousPen = dc.SelectObject(m_view.Tools().m_aPen[std::size_t(pen)]);
     const int previousRop = dc.SetROP2(vd::R2_NOTXORPEN);
     dc.Polyline(box, 5);
     dc.SetROP2(previousRop);
@@ -103,5 +105,5 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
     x1 = kNoDrag;
     if (m_doc.position.m_nMapType == 1)
         m_doc.position.m_nMapFigure = m_doc.position.m_nMapFigureCopy;
-    dc.TextOut(20, m_view.m_nSavedHeight - 18, std::string(109, ' '));
+    dc.TextOut(20, m_view.State().m_nSavedHeight - 18, std::string(109, ' '));
 }

@@ -8,8 +8,9 @@
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Ui.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
 #include "view/navigation/ViewNavigation.h"
-#include "view/window/VeldoranView.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ std::string OrStars(const std::string& text)
 
 } // namespace
 
-PointRegistration::PointRegistration(CVeldoranView& view) : m_view(view), m_doc(*view.GetDocument())
-{
-}
+PointRegistration::PointRegistration(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument()) {}
 
 void PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude, int x, int y)
 {
@@ -95,7 +94,7 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
                               vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return false;
     }
-    if (vd::ClientDc window = m_view.GetDC())
+    if (vd::ClientDc window = m_view.Window().GetDC())
         DrawRegisteredSymbolLabel(*window, labelStyle, name, item, x, y);
     // The next repaint leaves the window as it is, the new point on it.
     doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
@@ -124,11 +123,11 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
                               labelStyle == kRegisteredAlbum;
     const int kind = registration ? 4 : CVeldoranDoc::PlaceNameKind(name);
     const int size = doc.spec.m_nSymbolSize;
-    const int scheme = m_view.m_nSymbolScheme;
-    m_view.m_nSymbolScheme = labelStyle;
+    const int scheme = m_view.State().m_nSymbolScheme;
+    m_view.State().m_nSymbolScheme = labelStyle;
     m_view.DrawPointSymbol(dc, x, y, size, kind);
-    m_view.m_nSymbolScheme = scheme;
-    if (m_view.m_nSymbolColour == 2) {
+    m_view.State().m_nSymbolScheme = scheme;
+    if (m_nSymbolColour == 2) {
         vd::COLORREF colour = vd::RGB(0, 0, 0);
         if (kind == 2)
             colour = vd::RGB(0, 0, 255);
@@ -153,7 +152,7 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
     default:
         break;
     }
-    if (m_view.m_nSymbolColour == 2)
+    if (m_nSymbolColour == 2)
         dc.SetTextColor(vd::RGB(0, 0, 0));
     dc.SelectObject(previousFont);
 }
@@ -161,9 +160,9 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
 std::string PointRegistration::UpdatePoint(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
-    const std::string& mouseState = m_view.m_strMouseButtonState;
+    const std::string& mouseState = m_view.State().m_strMouseButtonState;
     if (doc.position.m_nMapType >= 4) {
-        const int item = m_view.m_pNavigation->m_nHoverItem;
+        const int item = m_view.Navigation().m_nHoverItem;
         const bool listed = item >= 0 && item < int(doc.drawFrame.m_astrHitRecord.size());
         const std::string record = listed ? doc.drawFrame.m_astrHitRecord[std::size_t(item)] : std::string();
         return doc.UpdatePointEntry(record, mouseState, longitude, latitude, item);

@@ -5,7 +5,7 @@
 // label are drawn at the click. The view owns one (m_pRegistration), which its mouse calls.
 #include <string>
 
-class CVeldoranView;
+class ViewFrame;
 class CVeldoranDoc;
 namespace vd {
 class Dc;
@@ -16,7 +16,7 @@ enum RegistrationStyle { kRegisteredText = 4, kRegisteredPicture = 6, kRegistere
 
 class PointRegistration {
 public:
-    explicit PointRegistration(CVeldoranView& view);
+    explicit PointRegistration(ViewFrame& view);
 
     // Click mode 1: the registration dialog (137) at the click; click mode 4: an album.
     void RegisterTextPicture(const std::string& longitude, const std::string& latitude, int x, int y);
@@ -33,8 +33,9 @@ public:
                                    int x, int y, int elevation = -999);
 
 private:
-    CVeldoranView& m_view;
+    ViewFrame& m_view;
     CVeldoranDoc& m_doc;
+    int m_nSymbolColour = 2; // 2: a registration's label coloured by the point's kind
 
     // Appends the record to the data file and, drawn at (x, y), to the shown items; a file that
     // cannot be written is reported and nothing is drawn.

@@ -18,7 +18,10 @@
 #include "view/pages/ViewPages.h"
 #include "view/routemaps/RouteAreaIndexMap.h"
 #include "view/sheetmap/ViewBaseMap.h"
-#include "view/window/VeldoranView.h"
+#include "view/common/ViewCommandIds.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
+#include "view/common/ViewTools.h"
 
 #include <cstdlib>
 #include <vector>
@@ -57,7 +60,7 @@ int RouteMeshCode(std::string_view latitude, std::string_view longitude)
     return (degrees * 60 + minutes) / 40 * 100 + vd::parseInt(longitude.substr(1, 2));
 }
 
-RouteAreaMaps::RouteAreaMaps(CVeldoranView& view)
+RouteAreaMaps::RouteAreaMaps(ViewFrame& view)
     : m_view(view), m_doc(*view.GetDocument()), m_areaPen(vd::PS_SOLID, 2, vd::RGB(255, 0, 0)),
       m_routeDrawingPen(vd::PS_SOLID, 2, vd::RGB(0, 128, 0))
 {
@@ -65,25 +68,25 @@ RouteAreaMaps::RouteAreaMaps(CVeldoranView& view)
 
 void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
 {
-    m_view.m_pNavigation->RemoveViewButtons(1);
-    m_view.m_pNavigation->DrawSheetFrame(dc, 1);
+    m_view.Navigation().RemoveViewButtons(1);
+    m_view.Navigation().DrawSheetFrame(dc, 1);
     RenderReport report;
     {
-        RenderContext context = DocumentRenderContext(dc, m_doc, m_view.m_nSavedWidth, m_view.m_nSavedHeight, report);
+        RenderContext context = DocumentRenderContext(dc, m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight, report);
         context.originX = m_doc.pointer.m_nOverviewOriginX;
         DrawRouteAreaIndexMap(context);
     }
     ShowRenderReport(report);
 
-    const bool wide = m_view.m_nSavedWidth > 800;
-    if (m_doc.spec.m_nPointerCoords == 1 && m_view.m_pBaseMap) {
-        const int top = m_view.m_nSavedHeight - (wide ? 27 : 69);
-        m_view.m_pBaseMap->DrawBevelBox(dc, 12, top, 146, top + 25);
+    const bool wide = m_view.State().m_nSavedWidth > 800;
+    if (m_doc.spec.m_nPointerCoords == 1) {
+        const int top = m_view.State().m_nSavedHeight - (wide ? 27 : 69);
+        m_view.BaseMap().DrawBevelBox(dc, 12, top, 146, top + 25);
     }
     // The title names the index whenever it is drawn, not only after the window was activated
     // again: the sheet map's title would otherwise stay over the index.
     m_doc.repaint.m_nReactivated = 0;
-    if (vd::FrameWindow* frame = m_view.GetParentFrame())
+    if (vd::FrameWindow* frame = m_view.Window().GetParentFrame())
         frame->SetWindowText(kIndexTitle);
     PlaceIndexButtons();
     m_doc.repaint.m_bMapOnScreen = 1;
@@ -93,8 +96,8 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
 
 void RouteAreaMaps::PlaceIndexButtons()
 {
-    ViewNavigation& nav = *m_view.m_pNavigation;
-    const int w = m_view.m_nSavedWidth;
+    ViewNavigation& nav = m_view.Navigation();
+    const int w = m_view.State().m_nSavedWidth;
     const bool wide = w > 800;
     if (m_doc.drawFrame.m_nPanelTop < 500 || m_doc.drawFrame.m_nPanelTop > 700)
         m_doc.drawFrame.m_nPanelTop = 580;
@@ -121,12 +124,10 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     CVeldoranDoc& doc = m_doc;
     doc.repaint.m_bMapOnScreen = 0;
     doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
-    m_view.m_pNavigation->AddViewButtons(1);
-    m_view.m_nPageIndex = 0;
-    if (m_view.m_pPages) {
-        m_view.m_pPages->m_nPicOffsetX = 0;
-        m_view.m_pPages->m_nPicOffsetY = 0;
-    }
+    m_view.Navigation().AddViewButtons(1);
+    m_view.State().m_nPageIndex = 0;
+    m_view.Pages().m_nPicOffsetX = 0;
+    m_view.Pages().m_nPicOffsetY = 0;
 
     // The block's centre sheet holds the route's first point; it becomes the current sheet.
     const std::string& first = doc.routes.m_astrRoutePoint[0];
@@ -161,7 +162,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     for (; n < kMaxBlockRecords && doc.routes.m_astrRoutePoint[std::size_t(n)] != "999"; ++n) {
         const std::string& record = doc.routes.m_astrRoutePoint[std::size_t(n)];
         doc.drawFrame.m_astrHitRecord[std::size_t(n)] = record;
-        doc.ProjectRecordToSheet(record, m_view.m_nMapOriginX, m_view.m_nMapOriginY, westSeconds, southSeconds, n);
+        doc.ProjectRecordToSheet(record, m_view.State().m_nMapOriginX, m_view.State().m_nMapOriginY, westSeconds, southSeconds, n);
         doc.drawFrame.m_anHitX[std::size_t(n)] = navigation::ClampToInt16(doc.drawFrame.m_nPointX);
         doc.drawFrame.m_anHitY[std::size_t(n)] = navigation::ClampToInt16(doc.drawFrame.m_nPointY);
         doc.routes.m_aptRoutePoint[std::size_t(n)] = {doc.drawFrame.m_nPointX, doc.drawFrame.m_nPointY};
@@ -169,10 +170,10 @@ void RouteAreaMaps::ShowRouteAreaSheets()
         pages.push_back(record);
     }
     doc.drawFrame.m_astrHitRecord[std::size_t(n)] = "999";
-    m_view.m_pPages->SetAlbumPages(std::move(pages));
+    m_view.Pages().SetAlbumPages(std::move(pages));
     // The pages play as the route choice said (automatic or by hand).
-    m_view.m_strPlayMode = doc.routes.m_strRoutePlayMode;
-    m_view.m_nRoutePointCount = n > 0 ? n - 1 : 0;
+    m_view.State().m_strPlayMode = doc.routes.m_strRoutePlayMode;
+    m_view.State().m_nRoutePointCount = n > 0 ? n - 1 : 0;
     doc.drawFrame.m_nMapDisplayMode = savedMode;
     doc.drawFrame.m_nPointDrawKind = savedKind;
     doc.position.m_nMapFrame = savedFrame;
@@ -195,23 +196,23 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
             continue;
         m_ptLastCatch = {x, y};
         caught.push_back(int(i));
-        if (std::abs(itemX - x) <= 3 && std::abs(itemY - y) <= 3 && m_view.m_nPictureState == kNoTip &&
+        if (std::abs(itemX - x) <= 3 && std::abs(itemY - y) <= 3 && m_view.State().m_nPictureState == kNoTip &&
             m_doc.spec.m_nPointPopup == 1)
             ShowRouteTip(dc, int(i), x, y);
         if (int(caught.size()) == kCatchesPerMove)
             break;
     }
     const bool insideTip = x >= m_nTipLeft && x <= m_nTipRight && y >= m_nTipTop && y <= m_nTipBottom;
-    if (!insideTip && m_view.m_nPictureState == kTipShown) {
+    if (!insideTip && m_view.State().m_nPictureState == kTipShown) {
         dc.TextOut(15, 5, std::string(69, ' '));
-        m_view.SaveRestorePatch(1, m_view.m_nSavedX, m_view.m_nSavedY, 0, 0, 270, 40);
-        m_view.m_nPictureState = kNoTip;
+        m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
+        m_view.State().m_nPictureState = kNoTip;
     }
     if (caught.empty())
         return;
 
-    ViewNavigation& nav = *m_view.m_pNavigation;
-    int& count = m_view.m_nRoutePointCount;
+    ViewNavigation& nav = m_view.Navigation();
+    int& count = m_view.State().m_nRoutePointCount;
     const bool empty = count <= 0;
     if (empty) {
         count = 0;
@@ -238,23 +239,23 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
     dc.SetROP2(previousRop);
     dc.SelectObject(previousPen);
     m_nRouteDrawn = std::max(count - 1, 0);
-    m_view.m_strMouseButtonState = "RouteLineData";
+    m_view.State().m_strMouseButtonState = "RouteLineData";
 }
 
 void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
 {
     const std::string& record = m_doc.drawFrame.m_astrHitRecord[std::size_t(item)];
     const std::string text = std::string(LineField(record, 0)) + "/" + std::string(LineField(record, 3));
-    m_view.m_nSavedX = x - 10;
-    m_view.m_nSavedY = y - 30;
-    m_view.SaveRestorePatch(0, m_view.m_nSavedX, m_view.m_nSavedY, 0, 0, 270, 40);
+    m_view.State().m_nSavedX = x - 10;
+    m_view.State().m_nSavedY = y - 30;
+    m_view.SaveRestorePatch(0, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
     dc.TextOut(x - 10, y - 30, text);
     const int itemX = m_doc.drawFrame.m_anHitX[std::size_t(item)], itemY = m_doc.drawFrame.m_anHitY[std::size_t(item)];
     m_nTipLeft = itemX - 3;
     m_nTipRight = itemX + 3;
     m_nTipTop = itemY - 3;
     m_nTipBottom = itemY + 3;
-    m_view.m_nPictureState = kTipShown;
+    m_view.State().m_nPictureState = kTipShown;
 }
 
 int RouteAreaMaps::SearchRadius(int y) const
@@ -343,6 +344,6 @@ int RouteAreaMaps::CollectItemsInArea(int x, int y, int radius, int square)
         ++n;
     }
     m_doc.routes.m_astrRoutePoint[std::size_t(n)] = "999";
-    m_view.m_nRoutePointCount = n > 0 ? n - 1 : 0;
+    m_view.State().m_nRoutePointCount = n > 0 ? n - 1 : 0;
     return n;
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-class CVeldoranView;
+class ViewFrame;
 class CVeldoranDoc;
 namespace vd {
 class Dc;
@@ -28,7 +28,7 @@ public:
     static constexpr int kMaxAreaItems = 50;
     static constexpr int kMaxBlockRecords = 200;
 
-    explicit RouteAreaMaps(CVeldoranView& view);
+    explicit RouteAreaMaps(ViewFrame& view);
 
     void DrawRouteAreaMaster(vd::Dc& dc);
     void ShowRouteAreaSheets();
@@ -45,7 +45,7 @@ public:
     int m_nRouteDrawn = 0;        // the last route point already joined by a line
 
 private:
-    CVeldoranView& m_view;
+    ViewFrame& m_view;
     CVeldoranDoc& m_doc;
     vd::Pen m_areaPen;         // the area search's figure
     vd::Pen m_routeDrawingPen; // a route being drawn

@@ -7,7 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/TemplateRegistry.h"
-#include "view/window/ViewMessages.h"
+#include "view/common/ViewMessages.h"
 
 #include <algorithm>
 

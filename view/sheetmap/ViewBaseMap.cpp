@@ -21,7 +21,10 @@
 #include "view/prefmap/PrefectureStatisticsMap.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/sheetmap/IndexMapLayout.h"
-#include "view/window/VeldoranView.h"
+#include "view/common/ViewCommandIds.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
+#include "view/common/ViewTools.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -33,17 +36,17 @@ const char* const kRegionTitles[] = {"日本列島 ", "西南日本 ", "中央�
 
 } // namespace
 
-ViewBaseMap::ViewBaseMap(CVeldoranView& view) : view_(view), doc_(*view.GetDocument()) {}
+ViewBaseMap::ViewBaseMap(ViewFrame& view) : view_(view), doc_(*view.GetDocument()) {}
 
 void ViewBaseMap::SetTitle(const std::string& title)
 {
-    if (vd::FrameWindow* frame = view_.GetParentFrame())
+    if (vd::FrameWindow* frame = view_.Window().GetParentFrame())
         frame->SetWindowText(title);
 }
 
 void ViewBaseMap::DrawBevelBox(int left, int top, int right, int bottom)
 {
-    vd::ClientDc window = view_.GetDC();
+    vd::ClientDc window = view_.Window().GetDC();
     if (window)
         DrawBevelBox(*window, left, top, right, bottom);
 }
@@ -59,8 +62,8 @@ void ViewBaseMap::DrawBevelBox(vd::Dc& dc, int left, int top, int right, int bot
 
 void ViewBaseMap::DrawSheetIndexMap(vd::Dc& dc)
 {
-    const int width = view_.m_nSavedWidth;
-    dc.FillRect(vd::Rect{0, 0, width, view_.m_nSavedHeight}, *view_.m_pBackgroundBrush);
+    const int width = view_.State().m_nSavedWidth;
+    dc.FillRect(vd::Rect{0, 0, width, view_.State().m_nSavedHeight}, *view_.Tools().m_pBackgroundBrush);
     const IndexMapLayout grid = SheetIndexLayout(width);
     std::string index = doc_.folders.m_strSheetIndexFile;
     if (doc_.depth.m_nSubmarineLayer == 1 && doc_.position.m_nMapFrame == 2 &&
@@ -79,32 +82,32 @@ void ViewBaseMap::DrawSheetIndexMap(vd::Dc& dc)
 void ViewBaseMap::BeginMainMap()
 {
     doc_.repaint.m_strLayerWord.clear();
-    view_.m_strStatusNote.clear();
+    view_.State().m_strStatusNote.clear();
     doc_.routes.m_strEntryMode.clear();
-    if (view_.m_nPictureState == -8888)
-        view_.SaveRestoreMap(1, view_.m_nSavedX, view_.m_nSavedY, view_.m_nSavedX, view_.m_nSavedY,
-                             view_.m_nSavedWidth, view_.m_nSavedHeight);
+    if (view_.State().m_nPictureState == -8888)
+        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX, view_.State().m_nSavedY,
+                             view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
 }
 
 void ViewBaseMap::SaveEntryTexts()
 {
     doc_.repaint.m_nSavedMapDisplayMode = doc_.drawFrame.m_nMapDisplayMode;
-    view_.m_strSavedEntryParam = doc_.drawFrame.m_strEntryParam;
-    view_.m_strSavedMapName = doc_.drawFrame.m_strMapName;
+    view_.State().m_strSavedEntryParam = doc_.drawFrame.m_strEntryParam;
+    view_.State().m_strSavedMapName = doc_.drawFrame.m_strMapName;
 }
 
 void ViewBaseMap::AfterMainMap(vd::Dc& dc)
 {
-    view_.m_nViewFrameKind = doc_.position.m_nMapFrame;
+    view_.State().m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 1;
     doc_.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
     doc_.drawFrame.m_strEntryParam.clear();
     DrawDataSourceCaption(view_, dc);
-    view_.m_nPictureState = 1;
+    view_.State().m_nPictureState = 1;
     m_nLocatorLeft = -1;
     m_nLocatorTop = -1;
     m_nLocatorScale = -1;
-    view_.m_strDragShape.clear();
+    view_.State().m_strDragShape.clear();
 }
 
 std::string ViewBaseMap::TrackWord()
@@ -133,26 +136,26 @@ void WriteNoTintNotice(vd::Dc& dc)
 
 std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
 {
-    const int pictureState = view_.m_nPictureState;
+    const int pictureState = view_.State().m_nPictureState;
     BeginMainMap();
-    view_.m_pNavigation->RemoveViewButtons(2);
-    view_.m_pNavigation->RemoveViewButtons(4);
+    view_.Navigation().RemoveViewButtons(2);
+    view_.Navigation().RemoveViewButtons(4);
     SaveEntryTexts();
     doc_.drawFrame.m_anKindTally.fill(0);
-    view_.m_nPageIndex = 0;
+    view_.State().m_nPageIndex = 0;
 
     if (pictureState == -8888) {
-        view_.m_strSavedEntryParam.clear();
-        view_.m_nPictureState = 1;
+        view_.State().m_strSavedEntryParam.clear();
+        view_.State().m_nPictureState = 1;
     } else if (doc_.repaint.m_bRestoreOnce == 1) {
-        view_.SaveRestoreMap(1, 0, 0, 0, 0, view_.m_nSavedWidth, view_.m_nSavedHeight);
+        view_.SaveRestoreMap(1, 0, 0, 0, 0, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
         doc_.repaint.m_bRestoreOnce = -1;
     } else {
         const int legend = doc_.depth.m_nSubmarineLayer == 1 && doc_.IsAnyLayerSelected(2) == 1 ? 0 : 1;
         // Both passes start from the user's point display setting (the first leaves its working level).
         const int pointSetting = doc_.drawFrame.m_nPointDisplayFlag;
         {
-            CMapRenderer renderer(&dc, &doc_, view_.m_nSavedWidth, view_.m_nSavedHeight);
+            CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
             if (const std::optional<WhiteLayerResult> white = renderer.DrawSheetMap(0, legend)) {
                 doc_.repaint.m_nWhiteLayerState = white->state;
                 doc_.repaint.m_nWhiteLayerDrawn = white->layerDrawn.value_or(doc_.repaint.m_nWhiteLayerDrawn);
@@ -165,21 +168,21 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         // once the map is whole that line is out of date, and the status line takes its place.
         const int seaFloorMethod = doc_.depth.m_anSubmarineSetting[0];
         if (doc_.depth.m_nSubmarineLayer == 1 && (seaFloorMethod == 2 || seaFloorMethod == 3) &&
-            view_.m_pBackgroundBrush)
-            dc.FillRect(vd::Rect{0, view_.m_nSavedHeight - 26, view_.m_nSavedWidth, view_.m_nSavedHeight},
-                        *view_.m_pBackgroundBrush);
+            view_.Tools().m_pBackgroundBrush)
+            dc.FillRect(vd::Rect{0, view_.State().m_nSavedHeight - 26, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight},
+                        *view_.Tools().m_pBackgroundBrush);
         if (doc_.repaint.m_nOverlayLayer != 999 && doc_.repaint.m_bOverlayOff != 1 &&
             doc_.repaint.m_bOverlayTransparent == 1) {
             // The transparent second pass: its points over the map, without tint or submarine layer.
             doc_.drawFrame.m_nPointDisplayFlag = pointSetting;
-            CMapRenderer renderer(&dc, &doc_, view_.m_nSavedWidth, view_.m_nSavedHeight,
+            CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight,
                                   MapDrawSettings::ForOverlayPass(doc_));
             renderer.DrawSheetMap(1, legend);
         }
     }
     AfterMainMap(dc);
     if (doc_.spec.m_nPointerCoords == 1) {
-        const int top = view_.m_nSavedWidth > 800 ? view_.m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
+        const int top = view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
         DrawBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
@@ -188,13 +191,13 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
 std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
 {
     BeginMainMap();
-    ViewNavigation& buttons = *view_.m_pNavigation;
+    ViewNavigation& buttons = view_.Navigation();
     buttons.RemoveViewButtons(2);
     if (!doc_.repaint.m_bHideSheetButtons)
         buttons.AddViewButtons(0);
     SaveEntryTexts();
     doc_.drawFrame.m_anKindTally[0] = doc_.drawFrame.m_anKindTally[1] = doc_.drawFrame.m_anKindTally[2] = 0;
-    view_.m_nPageIndex = 0;
+    view_.State().m_nPageIndex = 0;
 
     const int sel = doc_.position.m_nPrefectureSel;
     if (sel >= 0 && sel <= 3) {
@@ -204,11 +207,11 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
         SetTitle(title);
         doc_.repaint.m_nReactivated = 0;
     }
-    if (view_.m_nPictureState == -8888) {
-        view_.m_nPictureState = 1;
+    if (view_.State().m_nPictureState == -8888) {
+        view_.State().m_nPictureState = 1;
     } else if (sel > 3) {
         {
-            CMapRenderer renderer(&dc, &doc_, view_.m_nSavedWidth, view_.m_nSavedHeight);
+            CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
             renderer.DrawJapanOverview();
         }
         const int p = doc_.position.m_nPrefecture;
@@ -231,7 +234,7 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
     AfterMainMap(dc);
     buttons.AddViewButtons(4);
     if (doc_.spec.m_nPointerCoords == 1) {
-        const int top = view_.m_nSavedHeight - (view_.m_nSavedWidth > 800 ? 27 : 69);
+        const int top = view_.State().m_nSavedHeight - (view_.State().m_nSavedWidth > 800 ? 27 : 69);
         DrawBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
@@ -239,48 +242,48 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
 
 void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
 {
-    const int size = view_.m_nSavedWidth <= 800 ? 350 : 560;
-    view_.m_strStatusNote.clear();
+    const int size = view_.State().m_nSavedWidth <= 800 ? 350 : 560;
+    view_.State().m_strStatusNote.clear();
     doc_.routes.m_strEntryMode.clear();
-    if (view_.m_nPictureState == -8888)
-        view_.SaveRestoreMap(1, view_.m_nSavedX, view_.m_nSavedY, view_.m_nSavedX, view_.m_nSavedY,
-                             view_.m_nSavedWidth, view_.m_nSavedHeight);
-    ViewNavigation& buttons = *view_.m_pNavigation;
+    if (view_.State().m_nPictureState == -8888)
+        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX, view_.State().m_nSavedY,
+                             view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
+    ViewNavigation& buttons = view_.Navigation();
     // Every button of the screen before (the sheet's 設定 and 5×5 among them) goes: the prefecture
     // map shows its own panel alone.
     buttons.RemoveViewButtons(1);
     buttons.RemoveViewButtons(2);
     buttons.RemoveViewButtons(4);
     SaveEntryTexts();
-    view_.m_nPageIndex = 0;
+    view_.State().m_nPageIndex = 0;
     RenderReport report;
     {
-        RenderContext context = DocumentRenderContext(dc, doc_, view_.m_nSavedWidth, view_.m_nSavedHeight, report);
+        RenderContext context = DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
         context.originX = size;
         DrawPrefectureStatisticsMap(context, {.dataOriginX = size});
     }
     ShowRenderReport(report);
-    view_.m_nViewFrameKind = doc_.position.m_nMapFrame;
+    view_.State().m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 0;
     doc_.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
     doc_.drawFrame.m_strEntryParam.clear();
     buttons.AddViewButtons(5);
-    view_.m_nPictureState = 1;
+    view_.State().m_nPictureState = 1;
     m_nLocatorLeft = m_nLocatorTop = m_nLocatorScale = -1;
-    view_.m_strDragShape.clear();
+    view_.State().m_strDragShape.clear();
 }
 
 void ViewBaseMap::DrawDragOverview(vd::Dc& dc)
 {
-    view_.m_pNavigation->RemoveViewButtons(1);
-    view_.m_pNavigation->DrawSheetFrame(dc, 0);
+    view_.Navigation().RemoveViewButtons(1);
+    view_.Navigation().DrawSheetFrame(dc, 0);
     SetTitle("日本列島（サンソン図法）");
     if (doc_.drawFrame.m_nMapDisplayMode == map_display::kDragOverview) {
         dc.SetTextColor(vd::RGB(0, 0, 0));
         dc.TextOut(25, 78, "ﾏｳｽの左ﾎﾞﾀﾝを押して、表示したい地域までﾏｳｽをﾄﾞﾗｯｸﾞ！");
-        view_.m_strDragCornerLon.clear();
-        view_.m_strDragCornerLat.clear();
-        view_.m_strDragShape.clear();
+        view_.State().m_strDragCornerLon.clear();
+        view_.State().m_strDragCornerLat.clear();
+        view_.State().m_strDragShape.clear();
         doc_.repaint.m_bMapOnScreen = 1;
         doc_.drawFrame.m_nMapDisplayMode = map_display::kDragWaiting;
     } else {
@@ -302,7 +305,7 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     dc.SelectObject(thick);
     dc.SelectObject(vd::StockBrush(vd::NULL_BRUSH));
     const int rop = dc.SetROP2(vd::R2_NOTXORPEN);
-    if (view_.m_strDragShape == "circle")
+    if (view_.State().m_strDragShape == "circle")
         dc.Ellipse(m_nCircleX - m_nCircleRadius, m_nCircleY - m_nCircleRadius, m_nCircleX + m_nCircleRadius,
                    m_nCircleY + m_nCircleRadius);
     const double s = doc_.drawFrame.m_fMapScale;
@@ -314,15 +317,15 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     m_nCircleX = x;
     m_nCircleY = y;
     m_nCircleRadius = radius;
-    view_.m_strDragShape = "circle";
+    view_.State().m_strDragShape = "circle";
 
     const double longitude = s * ratio * (x - doc_.pointer.m_nOverviewOriginX) + doc_.drawFrame.m_fRefLongitude;
     dc.TextOut(20, 80, "円（直径 3°)をドラッグ  " + vd::format("<%7.4f,%8.4f>", TenThousandthDegreesToDmsFractionalSeconds(latitude),
                                                                 TenThousandthDegreesToDmsFractionalSeconds(longitude)));
-    view_.m_strDragCornerLon = vd::format("%8.4f", std::floor(longitude / 10000.0));
+    view_.State().m_strDragCornerLon = vd::format("%8.4f", std::floor(longitude / 10000.0));
     const double minutes = std::floor(latitude * 0.006 / kMeshHeightMinutes) * kMeshHeightMinutes; // whole rows
     const int degrees = static_cast<int>(minutes / 60.0);
-    view_.m_strDragCornerLat = vd::format("%7.4f", degrees + (minutes - degrees * 60.0) / 100.0);
+    view_.State().m_strDragCornerLat = vd::format("%7.4f", degrees + (minutes - degrees * 60.0) / 100.0);
     dc.SetBkColor(vd::RGB(255, 255, 255));
     dc.SelectObject(keptPen);
     dc.SelectObject(keptBrush);
@@ -333,8 +336,8 @@ void ViewBaseMap::DrawAlbumPanel(vd::Dc& dc)
     const int projection = doc_.drawFrame.m_nClipIndexMap;
     if (projection == 2)
         doc_.drawFrame.m_nClipIndexMap = 1;
-    const int w = view_.m_nSavedWidth;
-    const int h = view_.m_nSavedHeight;
+    const int w = view_.State().m_nSavedWidth;
+    const int h = view_.State().m_nSavedHeight;
     if (m_nInsetState == -1) {
         const vd::Brush keptBrush = dc.SelectObject(vd::StockBrush(vd::WHITE_BRUSH));
         const vd::Pen keptPen = dc.SelectObject(vd::StockPen(vd::WHITE_PEN));
@@ -344,8 +347,8 @@ void ViewBaseMap::DrawAlbumPanel(vd::Dc& dc)
         dc.SelectObject(keptPen);
         DrawAlbumInset(dc, 0);
         m_nInsetState = 0;
-        view_.m_nSavedX = w - 295;
-        view_.m_nSavedY = h - 355;
+        view_.State().m_nSavedX = w - 295;
+        view_.State().m_nSavedY = h - 355;
         view_.SaveRestorePatch(0, w - 295, h - 355, 0, 0, 260, 320);
     } else {
         view_.SaveRestorePatch(1, w - 295, h - 355, 0, 0, 260, 320);
@@ -356,8 +359,8 @@ void ViewBaseMap::DrawAlbumPanel(vd::Dc& dc)
 
 void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
 {
-    const int w = view_.m_nSavedWidth;
-    const int h = view_.m_nSavedHeight;
+    const int w = view_.State().m_nSavedWidth;
+    const int h = view_.State().m_nSavedHeight;
     doc_.drawFrame.m_fRefLatitude = 470000;
     doc_.drawFrame.m_fRefLongitude = 1350000;
     doc_.drawFrame.m_fMapScale = 850;
@@ -368,8 +371,8 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
                   1350000, 850, doc_.folders.m_strCoastDir);
         return;
     }
-    const int page = view_.m_nPageIndex;
-    const std::string& entry = view_.m_pPages->AlbumPage(page);
+    const int page = view_.State().m_nPageIndex;
+    const std::string& entry = view_.Pages().AlbumPage(page);
     if (entry == "999")
         return;
     std::istringstream fields(entry);
@@ -409,15 +412,15 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     doc_.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(doc_.entry.m_strEntryTarget);
     const int kind = doc_.drawFrame.m_nFileKind;
     int d;
-    if (view_.m_nLocatorColumns == 1)
+    if (m_nLocatorColumns == 1)
         d = kind >= 9 ? 23 : (m_nLocatorRows > 659 ? 33 : 24);
     else
         d = kind >= 9 ? 33 : (m_nLocatorRows < 660 ? 33 : 38);
     // The item's extent (arc-seconds) comes from the block drawn last.
     const int width = doc_.drawFrame.m_nMapPixelWidth * 10 / d;
     const int height = doc_.drawFrame.m_nMapPixelHeight * 10 / d;
-    const int left = view_.m_nSavedWidth - 9 - width;
-    const int top = view_.m_nSavedHeight - height;
+    const int left = view_.State().m_nSavedWidth - 9 - width;
+    const int top = view_.State().m_nSavedHeight - height;
     if (left != m_nLocatorLeft || d != m_nLocatorScale || kind <= 4) {
         const vd::Brush keptBrush = dc.SelectObject(vd::StockBrush(vd::WHITE_BRUSH));
         const vd::Pen keptPen = dc.SelectObject(vd::StockPen(vd::WHITE_PEN));
@@ -429,19 +432,19 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     }
     RenderReport report;
     {
-        RenderContext context = DocumentRenderContext(dc, doc_, view_.m_nSavedWidth, view_.m_nSavedHeight, report);
-        context.originX = view_.m_nMapOriginX;
-        context.originY = view_.m_nMapOriginY;
+        RenderContext context = DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+        context.originX = view_.State().m_nMapOriginX;
+        context.originY = view_.State().m_nMapOriginY;
         DrawItemLocatorMap(context, {.divisor = d,
                                      .top = top,
                                      .left = left,
-                                     .mode = view_.m_nAlbumState,
-                                     .routePointCount = view_.m_nPageIndex,
+                                     .mode = view_.State().m_nAlbumState,
+                                     .routePointCount = view_.State().m_nPageIndex,
                                      .mark = doc_.entry.m_strEntryTarget});
     }
     ShowRenderReport(report);
-    view_.m_nSavedX = left - 11;
-    view_.m_nSavedY = top - 10;
+    view_.State().m_nSavedX = left - 11;
+    view_.State().m_nSavedY = top - 10;
     view_.SaveRestorePatch(0, left - 11, top - 10, 0, 0, width + 14, height + 15);
     m_nLocatorLeft = left;
     m_nLocatorTop = top;
@@ -450,8 +453,8 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
 
 void ViewBaseMap::DrawPointSymbol(vd::Dc& dc, int x, int y, int size, int shape)
 {
-    int scheme = view_.m_nSymbolScheme;
-    if (scheme != view_.m_nSelectedSymbolScheme) {
+    int scheme = view_.State().m_nSymbolScheme;
+    if (scheme != view_.State().m_nSelectedSymbolScheme) {
         vd::COLORREF brush = vd::RGB(255, 255, 255);
         vd::COLORREF pen = vd::RGB(0, 0, 0);
         switch (scheme) {
@@ -476,7 +479,7 @@ void ViewBaseMap::DrawPointSymbol(vd::Dc& dc, int x, int y, int size, int shape)
         }
         dc.SelectObject(vd::Brush(brush));
         dc.SelectObject(vd::Pen(vd::PS_SOLID, 1, pen));
-        view_.m_nSelectedSymbolScheme = scheme;
+        view_.State().m_nSelectedSymbolScheme = scheme;
     }
     if (scheme == 10) {
         ++size;
@@ -498,7 +501,7 @@ void ViewBaseMap::DrawPointSymbol(vd::Dc& dc, int x, int y, int size, int shape)
     case 5:
         dc.SelectObject(vd::StockBrush(vd::WHITE_BRUSH));
         dc.SelectObject(vd::StockPen(vd::WHITE_PEN));
-        view_.m_nSelectedSymbolScheme = -1;
+        view_.State().m_nSelectedSymbolScheme = -1;
         [[fallthrough]];
     case 3:
         dc.Ellipse(left + 1, top + 1, right + 1, y + size + 1);

@@ -5,7 +5,7 @@
 // inset panel and locator. The view owns one (m_pBaseMap) and its repaint and mouse call it.
 #include <string>
 
-class CVeldoranView;
+class ViewFrame;
 class CVeldoranDoc;
 namespace vd {
 class Dc;
@@ -13,7 +13,7 @@ class Dc;
 
 class ViewBaseMap {
 public:
-    explicit ViewBaseMap(CVeldoranView& view);
+    explicit ViewBaseMap(ViewFrame& view);
     ViewBaseMap(const ViewBaseMap&) = delete;
     ViewBaseMap& operator=(const ViewBaseMap&) = delete;
 
@@ -37,8 +37,9 @@ public:
     int m_nCircleX = 0, m_nCircleY = 0, m_nCircleRadius = 0;
 
 private:
-    CVeldoranView& view_;
+    ViewFrame& view_;
     CVeldoranDoc& doc_;
+    int m_nLocatorColumns = 2; // the album locator's columns
     void BeginMainMap();
     void SaveEntryTexts();
     void AfterMainMap(vd::Dc& dc);

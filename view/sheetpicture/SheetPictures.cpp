@@ -11,11 +11,13 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ui/WaitCursor.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
+#include "view/common/ViewTools.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/sheetpicture/PictureFit.h"
-#include "view/window/VeldoranView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -84,13 +86,13 @@ void WritePageLines(vd::Dc& dc, const std::vector<std::string>& lines)
 
 } // namespace
 
-void DrawSubmarineMeshMap(CVeldoranView& view, vd::Dc& dc)
+void DrawSubmarineMeshMap(ViewFrame& view, vd::Dc& dc)
 {
     CVeldoranDoc& doc = *view.GetDocument();
-    const int w = view.m_nSavedWidth;
-    const int h = view.m_nSavedHeight;
-    dc.FillRect(vd::Rect{4, 4, w - 4, h - 4}, *view.m_pBackgroundBrush);
-    dc.FillRect(vd::Rect{4, 4, w - 5, h - 5}, *view.m_pBackgroundBrush);
+    const int w = view.State().m_nSavedWidth;
+    const int h = view.State().m_nSavedHeight;
+    dc.FillRect(vd::Rect{4, 4, w - 4, h - 4}, *view.Tools().m_pBackgroundBrush);
+    dc.FillRect(vd::Rect{4, 4, w - 5, h - 5}, *view.Tools().m_pBackgroundBrush);
     if (auto* draw = Ombrisk().OnSbmrnMeshDistribution.fn) {
         draw(&dc, 1, 0, doc.pointer.m_nOverviewOriginX, 0, doc.spec.m_nGraticuleFlag, h, w, doc.folders.m_strCoastDir,
              doc.folders.m_strSubmarineDir);
@@ -107,7 +109,7 @@ void DrawSubmarineMeshMap(CVeldoranView& view, vd::Dc& dc)
     WritePageLines(dc, lines);
 }
 
-void MakeSubmarineMeshFile(CVeldoranView& view, vd::Dc& dc)
+void MakeSubmarineMeshFile(ViewFrame& view, vd::Dc& dc)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     auto* make = Ombrisk().OnSubmarineMeshDataFile.fn;
@@ -117,7 +119,7 @@ void MakeSubmarineMeshFile(CVeldoranView& view, vd::Dc& dc)
         {
             vd::WaitCursor wait;
             make(&dc, doc.folders.m_strSubmarineDir, doc.folders.m_strCoastDir, doc.depth.m_nSubmarineView,
-                 view.m_nSavedHeight, view.m_nSavedWidth, doc.pointer.m_nOverviewOriginX, 0);
+                 view.State().m_nSavedHeight, view.State().m_nSavedWidth, doc.pointer.m_nOverviewOriginX, 0);
         }
         // Only a build that wrote a file says it made them.
         if (DepthFiles(doc.folders.m_strSubmarineDir) != before)
@@ -133,10 +135,10 @@ void MakeSubmarineMeshFile(CVeldoranView& view, vd::Dc& dc)
     doc.depth.m_nSubmarineView = -999;
 }
 
-int LoadSheetPicture(CVeldoranView& view, vd::Dc& dc)
+int LoadSheetPicture(ViewFrame& view, vd::Dc& dc)
 {
     CVeldoranDoc& doc = *view.GetDocument();
-    ViewNavigation& nav = *view.m_pNavigation;
+    ViewNavigation& nav = view.Navigation();
     const std::string path = doc.menus.m_astrGuideMapCurrent[0];
     doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(path);
     if (FileExists(path) != 1) {
@@ -158,11 +160,11 @@ int LoadSheetPicture(CVeldoranView& view, vd::Dc& dc)
     }
     const int w = picture.Width();
     const int h = picture.AbsHeight();
-    view.m_pPages->SetPictureBackground(doc.environment.m_nBmpBackground);
-    const vd::ui::Rect client = view.GetClientRect();
+    view.Pages().SetPictureBackground(doc.environment.m_nBmpBackground);
+    const vd::ui::Rect client = view.Window().GetClientRect();
     dc.FillRect(vd::Rect{0, 0, client.right, client.bottom}, vd::Brush(vd::RGB(160, 160, 160)));
 
-    const PictureFit fit = FitPicture(view.m_nSavedWidth, view.m_nSavedHeight, w, h);
+    const PictureFit fit = FitPicture(view.State().m_nSavedWidth, view.State().m_nSavedHeight, w, h);
     nav.m_nPictureWidth = fit.width;
     nav.m_nPictureHeight = fit.height;
     nav.m_nPictureLeft = fit.left;
@@ -184,19 +186,19 @@ int LoadSheetPicture(CVeldoranView& view, vd::Dc& dc)
     return 0;
 }
 
-void DrawSheetPicture(CVeldoranView& view, vd::Dc& dc)
+void DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
 {
     CVeldoranDoc& doc = *view.GetDocument();
-    ViewNavigation& buttons = *view.m_pNavigation;
-    const int w = view.m_nSavedWidth;
-    const int h = view.m_nSavedHeight;
-    const bool restoring = view.m_nPictureState == -8888;
+    ViewNavigation& buttons = view.Navigation();
+    const int w = view.State().m_nSavedWidth;
+    const int h = view.State().m_nSavedHeight;
+    const bool restoring = view.State().m_nPictureState == -8888;
     if (restoring)
         view.SaveRestoreMap(1, 0, 0, 0, 0, w, h);
     buttons.AddViewButtons(0);
     doc.repaint.m_nSavedMapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
     if (restoring) {
-        view.m_nPictureState = 1;
+        view.State().m_nPictureState = 1;
         return;
     }
     if (LoadSheetPicture(view, dc) == -1)

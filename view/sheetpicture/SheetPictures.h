@@ -6,11 +6,11 @@
 namespace vd {
 class Dc;
 }
-class CVeldoranView;
+class ViewFrame;
 
-void DrawSubmarineMeshMap(CVeldoranView& view, vd::Dc& dc);
-void MakeSubmarineMeshFile(CVeldoranView& view, vd::Dc& dc);
-void DrawSheetPicture(CVeldoranView& view, vd::Dc& dc);
+void DrawSubmarineMeshMap(ViewFrame& view, vd::Dc& dc);
+void MakeSubmarineMeshFile(ViewFrame& view, vd::Dc& dc);
+void DrawSheetPicture(ViewFrame& view, vd::Dc& dc);
 // Loads the guide map's picture and shows it fitted to the window; -1 when the file is missing or
 // cannot be decoded (nothing drawn).
-int LoadSheetPicture(CVeldoranView& view, vd::Dc& dc);
+int LoadSheetPicture(ViewFrame& view, vd::Dc& dc);

@@ -9,6 +9,7 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/ui/FrameWindow.h"
+#include "view/common/ViewMessages.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/layercommands/FormatFileCommand.h"
 #include "view/layercommands/GeologyTableCommand.h"
@@ -17,12 +18,11 @@
 #include "view/pages/ViewPages.h"
 #include "view/pointer/PointerActions.h"
 #include "view/registration/PointRegistration.h"
-#include "view/routes/RouteAreaMaps.h"
 #include "view/renderer/MapRenderer.h"
+#include "view/routes/RouteAreaMaps.h"
 #include "view/sheetmap/SheetSelectDialog.h"
 #include "view/sheetmap/ViewBaseMap.h"
 #include "view/window/ViewActivation.h"
-#include "view/window/ViewMessages.h"
 
 namespace {
 
@@ -145,6 +145,13 @@ void CVeldoranView::OnUpdate(vd::View*, std::intptr_t)
 void CVeldoranView::OnSize(int, int)
 {
     m_pNavigation->RemoveViewButtons(1);
+}
+
+void CVeldoranView::OnVScroll(int code, int pos, vd::ScrollBar* bar)
+{
+    if (m_pNavigation)
+        m_pNavigation->OnVScroll(code, pos);
+    vd::View::OnVScroll(code, pos, bar);
 }
 
 void CVeldoranView::OnMove()

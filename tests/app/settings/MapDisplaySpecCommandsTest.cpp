@@ -87,7 +87,7 @@ TEST_F(MapDisplaySpecCommands, BothMenuItemsAreEnabledAndRunIt)
 TEST_F(MapDisplaySpecCommands, TheMappingMenuOfARightClickRunsIt)
 {
     doc->drawFrame.m_nMapDisplayMode = 10;
-    view->m_pNavigation->m_nCursorInFrame = -1;
+    view->Navigation().m_nCursorInFrame = -1;
     run->script->answerPopupMenu(ID_MAP_DISPLAY_SPEC_POPUP);
     view->OnRButtonDown(vd::MK_RBUTTON, {700, 300});
     ASSERT_EQ(run->script->popupMenus().size(), 1u);
@@ -97,8 +97,8 @@ TEST_F(MapDisplaySpecCommands, TheMappingMenuOfARightClickRunsIt)
 
 TEST_F(MapDisplaySpecCommands, Button326OnTheMainMapRunsIt)
 {
-    view->m_pNavigation->SetViewButton(26, "仕様", 10, 10, 60, 30);
-    vd::Button* button = view->m_pNavigation->ViewButton(26);
+    view->Navigation().SetViewButton(26, "仕様", 10, 10, 60, 30);
+    vd::Button* button = view->Navigation().ViewButton(26);
     ASSERT_NE(button, nullptr);
     doc->drawFrame.m_nMapDisplayMode = 10;
     vd::DialogDriver::clickControl(*button);

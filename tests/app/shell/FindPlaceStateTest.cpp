@@ -45,7 +45,7 @@ TEST(FindPlaceState, AClosedMunicipalitySearchLeavesNoOutlineAndNoFilter)
 {
     MainWindow w;
     ASSERT_TRUE(w.start());
-    CDlgFindPlace& dialog = *w.view->m_pDlgFindPlace;
+    CDlgFindPlace& dialog = w.view->FindPlaceDialog();
     const QImage plain = w.shown();
 
     // 市区町村を探す: "宇治" typed, 検索, the first municipality listed, OK.

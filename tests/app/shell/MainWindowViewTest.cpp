@@ -67,7 +67,7 @@ TEST(MainWindowView, AResizeDrawsTheMapForTheNewSizeWithItsButtons)
         const QSize size = w.viewWidget()->size();
         ASSERT_NE(size, oldSize);
         ASSERT_TRUE(waitFor([&] {
-            return w.view->m_nSavedWidth == size.width() && w.view->m_nSavedHeight == size.height() &&
+            return w.view->State().m_nSavedWidth == size.width() && w.view->State().m_nSavedHeight == size.height() &&
                    w.doc().drawFrame.m_nMapDisplayMode == 10 && !w.repaintPending();
         })) << "the map is drawn again for the new size";
 

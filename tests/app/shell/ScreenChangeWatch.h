@@ -103,7 +103,7 @@ private:
             leftovers_.push_back({mode_, left, bounds});
         if (left > 0) {
             putBack(image);
-            if (vd::Bitmap& kept = view_.m_pMapSaveBitmap; !kept.IsNull() && kept.impl()) {
+            if (const vd::Bitmap& kept = view_.MapCopy(); !kept.IsNull() && kept.impl()) {
                 kept.impl()->endPainting();
                 putBack(kept.impl()->image);
             }

@@ -85,11 +85,11 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
 {
     AnswerAlbumDialog(albumfilesids::IDC_AUTO);
     view->OpenRegisteredItem(AlbumRecord());
-    EXPECT_EQ(view->m_strPlayKind, "ALBUM");
-    EXPECT_EQ(view->m_strPlayMode, "AUTO");
+    EXPECT_EQ(view->State().m_strPlayKind, "ALBUM");
+    EXPECT_EQ(view->State().m_strPlayMode, "AUTO");
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 3);
-    EXPECT_EQ(view->m_pPages->AlbumPage(3), "999");
+    EXPECT_EQ(view->Pages().AlbumPage(3), "999");
     EXPECT_EQ(doc->entry.m_nPictureFit, 1);
 
     // Page 1: the picture in the view, then six ticks.
@@ -101,10 +101,10 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     ASSERT_NE(page, 0);
     for (int tick = 1; tick <= 5; ++tick)
         script->fireTimer(page);
-    EXPECT_EQ(view->m_nAlbumTicks, 5);
-    EXPECT_EQ(view->m_nPageIndex, 0);
+    EXPECT_EQ(view->State().m_nAlbumTicks, 5);
+    EXPECT_EQ(view->State().m_nPageIndex, 0);
     script->fireTimer(page);
-    EXPECT_EQ(view->m_nPageIndex, 1) << "the sixth tick turns the page";
+    EXPECT_EQ(view->State().m_nPageIndex, 1) << "the sixth tick turns the page";
     EXPECT_EQ(Running(), 0);
 
     // Page 2: the viewer shows the slide; the slide timer ends it on its sixth tick.
@@ -112,17 +112,17 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     ASSERT_EQ(script->startedPrograms().size(), 1u);
     EXPECT_EQ(script->startedPrograms()[0].front(), "/usr/bin/viewer");
     EXPECT_EQ(doc->repaint.m_strViewState, "JPG_SLIDE");
-    EXPECT_EQ(view->m_nPageIndex, 2) << "the slide has advanced the index";
+    EXPECT_EQ(view->State().m_nPageIndex, 2) << "the slide has advanced the index";
     Repaint();
     const int slide = Running();
     ASSERT_NE(slide, 0);
     for (int tick = 1; tick <= 6; ++tick)
         script->fireTimer(slide);
     EXPECT_EQ(doc->repaint.m_strViewState, "9999");
-    const int viewer = view->m_nSlideProgram;
+    const int viewer = view->State().m_nSlideProgram;
     Repaint();
     EXPECT_EQ(script->endedPrograms(), (std::vector<int>{viewer})) << "the slide's own viewer is ended";
-    EXPECT_EQ(view->m_nSlideProgram, 0);
+    EXPECT_EQ(view->State().m_nSlideProgram, 0);
     const int after = Running();
     ASSERT_NE(after, 0);
     for (int tick = 1; tick <= 3; ++tick)
@@ -141,9 +141,9 @@ TEST_F(AlbumPlay, ManualPlayShowsTheCounterAndStartsAViewerOncePerPage)
 {
     AnswerAlbumDialog(albumfilesids::IDC_MANUAL);
     view->OpenRegisteredItem(AlbumRecord());
-    EXPECT_EQ(view->m_strPlayMode, "MANUAL");
+    EXPECT_EQ(view->State().m_strPlayMode, "MANUAL");
     for (int page : {1, 1}) {
-        view->m_nPageIndex = page;
+        view->State().m_nPageIndex = page;
         vd::RecordingDc dc;
         view->DrawAlbum(dc);
         EXPECT_EQ(TextsOf(dc).back(), " 2/  3");
@@ -152,8 +152,8 @@ TEST_F(AlbumPlay, ManualPlayShowsTheCounterAndStartsAViewerOncePerPage)
     EXPECT_TRUE(script->activeTimers().empty());
 
     // Texts only: a picture page shows its note and nothing else.
-    view->m_nAlbumPlayOption = 1;
-    view->m_nPageIndex = 0;
+    view->State().m_nAlbumPlayOption = 1;
+    view->State().m_nPageIndex = 0;
     vd::RecordingDc dc;
     view->DrawAlbum(dc);
     EXPECT_EQ(TextsOf(dc), (std::vector<std::string>{" 1/  3->画像"}));
@@ -179,7 +179,7 @@ TEST_F(AlbumPlay, TheMapsPointsDrawnMeanwhileLeaveTheAlbumItsOwnPages)
 
     // Back on the album, stepped with ⊇: its three pages, and none past them.
     doc->drawFrame.m_nMapDisplayMode = 13;
-    view->m_nPageIndex = 0;
+    view->State().m_nPageIndex = 0;
     const std::string files[] = {"hills.bmp", "hills.gif", "tera.txt"};
     for (int page = 0; page < 3; ++page) {
         doc->entry.m_strEntryTarget.clear();
@@ -190,14 +190,14 @@ TEST_F(AlbumPlay, TheMapsPointsDrawnMeanwhileLeaveTheAlbumItsOwnPages)
         EXPECT_EQ(TextsOf(dc).back(), vd::format("%2d/  3", page + 1)) << page;
         EXPECT_TRUE(frame->ExecuteCommand(328));
     }
-    EXPECT_EQ(view->m_nPageIndex, 2) << "the last page stays the last";
+    EXPECT_EQ(view->State().m_nPageIndex, 2) << "the last page stays the last";
 }
 
 TEST_F(AlbumPlay, ACancelledDialogPlaysNothingAndAMissingAlbumNothingEither)
 {
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
     view->OpenRegisteredItem(AlbumRecord());
-    EXPECT_EQ(view->m_strPlayMode, "cancel");
+    EXPECT_EQ(view->State().m_strPlayMode, "cancel");
     EXPECT_EQ(doc->registered.m_strAlbumPlayMode, "AUTO") << "a cancel keeps the play mode";
     EXPECT_NE(doc->drawFrame.m_nMapDisplayMode, 13);
 
@@ -236,11 +236,11 @@ TEST_F(AlbumPlay, TheAlbumStartCommandPlaysTheShownItemsByThePlayOption)
         int pages;
     } cases[] = {{3, 3}, {2, 1}, {1, 1}};
     for (const auto& c : cases) {
-        view->m_nAlbumPlayOption = c.option;
+        view->State().m_nAlbumPlayOption = c.option;
         doc->drawFrame.m_nMapDisplayMode = 10;
         EXPECT_TRUE(frame->ExecuteCommand(33150));
         EXPECT_EQ(doc->entry.m_nAlbumPageCount, c.pages) << c.option;
-        EXPECT_EQ(view->m_pPages->AlbumPage(c.pages), "999");
+        EXPECT_EQ(view->Pages().AlbumPage(c.pages), "999");
         EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
     }
 }
@@ -252,11 +252,11 @@ TEST_F(AlbumPlay, AHoleInTheShownItemsIsNoPage)
     doc->drawFrame.m_astrHitRecord[1].clear();
     doc->drawFrame.m_astrHitRecord[2] = "寺 35 135 文 @:TEXT\\TERA.TXT";
     doc->drawFrame.m_astrHitRecord[3] = "999";
-    view->m_nAlbumPlayOption = 3;
+    view->State().m_nAlbumPlayOption = 3;
     doc->drawFrame.m_nMapDisplayMode = 10;
     EXPECT_TRUE(frame->ExecuteCommand(33150));
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
-    EXPECT_EQ(view->m_pPages->AlbumPage(1), doc->drawFrame.m_astrHitRecord[2]);
+    EXPECT_EQ(view->Pages().AlbumPage(1), doc->drawFrame.m_astrHitRecord[2]);
 }
 
 TEST_F(AlbumPlay, ItemsOpenByTheirKind)
@@ -326,7 +326,7 @@ TEST_F(AlbumPlay, TheMemoButtonFindsThePicturesTextForAnyCaseOfItsExtension)
             EXPECT_NE(d.text(memoids::IDC_MEMO_TEXT).find("丘の風景"), std::string::npos);
             d.click(vd::IDOK);
         });
-        const vd::Button* memo = view->m_pNavigation->ViewButton(15);
+        const vd::Button* memo = view->Navigation().ViewButton(15);
         ASSERT_TRUE(memo && memo->IsWindow());
         auto* button = qobject_cast<QAbstractButton*>(memo->impl()->widget.data());
         ASSERT_NE(button, nullptr);
@@ -359,7 +359,7 @@ TEST_F(RoutePlay, ARouteLinePlaysItsPointsOrStaysForAnotherLine)
     doc->routes.m_astrRoutePoint[0] = "寺 34.5940 135.4708 文 @:TEXT\\TERA.TXT";
     doc->routes.m_astrRoutePoint[1] = "丘 34.5906 135.4534 絵 @:PICT\\HILLS.BMP";
     doc->routes.m_astrRoutePoint[2] = "999";
-    view->m_nRoutePointCount = 2;
+    view->State().m_nRoutePointCount = 2;
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) {
         EXPECT_EQ(d.caption(), "      ﾙｰﾄﾏｯﾌﾟに登録されたﾌｧｲﾙ");
         EXPECT_EQ(d.text(kPointListControls.position), "2件");
@@ -376,7 +376,7 @@ TEST_F(RoutePlay, ARouteLinePlaysItsPointsOrStaysForAnotherLine)
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
     view->StartAlbumPlayback("ルートマップ", "", "RouteMap", "34.5940", "135.4708");
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
-    EXPECT_EQ(view->m_nRoutePointCount, 0);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 0);
     EXPECT_EQ(doc->pointer.m_nMouseTool, 5);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 9);
 }
@@ -420,7 +420,7 @@ TEST_F(SamplePoints, TheSlideShowDrawsThePictureThenTheTextAfterSixTicks)
     ASSERT_NE(page, 0);
     for (int tick = 1; tick <= 6; ++tick)
         script->fireTimer(page);
-    EXPECT_EQ(view->m_nPageIndex, 1);
+    EXPECT_EQ(view->State().m_nPageIndex, 1);
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:text\\tera.txt");
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0) << "the last page";
@@ -485,7 +485,7 @@ using namespace viewtest;
 TEST_F(AlbumPlay, WebPagesOpenInTheBrowserAndWithoutOneOnTheDesktop)
 {
     WriteHomeFile("TEXT/PAGE.HTM", "<html></html>");
-    view->m_strBrowser = "/usr/bin/browser";
+    view->State().m_strBrowser = "/usr/bin/browser";
     doc->entry.m_strEntryTarget = "HTTP://Example.org/Page";
     view->OpenWebItem();
     ASSERT_EQ(script->processes().size(), 1u);
@@ -514,8 +514,8 @@ TEST_F(AlbumPlay, AnAlbumTextPageWritesItsFileNameBesideThePageButtons)
 {
     constexpr int w = 721, h = 760;
     view->MoveWindow(0, 0, w, h, false);
-    view->m_nSavedWidth = w;
-    view->m_nSavedHeight = h;
+    view->State().m_nSavedWidth = w;
+    view->State().m_nSavedHeight = h;
     WriteHomeFile("ALBUM/TEXTS.alb", Cp932Lines({"寺の話 35.0100 135.4500  @:TEXT\\TERA.TXT",
                                                  "寺の話 35.0100 135.4500  @:TEXT\\TERA.TXT",
                                                  "寺の話 35.0100 135.4500  @:TEXT\\TERA.TXT"}));
@@ -524,7 +524,7 @@ TEST_F(AlbumPlay, AnAlbumTextPageWritesItsFileNameBesideThePageButtons)
     picture = std::make_unique<vd::ImageDc>(w, h);
     Repaint();
     ASSERT_EQ(doc->entry.m_strEntryTarget, "@:text\\tera.txt");
-    const std::vector<vd::ui::Rect> buttons = view->m_pNavigation->ShownButtonsOnRows(0, 30);
+    const std::vector<vd::ui::Rect> buttons = view->Navigation().ShownButtonsOnRows(0, 30);
     ASSERT_EQ(buttons.size(), 3u) << "⊆Θ⊇";
     int ink = 0, inkUnderButtons = 0;
     for (int y = 5; y < 22; ++y)

@@ -29,7 +29,7 @@ TEST_F(BundledMunicipalities, AFreshInstallListsTheMunicipalitiesOfTheFivePrefec
     EXPECT_EQ(doc->folders.m_strCityBorderDir, vd::applicationFolder());
     doc->position.m_strDistrict = "全国";
     ASSERT_TRUE(view->routeCommand(ID_FIND_MUNICIPALITY));
-    const std::vector<std::string>& records = view->m_pDlgFindPlace->m_astrRecord;
+    const std::vector<std::string>& records = view->FindPlaceDialog().m_astrRecord;
     ASSERT_EQ(records.size(), 216u);
     EXPECT_EQ(records.back(), "999");
     std::set<std::string> codes, prefectures;
@@ -40,7 +40,7 @@ TEST_F(BundledMunicipalities, AFreshInstallListsTheMunicipalitiesOfTheFivePrefec
     EXPECT_EQ(codes.size(), 215u);
     EXPECT_EQ(prefectures, (std::set<std::string>{"25", "26", "27", "28", "29"}));
 
-    auto* list = view->m_pDlgFindPlace->item<vd::ListBox>(findplaceids::IDC_LIST);
+    auto* list = view->FindPlaceDialog().item<vd::ListBox>(findplaceids::IDC_LIST);
     ASSERT_NE(list, nullptr);
     std::set<std::string> entries;
     for (int i = 0; i < list->GetCount(); ++i)

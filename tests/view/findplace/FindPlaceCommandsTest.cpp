@@ -32,7 +32,7 @@ protected:
         PastFirstPaint();
         doc->folders.m_strSheetIndexFile = vd::applicationFolder() + "BlcMap20.idx";
     }
-    CDlgFindPlace& Dialog() { return *view->m_pDlgFindPlace; }
+    CDlgFindPlace& Dialog() { return view->FindPlaceDialog(); }
     std::vector<std::string> Entries()
     {
         std::vector<std::string> entries;
@@ -224,7 +224,7 @@ TEST_F(FindPlaceCommands, TheSheetDialogOpensFromMapModeTwoAndTheOtherRegionButt
     doc->drawFrame.m_nMapDisplayMode = 2;
     Repaint();
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, 0);
-    CDlgSheetSelect& sheets = *view->m_pDlgSheetSelect;
+    CDlgSheetSelect& sheets = view->SheetDialog();
     ASSERT_TRUE(sheets.IsWindowVisible());
     EXPECT_EQ(sheets.m_astrIndexLine.size(), 11u) << "no marked sheet off the submarine layout";
     EXPECT_EQ(vd::DialogDriver(sheets).text(sheetselect::IDC_REGION_NAME), "関東信越");

@@ -7,8 +7,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/TemplateRegistry.h"
+#include "view/common/ViewMessages.h"
 #include "view/findplace/FindPlaceDialog.h"
-#include "view/window/ViewMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -44,8 +44,8 @@ protected:
         MapView::SetUp();
         view->MoveWindow(0, 0, kGoldenWidth, kGoldenHeight, false);
         PastFirstPaint();
-        view->m_nSavedWidth = kGoldenWidth;
-        view->m_nSavedHeight = kGoldenHeight;
+        view->State().m_nSavedWidth = kGoldenWidth;
+        view->State().m_nSavedHeight = kGoldenHeight;
         LoadSampleRows();
         SwitchSampleRowsOn();
     }
@@ -153,8 +153,8 @@ protected:
     void ResizeView(int width, int height)
     {
         view->MoveWindow(0, 0, width, height, false);
-        view->m_nSavedWidth = width;
-        view->m_nSavedHeight = height;
+        view->State().m_nSavedWidth = width;
+        view->State().m_nSavedHeight = height;
     }
 
     // The repaint on a fresh picture, compared with (or written as) the reference of that name.

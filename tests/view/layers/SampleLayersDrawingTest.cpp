@@ -159,8 +159,8 @@ TEST_F(SampleLayersDrawing, TheProgressBoxStaysInsideTheWindowAndIsWipedWhole)
     SwitchSampleRowsOn();
     for (const auto& [w, h] : {std::pair{721, 760}, std::pair{1024, 768}}) {
         view->MoveWindow(0, 0, w, h, false);
-        view->m_nSavedWidth = w;
-        view->m_nSavedHeight = h;
+        view->State().m_nSavedWidth = w;
+        view->State().m_nSavedHeight = h;
         ShowStartSheet();
         picture = std::make_unique<vd::ImageDc>(w, h);
         Repaint();

@@ -170,7 +170,7 @@ TEST_F(ListMenus, TheGuideMapCommandOpensItsPicture)
     doc->menus.m_astrGuideMap[1] = "案内 " + doc->folders.m_strAppDir + "GUIDE\\PICT.BMP";
     ASSERT_TRUE(view->routeCommand(2351));
     EXPECT_EQ(doc->position.m_nMapType, 4);
-    EXPECT_EQ(view->m_nGuideMapShown, 1);
+    EXPECT_EQ(view->State().m_nGuideMapShown, 1);
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"40 k40"})) << "the map's buttons go";
     EXPECT_EQ(doc->menus.m_nGuideMapIndex, 1);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24);

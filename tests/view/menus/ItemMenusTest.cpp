@@ -87,7 +87,7 @@ TEST_F(ItemMenus, TheSampleTextEntryShowsItsTemplePageAndThePictureEntryItsPictu
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 19);
     Repaint();
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
-    EXPECT_EQ(view->m_pPages->m_strCategoryText, "仏閣");
+    EXPECT_EQ(view->Pages().m_strCategoryText, "仏閣");
     EXPECT_EQ(picture->GetPixel(600, 600), vd::RGB(255, 255, 0)) << "the 仏閣 panel";
 
     EXPECT_EQ(frame->GetMenu()->GetSubMenu(6)->GetMenuString(2230, vd::MF_BYCOMMAND), "丘の絵");
@@ -95,8 +95,8 @@ TEST_F(ItemMenus, TheSampleTextEntryShowsItsTemplePageAndThePictureEntryItsPictu
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 15) << "a bitmap opens as a registered item: its picture page";
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:pict\\hills.bmp");
     Repaint();
-    EXPECT_EQ(view->m_pPages->m_nPicWidth, 200);
-    EXPECT_EQ(view->m_pPages->m_nPicHeight, 130);
+    EXPECT_EQ(view->Pages().m_nPicWidth, 200);
+    EXPECT_EQ(view->Pages().m_nPicHeight, 130);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ItemMenus, ThePictureWindowIsSizedForTheView)
         EXPECT_EQ(SurrickLog().substr(before.size()), "OnDlgBmpShow(" +
                                                           vd::toLowerAscii(doc->folders.m_strAppDir + "PICT\\A.BMP") +
                                                           ",題," + c.mode + ",6);");
-        EXPECT_EQ(view->m_pPages->m_nPicOffsetX, 0) << "the caption box's offset is put back";
+        EXPECT_EQ(view->Pages().m_nPicOffsetX, 0) << "the caption box's offset is put back";
     }
     const std::string before = SurrickLog();
     ShowPictureDialog(*view, "@:PICT\\NONE.BMP", "題", "");
@@ -192,9 +192,9 @@ TEST_F(ItemMenus, TheSlideShowOfPictureMenuTwoOnlyPlaysItsEntries)
     }
     WriteHomeFile("SOURCE/MENUFILE.DAT", vd::utf8ToCp932(text));
     ShowButtons({15, 30}); // the buttons of the page shown before
-    view->m_pPages->m_nPicOffsetX = 40;
-    view->m_pPages->m_nTextPage = 3;
-    view->m_nPageIndex = 2;
+    view->Pages().m_nPicOffsetX = 40;
+    view->Pages().m_nTextPage = 3;
+    view->State().m_nPageIndex = 2;
 
     script->answerDialog("TOVENDLG", CDlgMenuBarSlideShow::IDD, [](vd::DialogDriver& d) {
         EXPECT_EQ(d.text(menuslideshowids::IDC_FIRST_COUNT + 6), "2") << "picture menu 2 counts two entries";
@@ -204,20 +204,20 @@ TEST_F(ItemMenus, TheSlideShowOfPictureMenuTwoOnlyPlaysItsEntries)
         d.click(vd::IDOK);
     });
     ASSERT_TRUE(frame->routeCommand(ID_MENU_SLIDE_SHOW));
-    EXPECT_EQ(view->m_pPages->AlbumPage(0), "港 * * * @:PICT\\MINATO.BMP");
-    EXPECT_EQ(view->m_pPages->AlbumPage(1), "橋 * * * C:\\HASHI.JPG");
-    EXPECT_EQ(view->m_pPages->AlbumPage(2), "999");
+    EXPECT_EQ(view->Pages().AlbumPage(0), "港 * * * @:PICT\\MINATO.BMP");
+    EXPECT_EQ(view->Pages().AlbumPage(1), "橋 * * * C:\\HASHI.JPG");
+    EXPECT_EQ(view->Pages().AlbumPage(2), "999");
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->entry.m_nPictureFit, 1);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 200);
     EXPECT_EQ(doc->environment.m_nPicturePosition, 1);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
-    EXPECT_EQ(view->m_nPageIndex, 0);
-    EXPECT_EQ(view->m_pPages->m_nTextPage, 0);
-    EXPECT_EQ(view->m_pPages->m_nPicOffsetX, 0);
-    EXPECT_EQ(view->m_nPageInterval, 6);
-    EXPECT_EQ(view->m_strPlayMode, "MANUAL");
+    EXPECT_EQ(view->State().m_nPageIndex, 0);
+    EXPECT_EQ(view->Pages().m_nTextPage, 0);
+    EXPECT_EQ(view->Pages().m_nPicOffsetX, 0);
+    EXPECT_EQ(view->State().m_nPageInterval, 6);
+    EXPECT_EQ(view->State().m_strPlayMode, "MANUAL");
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"26 ⊆", "27 Θ", "28 ⊇"})) << "the album's own buttons";
     Repaint();
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 13) << "the album play draws the first page";

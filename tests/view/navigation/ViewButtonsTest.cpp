@@ -22,7 +22,7 @@ protected:
     {
         MapView::SetUp();
         PastFirstPaint();
-        nav = view->m_pNavigation.get();
+        nav = &view->Navigation();
     }
 
     // A button's rectangle in the view's client coordinates; empty when it is not shown.
@@ -62,18 +62,18 @@ TEST_F(ViewButtons, SlideGroupFollowsTheLayoutWidthWithExactly800Narrow)
         int left;
     } cases[] = {{800, 800 - 144}, {801, 801 - 477}, {1024, 1024 - 477}};
     for (const Case& c : cases) {
-        view->m_nSavedWidth = c.width;
+        view->State().m_nSavedWidth = c.width;
         nav->AddViewButtons(0);
         EXPECT_EQ(Placed(nav->ViewButton(29)), (vd::ui::Rect{c.left, 3, c.left + 60, 27})) << c.width;
         EXPECT_EQ(Placed(nav->ViewButton(28)), (vd::ui::Rect{c.left + 65, 3, c.left + 125, 27})) << c.width;
         EXPECT_EQ(Caption(nav->ViewButton(29)), "ｽﾗｲﾄﾞ");
     }
-    view->m_nSavedWidth = 800;
+    view->State().m_nSavedWidth = 800;
     nav->AddViewButtons(1);
     EXPECT_EQ(Placed(nav->ViewButton(27)), (vd::ui::Rect{800 - 447 + 35, 3, 800 - 447 + 65, 27}));
     nav->AddViewButtons(2);
     EXPECT_EQ(Placed(nav->ViewButton(16)), (vd::ui::Rect{800 - 79, 3, 800 - 79 + 60, 27}));
-    view->m_nSavedWidth = 801;
+    view->State().m_nSavedWidth = 801;
     nav->AddViewButtons(2);
     EXPECT_EQ(Placed(nav->ViewButton(16)), (vd::ui::Rect{801 - 412, 3, 801 - 412 + 60, 27}));
 }
@@ -81,7 +81,7 @@ TEST_F(ViewButtons, SlideGroupFollowsTheLayoutWidthWithExactly800Narrow)
 TEST_F(ViewButtons, NavigationPanelShowsTheBlockAndItsSizeButtons)
 {
     ShowTokyoBlock();
-    view->m_nSavedWidth = 900;
+    view->State().m_nSavedWidth = 900;
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
     nav->AddViewButtons(3);
@@ -131,7 +131,7 @@ TEST_F(ViewButtons, NavigationPanelShowsTheBlockAndItsSizeButtons)
 
 TEST_F(ViewButtons, RemovalGroupsAndUncreatedButtons)
 {
-    view->m_nSavedWidth = 801;
+    view->State().m_nSavedWidth = 801;
     nav->RemoveViewButtons(7); // nothing shown yet: only fresh, uncreated objects
     EXPECT_FALSE(nav->NumberedButton(1)->IsWindow());
     nav->SetViewButton(17, "x", 0, 0, 10, 10);
@@ -161,13 +161,13 @@ TEST_F(ViewButtons, RemovalGroupsAndUncreatedButtons)
 TEST_F(ViewButtons, BlockSizeButtonsRedrawTheBlock)
 {
     ShowTokyoBlock();
-    view->m_nSavedWidth = 900;
+    view->State().m_nSavedWidth = 900;
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
     doc->drawFrame.m_nMapDisplayMode = 10;
     nav->AddViewButtons(3);
     RecordRoutines();
-    nav = view->m_pNavigation.get();
+    nav = &view->Navigation();
 
     vd::DialogDriver::clickControl(*nav->ViewButton(34)); // "5×5"
     EXPECT_EQ(doc->position.m_nMapMode, 25);
@@ -222,7 +222,7 @@ TEST_F(ViewButtons, BlockSizeButtonsDrawBlocksOfNineTwentyFiveAndFortyNineSheets
 TEST_F(ViewButtons, NumberedButtonShowsTheNeighbourAndReturnComesBack)
 {
     ShowTokyoBlock();
-    view->m_nSavedWidth = 900;
+    view->State().m_nSavedWidth = 900;
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
     doc->drawFrame.m_nMapDisplayMode = 10;
@@ -274,7 +274,7 @@ TEST_F(ViewButtons, RegionButtonsChooseTheOverviewAndOtherAreaFollowsTheSheetSel
     }
     doc->environment.m_strSheetSelect = "DIALOG";
     view->routeCommand(322);
-    EXPECT_TRUE(view->m_pDlgSheetSelect->IsWindow()) << "the sheet selection opens";
+    EXPECT_TRUE(view->SheetDialog().IsWindow()) << "the sheet selection opens";
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, 0);
 }
 
@@ -282,54 +282,54 @@ TEST_F(ViewButtons, AlbumPageButtonsStayInRangeAndReturnStopsThePlay)
 {
     doc->drawFrame.m_nMapDisplayMode = 13;
     doc->entry.m_nAlbumPageCount = 3;
-    view->m_strPlayMode = "MANUAL";
-    view->m_nPageIndex = 0;
+    view->State().m_strPlayMode = "MANUAL";
+    view->State().m_nPageIndex = 0;
     view->routeCommand(326);
-    EXPECT_EQ(view->m_nPageIndex, 0);
-    view->m_nPageIndex = 2;
+    EXPECT_EQ(view->State().m_nPageIndex, 0);
+    view->State().m_nPageIndex = 2;
     view->routeCommand(328);
-    EXPECT_EQ(view->m_nPageIndex, 2);
+    EXPECT_EQ(view->State().m_nPageIndex, 2);
     view->routeCommand(326);
-    EXPECT_EQ(view->m_nPageIndex, 1);
+    EXPECT_EQ(view->State().m_nPageIndex, 1);
 
-    view->m_nSavedWidth = 900;
+    view->State().m_nSavedWidth = 900;
     view->routeCommand(327);
-    EXPECT_EQ(view->m_nPageIndex, -1);
+    EXPECT_EQ(view->State().m_nPageIndex, -1);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
     EXPECT_EQ(Caption(nav->ViewButton(16)), "地図") << "the way back to the map";
 }
 
 TEST_F(ViewButtons, PageScrollBarPagesAndClamps)
 {
-    view->m_nPagePos = -1;
+    view->State().m_nPagePos = -1;
     nav->CreatePageScrollBar(860, 40, 876, 600);
     EXPECT_FALSE(nav->PageScrollBar()->IsWindow()) << "no page position, no bar";
     view->OnVScroll(vd::SB_PAGEDOWN, 0, nullptr);
-    EXPECT_EQ(view->m_nPagePos, -1);
+    EXPECT_EQ(view->State().m_nPagePos, -1);
 
-    view->m_nPagePos = 95;
+    view->State().m_nPagePos = 95;
     nav->CreatePageScrollBar(860, 40, 876, 600);
     ASSERT_TRUE(nav->PageScrollBar()->IsWindow());
     vd::DialogDriver::scrollControl(*nav->PageScrollBar(), vd::SB_PAGEDOWN, 0);
-    EXPECT_EQ(view->m_nPagePos, 100);
+    EXPECT_EQ(view->State().m_nPagePos, 100);
     vd::DialogDriver::scrollControl(*nav->PageScrollBar(), vd::SB_PAGEUP, 0);
-    EXPECT_EQ(view->m_nPagePos, 90);
+    EXPECT_EQ(view->State().m_nPagePos, 90);
     vd::DialogDriver::scrollControl(*nav->PageScrollBar(), vd::SB_LINEUP, 0);
-    EXPECT_EQ(view->m_nPagePos, 89);
+    EXPECT_EQ(view->State().m_nPagePos, 89);
     vd::DialogDriver::scrollControl(*nav->PageScrollBar(), vd::SB_THUMBPOSITION, 42);
-    EXPECT_EQ(view->m_nPagePos, 42);
+    EXPECT_EQ(view->State().m_nPagePos, 42);
     EXPECT_EQ(nav->PageScrollBar()->GetScrollPos(), 42);
 
-    view->m_nTextPageState = -1;
+    view->State().m_nTextPageState = -1;
     nav->RemoveViewButtons(6);
-    EXPECT_EQ(view->m_nPagePos, -1);
+    EXPECT_EQ(view->State().m_nPagePos, -1);
     EXPECT_FALSE(nav->PageScrollBar()->IsWindow());
 }
 
 TEST_F(ViewButtons, SheetDialogChoiceShowsTheChosenSheet)
 {
     ShowTokyoBlock();
-    auto& dialog = *view->m_pDlgSheetSelect;
+    auto& dialog = view->SheetDialog();
     dialog.m_strRegion = "関東";
     dialog.m_strChosenName = "千葉";
     dialog.m_nViewValue = 0;
@@ -350,7 +350,7 @@ namespace {
 
 TEST_F(ViewButtons, NextButtonStartsTheOverviewDragWithItsButtons)
 {
-    view->m_nSavedWidth = 900;
+    view->State().m_nSavedWidth = 900;
     doc->drawFrame.m_fRefLatitude = 0;
     view->routeCommand(332);
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 470000) << "the whole country's frame: 47 N at the top";
@@ -377,7 +377,7 @@ TEST_F(ViewButtons, PlaceChoiceShowsTheSheetOfItsMeshOrReopensInANewSetting)
 {
     ShowTokyoBlock();
     // The dialog's choice after OK: a place line of the list, its region and mesh code.
-    CDlgFindPlace& dialog = *view->m_pDlgFindPlace;
+    CDlgFindPlace& dialog = view->FindPlaceDialog();
     ASSERT_TRUE(dialog.Create());
     dialog.m_strPickedRecord = "千葉 35.3500 140.1000";
     dialog.m_strRegion = "関東";

@@ -63,7 +63,7 @@ protected:
     {
         MapView::SetUp();
         PastFirstPaint();
-        nav = view->m_pNavigation.get();
+        nav = &view->Navigation();
         WriteHomeFile("BlcMap20.idx", SmallIndex());
     }
 
@@ -237,7 +237,7 @@ TEST_F(ViewMouse, RightButtonPicksTheNeighbourSheetWithTheCarryAcrossDegrees)
     EXPECT_EQ(doc->drawFrame.m_strMapName, "宇都宮") << "35 20 + 40 minutes carries into 36 00";
 
     BlockOnScreen();
-    view->m_nPictureState = 7;
+    view->State().m_nPictureState = 7;
     for (const auto& p : {vd::ui::Point{250, 270}, vd::ui::Point{90, 430}}) { // centre; no sheet south-west
         Move(p.x, p.y);
         view->OnRButtonDown(vd::MK_RBUTTON, p);
@@ -292,8 +292,8 @@ TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
     // circle does); here: the sheet 千葉.
     view->standIns.drawDragCircle = [&](vd::Dc&, int x, int y) {
         circles.push_back({x, y});
-        view->m_strDragCornerLon = "140.0000";
-        view->m_strDragCornerLat = "35.2000";
+        view->State().m_strDragCornerLon = "140.0000";
+        view->State().m_strDragCornerLat = "35.2000";
     };
     Move(300, 300);
     EXPECT_TRUE(circles.empty()) << "no button, no circle";
@@ -308,8 +308,8 @@ TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
 
     // A drag onto the open sea finds no sheet: the current one stays.
     view->standIns.drawDragCircle = [&](vd::Dc&, int, int) {
-        view->m_strDragCornerLon = "130.0000";
-        view->m_strDragCornerLat = "37.2000";
+        view->State().m_strDragCornerLon = "130.0000";
+        view->State().m_strDragCornerLat = "37.2000";
     };
     Move(100, 100, vd::MK_LBUTTON);
     view->OnLButtonUp(0, {100, 100});
@@ -344,7 +344,7 @@ TEST_F(ViewMouse, RouteTraceIgnoresShortMovesAlsoStraightOnes)
     doc->pointer.m_nMouseTool = 0;
     // A move that is tested against the points leaves the drag position reset (-10).
     Move(100, 100, vd::MK_LBUTTON); // the first point is remembered
-    EXPECT_EQ(view->m_strDragShape, "on");
+    EXPECT_EQ(view->State().m_strDragShape, "on");
     EXPECT_EQ(nav->m_nDragX, 100);
     nav->m_nDragX = 100;
     nav->m_nDragY = 100;
@@ -365,13 +365,13 @@ TEST_F(ViewMouse, DraggedPointPositionsAreClampedToSixteenBits)
     nav->m_nHoverItem = 0;
     // The update dialog confirmed without a file: the point stays where it was dragged.
     script->answerDialog(132, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
-    view->m_strMouseButtonState = "MK_LBUTTON";
+    view->State().m_strMouseButtonState = "MK_LBUTTON";
     nav->m_nDragX = 40000;
     nav->m_nDragY = -40000;
     view->OnLButtonUp(0, {300, 300});
     EXPECT_EQ(doc->drawFrame.m_anHitX[0], 32767);
     EXPECT_EQ(doc->drawFrame.m_anHitY[0], -32768);
-    EXPECT_TRUE(view->m_strMouseButtonState.empty());
+    EXPECT_TRUE(view->State().m_strMouseButtonState.empty());
     EXPECT_EQ(doc->pointer.m_nMouseMode, 7);
 }
 
@@ -404,7 +404,7 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     view->OnLButtonUp(0, {150, 100}); // an album entry is not a route point
     hovered = 1;
     view->OnLButtonUp(0, {200, 100});
-    EXPECT_EQ(view->m_nRoutePointCount, 2);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 2);
     {
         vd::ClientDc window = view->GetDC();
         ASSERT_TRUE(window);
@@ -422,10 +422,10 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
 
     // Without an entry title nothing is added.
     doc->pointer.m_nMouseMode = 9;
-    view->m_nRoutePointCount = 0;
+    view->State().m_nRoutePointCount = 0;
     doc->drawFrame.m_strEntryTitle.clear();
     view->OnLButtonUp(0, {100, 100});
-    EXPECT_EQ(view->m_nRoutePointCount, 0);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 0);
 }
 
 } // namespace
@@ -439,16 +439,16 @@ TEST_F(ViewMouse, PointDragFollowsMovesOfMoreThanTwoPixels)
     doc->pointer.m_nMouseTool = 2;
     std::vector<std::string> symbols;
     view->standIns.drawPointSymbol = [&](vd::Dc&, int x, int y, int, int shape) {
-        symbols.push_back(vd::format("%d:%d,%d/%d", view->m_nSymbolScheme, x, y, shape));
+        symbols.push_back(vd::format("%d:%d,%d/%d", view->State().m_nSymbolScheme, x, y, shape));
     };
-    view->m_strMouseButtonState = "MK_MOVE";
+    view->State().m_strMouseButtonState = "MK_MOVE";
     nav->m_nDragX = 100;
     nav->m_nDragY = 100;
     Move(102, 98, vd::MK_LBUTTON);
     EXPECT_TRUE(symbols.empty()) << "at most 2 pixels in both directions";
     Move(103, 100, vd::MK_LBUTTON);
     EXPECT_EQ(symbols, (std::vector<std::string>{"2:100,100/5", "4:103,100/4"}));
-    EXPECT_EQ(view->m_strMouseButtonState, "MK_LBUTTON");
+    EXPECT_EQ(view->State().m_strMouseButtonState, "MK_LBUTTON");
     Move(104, 100, vd::MK_LBUTTON);
     EXPECT_EQ(symbols.size(), 4u) << "once dragging, every move follows";
     EXPECT_EQ(nav->m_nDragX, 104);
@@ -530,8 +530,8 @@ TEST_F(ViewMouse, DragOnTheDrawnOverviewShowsTheSheetUnderTheCircle)
     // 35.48 N at row 357; 140.5 E about 135 pixels east of the reference longitude there.
     const int x = doc->pointer.m_nOverviewOriginX + 135, y = 357;
     Move(x, y, vd::MK_LBUTTON);
-    EXPECT_EQ(view->m_strDragCornerLon, "140.0000");
-    EXPECT_EQ(view->m_strDragCornerLat, "35.2000");
+    EXPECT_EQ(view->State().m_strDragCornerLon, "140.0000");
+    EXPECT_EQ(view->State().m_strDragCornerLat, "35.2000");
     view->OnLButtonUp(0, {x, y});
     EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "千葉");
     EXPECT_EQ(doc->drawFrame.m_astrMapEntry[14], "東京");

@@ -19,7 +19,7 @@ protected:
     {
         MapView::SetUp();
         PastFirstPaint();
-        pages = view->m_pPages.get();
+        pages = &view->Pages();
         doc->drawFrame.m_nFileKind = 0;
         doc->environment.m_nPicturePosition = 0;
         doc->drawFrame.m_strEntryTitle = "山門";
@@ -81,8 +81,8 @@ TEST_F(PicturePage, APictureExactlyAsTallAsTheSpaceGetsNoScrollBar)
     vd::RecordingDc dc;
     pages->DrawPicturePage(dc, 0);
     EXPECT_EQ(pages->m_nPicOverflow, 0);
-    ASSERT_NE(view->m_pNavigation->PageScrollBar(), nullptr);
-    EXPECT_FALSE(view->m_pNavigation->PageScrollBar()->IsWindow());
+    ASSERT_NE(view->Navigation().PageScrollBar(), nullptr);
+    EXPECT_FALSE(view->Navigation().PageScrollBar()->IsWindow());
 }
 
 TEST_F(PicturePage, ATallPictureScrollsFromTheMiddle)
@@ -93,9 +93,9 @@ TEST_F(PicturePage, ATallPictureScrollsFromTheMiddle)
     const int h = 700 - 600 - 90 - 83; // -73
     EXPECT_EQ(pages->m_nPicOverflow, h);
     EXPECT_EQ(pages->m_nPicOffsetY, 0);
-    EXPECT_EQ(view->m_nPagePos, 50);
-    ASSERT_NE(view->m_pNavigation->PageScrollBar(), nullptr);
-    EXPECT_TRUE(view->m_pNavigation->PageScrollBar()->IsWindow());
+    EXPECT_EQ(view->State().m_nPagePos, 50);
+    ASSERT_NE(view->Navigation().PageScrollBar(), nullptr);
+    EXPECT_TRUE(view->Navigation().PageScrollBar()->IsWindow());
     const auto blits = CallsOf(dc, vd::DrawOp::BitBlt);
     ASSERT_EQ(blits.size(), 1u);
     EXPECT_EQ(blits[0].op.rect, (vd::Rect{180, 40, 480, 40 + 600 + h}));

@@ -107,17 +107,17 @@ protected:
     {
         MapView::SetUp();
         PastFirstPaint();
-        pages = view->m_pPages.get();
+        pages = &view->Pages();
         doc->entry.m_strEntryCaption = "案内";
     }
 
     void UseFontHeight(int height)
     {
-        view->m_fontText.DeleteObject();
-        vd::LogFont font = view->m_logFontText;
+        view->Tools().m_fontText.DeleteObject();
+        vd::LogFont font = view->Tools().m_logFontText;
         font.lfHeight = height;
-        view->m_fontText.CreateFontIndirect(font);
-        view->m_logFontText = font;
+        view->Tools().m_fontText.CreateFontIndirect(font);
+        view->Tools().m_logFontText = font;
     }
 
     std::vector<vd::RecordedText> LinesOf(const vd::RecordingDc& dc) const
@@ -156,7 +156,7 @@ TEST_F(TextPage, EachSizeClassLaysOutItsLinesCounterAndPanel)
     for (const Case& c : {Case{11, 15, 44, 657, 0}, Case{16, 18, 36, 657, 0}, Case{19, 18, 35, 787, 130},
                           Case{22, 22, 29, 957, 300}, Case{25, 25, 25, 1007, 350}}) {
         UseFontHeight(c.height);
-        view->m_pNavigation->RemoveViewButtons(1);
+        view->Navigation().RemoveViewButtons(1);
         pages->m_nTextPage = 1;
         vd::RecordingDc dc;
         pages->DrawTextPage(dc, "@:TEXT\\LONG.TXT");
@@ -245,7 +245,7 @@ TEST_F(TextPage, APrintedPageHasItsOwnLayoutOnWhite)
 {
     WriteHomeFile("TEXT/TERA.TXT", NumberedLines(60, "寺"));
     doc->drawFrame.m_strEntryParam = "@:TEXT\\TERA.TXT";
-    view->m_nPrintState = -1;
+    view->State().m_nPrintState = -1;
     vd::RecordingDc dc;
     const vd::Font before = dc.GetCurrentFont();
     view->OnDraw(dc);
@@ -294,7 +294,7 @@ TEST_F(TextPageRepaint, AMenuTextShowsItsPageInModeTwenty)
     ShowEntry("@:TEXT\\TERA.TXT");
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
     EXPECT_EQ(picture->GetPixel(600, 600), vd::RGB(255, 255, 0)) << "the 仏閣 panel";
-    EXPECT_EQ(view->m_pPages->m_strShownText, "@:TEXT\\TERA.TXT");
+    EXPECT_EQ(view->Pages().m_strShownText, "@:TEXT\\TERA.TXT");
     int dark = 0;
     for (int y = 40; y < 58; ++y)
         for (int x = 22; x < 100; ++x)
@@ -307,18 +307,18 @@ TEST_F(TextPageRepaint, AMenuTextShowsItsPageInModeTwenty)
 
 TEST_F(TextPageRepaint, AnAlbumTextPageDrawsItsOwnLinesNotTheAlbumPages)
 {
-    view->m_pPages->SetAlbumPages({"page 0", "page 1", "page 2"});
+    view->Pages().SetAlbumPages({"page 0", "page 1", "page 2"});
     doc->drawFrame.m_nMapDisplayMode = 13;
     vd::RecordingDc dc;
-    view->m_pPages->DrawTextPage(dc, "@:TEXT\\WALK.TXT");
+    view->Pages().DrawTextPage(dc, "@:TEXT\\WALK.TXT");
     std::vector<std::string> texts;
     for (const vd::RecordedText& t : dc.Texts())
         texts.push_back(t.text);
     ASSERT_GE(texts.size(), 14u);
     EXPECT_EQ(texts[2], "道 0");
     EXPECT_EQ(texts[13], "道 11");
-    EXPECT_EQ(view->m_pPages->AlbumPage(0), "page 0");
-    EXPECT_EQ(view->m_pPages->AlbumPage(3), "999");
+    EXPECT_EQ(view->Pages().AlbumPage(0), "page 0");
+    EXPECT_EQ(view->Pages().AlbumPage(3), "999");
 }
 
 TEST_F(TextPageRepaint, APrintedTextPageGoesToThePdfInItsPrintLayout)
@@ -339,7 +339,7 @@ TEST_F(TextPageRepaint, APrintedTextPageGoesToThePdfInItsPrintLayout)
         printer->StartPage();
         view->OnBeginPrinting();
         view->OnDraw(*printer);
-        view->m_nPrintState = 1;
+        view->State().m_nPrintState = 1;
         printer->EndPage();
         printer->EndDoc();
     }
@@ -368,17 +368,17 @@ TEST_F(TextPageRepaint, TheDownAndUpButtonsTurnThePages)
 {
     WriteHomeFile("TEXT/LONG.TXT", NumberedLines(80));
     ShowEntry("@:TEXT\\LONG.TXT");
-    vd::Button* down = view->m_pNavigation->ViewButton(31);
+    vd::Button* down = view->Navigation().ViewButton(31);
     ASSERT_TRUE(down && down->IsWindow());
     vd::DialogDriver::clickControl(*down);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
-    EXPECT_EQ(view->m_pPages->m_nTextPage, 1);
+    EXPECT_EQ(view->Pages().m_nTextPage, 1);
     Repaint();
-    vd::DialogDriver::clickControl(*view->m_pNavigation->ViewButton(31));
-    vd::DialogDriver::clickControl(*view->m_pNavigation->ViewButton(31));
-    EXPECT_EQ(view->m_pPages->m_nTextPage, 2) << "80 lines: three pages of 36";
-    vd::DialogDriver::clickControl(*view->m_pNavigation->ViewButton(30));
-    EXPECT_EQ(view->m_pPages->m_nTextPage, 1);
+    vd::DialogDriver::clickControl(*view->Navigation().ViewButton(31));
+    vd::DialogDriver::clickControl(*view->Navigation().ViewButton(31));
+    EXPECT_EQ(view->Pages().m_nTextPage, 2) << "80 lines: three pages of 36";
+    vd::DialogDriver::clickControl(*view->Navigation().ViewButton(30));
+    EXPECT_EQ(view->Pages().m_nTextPage, 1);
 }
 
 } // namespace
@@ -389,7 +389,7 @@ namespace {
 // the page shows its own buttons alone, and the sheet map drops the pages' and the check's.
 TEST_F(TextPageRepaint, EachScreenShowsItsOwnButtonsWhateverWasThereBefore)
 {
-    ViewNavigation& nav = *view->m_pNavigation;
+    ViewNavigation& nav = view->Navigation();
     ShowEntry("@:TEXT\\TERA.TXT");
     // Back on the map: its buttons, and a stale "Next" of the registered-data check.
     nav.AddViewButtons(0);

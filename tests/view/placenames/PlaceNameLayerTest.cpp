@@ -64,9 +64,9 @@ TEST_F(PlaceNameLayer, ThePanelWritesTheConditionBeforeAndTheCountsAfterTheSearc
 
     // The kept results drawn again on a narrow view: the line layout's place, no button, and a
     // facility search passes its class and sub-class with no middle class.
-    view->m_pNavigation->SetViewButton(40, "", 0, 0, 0, 0);
+    view->Navigation().SetViewButton(40, "", 0, 0, 0, 0);
     DovanneLog().clear();
-    view->m_nSavedWidth = 800;
+    view->State().m_nSavedWidth = 800;
     doc->search.m_nPlaceNameLayer = 1;
     doc->drawFrame.m_nGnpfValue3 = 7;
     doc->drawFrame.m_nGnpfValue4 = 16;

@@ -197,9 +197,9 @@ TEST_F(PointerView, WaitCursorOverTheDragOverviewOnceBothCornersAreSet)
 {
     doc->pointer.m_nMouseMode = 2;
     Move(300, 300);
-    view->m_strDragCornerLon = "140.0000";
+    view->State().m_strDragCornerLon = "140.0000";
     Move(300, 300);
-    view->m_strDragCornerLat = "35.2000";
+    view->State().m_strDragCornerLat = "35.2000";
     Move(300, 300);
     Move(300, 300, vd::MK_LBUTTON);
     EXPECT_EQ(script->pointerEvents(), (std::vector<std::string>{"cursor wait"}));
@@ -229,7 +229,7 @@ TEST_F(PointerView, PointDraggedOnAGuideMapStaysOnThePicture)
         if (shape == 4)
             drawn.push_back({x, y});
     };
-    view->m_strMouseButtonState = "MK_LBUTTON";
+    view->State().m_strMouseButtonState = "MK_LBUTTON";
     Move(200, 200, vd::MK_LBUTTON);
     Move(500, 20, vd::MK_LBUTTON);
     EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{200, 200}, {449, 40}}));

@@ -39,8 +39,8 @@ protected:
     std::vector<vd::RecordedText> HoverOver(const std::string& record, vd::RecordingDc& dc)
     {
         Points({{record, 201, 199}});
-        view->m_nPictureState = 1;
-        view->m_pPointer->HoverRegisteredPoint(dc, 200, 200);
+        view->State().m_nPictureState = 1;
+        view->Pointer().HoverRegisteredPoint(dc, 200, 200);
         return dc.Texts();
     }
 
@@ -77,8 +77,8 @@ TEST_F(PointerTips, StatusLineAndTipTakeTheColoursOfTheItemsKind)
         EXPECT_EQ(dc.GetPixel(200 + w - 3, 200 - 23) & 0xFFFFFF, c.fill) << "inside the tip box: " << c.record;
         EXPECT_EQ(dc.GetPixel(200 + w - 3, 200 + 4) & 0xFFFFFF, RGB(255, 255, 255)) << "below the box";
         EXPECT_EQ(nav->m_nHoverItem, 0);
-        EXPECT_EQ(view->m_strMouseButtonState, "MK_MOVE");
-        EXPECT_EQ(view->m_nPictureState, -999);
+        EXPECT_EQ(view->State().m_strMouseButtonState, "MK_MOVE");
+        EXPECT_EQ(view->State().m_nPictureState, -999);
         EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     }
     EXPECT_EQ(doc->entry.m_strEntryTarget, "http://example.org/") << "the entry of the record last hovered";
@@ -91,7 +91,7 @@ TEST_F(PointerTips, StatusLineFollowsTheViewWidthAndClickModeTwo)
     for (const auto& [width, tool, text, right] :
          {std::tuple{800, 0, "== 寺/寺院 ==", 380}, std::tuple{801, 0, "===== 寺/寺院 =====", 440},
           std::tuple{800, 2, "==<更新>== 寺/寺院 ==", 380}}) {
-        view->m_nSavedWidth = width;
+        view->State().m_nSavedWidth = width;
         doc->pointer.m_nMouseTool = tool;
         vd::RecordingDc dc(Picture());
         const auto texts = HoverOver(record, dc);
@@ -121,7 +121,7 @@ TEST_F(PointerTips, OfTwoPointsInReachTheFirstDrawsTheTipAndTheLastIsHovered)
 {
     Points({{"甲 35.4000 140.3000 寺院 @:TEXT\\A.TXT", 200, 200}, {"乙 35.4000 140.3000 神社 @:TEXT\\B.TXT", 202, 201}});
     vd::RecordingDc dc(Picture());
-    view->m_pPointer->HoverRegisteredPoint(dc, 201, 200);
+    view->Pointer().HoverRegisteredPoint(dc, 201, 200);
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "===== 甲/寺院 =====");
@@ -132,10 +132,10 @@ TEST_F(PointerTips, OfTwoPointsInReachTheFirstDrawsTheTipAndTheLastIsHovered)
     // One sheet reaches 3 pixels, a block 2.
     doc->position.m_nMapFrame = 2;
     nav->m_nHoverItem = -1;
-    view->m_pPointer->HoverRegisteredPoint(dc, 205, 200);
+    view->Pointer().HoverRegisteredPoint(dc, 205, 200);
     EXPECT_EQ(nav->m_nHoverItem, -1);
     doc->position.m_nMapFrame = 1;
-    view->m_pPointer->HoverRegisteredPoint(dc, 205, 200);
+    view->Pointer().HoverRegisteredPoint(dc, 205, 200);
     EXPECT_EQ(nav->m_nHoverItem, 1);
 }
 
@@ -166,12 +166,12 @@ TEST_F(PointerTips, LeavingTheHitBoxPutsTheMapBack)
     Points({{"寺 35.4000 140.3000 寺院 @:PICT\\TERA.JPG", 300, 300}});
     const auto before = WindowPixels(280, 260, 580, 320);
     PointerAt(300, 300);
-    EXPECT_EQ(view->m_nPictureState, -999);
+    EXPECT_EQ(view->State().m_nPictureState, -999);
     EXPECT_EQ(WindowPixel(300 + 60, 300 - 23), RGB(0, 130, 0)) << "the picture tip is on the map";
     PointerAt(302, 302);
-    EXPECT_EQ(view->m_nPictureState, -999) << "still inside the box";
+    EXPECT_EQ(view->State().m_nPictureState, -999) << "still inside the box";
     PointerAt(310, 300);
-    EXPECT_EQ(view->m_nPictureState, 1);
+    EXPECT_EQ(view->State().m_nPictureState, 1);
     EXPECT_EQ(WindowPixels(280, 260, 580, 320), before);
 }
 
@@ -182,18 +182,18 @@ TEST_F(PointerTips, SiteNamesShowARaisedTip)
     doc->drawFrame.m_anSiteNameTipY[0] = 300;
     doc->drawFrame.m_nSiteNameTipCount = 1;
     vd::RecordingDc dc;
-    view->m_pPointer->ShowPointTip(dc, 301, 302);
+    view->Pointer().ShowPointTip(dc, 301, 302);
     ASSERT_FALSE(dc.Calls().empty());
     EXPECT_EQ(dc.Calls().front().op.kind, vd::DrawOp::DrawFrameControl);
     EXPECT_EQ(dc.Calls().front().op.rect, (vd::Rect{300, 275, 300 + 8 * 14 + 8, 300}));
     ASSERT_EQ(dc.Texts().size(), 1u);
     EXPECT_EQ(dc.Texts()[0].at, (vd::Point{304, 279}));
     EXPECT_EQ(dc.Texts()[0].background, RGB(200, 200, 200));
-    EXPECT_EQ(view->m_nPictureState, -999);
-    EXPECT_EQ((vd::Point{view->m_nSavedX, view->m_nSavedY}), (vd::Point{290, 270}));
+    EXPECT_EQ(view->State().m_nPictureState, -999);
+    EXPECT_EQ((vd::Point{view->State().m_nSavedX, view->State().m_nSavedY}), (vd::Point{290, 270}));
 
     // Through the mouse with the site-name tips on: leaving puts the map back.
-    view->m_nPictureState = 1;
+    view->State().m_nPictureState = 1;
     doc->spec.m_nSiteNamePopup = 1;
     PaintMap();
     const auto before = WindowPixels(280, 260, 460, 310);

@@ -170,14 +170,14 @@ TEST_F(PointRegistrationView, AClickOnAPointOpensItsUpdateAndADragMovesIt)
     SendMouse(QEvent::MouseButtonPress, 110, 350, Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, 120, 340, Qt::NoButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, 130, 330, Qt::NoButton, Qt::LeftButton);
-    EXPECT_EQ(view->m_strMouseButtonState, "MK_LBUTTON");
+    EXPECT_EQ(view->State().m_strMouseButtonState, "MK_LBUTTON");
     EXPECT_EQ(WindowPixel(130, 330), vd::RGB(255, 0, 0)) << "the moved symbol";
     SendMouse(QEvent::MouseButtonRelease, 130, 330, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(DataBytes(), userdatatest::Cp932Lines({"寺 " + dropped.latitude + " " + dropped.longitude +
                                                      " 名刹 c:\\memo\\tera.txt"}));
     EXPECT_EQ(doc->drawFrame.m_anHitX[0], 130);
     EXPECT_EQ(doc->drawFrame.m_anHitY[0], 330);
-    EXPECT_TRUE(view->m_strMouseButtonState.empty());
+    EXPECT_TRUE(view->State().m_strMouseButtonState.empty());
 }
 
 TEST_F(PointRegistrationView, AnAlbumIsRegisteredUnderAFreeName)

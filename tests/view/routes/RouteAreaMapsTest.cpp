@@ -179,13 +179,13 @@ TEST_F(RouteIndex, ARouteItemOfTheIndexLoadsItsRouteIntoTheBlockAroundItsFirstPo
     EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[8], "5240");
     // Every one of the 101 points is placed: the south-west corner of the centre sheet of a 3 x 3
     // block at 0.5.
-    EXPECT_EQ(view->m_nRoutePointCount, 100);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 100);
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[101], "999");
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 101);
-    EXPECT_EQ(view->m_pPages->AlbumPage(100), "点100 35.2000 139.3000 寺 c:\\a.txt");
-    EXPECT_EQ(view->m_pPages->AlbumPage(101), "999");
-    const int x = view->m_nMapOriginX + int(float(3600 + 1800) * 0.5f * 0.08888889f);
-    const int y = view->m_nMapOriginY + int(0.5f * 960.0f - float(2400) * 0.5f * 0.13333334f);
+    EXPECT_EQ(view->Pages().AlbumPage(100), "点100 35.2000 139.3000 寺 c:\\a.txt");
+    EXPECT_EQ(view->Pages().AlbumPage(101), "999");
+    const int x = view->State().m_nMapOriginX + int(float(3600 + 1800) * 0.5f * 0.08888889f);
+    const int y = view->State().m_nMapOriginY + int(0.5f * 960.0f - float(2400) * 0.5f * 0.13333334f);
     EXPECT_EQ(doc->routes.m_aptRoutePoint[100].x, x);
     EXPECT_EQ(doc->routes.m_aptRoutePoint[100].y, y);
     EXPECT_EQ(doc->drawFrame.m_anHitX[0], x);
@@ -209,17 +209,17 @@ void PlacePoints(CVeldoranDoc& doc)
 TEST_F(RouteIndex, DraggingCatchesPointsOnceEachAndJoinsThemInNotXor)
 {
     PlacePoints(*doc);
-    view->m_nRoutePointCount = 0;
+    view->State().m_nRoutePointCount = 0;
     vd::RecordingDc dc(Picture());
     maps->HoverRoutePoint(dc, 101, 101); // 甲 and the web item; the album is never caught
-    EXPECT_EQ(view->m_nRoutePointCount, 2);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 2);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "甲 35.2000 139.3000 寺 c:\\a.txt");
-    EXPECT_EQ(view->m_strMouseButtonState, "RouteLineData");
+    EXPECT_EQ(view->State().m_strMouseButtonState, "RouteLineData");
     maps->HoverRoutePoint(dc, 103, 102); // within 4 pixels of the last catch: nothing
     maps->HoverRoutePoint(dc, 110, 100); // 甲 again: not added twice
-    EXPECT_EQ(view->m_nRoutePointCount, 2);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 2);
     maps->HoverRoutePoint(dc, 138, 101);
-    EXPECT_EQ(view->m_nRoutePointCount, 3);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 3);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[2], "乙 35.2000 139.3000 寺 c:\\b.txt");
     const vd::Pen drawing(vd::PS_SOLID, 2, vd::RGB(0, 128, 0));
     const auto lines = CallsOf(dc, DrawOp::LineTo);
@@ -240,12 +240,12 @@ TEST_F(RouteIndex, ARouteHoldsAtMostOneHundredPoints)
         doc->drawFrame.m_anHitY[std::size_t(i)] = std::int16_t(50 + 20 * (i / 30));
     }
     doc->drawFrame.m_astrHitRecord[120] = "999";
-    view->m_nRoutePointCount = 0;
+    view->State().m_nRoutePointCount = 0;
     vd::RecordingDc dc(Picture());
     for (int row = 0; row < 4; ++row)
         for (int i = 0; i < 30; ++i)
             maps->HoverRoutePoint(dc, 10 + 20 * i, 50 + 20 * row);
-    EXPECT_EQ(view->m_nRoutePointCount, 100);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 100);
 }
 
 double FakeUnitLength(std::string kind, std::string latitude)
@@ -317,14 +317,14 @@ TEST_F(RouteIndex, TheFigureIsDrawnAndErasedInNotXorAndCollectsWhatLiesInside)
         const int found = maps->CollectItemsInArea(120, 120, r, shape);
         EXPECT_EQ(found, 2);
         EXPECT_EQ(doc->routes.m_astrRoutePoint[found], "999");
-        EXPECT_EQ(view->m_nRoutePointCount, found - 1);
+        EXPECT_EQ(view->State().m_nRoutePointCount, found - 1);
     }
     // 28 px away: inside a square of half-side 25, outside a circle of radius 25.
     EXPECT_EQ(maps->CollectItemsInArea(120, 120, 25, 1), 2);
     EXPECT_EQ(maps->CollectItemsInArea(120, 120, 25, 0), 0);
     EXPECT_EQ(maps->CollectItemsInArea(600, 600, 10, 1), 0);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "999");
-    EXPECT_EQ(view->m_nRoutePointCount, 0);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 0);
 }
 
 TEST_F(RouteIndex, AnAreaSearchTakesAtMostFiftyItems)
@@ -379,7 +379,7 @@ TEST_F(RouteIndex, TheIndexButtonsOpenTheRouteAndAreaChoiceAndTheTextSelection)
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 1);
-    EXPECT_EQ(view->m_strPlayMode, "MANUAL");
+    EXPECT_EQ(view->State().m_strPlayMode, "MANUAL");
     Repaint();
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 13);
 
@@ -431,7 +431,7 @@ TEST_F(RouteIndex, TheItemsFoundAroundADoubleClickPlayAsAnAlbumWhenTheListDialog
     EXPECT_EQ(doc->routes.m_strAreaCentreLat, "35.2500");
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
-    EXPECT_EQ(view->m_pPages->AlbumPage(0), "甲 35.2000 139.3000 寺 c:\\a.txt");
+    EXPECT_EQ(view->Pages().AlbumPage(0), "甲 35.2000 139.3000 寺 c:\\a.txt");
 }
 
 } // namespace

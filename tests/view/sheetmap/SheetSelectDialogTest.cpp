@@ -6,8 +6,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/TemplateRegistry.h"
+#include "view/common/ViewMessages.h"
 #include "view/sheetmap/SheetSelectDialog.h"
-#include "view/window/ViewMessages.h"
 
 #include <gtest/gtest.h>
 

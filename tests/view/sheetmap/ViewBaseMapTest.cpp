@@ -36,8 +36,8 @@ TEST_F(BaseMapRoutines, LayeredMapDrawsTheBlockAndLeavesTheMapOnScreen)
     Repaint();
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 1);
-    EXPECT_EQ(view->m_nViewFrameKind, 2);
-    EXPECT_EQ(view->m_strSavedEntryParam, "param");
+    EXPECT_EQ(view->State().m_nViewFrameKind, 2);
+    EXPECT_EQ(view->State().m_strSavedEntryParam, "param");
     EXPECT_TRUE(doc->drawFrame.m_strEntryParam.empty());
     EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[4], "5235") << "the centre sheet of the block";
     EXPECT_EQ(doc->drawFrame.m_nBlockSouthSec, 34 * 3600 + 40 * 60 - 2400);
@@ -52,12 +52,12 @@ TEST_F(BaseMapRoutines, LayeredMapDrawsTheBlockAndLeavesTheMapOnScreen)
 TEST_F(BaseMapRoutines, CoveredMapIsOnlyPutBack)
 {
     doc->drawFrame.m_nMapDisplayMode = 5;
-    view->m_nPictureState = -8888;
-    view->m_strSavedEntryParam = "kept";
+    view->State().m_nPictureState = -8888;
+    view->State().m_strSavedEntryParam = "kept";
     Repaint();
-    EXPECT_EQ(view->m_nPictureState, 1);
+    EXPECT_EQ(view->State().m_nPictureState, 1);
     EXPECT_EQ(doc->drawFrame.m_nMapPixelHeight, 0) << "no sheet map was drawn";
-    EXPECT_TRUE(view->m_strSavedEntryParam.empty());
+    EXPECT_TRUE(view->State().m_strSavedEntryParam.empty());
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
 }
 
@@ -119,12 +119,12 @@ TEST_F(BaseMapRoutines, PointSymbolsBySchemeAndShape)
              {0, 2, vd::RGB(0, 0, 0), vd::RGB(255, 255, 255), {48, 50}, {50, 50}, {47, 50}},
          }) {
         dc.FillSolidRect(0, 0, 100, 100, vd::RGB(200, 200, 200));
-        view->m_nSymbolScheme = c.scheme;
+        view->State().m_nSymbolScheme = c.scheme;
         view->DrawPointSymbol(dc, 50, 50, 3, c.shape);
         EXPECT_EQ(dc.GetPixel(c.edgeAt.x, c.edgeAt.y), c.edge) << "scheme " << c.scheme;
         EXPECT_EQ(dc.GetPixel(c.insideAt.x, c.insideAt.y), c.inside) << "scheme " << c.scheme;
         EXPECT_EQ(dc.GetPixel(c.outsideAt.x, c.outsideAt.y), vd::RGB(200, 200, 200)) << "scheme " << c.scheme;
-        EXPECT_EQ(view->m_nSelectedSymbolScheme, c.scheme);
+        EXPECT_EQ(view->State().m_nSelectedSymbolScheme, c.scheme);
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(SheetPicture, AFittingPictureIsCentredFramedAndShadowed)
     EXPECT_EQ(picture->GetPixel(left + 201, top + 50), vd::RGB(0, 0, 0)) << "shadow";
     EXPECT_EQ(picture->GetPixel(left + 100, top + 101), vd::RGB(0, 0, 0)) << "shadow";
     EXPECT_EQ(picture->GetPixel(left + 202, top + 50), vd::RGB(160, 160, 160));
-    EXPECT_EQ(view->m_pNavigation->m_nPictureWidth, 200);
+    EXPECT_EQ(view->Navigation().m_nPictureWidth, 200);
     EXPECT_EQ(doc->drawFrame.m_fRefLongitude, float(left));
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, float(top));
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"12 他地域", "26 仕様", "27 1/20万", "28 設定", "29 ｽﾗｲﾄﾞ"}));
@@ -123,7 +123,7 @@ TEST_F(SheetPicture, AWidePictureIsStretchedIntoTheWindow)
             stretched.push_back(call.op.rect);
     }
     EXPECT_EQ(stretched, (std::vector<vd::Rect>{{10, 301, 890, 301 + 97}}));
-    EXPECT_EQ(view->m_pNavigation->m_nPictureWidth, 880);
+    EXPECT_EQ(view->Navigation().m_nPictureWidth, 880);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
 }
 
@@ -141,7 +141,7 @@ TEST_F(SheetPicture, AJpegPictureIsShownToo)
     EXPECT_GT(vd::GetGValue(centre), 190);
     EXPECT_EQ(picture->GetPixel(389, 309), vd::RGB(0, 0, 0)) << "frame at (450 - 61, 350 - 41)";
     EXPECT_EQ(doc->drawFrame.m_nFileKind, 1);
-    EXPECT_EQ(view->m_pNavigation->m_nPictureHeight, 80);
+    EXPECT_EQ(view->Navigation().m_nPictureHeight, 80);
 }
 
 TEST_F(SheetPicture, TheButtonsGoUpAboveWidth800)
@@ -153,7 +153,7 @@ TEST_F(SheetPicture, TheButtonsGoUpAboveWidth800)
                "," + std::to_string(b);
     };
     for (const int width : {800, 801}) {
-        view->m_nSavedWidth = width;
+        view->State().m_nSavedWidth = width;
         vd::RecordingDc dc;
         DrawSheetPicture(*view, dc);
         const int x0 = width - 90, y0 = width > 800 ? 0 : 700 - 60;
@@ -176,7 +176,7 @@ TEST_F(SheetPicture, AMissingOrUndecodablePictureDrawsNothing)
         EXPECT_EQ(LoadSheetPicture(*view, dc), -1) << name;
         EXPECT_TRUE(dc.Calls().empty()) << name;
         EXPECT_EQ(doc->drawFrame.m_strEntryParam, "") << name;
-        view->m_pNavigation->RemoveViewButtons(1);
+        view->Navigation().RemoveViewButtons(1);
         DrawSheetPicture(*view, dc);
         EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"28 設定", "29 ｽﾗｲﾄﾞ"})) << "the picture's own go up with it";
         EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24) << name;
@@ -219,8 +219,8 @@ TEST_F(SheetPicture, PointsArePlacedOnThePictureAndKeptForTheMouse)
 TEST_F(SheetPicture, AWideWindowsPictureShowsItsPointsPastX1000)
 {
     view->MoveWindow(0, 0, 1280, 955, false);
-    view->m_nSavedWidth = 1280;
-    view->m_nSavedHeight = 955;
+    view->State().m_nSavedWidth = 1280;
+    view->State().m_nSavedHeight = 955;
     WriteHomeFile("GUIDE/PICT.BMP", Bitmap(1200, 900));
     WritePoints({"東 500 990 a.jpg", "北東 1000 1000 b.jpg"});
     vd::RecordingDc dc;

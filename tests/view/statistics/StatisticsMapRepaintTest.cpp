@@ -102,7 +102,7 @@ TEST_F(StatisticsMapRepaint, TokyoAndTottoriTakeTheFirstAndLastClassColours)
 }
 
 // Where the shown buttons stand in the view's client area, by their "kind caption" names.
-std::vector<std::pair<std::string, vd::Rect>> ButtonPlaces(const CVeldoranView& view, const std::vector<std::string>& shown)
+std::vector<std::pair<std::string, vd::Rect>> ButtonPlaces(CVeldoranView& view, const std::vector<std::string>& shown)
 {
     std::vector<std::pair<std::string, vd::Rect>> out;
     auto add = [&](const vd::Button* b, const std::string& name) {
@@ -112,7 +112,7 @@ std::vector<std::pair<std::string, vd::Rect>> ButtonPlaces(const CVeldoranView& 
     };
     for (const std::string& name : shown) {
         const int key = std::stoi(name.substr(name[0] == '#' ? 1 : 0));
-        add(name[0] == '#' ? view.m_pNavigation->NumberedButton(key) : view.m_pNavigation->ViewButton(key), name);
+        add(name[0] == '#' ? view.Navigation().NumberedButton(key) : view.Navigation().ViewButton(key), name);
     }
     return out;
 }
@@ -125,11 +125,11 @@ TEST_F(StatisticsMapRepaint, ThePanelStandsClearOfTheStatisticsAndOfItself)
     PastFirstPaint();
     for (const auto& [w, h] : {std::pair{721, 760}, std::pair{1024, 768}}) {
         view->MoveWindow(0, 0, w, h, false);
-        view->m_nSavedWidth = w;
-        view->m_nSavedHeight = h;
+        view->State().m_nSavedWidth = w;
+        view->State().m_nSavedHeight = h;
         doc->position.m_nMapType = 1;
-        view->m_pNavigation->AddViewButtons(0);
-        view->m_pNavigation->AddViewButtons(3);
+        view->Navigation().AddViewButtons(0);
+        view->Navigation().AddViewButtons(3);
         ShowPopulation(1);
         picture = std::make_unique<vd::ImageDc>(w, h);
         Repaint();
@@ -154,7 +154,7 @@ TEST_F(StatisticsMapRepaint, ThePanelStandsClearOfTheStatisticsAndOfItself)
                 EXPECT_FALSE(controlplaces::overlap(r, area)) << w << " " << name << " on the " << box;
         }
         for (int kind : {13, 14}) {
-            const auto* button = qobject_cast<QAbstractButton*>(vd::widgetOf(view->m_pNavigation->ViewButton(kind)));
+            const auto* button = qobject_cast<QAbstractButton*>(vd::widgetOf(view->Navigation().ViewButton(kind)));
             ASSERT_NE(button, nullptr);
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 6, button->width()) << w << " " << kind;
         }

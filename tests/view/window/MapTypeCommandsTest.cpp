@@ -33,7 +33,7 @@ protected:
     void ShowSheetButtons()
     {
         for (int n = 1; n <= 9; ++n)
-            view->m_pNavigation->SetNumberedButton(n, "n" + std::to_string(n), 0, 0, 40, 20);
+            view->Navigation().SetNumberedButton(n, "n" + std::to_string(n), 0, 0, 40, 20);
         ShowButtons({12});
     }
     static std::vector<std::string> SheetButtons()

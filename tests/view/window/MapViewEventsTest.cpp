@@ -28,7 +28,7 @@ TEST_F(MapView, AnUpdateTurnsMode500IntoTheMainMapAndErasesButForPictures)
         doc->drawFrame.m_nMapDisplayMode = mode;
         view->standIns.drawPicture = [] {};
         doc->UpdateAllViews();
-        view->m_pMapSaveBitmap.DeleteObject(); // nothing saved to copy back
+        view->MapCopy().DeleteObject(); // nothing saved to copy back
         Repaint();
         EXPECT_EQ(picture->GetPixel(5, 5), erased ? vd::RGB(255, 255, 255) : vd::RGB(0, 0, 255)) << mode;
     }
@@ -49,13 +49,13 @@ TEST_F(MapView, ActivationShowsTheMainMapAndDeactivationKeepsTheMapOnScreen)
         doc->drawFrame.m_nMapDisplayMode = c.mode;
         doc->pointer.m_nMouseTool = c.tool;
         doc->repaint.m_nReactivated = 1;
-        view->m_nPictureState = -8888;
+        view->State().m_nPictureState = -8888;
         view->OnActivateView(c.active);
         EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, c.modeAfter) << c.mode << " " << c.tool << " " << c.active;
         EXPECT_EQ(doc->pointer.m_nMouseTool, c.toolAfter) << c.mode << " " << c.tool;
         const bool deactivated = !c.active && c.modeAfter == 10;
         EXPECT_EQ(doc->repaint.m_nReactivated, deactivated ? -999 : 1) << c.mode << " " << c.tool;
-        EXPECT_EQ(view->m_nPictureState, deactivated ? 1 : -8888);
+        EXPECT_EQ(view->State().m_nPictureState, deactivated ? 1 : -8888);
     }
 }
 
@@ -113,11 +113,11 @@ TEST_F(MapView, TheEnlargeToolTogglesAndClearsItsPrompt)
     view->OnEnlargeSheet();
     EXPECT_EQ(doc->pointer.m_nMouseTool, 3);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 8);
-    EXPECT_EQ(view->m_nEnlargeSavedFrame, 2);
+    EXPECT_EQ(view->State().m_nEnlargeSavedFrame, 2);
     view->OnEnlargeSheet();
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
-    EXPECT_EQ(view->m_nDragState, 9999);
+    EXPECT_EQ(view->State().m_nDragState, 9999);
 
     // Not without a map on screen, nor over another tool.
     doc->repaint.m_bMapOnScreen = 0;
@@ -162,11 +162,11 @@ TEST_F(MapView, TheEnlargeCommandsMenuStateFollowsTheMapAndTheTool)
 TEST_F(MapView, TheRouteToolToggles)
 {
     PastFirstPaint();
-    view->m_nRoutePointCount = 4;
+    view->State().m_nRoutePointCount = 4;
     view->OnCreateRouteMap();
     EXPECT_EQ(doc->pointer.m_nMouseTool, 5);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 9);
-    EXPECT_EQ(view->m_nRoutePointCount, 0);
+    EXPECT_EQ(view->State().m_nRoutePointCount, 0);
     view->OnCreateRouteMap();
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
@@ -175,12 +175,12 @@ TEST_F(MapView, TheRouteToolToggles)
 TEST_F(MapView, AFontTallerThan24PixelsIsCreated25High)
 {
     ShowButtons({30, 31, 15});
-    vd::LogFont chosen = view->m_fontText.GetLogFont();
+    vd::LogFont chosen = view->Tools().m_fontText.GetLogFont();
     chosen.lfHeight = 30;
     script->answerFont(chosen);
     doc->repaint.m_bMapOnScreen = 1;
     view->OnTextFont();
-    EXPECT_EQ(view->m_fontText.GetLogFont().lfHeight, 25);
+    EXPECT_EQ(view->Tools().m_fontText.GetLogFont().lfHeight, 25);
     EXPECT_EQ(script->fontsAsked().at(0).lfHeight, 16) << "starts from the view's text font";
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"15 k15"})) << "the page buttons go";
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
@@ -188,7 +188,7 @@ TEST_F(MapView, AFontTallerThan24PixelsIsCreated25High)
     ShowButtons({30, 31});
     script->answerFont(std::nullopt);
     view->OnTextFont();
-    EXPECT_EQ(view->m_fontText.GetLogFont().lfHeight, 25) << "cancel keeps the font";
+    EXPECT_EQ(view->Tools().m_fontText.GetLogFont().lfHeight, 25) << "cancel keeps the font";
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"15 k15", "30 k30", "31 k31"}));
 }
 
@@ -231,8 +231,8 @@ TEST_F(MapView, TheCopyPutsTheMapOnTheClipboard)
     frame->MoveWindow(0, 0, 640, 480);
     frame->ShowWindow(vd::SW_SHOW);
     vd::ui::processPendingEvents();
-    view->m_nSavedWidth = view->GetClientRect().right;
-    view->m_nSavedHeight = view->GetClientRect().bottom;
+    view->State().m_nSavedWidth = view->GetClientRect().right;
+    view->State().m_nSavedHeight = view->GetClientRect().bottom;
     doc->drawFrame.m_nMapDisplayMode = 5;
     view->InvalidateView(false);
     vd::ui::processPendingEvents(); // the drawing runs from the event queue, outside the paint
@@ -267,9 +267,9 @@ using namespace viewtest;
 
 TEST_F(MapView, TheViewsToolsAreTheRenderersPaletteWithADottedRedPen18)
 {
-    ASSERT_EQ(view->m_aPen.size(), 25u);
+    ASSERT_EQ(view->Tools().m_aPen.size(), 25u);
     for (int i = 0; i < 25; ++i) {
-        const vd::Pen& pen = view->m_aPen[i];
+        const vd::Pen& pen = view->Tools().m_aPen[i];
         if (i == 18) {
             EXPECT_EQ(pen.Style(), vd::PS_DOT);
             EXPECT_EQ(pen.Colour(), vd::RGB(255, 0, 0));
@@ -279,17 +279,17 @@ TEST_F(MapView, TheViewsToolsAreTheRenderersPaletteWithADottedRedPen18)
         }
     }
     for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(view->m_aBrush[i].Colour(), kRendererBrushColours[i]) << i;
-    EXPECT_EQ(view->m_fontText.GetLogFont().lfHeight, 16);
-    EXPECT_EQ(view->m_fontLabel.GetLogFont().lfHeight, -16);
-    EXPECT_EQ(view->m_fontLabel.GetLogFont().lfFaceName, "ＭＳ ゴシック");
+        EXPECT_EQ(view->Tools().m_aBrush[i].Colour(), kRendererBrushColours[i]) << i;
+    EXPECT_EQ(view->Tools().m_fontText.GetLogFont().lfHeight, 16);
+    EXPECT_EQ(view->Tools().m_fontLabel.GetLogFont().lfHeight, -16);
+    EXPECT_EQ(view->Tools().m_fontLabel.GetLogFont().lfFaceName, "ＭＳ ゴシック");
 
     // The first repaint builds the background tools in the document's colour and its shade.
     doc->colours.m_crBackground = vd::RGB(246, 246, 246);
     doc->drawFrame.m_nMapDisplayMode = 0;
     Repaint();
-    EXPECT_EQ(view->m_pBackgroundBrush->Colour(), vd::RGB(246, 246, 246));
-    EXPECT_EQ(view->m_pBackgroundShadePen->Colour(), vd::RGB(234, 234, 234));
+    EXPECT_EQ(view->Tools().m_pBackgroundBrush->Colour(), vd::RGB(246, 246, 246));
+    EXPECT_EQ(view->Tools().m_pBackgroundShadePen->Colour(), vd::RGB(234, 234, 234));
 }
 
 } // namespace

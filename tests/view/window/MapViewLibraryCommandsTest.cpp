@@ -77,23 +77,23 @@ TEST_F(MapViewWithDialogs, SlideShowSettingsTakeTheSevenFieldsAndStoreTheJpegCho
     setenv("VD_FAKE_SLIDE_ANSWER", "2|8|3|OFF|MANUAL|off|LOC|off", 1);
     view->OnSlideShowSettings();
     EXPECT_EQ(Log(), "OnSlideSet(3,5,2,ON,AUTO,on,,on);");
-    EXPECT_EQ(view->m_nAlbumPlayOption, 2);
-    EXPECT_EQ(view->m_nPageInterval, 8);
-    EXPECT_EQ(view->m_nSlideSize, 3);
-    EXPECT_EQ(view->m_strSlideMemo, "OFF");
+    EXPECT_EQ(view->State().m_nAlbumPlayOption, 2);
+    EXPECT_EQ(view->State().m_nPageInterval, 8);
+    EXPECT_EQ(view->State().m_nSlideSize, 3);
+    EXPECT_EQ(view->State().m_strSlideMemo, "OFF");
     EXPECT_EQ(doc->entry.m_strSlidePlayMode, "MANUAL");
-    EXPECT_EQ(view->m_strPlayMode, "MANUAL");
-    EXPECT_EQ(view->m_strShowSeconds, "off");
-    EXPECT_EQ(view->m_strSlideLocator, "LOC");
-    EXPECT_EQ(view->m_strJpgInSlide, "off");
+    EXPECT_EQ(view->State().m_strPlayMode, "MANUAL");
+    EXPECT_EQ(view->State().m_strShowSeconds, "off");
+    EXPECT_EQ(view->State().m_strSlideLocator, "LOC");
+    EXPECT_EQ(view->State().m_strJpgInSlide, "off");
     EXPECT_EQ(vd::ProfileStore().getString("System", "JPGinSlide", "?"), "off");
 
     // Cancel, and an answer short of its fields, change nothing.
     for (const char* answer : {"", "1|2|3|"}) {
         setenv("VD_FAKE_SLIDE_ANSWER", answer, 1);
         view->OnSlideShowSettings();
-        EXPECT_EQ(view->m_nAlbumPlayOption, 2) << answer;
-        EXPECT_EQ(view->m_nPageInterval, 8) << answer;
+        EXPECT_EQ(view->State().m_nAlbumPlayOption, 2) << answer;
+        EXPECT_EQ(view->State().m_nPageInterval, 8) << answer;
     }
 }
 

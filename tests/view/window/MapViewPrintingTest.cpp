@@ -49,9 +49,9 @@ protected:
         fs::create_directories(folder);
         doc->drawFrame.m_nMapDisplayMode = 20;
         doc->drawFrame.m_strEntryParam = "TEXT\\PAGE.TXT";
-        view->m_strSavedEntryParam = "TEXT\\SAVED.TXT";
+        view->State().m_strSavedEntryParam = "TEXT\\SAVED.TXT";
         view->standIns.drawTextPage = [this](vd::Dc& dc) {
-            statesWhileDrawing.push_back(view->m_nPrintState);
+            statesWhileDrawing.push_back(view->State().m_nPrintState);
             offsetX = dc.GetDeviceCaps(vd::PHYSICALOFFSETX);
             offsetY = dc.GetDeviceCaps(vd::PHYSICALOFFSETY);
             dc.FillSolidRect(kBox, vd::RGB(0, 0, 0));
@@ -124,14 +124,14 @@ TEST_F(MapViewPrinting, PrintsTheTextPageIntoAPdfFile)
 
     EXPECT_EQ(script->printDialogsShown(), 1);
     EXPECT_EQ(statesWhileDrawing, std::vector<int>{-1}) << "drawn once, while printing";
-    EXPECT_EQ(view->m_nPrintState, 1);
+    EXPECT_EQ(view->State().m_nPrintState, 1);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
-    EXPECT_TRUE(view->m_strSavedEntryParam.empty());
+    EXPECT_TRUE(view->State().m_strSavedEntryParam.empty());
     EXPECT_TRUE(view->IsRepaintPending()) << "the window is repainted";
     EXPECT_TRUE(script->messageBoxes().empty());
     // The off-screen copy is still the screen's picture, not the printer's.
-    ASSERT_FALSE(view->m_pMapSaveBitmap.IsNull());
-    vd::ImageDc copy(view->m_pMapSaveBitmap);
+    ASSERT_FALSE(view->MapCopy().IsNull());
+    vd::ImageDc copy(view->MapCopy());
     EXPECT_EQ(copy.GetPixel(30, 30), vd::RGB(0, 0, 255));
     EXPECT_EQ(copy.GetPixel(100, 100), vd::RGB(255, 255, 255));
 
@@ -151,9 +151,9 @@ TEST_F(MapViewPrinting, ThePreviewDrawsTheSamePageAndPrintsThroughIt)
 
     EXPECT_EQ(script->previewsShown(), 1);
     EXPECT_EQ(statesWhileDrawing, (std::vector<int>{-1, -1, -1})) << "two paints and the print, all while printing";
-    EXPECT_EQ(view->m_nPrintState, 1);
+    EXPECT_EQ(view->State().m_nPrintState, 1);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
-    EXPECT_TRUE(view->m_strSavedEntryParam.empty());
+    EXPECT_TRUE(view->State().m_strSavedEntryParam.empty());
     for (const fs::path& pdf : {shown, printed}) {
         const std::vector<Picture> pages = Rasterise(pdf);
         ASSERT_EQ(pages.size(), 1u) << pdf;
@@ -167,8 +167,8 @@ TEST_F(MapViewPrinting, ACancelledDialogPrintsNothing)
     ASSERT_TRUE(frame->ExecuteCommand(ID_FILE_PRINT_TEXT));
     EXPECT_EQ(script->printDialogsShown(), 1);
     EXPECT_TRUE(statesWhileDrawing.empty());
-    EXPECT_EQ(view->m_nPrintState, 1);
-    EXPECT_EQ(view->m_strSavedEntryParam, "TEXT\\SAVED.TXT") << "nothing changes";
+    EXPECT_EQ(view->State().m_nPrintState, 1);
+    EXPECT_EQ(view->State().m_strSavedEntryParam, "TEXT\\SAVED.TXT") << "nothing changes";
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -185,7 +185,7 @@ TEST_F(MapViewPrinting, AFileThatCannotBeWrittenIsReportedAndNothingChanges)
         ASSERT_EQ(script->messageBoxes().size(), ++shown);
         EXPECT_NE(script->messageBoxes().back().text.find(target.string()), std::string::npos);
         EXPECT_TRUE(statesWhileDrawing.empty());
-        EXPECT_EQ(view->m_strSavedEntryParam, "TEXT\\SAVED.TXT");
+        EXPECT_EQ(view->State().m_strSavedEntryParam, "TEXT\\SAVED.TXT");
     }
     EXPECT_FALSE(fs::exists(folder / "missing-folder"));
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -201,9 +201,9 @@ TEST_F(MapViewPrinting, AFailedJobIsReportedAndTheViewReturnsAsAfterAPrint)
     }
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_EQ(script->messageBoxes()[0].text, "印刷できませんでした。プリンタまたは出力先を確認してください。");
-    EXPECT_EQ(view->m_nPrintState, 1);
+    EXPECT_EQ(view->State().m_nPrintState, 1);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
-    EXPECT_TRUE(view->m_strSavedEntryParam.empty());
+    EXPECT_TRUE(view->State().m_strSavedEntryParam.empty());
 }
 
 TEST_F(MapViewPrinting, BothCommandsAreOfferedOnlyOnATextPage)
@@ -270,7 +270,7 @@ TEST_F(MapViewPrinting, QtsPrintDialogAndPreviewDriveTheSamePrinting)
     EXPECT_FALSE(statesWhileDrawing.empty()) << "the preview asked for the page";
     for (int state : statesWhileDrawing)
         EXPECT_EQ(state, -1);
-    EXPECT_EQ(view->m_nPrintState, 1) << "ended when the preview closed";
+    EXPECT_EQ(view->State().m_nPrintState, 1) << "ended when the preview closed";
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
 }
 

@@ -61,15 +61,15 @@ TEST_F(MapView, TheFirstPaintBuildsTheTintRampAndRestoresTheLastMap)
         vd::captureWindow(*view);
     }
 
-    EXPECT_EQ(view->m_nFirstPaint, 10);
+    EXPECT_EQ(view->State().m_nFirstPaint, 10);
     EXPECT_EQ(doc->colours.m_anTintBlue[0], 255) << "the sea of the colour set";
     EXPECT_EQ(doc->drawFrame.m_strMapName, "金沢");
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
     EXPECT_EQ(doc->position.m_strDistrict, "北陸");
     EXPECT_EQ(doc->drawFrame.m_astrMapEntry[2].rfind("36.0000", 0), 0u) << doc->drawFrame.m_astrMapEntry[2];
     EXPECT_EQ(doc->registered.m_strDataFile, doc->folders.m_strSourceDir + "history.dat");
-    EXPECT_EQ(view->m_nSavedWidth, view->GetClientRect().right);
-    EXPECT_EQ(view->m_nLastMapState, 1);
+    EXPECT_EQ(view->State().m_nSavedWidth, view->GetClientRect().right);
+    EXPECT_EQ(view->State().m_nLastMapState, 1);
     frame->ShowWindow(vd::SW_HIDE);
 }
 
@@ -86,7 +86,7 @@ TEST_F(MapView, WithoutALastMapTheStartMapOfTheProfileIsShown)
         vd::ProfileStore profile;
         if (c.systemName)
             profile.writeString("System", "MapName", c.systemName);
-        view->m_nLastMapState = 999;
+        view->State().m_nLastMapState = 999;
         doc->environment.m_strStartWhiteMap = c.startWhiteMap;
         doc->position.m_nMapFrame = 1;
         view->OnRedisplayMap();
@@ -100,7 +100,7 @@ TEST_F(MapView, WithoutALastMapTheStartMapOfTheProfileIsShown)
 
 TEST_F(MapView, TheRedisplayReadsTheProfileOnlyOnceAndShowsAGuideMapAgain)
 {
-    view->m_nLastMapState = 1;
+    view->State().m_nLastMapState = 1;
     doc->drawFrame.m_strMapName = "東京";
     view->OnRedisplayMap();
     EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
@@ -157,7 +157,7 @@ TEST_F(MapView, TheMapModeTableDrivesTheRoutineOfEachMode)
     RecordRoutines();
     for (const ModeRow& row : rows) {
         calls.clear();
-        view->m_pNavigation->RemoveViewButtons(1);
+        view->Navigation().RemoveViewButtons(1);
         ShowButtons({15, 27});
         doc->drawFrame.m_nMapDisplayMode = row.mode;
         doc->repaint.m_bMapOnScreen = 0;
@@ -168,7 +168,7 @@ TEST_F(MapView, TheMapModeTableDrivesTheRoutineOfEachMode)
         EXPECT_EQ(ShownButtons(), row.buttons) << "mode " << row.mode;
         EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, row.modeAfter) << "mode " << row.mode;
         // Mode 2 opens the sheet selection in place of a repaint.
-        CDlgSheetSelect& sheets = *view->m_pDlgSheetSelect;
+        CDlgSheetSelect& sheets = view->SheetDialog();
         EXPECT_EQ(sheets.IsWindow(), row.mode == 2) << "mode " << row.mode;
         if (sheets.IsWindow()) {
             EXPECT_EQ(doc->pointer.m_nActiveViewDialog, 0);
@@ -190,7 +190,7 @@ TEST_F(MapView, TheMainMapDrawsByMapTypeAndTheTracksOnDemand)
     for (const Case& c : {Case{2, -1, {"drawJapanMap"}, {}}, Case{2, 3, {"drawPrefectureMap"}, {}},
                           Case{1, -1, {"drawLayeredMap", "drawPlaceNameLayer 0"}, MainMapButtons(true)}}) {
         calls.clear();
-        view->m_pNavigation->RemoveViewButtons(1);
+        view->Navigation().RemoveViewButtons(1);
         doc->drawFrame.m_nMapDisplayMode = 5;
         doc->position.m_nMapType = c.mapType;
         doc->statistics.m_nShow = c.prefData;
@@ -300,8 +300,8 @@ TEST_F(MapView, AResizeRestoresTheSavedModeAndTheNextRepaintDraws)
     picture = std::make_unique<vd::ImageDc>(1024, 768);
     Repaint();
     EXPECT_TRUE(DrawingCalls().empty()) << "the resize only calls OnMove";
-    EXPECT_EQ(view->m_nSavedWidth, 1024);
-    EXPECT_EQ(view->m_nSavedHeight, 768);
+    EXPECT_EQ(view->State().m_nSavedWidth, 1024);
+    EXPECT_EQ(view->State().m_nSavedHeight, 768);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
@@ -309,7 +309,7 @@ TEST_F(MapView, AResizeRestoresTheSavedModeAndTheNextRepaintDraws)
     Repaint();
     EXPECT_EQ(DrawingCalls(), (std::vector<std::string>{"drawJapanMap"}));
     EXPECT_EQ(doc->pointer.m_nOverviewOriginX, 560);
-    EXPECT_EQ(view->m_strBlankLine, std::string(69, ' '));
+    EXPECT_EQ(view->State().m_strBlankLine, std::string(69, ' '));
 }
 
 // A window manager framing the window at start resizes it after the first paint asked for the
@@ -334,13 +334,13 @@ TEST_F(MapView, TheOverviewOriginTurnsWiderAbove800Pixels)
     for (const auto& [width, origin, blanks] : {std::tuple{800, 420, 59}, std::tuple{801, 560, 69}}) {
         view->MoveWindow(0, 0, width, 600, false);
         PastFirstPaint();
-        view->m_nSavedWidth = width;
-        view->m_nSavedHeight = 600;
+        view->State().m_nSavedWidth = width;
+        view->State().m_nSavedHeight = 600;
         doc->drawFrame.m_nMapDisplayMode = 0;
         picture = std::make_unique<vd::ImageDc>(width, 600);
         Repaint();
         EXPECT_EQ(doc->pointer.m_nOverviewOriginX, origin) << width;
-        EXPECT_EQ(int(view->m_strBlankLine.size()), blanks) << width;
+        EXPECT_EQ(int(view->State().m_strBlankLine.size()), blanks) << width;
     }
 }
 

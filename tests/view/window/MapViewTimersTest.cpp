@@ -2,10 +2,10 @@
 #include "MapViewFixture.h"
 
 #include "platform/ui/TemplateRegistry.h"
+#include "view/common/ViewMessages.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/pages/ViewPages.h"
 #include "view/sheetmap/SheetSelectDialog.h"
-#include "view/window/ViewMessages.h"
 
 namespace {
 
@@ -34,19 +34,19 @@ TEST_F(MapViewTimers, TheSlideShowCountsItsIntervalThenTheWaitAfterTheProgramEnd
     RecordRoutines();
     doc->drawFrame.m_nMapDisplayMode = 10;
     doc->repaint.m_strViewState = "JPG_SLIDE";
-    view->m_nPageIndex = 3;
+    view->State().m_nPageIndex = 3;
     doc->entry.m_nAlbumPageCount = 12;
     Repaint();
     const int slide = RunningTimer();
     ASSERT_NE(slide, 0);
     EXPECT_EQ(script->timerInterval(slide), 1000);
-    EXPECT_TRUE(view->m_bSlideTimerRunning);
+    EXPECT_TRUE(view->State().m_bSlideTimerRunning);
     for (int tick = 1; tick <= 5; ++tick) {
         script->fireTimer(slide);
-        EXPECT_EQ(view->m_nSlideTicks, tick);
+        EXPECT_EQ(view->State().m_nSlideTicks, tick);
     }
     script->fireTimer(slide);
-    EXPECT_EQ(view->m_nSlideTicks, 0);
+    EXPECT_EQ(view->State().m_nSlideTicks, 0);
     EXPECT_EQ(doc->repaint.m_strViewState, "9999");
     EXPECT_EQ(RunningTimer(), 0) << "killed";
 
@@ -58,10 +58,10 @@ TEST_F(MapViewTimers, TheSlideShowCountsItsIntervalThenTheWaitAfterTheProgramEnd
     ASSERT_NE(after, 0);
     script->fireTimer(after);
     script->fireTimer(after);
-    EXPECT_EQ(view->m_nSlideTicks, 2);
+    EXPECT_EQ(view->State().m_nSlideTicks, 2);
     EXPECT_EQ(doc->repaint.m_strViewState, "9999");
     script->fireTimer(after);
-    EXPECT_EQ(view->m_nSlideTicks, 0);
+    EXPECT_EQ(view->State().m_nSlideTicks, 0);
     EXPECT_EQ(doc->repaint.m_strViewState, "");
     EXPECT_EQ(RunningTimer(), 0);
 }
@@ -69,7 +69,7 @@ TEST_F(MapViewTimers, TheSlideShowCountsItsIntervalThenTheWaitAfterTheProgramEnd
 TEST_F(MapViewTimers, ManualPlayStartsNoTimer)
 {
     PastFirstPaint();
-    view->m_strPlayMode = "MANUAL";
+    view->State().m_strPlayMode = "MANUAL";
     doc->drawFrame.m_nMapDisplayMode = 10;
     doc->repaint.m_strViewState = "JPG_SLIDE";
     Repaint();
@@ -79,52 +79,52 @@ TEST_F(MapViewTimers, ManualPlayStartsNoTimer)
 TEST_F(MapViewTimers, TheAlbumTimerTurnsThePageAfterItsInterval)
 {
     PastFirstPaint();
-    view->m_pPages->SetAlbumPages({"first.txt", "second.jpg"});
-    view->m_nPageIndex = 0;
+    view->Pages().SetAlbumPages({"first.txt", "second.jpg"});
+    view->State().m_nPageIndex = 0;
     view->SetTimer(IDT_ALBUMPAGE, 1000);
     const int album = RunningTimer();
     ASSERT_NE(album, 0);
     for (int tick = 1; tick <= 5; ++tick)
         script->fireTimer(album);
-    EXPECT_EQ(view->m_nAlbumTicks, 5);
+    EXPECT_EQ(view->State().m_nAlbumTicks, 5);
     script->fireTimer(album);
-    EXPECT_EQ(view->m_nPageIndex, 1);
+    EXPECT_EQ(view->State().m_nPageIndex, 1);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
-    EXPECT_EQ(view->m_nAlbumTicks, 0);
+    EXPECT_EQ(view->State().m_nAlbumTicks, 0);
     EXPECT_EQ(RunningTimer(), 0) << "the next page's drawing starts it again";
 
     view->SetTimer(IDT_ALBUMPAGE, 1000);
-    view->m_nAlbumTicks = 5;
+    view->State().m_nAlbumTicks = 5;
     script->fireTimer(RunningTimer());
-    EXPECT_EQ(view->m_nPageIndex, 2);
+    EXPECT_EQ(view->State().m_nPageIndex, 2);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0) << "the end of the album";
 }
 
 TEST_F(MapViewTimers, PicturesOnlySkipsOtherEntriesToTheEnd)
 {
     PastFirstPaint();
-    view->m_pPages->SetAlbumPages({"a.jpg", "memo.txt", "b.bmp", "album.alb"});
-    view->m_nAlbumPlayOption = 2;
-    view->m_nPageIndex = 0;
-    view->m_nAlbumTicks = 5;
+    view->Pages().SetAlbumPages({"a.jpg", "memo.txt", "b.bmp", "album.alb"});
+    view->State().m_nAlbumPlayOption = 2;
+    view->State().m_nPageIndex = 0;
+    view->State().m_nAlbumTicks = 5;
     view->SetTimer(IDT_ALBUMPAGE, 1000);
     script->fireTimer(RunningTimer());
-    EXPECT_EQ(view->m_nPageIndex, 2) << "the text entry is skipped";
+    EXPECT_EQ(view->State().m_nPageIndex, 2) << "the text entry is skipped";
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
 
-    view->m_nAlbumTicks = 5;
+    view->State().m_nAlbumTicks = 5;
     view->SetTimer(IDT_ALBUMPAGE, 1000);
     script->fireTimer(RunningTimer());
-    EXPECT_EQ(view->m_nPageIndex, 4) << "the last entry is skipped";
+    EXPECT_EQ(view->State().m_nPageIndex, 4) << "the last entry is skipped";
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
 }
 
 TEST_F(MapViewTimers, AnAlbumFillingTheWholeListEndsAtItsLastEntry)
 {
     PastFirstPaint();
-    view->m_pPages->SetAlbumPages(std::vector<std::string>(5000, "page.txt"));
-    view->m_nPageIndex = 4999;
-    view->m_nAlbumTicks = 5;
+    view->Pages().SetAlbumPages(std::vector<std::string>(5000, "page.txt"));
+    view->State().m_nPageIndex = 4999;
+    view->State().m_nAlbumTicks = 5;
     view->SetTimer(IDT_ALBUMPAGE, 1000);
     script->fireTimer(RunningTimer());
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
@@ -141,7 +141,7 @@ protected:
 
 TEST_F(MapViewDialogs, TheSheetDialogsOkAppliesAndKeepsItsCancelDestroysIt)
 {
-    CDlgSheetSelect& dialog = *view->m_pDlgSheetSelect;
+    CDlgSheetSelect& dialog = view->SheetDialog();
     dialog.m_nModeless = 1;
     ASSERT_TRUE(dialog.Create());
     doc->pointer.m_nActiveViewDialog = 0;
@@ -168,7 +168,7 @@ TEST_F(MapViewDialogs, TheSheetDialogsOkAppliesAndKeepsItsCancelDestroysIt)
 TEST_F(MapViewDialogs, TheFindPlaceDialogsEndsResetTheirSearchKind)
 {
     // The dialog open with a chosen place: its mesh 5339 is 東京's sheet.
-    CDlgFindPlace& dialog = *view->m_pDlgFindPlace;
+    CDlgFindPlace& dialog = view->FindPlaceDialog();
     const auto open = [&](int state) {
         if (!dialog.IsWindow())
             ASSERT_TRUE(dialog.Create());

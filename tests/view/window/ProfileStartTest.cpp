@@ -41,7 +41,7 @@ protected:
 TEST_P(MapViewOfEditedProfile, StartsOnAMapItCanDraw)
 {
     FirstPaint();
-    EXPECT_EQ(view->m_nFirstPaint, 10);
+    EXPECT_EQ(view->State().m_nFirstPaint, 10);
     EXPECT_TRUE(doc->position.m_nMapMode == 9 || doc->position.m_nMapMode == 25 || doc->position.m_nMapMode == 49)
         << doc->position.m_nMapMode;
     EXPECT_TRUE(doc->position.m_nMapFrame >= 1 && doc->position.m_nMapFrame <= 3) << doc->position.m_nMapFrame;

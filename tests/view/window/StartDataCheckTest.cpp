@@ -20,7 +20,7 @@ protected:
     void RestoreTwice()
     {
         view->OnRedisplayMap();
-        view->m_nLastMapState = 999;
+        view->State().m_nLastMapState = 999;
         view->OnRedisplayMap();
     }
 };
@@ -47,8 +47,8 @@ TEST_F(StartData, AMissingEmptyOrDamagedIndexIsReportedOnce)
         std::filesystem::remove(index);
         if (c.index)
             WriteHomeFile("BlcMap20.idx", *c.index);
-        view->m_nLastMapState = 999;
-        view->m_bStartDataChecked = false; // a new run
+        view->State().m_nLastMapState = 999;
+        view->State().m_bStartDataChecked = false; // a new run
         RestoreTwice();
         ASSERT_EQ(script->messageBoxes().size(), ++told);
         const std::string text = script->messageBoxes().back().text;

@@ -1,5 +1,5 @@
 #pragma once
-// Private window messages of the map view.
+// Private window messages of the map view, posted by its modeless dialogs.
 #include "platform/ui/WinConstants.h"
 
 // A modeless dialog of the view has ended: wParam 1 for OK, 2 for cancel or close. The view asks

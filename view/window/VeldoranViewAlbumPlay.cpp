@@ -26,10 +26,9 @@ constexpr std::size_t kPageListSize = 5000;
 // An album's lines as shown items: at most 99 pages, so the end mark always follows.
 constexpr std::size_t kAlbumShownItems = 99;
 
-
-void FillWhite(CVeldoranView& view, vd::Dc& dc)
+void FillWhite(ViewFrame& view, vd::Dc& dc)
 {
-    dc.FillSolidRect(0, 0, view.m_nSavedWidth, view.m_nSavedHeight, vd::RGB(255, 255, 255));
+    dc.FillSolidRect(0, 0, view.State().m_nSavedWidth, view.State().m_nSavedHeight, vd::RGB(255, 255, 255));
 }
 
 } // namespace
@@ -58,7 +57,8 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
         return;
     if (routeOrArea) {
         // The route's or area's points become the shown items, in their order.
-        const std::size_t count = std::min<std::size_t>(std::size_t(std::max(0, m_nRoutePointCount)), kPageListSize - 2);
+        const std::size_t count =
+            std::min<std::size_t>(std::size_t(std::max(0, m_nRoutePointCount)), kPageListSize - 2);
         for (std::size_t i = 0; i <= count; ++i) {
             doc.drawFrame.m_astrHitRecord[i] = doc.routes.m_astrRoutePoint[i];
             const vd::Point at =

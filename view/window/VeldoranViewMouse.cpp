@@ -5,9 +5,9 @@
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
-#include "contracts/bindings/DovanneExports.h"
 #include "basemap/projection/AlbersProjection.h"
 #include "basemap/projection/SansonProjection.h"
+#include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -62,7 +62,7 @@ static CursorTexts ReadCursor(CVeldoranView& view, CVeldoranDoc& doc, int x, int
                                 doc.drawFrame.m_fRefLongitude, doc.drawFrame.m_fMapScale);
         std::copy(std::begin(doc.latitudeRatios.m_afLatitudeRatio), std::end(doc.latitudeRatios.m_afLatitudeRatio),
                   sanson.table);
-        const int ratioRow = setting == 1 ? view.m_nSavedHeight - 1 : y;
+        const int ratioRow = setting == 1 ? view.State().m_nSavedHeight - 1 : y;
         const GeoPoint point = sanson.unproject(x, y, ratioRow);
         latitude = point.latitude;
         longitude = point.longitude;
@@ -82,7 +82,8 @@ void CVeldoranView::OnMouseMove(unsigned flags, vd::ui::Point point)
             // The drag overview: the 3-degree circle follows the pressed button.
             if (flags == vd::MK_LBUTTON && window)
                 DrawDragCircle(*window, x, y);
-            else if (!(flags & (vd::MK_LBUTTON | vd::MK_RBUTTON)) && !m_strDragCornerLon.empty() && !m_strDragCornerLat.empty())
+            else if (!(flags & (vd::MK_LBUTTON | vd::MK_RBUTTON)) && !m_strDragCornerLon.empty() &&
+                     !m_strDragCornerLat.empty())
                 vd::ui::SetCursor(*this, vd::ui::CursorShape::Wait);
             vd::View::OnMouseMove(flags, point);
             return;
@@ -308,8 +309,8 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         const bool album = doc.entry.m_strEntryTarget.find(".alb") != std::string::npos ||
                            doc.drawFrame.m_strEntryParam.find(".alb") != std::string::npos;
         const bool dragged = m_strMouseButtonState == "MK_LBUTTON";
-        const std::string answer = album ? m_pRegistration->UpdateHoveredAlbum(lon, lat)
-                                         : m_pRegistration->UpdatePoint(lon, lat);
+        const std::string answer =
+            album ? m_pRegistration->UpdateHoveredAlbum(lon, lat) : m_pRegistration->UpdatePoint(lon, lat);
         const int item = nav.m_nHoverItem;
         auto inList = [&] { return item >= 0 && item < int(doc.drawFrame.m_anHitX.size()); };
         if (answer == "deleate") {
