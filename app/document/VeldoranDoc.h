@@ -23,6 +23,7 @@
 #include "app/layers/PointLayerSelection.h"
 #include "app/layers/SeismicSelection.h"
 #include "app/layers/SurfaceLayerSelection.h"
+#include "app/placenames/PlaceNameSearchState.h"
 #include "app/registration/RegisteredData.h"
 #include "app/routes/RouteState.h"
 #include "app/settings/EnvironmentSettings.h"
@@ -32,7 +33,6 @@
 #include "platform/dc/GdiObjects.h"
 #include "platform/ui/Document.h"
 #include "userdata/PlaceNameClasses.h"
-#include "userdata/PlaceNameSearchState.h"
 #include "userdata/TrackSelection.h"
 
 #include <string>
@@ -282,7 +282,7 @@ public:
     SeismicSelection seismic;
     DepthSelection depth;
     LayerChoice layerChoice;
-    // What the last draw left: the frame, block, record list, hit and tip lists, search results,
+    // What the last draw left: the frame, block, record list, hit and tip lists,
     // the DIB. The view lends it to the renderer for a draw; commands read it afterwards.
     SheetDrawState drawFrame;
 

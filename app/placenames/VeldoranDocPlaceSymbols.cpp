@@ -9,7 +9,7 @@ void CVeldoranDoc::OnPlaceSymbolSettings()
     dialog.m_strAppDir = folders.m_strAppDir;
     // Search classes 1-7 open their page (7, public facilities, the second public part).
     dialog.m_nMajorClass =
-        drawFrame.m_nGnpfValue3 > 0 && drawFrame.m_nGnpfValue3 <= 7 ? drawFrame.m_nGnpfValue3 - 1 : 2;
+        search.m_nGnpfValue3 > 0 && search.m_nGnpfValue3 <= 7 ? search.m_nGnpfValue3 - 1 : 2;
     for (int row = 0; row < kSymbolRows; ++row)
         for (int column = 0; column < kSymbolColumns; ++column)
             dialog.m_anSymbol[row][column] = placeNameClasses.m_anSymbolSetting[row][column];

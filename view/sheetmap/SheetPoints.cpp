@@ -282,7 +282,8 @@ private:
     // The found place, once, with its red box.
     void DrawFoundPlace()
     {
-        if (draw.m_strFindPlace.empty())
+        const std::string& place = doc.pointer.m_strFindPlace;
+        if (place.empty() || r.m_bFoundPlaceDrawn)
             return;
         const int keptKind = draw.m_nPointDrawKind;
         const int keptDisplay = draw.m_nSiteNameDisplay;
@@ -292,7 +293,7 @@ private:
         draw.m_nSiteNameDisplay = 1;
         r.m_settings.pointLabel = doc.pointer.m_nFindPlaceKind == 2 ? 1 : 3;
         const int number =
-            doc.ProjectRecordToSheet(draw, draw.m_strFindPlace, cellLeft, cellTop, cellWestSec, cellSouthSec, 0);
+            doc.ProjectRecordToSheet(draw, place, cellLeft, cellTop, cellWestSec, cellSouthSec, 0);
         const int x = draw.m_nPointX;
         const int y = draw.m_nPointY;
         const std::string value =
@@ -302,7 +303,7 @@ private:
         const int w = std::max(vd::cp932Width(value), vd::cp932Width(draw.m_strEntryTitle));
         r.DrawFrameRect(x - 8, y - 12, w > 6 ? x + 6 * w + 3 : x + 45, y + 15);
         dc.SelectObject(boxPen);
-        draw.m_strFindPlace.clear();
+        r.m_bFoundPlaceDrawn = true;
         draw.m_nPointDrawKind = keptKind;
         draw.m_nSiteNameDisplay = keptDisplay;
         r.m_settings.pointLabel = keptLabel;

@@ -89,7 +89,7 @@ TEST_F(FindPlaceCommands, FindPlaceListsSiteNamesAndPointsAndMovesTheMapToThePic
     vd::ui::processPendingEvents();
     EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪") << "the sheet of mesh 5235, under its whole name";
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
-    EXPECT_EQ(doc->drawFrame.m_strFindPlace, "登録 34.5000 135.3000 memo.txt");
+    EXPECT_EQ(doc->pointer.m_strFindPlace, "登録 34.5000 135.3000 memo.txt");
     EXPECT_FALSE(Dialog().IsWindow()) << "a shown place ends the search";
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, -1);
 
@@ -124,9 +124,9 @@ TEST_F(FindPlaceCommands, SearchResultsAreGreyWithoutResultsAndListedToTheirRoom
 {
     for (int id : {ID_FIND_SEARCH_RESULT, ID_FIND_SEARCH_RESULT_POPUP})
         EXPECT_FALSE(Enabled(id));
-    for (std::string& record : doc->drawFrame.m_astrPlaceRecord)
+    for (std::string& record : doc->search.m_astrPlaceRecord)
         record = "点 34.5030 135.4530 ";
-    doc->drawFrame.m_nResultCount = 30001;
+    doc->search.m_nResultCount = 30001;
     EXPECT_TRUE(Enabled(ID_FIND_SEARCH_RESULT_POPUP));
     doc->position.m_strDistrict = "東北";
     ASSERT_TRUE(view->routeCommand(ID_FIND_SEARCH_RESULT));
