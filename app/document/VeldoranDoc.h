@@ -64,9 +64,6 @@ public:
     static std::string SecondsToDms(int seconds);
     static int GetFileKind(const std::string& name);
 
-    // The place-name symbols and sub-class colours (VeldoranDocPlaceSymbols.cpp, commands 33281, 33282).
-    void OnPlaceSymbolSettings();
-
     // The environment settings command (app/settings/): the dialog on the document's settings.
     void OnEnvironmentSettings();
 
@@ -117,8 +114,6 @@ public:
     void SetEntryFromRecord(const std::string& record);
     // The point data file the writers use: the guide map's own while a guide map is shown.
     std::string CurrentPointDataFile() const;
-    static int PlaceNameKind(const std::string& name);
-    int FilterPlaceName(const std::string& name) const;
     // The place-name and public-facility search: runs the search dialog and moves the map to the
     // sheet of the searched prefecture or municipality.
     void RetrievePlaceNames();

@@ -89,10 +89,10 @@ void CVeldoranDoc::RetrievePlaceNames()
         return;
     repaint.m_bDialogOpen = 1;
     const std::string answer =
-        dialog(search.m_nGnpfValue9 + 10 * search.m_nGnpfValue7 + 100 * search.m_nGnpfValue8,
-               search.m_nGnpfValue1, search.m_nGnpfValue2, environment.m_nGnpfSetting, search.m_nGnpfValue0,
-               search.m_nGnpfValue3, search.m_nGnpfValue4, search.m_nGnpfValue5, search.m_nGnpfValue6,
-               search.m_strGnpfText4, search.m_strGnpfRest, previous);
+        dialog(search.m_nGnpfValue9 + 10 * search.m_nGnpfValue7 + 100 * search.m_nGnpfValue8, search.m_nGnpfValue1,
+               search.m_nGnpfValue2, environment.m_nGnpfSetting, search.m_nGnpfValue0, search.m_nGnpfValue3,
+               search.m_nGnpfValue4, search.m_nGnpfValue5, search.m_nGnpfValue6, search.m_strGnpfText4,
+               search.m_strGnpfRest, previous);
     repaint.m_bDialogOpen = 0;
     if (answer.empty())
         return;

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int form : {0, 1, 2}) {
             doc.search.m_nPlaceNameLayer = layer;
             doc.search.m_nGnpfValue2 = form;
-            doc.search.m_nGnpfValue3 = doc.search.m_nGnpfValue4 = doc.search.m_nGnpfValue5 =
-                doc.search.m_nGnpfValue6 = -1;
+            doc.search.m_nGnpfValue3 = doc.search.m_nGnpfValue4 = doc.search.m_nGnpfValue5 = doc.search.m_nGnpfValue6 =
+                -1;
             const bool withTexts = form == 1;
             doc.search.m_strGnpfText4 = withTexts ? typed[0] : "";
             doc.search.m_strGnpfText5 = withTexts ? typed[1] : "";

@@ -69,7 +69,7 @@ TEST_F(PlaceNameClasses, SymbolsAreSavedOnAFreshFolderAndTakenBackOnOk)
 
 TEST_F(PlaceNameClasses, SwitchingTheClassSavesPendingSymbolsFirst)
 {
-    doc->search.m_nGnpfValue3 = 0;                    // no search yet: natural names
+    doc->search.m_nGnpfValue3 = 0;                       // no search yet: natural names
     doc->placeNameClasses.m_anSymbolSetting[7][15] = 40; // a symbol the dialog does not know
     std::string savedBeforeSwitch;
     std::vector<std::string> publicOne;

@@ -37,12 +37,12 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
     const auto condition = [&](int phase) {
         if (!writeCondition)
             return;
-        writeCondition(
-            &dc, phase, panel.left, panel.top, doc.search.m_nPlaceNameLayer, doc.search.m_nResultCount,
-            doc.search.m_nResultDrawn, facilities ? doc.search.m_nGnpfValue4 : doc.search.m_nGnpfValue3,
-            facilities ? -1 : doc.search.m_nGnpfValue4, doc.search.m_nGnpfValue5, w, doc.search.m_strGnpfText1,
-            doc.search.m_strGnpfText2, doc.search.m_strGnpfText3, doc.search.m_strGnpfText4,
-            doc.search.m_strGnpfText5, doc.search.m_strGnpfText6, doc.search.m_strGnpfRest);
+        writeCondition(&dc, phase, panel.left, panel.top, doc.search.m_nPlaceNameLayer, doc.search.m_nResultCount,
+                       doc.search.m_nResultDrawn, facilities ? doc.search.m_nGnpfValue4 : doc.search.m_nGnpfValue3,
+                       facilities ? -1 : doc.search.m_nGnpfValue4, doc.search.m_nGnpfValue5, w,
+                       doc.search.m_strGnpfText1, doc.search.m_strGnpfText2, doc.search.m_strGnpfText3,
+                       doc.search.m_strGnpfText4, doc.search.m_strGnpfText5, doc.search.m_strGnpfText6,
+                       doc.search.m_strGnpfRest);
     };
     condition(0);
     {

@@ -214,8 +214,8 @@ SearchDrawn CMapRenderer::DrawPlaceNames()
     m_pDraw->m_nMapDisplayMode = map_display::kSkipOnce;
     // Labels stay off where they would crowd: display mode 1 on a block, 3 on any sheet map.
     const int labelMode = search.m_nGnpfValue7;
-    const bool crowded = (labelMode == 1 && doc.position.m_nMapFrame == 2) ||
-                         (labelMode == 3 && doc.position.m_nMapFrame < 3);
+    const bool crowded =
+        (labelMode == 1 && doc.position.m_nMapFrame == 2) || (labelMode == 3 && doc.position.m_nMapFrame < 3);
     const bool labels = labelMode > 0 && !crowded;
     SearchDrawn drawn =
         search.m_nPlaceNameLayer > 0
@@ -237,24 +237,27 @@ SearchDrawn CMapRenderer::DrawAnnotationNames(int k1, int k2, int k3, int codeSw
     const SearchTexts texts = ReadSearchTexts(area, prefecture, codeSwitch);
     const std::string& keyword = doc.search.m_strGnpfRest;
     const int form = doc.search.m_nGnpfValue2;
-    return SearchTable(
-        *this, doc.environment.m_strAnnotationTable, kAnnotationStep, doc.search.m_nGnpfValue3, labels,
-        [&](std::string_view line, bool wantFileLine) -> std::optional<Hit> {
-            const std::optional<AnnotationRecord> record = ParseAnnotationRecord(line);
-            if (!record || !LocationPasses(rule, texts, record->code, record->municipality))
-                return std::nullopt;
-            if ((rule.classLevel >= 1 && record->major != k1) || (rule.classLevel >= 2 && record->middle != k2) ||
-                (rule.classLevel >= 3 && record->minor != k3))
-                return std::nullopt;
-            std::string name = vd::cp932ToUtf8(record->name);
-            if (!HoldsKeyword(name, keyword))
-                return std::nullopt;
-            Hit hit{std::move(name), record->latitudeDms, record->longitudeDms,
-                    {record->major, record->middle, record->minor}, {}};
-            if (wantFileLine)
-                hit.fileLine = AnnotationFileLine(line, form, halfWidth);
-            return hit;
-        });
+    return SearchTable(*this, doc.environment.m_strAnnotationTable, kAnnotationStep, doc.search.m_nGnpfValue3, labels,
+                       [&](std::string_view line, bool wantFileLine) -> std::optional<Hit> {
+                           const std::optional<AnnotationRecord> record = ParseAnnotationRecord(line);
+                           if (!record || !LocationPasses(rule, texts, record->code, record->municipality))
+                               return std::nullopt;
+                           if ((rule.classLevel >= 1 && record->major != k1) ||
+                               (rule.classLevel >= 2 && record->middle != k2) ||
+                               (rule.classLevel >= 3 && record->minor != k3))
+                               return std::nullopt;
+                           std::string name = vd::cp932ToUtf8(record->name);
+                           if (!HoldsKeyword(name, keyword))
+                               return std::nullopt;
+                           Hit hit{std::move(name),
+                                   record->latitudeDms,
+                                   record->longitudeDms,
+                                   {record->major, record->middle, record->minor},
+                                   {}};
+                           if (wantFileLine)
+                               hit.fileLine = AnnotationFileLine(line, form, halfWidth);
+                           return hit;
+                       });
 }
 
 SearchDrawn CMapRenderer::DrawPublicFacilities(int k, int k2, int codeSwitch, const std::string& area,
@@ -278,8 +281,11 @@ SearchDrawn CMapRenderer::DrawPublicFacilities(int k, int k2, int codeSwitch, co
                            std::string name = vd::cp932ToUtf8(record->name);
                            if (!HoldsKeyword(name, keyword))
                                return std::nullopt;
-                           Hit hit{std::move(name), record->latitudeDms, record->longitudeDms,
-                                   {kFacilityMajorClass, record->facilityClass, record->subClass}, {}};
+                           Hit hit{std::move(name),
+                                   record->latitudeDms,
+                                   record->longitudeDms,
+                                   {kFacilityMajorClass, record->facilityClass, record->subClass},
+                                   {}};
                            if (wantFileLine)
                                hit.fileLine = FacilityFileLine(line, form);
                            return hit;

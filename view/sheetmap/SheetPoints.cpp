@@ -3,6 +3,7 @@
 #include "view/renderer/MapRenderer.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceNameKinds.h"
 #include "basemap/projection/SheetGrid.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
@@ -182,7 +183,8 @@ private:
         int admitted = 0;
         for (int i = 0; i < records; ++i) {
             const std::string& record = draw.m_astrPointRecord[i];
-            if (doc.spec.m_anPlaceNameKind[0] == 1 || doc.FilterPlaceName(record.substr(0, record.find(' '))) == 1)
+            if (doc.spec.m_anPlaceNameKind[0] == 1 ||
+                FilterPlaceName(doc.spec, record.substr(0, record.find(' '))) == 1)
                 ++admitted;
         }
         draw.m_nPointDisplayFlag = DensityLevel(frame, doc.position.m_nMapMode, admitted);
@@ -231,7 +233,7 @@ private:
         }
         const std::string name = draw.m_strEntryTitle;
         if (r.m_nMarkStyle < 4)
-            r.DrawPointMark(x, y, layout.symbolSize, CVeldoranDoc::PlaceNameKind(name));
+            r.DrawPointMark(x, y, layout.symbolSize, PlaceNameKind(name));
         std::string tip;
         if (!value.empty())
             tip = "/" + value;
@@ -292,8 +294,7 @@ private:
         draw.m_nPointDisplayFlag = 0;
         draw.m_nSiteNameDisplay = 1;
         r.m_settings.pointLabel = doc.pointer.m_nFindPlaceKind == 2 ? 1 : 3;
-        const int number =
-            doc.ProjectRecordToSheet(draw, place, cellLeft, cellTop, cellWestSec, cellSouthSec, 0);
+        const int number = doc.ProjectRecordToSheet(draw, place, cellLeft, cellTop, cellWestSec, cellSouthSec, 0);
         const int x = draw.m_nPointX;
         const int y = draw.m_nPointY;
         const std::string value =

@@ -102,6 +102,35 @@ TEST_F(FindPlaceCommands, FindPlaceListsSiteNamesAndPointsAndMovesTheMapToThePic
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, -1);
 }
 
+// The chosen place is drawn in its red box on the next sheet map, and on that one only.
+TEST_F(FindPlaceCommands, TheChosenPlaceIsDrawnOnTheNextSheetMapOnly)
+{
+    WriteHomeFile("sites.txt", Cp932Lines({"枚方 34.4900 135.3900"}));
+    doc->environment.m_strSiteNameFile = vd::applicationFolder() + "sites.txt";
+    doc->position.m_strDistrict = "全国";
+    ASSERT_TRUE(view->routeCommand(ID_FIND_PLACE));
+    vd::DialogDriver d(Dialog());
+    d.selectList(findplaceids::IDC_LIST, 0);
+    d.click(vd::IDOK);
+    vd::ui::processPendingEvents();
+    ASSERT_EQ(doc->pointer.m_strFindPlace, "枚方 34.4900 135.3900");
+    const auto redPixelsOfAMainMap = [&] {
+        picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
+        doc->drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        Repaint();
+        int red = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                red += picture->GetPixel(x, y) == vd::RGB(255, 0, 0) ? 1 : 0;
+        return red;
+    };
+    const int withBox = redPixelsOfAMainMap();
+    EXPECT_TRUE(doc->pointer.m_strFindPlace.empty());
+    const int after = redPixelsOfAMainMap();
+    EXPECT_GT(withBox, after);
+    EXPECT_EQ(redPixelsOfAMainMap(), after);
+}
+
 TEST_F(FindPlaceCommands, TheCheckButtonsOpenTheDialogAnewInTheirKind)
 {
     WriteHomeFile("sites.txt", Cp932Lines({"枚方 34.4900 135.3900"}));

@@ -94,6 +94,23 @@ TEST_F(PlaceNameLayer, TheMainMapSearchesOnRequestThenDrawsTheKeptHits)
     EXPECT_EQ(doc->search.m_nResultDrawn, 1);
 }
 
+// A public-facility search drawn leaves major class 7 for the symbol settings and the next search.
+TEST_F(PlaceNameLayer, AFacilitySearchDrawnLeavesItsMajorClassForTheNextCommands)
+{
+    SetUpSearch();
+    WriteHomeFile("koukyou.csv", vd::utf8ToCp932("1,26101,16,1,嵐山小学校,右京区,523501,1354100.00,345200.00\r\n"));
+    doc->environment.m_strPublicFacilityTable =
+        vd::toWindowsPath((doctest::Home() / "koukyou.csv").string()).value_or("");
+    doc->search.m_nPlaceNameLayer = 1;
+    doc->search.m_nGnpfValue4 = 16;
+    doc->search.m_nGnpfValue5 = -1;
+    doc->search.m_strGnpfRest.clear();
+    doc->drawFrame.m_nMapDisplayMode = 5;
+    Repaint();
+    EXPECT_EQ(doc->search.m_nResultCount, 1);
+    EXPECT_EQ(doc->search.m_nGnpfValue3, 7);
+}
+
 TEST_F(PlaceNameLayer, HidingThePlaceNamesEmptiesTheListAndIsGreyWithoutResults)
 {
     PastFirstPaint();
