@@ -44,7 +44,7 @@ CVeldoranDoc& AnnotationDocument()
         d->drawFrame.m_fWhiteZoomX = 0.8f;
         d->drawFrame.m_fWhiteZoomY = 0.8f;
         d->search.m_nPlaceNameLayer = 0;
-        d->drawFrame.m_nGnpfValue7 = 2;
+        d->search.m_nGnpfValue7 = 2;
         return d;
     }();
     return *doc;
@@ -55,14 +55,14 @@ void BM_AnnotationSearchByArea(benchmark::State& state)
     CVeldoranDoc& doc = AnnotationDocument();
     vd::ImageDc dc(1024, 768);
     for (auto _ : state) {
-        doc.drawFrame.m_strGnpfText4 = "5235";
+        doc.search.m_strGnpfText4 = "5235";
         CMapRenderer renderer(&dc, &doc, 1024, 768);
-        renderer.DrawPlaceNames();
+        doc.search.TakeDrawnSearch(renderer.DrawPlaceNames());
     }
-    if (doc.drawFrame.m_nResultDrawn == 0)
+    if (doc.search.m_nResultDrawn == 0)
         state.SkipWithError("nothing drawn");
-    state.counters["found"] = double(doc.drawFrame.m_nResultTotal);
-    state.counters["drawn"] = double(doc.drawFrame.m_nResultDrawn);
+    state.counters["found"] = double(doc.search.m_nResultTotal);
+    state.counters["drawn"] = double(doc.search.m_nResultDrawn);
     bench::SetFileBytesProcessed(state, bench::ScratchHome() / "tyuuki.csv");
 }
 BENCHMARK(BM_AnnotationSearchByArea)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,6 +1,7 @@
 // The document's message map for the map-type, registration, white-map, user-menu and submarine
 // commands and their menu updates.
 #include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceSymbolSettings.h"
 
 void CVeldoranDoc::RegisterDocumentCommands()
 {
@@ -51,5 +52,5 @@ void CVeldoranDoc::RegisterDocumentCommands()
         OnCommand(32815 + area, [this, area] { OnMakeDepthFile(area); });
     OnCommand(32820, [this] { OnRegisterPictureMaps(); });
     for (int id : {33281, 33282})
-        OnCommand(id, [this] { OnPlaceSymbolSettings(); });
+        OnCommand(id, [this] { EditPlaceSymbols(placeNameClasses, repaint, folders.m_strAppDir, search); });
 }

@@ -25,6 +25,9 @@ public:
             items_ = other.items_ ? std::make_unique<Array>(*other.items_) : nullptr;
         return *this;
     }
+    // A list moved from is as one never built.
+    LazyArray(LazyArray&&) noexcept = default;
+    LazyArray& operator=(LazyArray&&) noexcept = default;
 
     Array& all() const
     {

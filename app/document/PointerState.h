@@ -22,4 +22,5 @@ struct PointerState {
     int m_nFindPlaceKind = 1;     // the find-place dialog's search kind
     int m_nFindPlaceOption = 0;   // the find-place dialog's include-points setting
     std::string m_strFindMunicipality; // the municipality the search shows
+    std::string m_strFindPlace;        // the chosen place's record, drawn once on the next sheet map
 };

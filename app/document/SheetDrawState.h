@@ -1,7 +1,7 @@
 #pragma once
 // What drawing a map changes: the frame drawn last, the block's cells and pixel sizes, the record
 // placed last, the point record list, the hit and tip lists with their label layout, the tallies,
-// the search results, the current DIB and the settings a draw switches for a while. The document
+// a search's result-file lines, the current DIB and the settings a draw switches for a while. The document
 // holds it as its member `drawFrame`; a renderer is lent it for one draw and writes nothing else
 // (the document it reads is const). Its long lists are built when a draw first uses them.
 #include "app/document/LazyArray.h"
@@ -63,7 +63,6 @@ struct SheetDrawState {
     std::string m_strRecordLat, m_strRecordLon;
     int m_nPointX = -1;
     int m_nPointY = -1;
-    std::string m_strFindPlace; // the found place's record, drawn once on the next sheet map
 
     // Registered points drawn last and where ("999" after the last), for the mouse's hit test;
     // drawn points by kind (text, other items, albums, web pages).
@@ -79,23 +78,8 @@ struct SheetDrawState {
     int m_nSheetLabelHeight = 12, m_nSheetLabelLineGap = 5, m_nSheetLabelGap = 4;
     int m_nSheetLabelOffsetX = 0, m_nSheetLabelOffsetY = 0, m_nSheetSymbolSize = 3;
 
-    // The search state in the order of the search dialog's answer: kind (-1 before the first
-    // search, 0 place names, 1 public facilities), file mode, file format, three class codes,
-    // prefecture index, display mode, text size, shown tab; output file, three class names,
-    // government code, prefecture code and name; the contained text.
-    int m_nGnpfValue0 = -1, m_nGnpfValue1 = 1, m_nGnpfValue2 = 2, m_nGnpfValue3 = -1, m_nGnpfValue4 = -1;
-    int m_nGnpfValue5 = -1, m_nGnpfValue6 = -1, m_nGnpfValue7 = 0, m_nGnpfValue8 = 0, m_nGnpfValue9 = 0;
-    std::string m_strGnpfText0, m_strGnpfText1, m_strGnpfText2, m_strGnpfText3, m_strGnpfText4, m_strGnpfText5,
-        m_strGnpfText6;
-    std::string m_strGnpfRest;
-    std::string m_strPlaceNameState; // "GNPF": the next main-map repaint draws the search hits
-    int m_nResultCount = 0, m_nResultDrawn = 0, m_nResultTotal = 0; // search results listed, drawn, found
-    // The search results: m_astrPlaceRecord holds the entries (name, latitude and longitude
-    // D.MMSS, "999" after the last), m_anResultKind their three class codes, and
-    // m_astrResultFileLine the result file's line of each entry until the file is written (kept
-    // apart from the entry, so that a "/" in a name cannot cut it).
-    LazyArray<std::string, 30000> m_astrPlaceRecord;
-    LazyArray<std::array<std::int16_t, 3>, 30000> m_anResultKind;
+    // The result-file lines of the search being drawn, one per entry kept, until the file is
+    // written (kept apart from the entry, so that a "/" in a name cannot cut it).
     std::vector<std::string> m_astrResultFileLine;
 
     // The current DIB with its palette and size, the header of the hill-shaded sheet and the

@@ -23,6 +23,7 @@
 #include "app/layers/PointLayerSelection.h"
 #include "app/layers/SeismicSelection.h"
 #include "app/layers/SurfaceLayerSelection.h"
+#include "app/placenames/PlaceNameSearchState.h"
 #include "app/registration/RegisteredData.h"
 #include "app/routes/RouteState.h"
 #include "app/settings/EnvironmentSettings.h"
@@ -32,7 +33,6 @@
 #include "platform/dc/GdiObjects.h"
 #include "platform/ui/Document.h"
 #include "userdata/PlaceNameClasses.h"
-#include "userdata/PlaceNameSearchState.h"
 #include "userdata/TrackSelection.h"
 
 #include <string>
@@ -63,9 +63,6 @@ public:
     static int DmsToSeconds(const std::string& text);
     static std::string SecondsToDms(int seconds);
     static int GetFileKind(const std::string& name);
-
-    // The place-name symbols and sub-class colours (VeldoranDocPlaceSymbols.cpp, commands 33281, 33282).
-    void OnPlaceSymbolSettings();
 
     // The environment settings command (app/settings/): the dialog on the document's settings.
     void OnEnvironmentSettings();
@@ -117,8 +114,6 @@ public:
     void SetEntryFromRecord(const std::string& record);
     // The point data file the writers use: the guide map's own while a guide map is shown.
     std::string CurrentPointDataFile() const;
-    static int PlaceNameKind(const std::string& name);
-    int FilterPlaceName(const std::string& name) const;
     // The place-name and public-facility search: runs the search dialog and moves the map to the
     // sheet of the searched prefecture or municipality.
     void RetrievePlaceNames();
@@ -282,7 +277,7 @@ public:
     SeismicSelection seismic;
     DepthSelection depth;
     LayerChoice layerChoice;
-    // What the last draw left: the frame, block, record list, hit and tip lists, search results,
+    // What the last draw left: the frame, block, record list, hit and tip lists,
     // the DIB. The view lends it to the renderer for a draw; commands read it afterwards.
     SheetDrawState drawFrame;
 

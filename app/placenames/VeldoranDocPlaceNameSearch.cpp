@@ -68,19 +68,19 @@ void CVeldoranDoc::RetrievePlaceNames()
         return;
     }
     std::string previous;
-    if (drawFrame.m_nGnpfValue0 == -1) {
-        drawFrame.m_strGnpfText0.clear();
-        drawFrame.m_strGnpfText4.clear();
-        drawFrame.m_strGnpfText5.clear();
-        drawFrame.m_strGnpfText6.clear();
-        drawFrame.m_strGnpfRest.clear();
-        drawFrame.m_nGnpfValue9 = 0;
-        drawFrame.m_nGnpfValue3 = drawFrame.m_nGnpfValue4 = drawFrame.m_nGnpfValue5 = drawFrame.m_nGnpfValue6 = -1;
-        drawFrame.m_nGnpfValue1 = 1;
-        drawFrame.m_nGnpfValue2 = 2;
+    if (search.m_nGnpfValue0 == -1) {
+        search.m_strGnpfText0.clear();
+        search.m_strGnpfText4.clear();
+        search.m_strGnpfText5.clear();
+        search.m_strGnpfText6.clear();
+        search.m_strGnpfRest.clear();
+        search.m_nGnpfValue9 = 0;
+        search.m_nGnpfValue3 = search.m_nGnpfValue4 = search.m_nGnpfValue5 = search.m_nGnpfValue6 = -1;
+        search.m_nGnpfValue1 = 1;
+        search.m_nGnpfValue2 = 2;
     } else {
-        previous = drawFrame.m_strGnpfText0 + "|" + drawFrame.m_strGnpfText1 + "|" + drawFrame.m_strGnpfText2 + "|" +
-                   drawFrame.m_strGnpfText3;
+        previous = search.m_strGnpfText0 + "|" + search.m_strGnpfText1 + "|" + search.m_strGnpfText2 + "|" +
+                   search.m_strGnpfText3;
     }
 
     // Without the dialog library the search behaves as cancelled.
@@ -89,56 +89,56 @@ void CVeldoranDoc::RetrievePlaceNames()
         return;
     repaint.m_bDialogOpen = 1;
     const std::string answer =
-        dialog(drawFrame.m_nGnpfValue9 + 10 * drawFrame.m_nGnpfValue7 + 100 * drawFrame.m_nGnpfValue8,
-               drawFrame.m_nGnpfValue1, drawFrame.m_nGnpfValue2, environment.m_nGnpfSetting, drawFrame.m_nGnpfValue0,
-               drawFrame.m_nGnpfValue3, drawFrame.m_nGnpfValue4, drawFrame.m_nGnpfValue5, drawFrame.m_nGnpfValue6,
-               drawFrame.m_strGnpfText4, drawFrame.m_strGnpfRest, previous);
+        dialog(search.m_nGnpfValue9 + 10 * search.m_nGnpfValue7 + 100 * search.m_nGnpfValue8, search.m_nGnpfValue1,
+               search.m_nGnpfValue2, environment.m_nGnpfSetting, search.m_nGnpfValue0, search.m_nGnpfValue3,
+               search.m_nGnpfValue4, search.m_nGnpfValue5, search.m_nGnpfValue6, search.m_strGnpfText4,
+               search.m_strGnpfRest, previous);
     repaint.m_bDialogOpen = 0;
     if (answer.empty())
         return;
 
     const SearchAnswer parsed = ParseAnswer(answer);
-    drawFrame.m_nGnpfValue9 = parsed.numbers[9];
-    if (drawFrame.m_nGnpfValue9 == kDisplayTab) {
+    search.m_nGnpfValue9 = parsed.numbers[9];
+    if (search.m_nGnpfValue9 == kDisplayTab) {
         // Closed on the display tab: only the display settings change.
-        drawFrame.m_nGnpfValue7 = parsed.numbers[7];
-        drawFrame.m_nGnpfValue8 = parsed.numbers[8];
+        search.m_nGnpfValue7 = parsed.numbers[7];
+        search.m_nGnpfValue8 = parsed.numbers[8];
         return;
     }
-    int* const values[] = {&drawFrame.m_nGnpfValue0, &drawFrame.m_nGnpfValue1, &drawFrame.m_nGnpfValue2,
-                           &drawFrame.m_nGnpfValue3, &drawFrame.m_nGnpfValue4, &drawFrame.m_nGnpfValue5,
-                           &drawFrame.m_nGnpfValue6, &drawFrame.m_nGnpfValue7, &drawFrame.m_nGnpfValue8};
+    int* const values[] = {&search.m_nGnpfValue0, &search.m_nGnpfValue1, &search.m_nGnpfValue2,
+                           &search.m_nGnpfValue3, &search.m_nGnpfValue4, &search.m_nGnpfValue5,
+                           &search.m_nGnpfValue6, &search.m_nGnpfValue7, &search.m_nGnpfValue8};
     for (int n = 0; n < 9; ++n)
         *values[n] = parsed.numbers[n];
-    std::string* const texts[] = {&drawFrame.m_strGnpfText0, &drawFrame.m_strGnpfText1, &drawFrame.m_strGnpfText2,
-                                  &drawFrame.m_strGnpfText3, &drawFrame.m_strGnpfText4, &drawFrame.m_strGnpfText5,
-                                  &drawFrame.m_strGnpfText6};
+    std::string* const texts[] = {&search.m_strGnpfText0, &search.m_strGnpfText1, &search.m_strGnpfText2,
+                                  &search.m_strGnpfText3, &search.m_strGnpfText4, &search.m_strGnpfText5,
+                                  &search.m_strGnpfText6};
     for (int n = 0; n < kAnswerTexts; ++n)
         *texts[n] = parsed.texts[n];
-    drawFrame.m_strGnpfRest = parsed.rest;
+    search.m_strGnpfRest = parsed.rest;
 
-    if (drawFrame.m_nGnpfValue0 == -1)
+    if (search.m_nGnpfValue0 == -1)
         return;
-    for (int* classCode : {&drawFrame.m_nGnpfValue3, &drawFrame.m_nGnpfValue4, &drawFrame.m_nGnpfValue5})
+    for (int* classCode : {&search.m_nGnpfValue3, &search.m_nGnpfValue4, &search.m_nGnpfValue5})
         if (*classCode == 0)
             *classCode = -1;
-    if (drawFrame.m_nGnpfValue3 != -1)
-        LoadPlaceNameColours(placeNameClasses, folders, drawFrame.m_nGnpfValue3 - 1);
+    if (search.m_nGnpfValue3 != -1)
+        LoadPlaceNameColours(placeNameClasses, folders, search.m_nGnpfValue3 - 1);
     drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     repaint.m_bMapOnScreen = 0;
-    drawFrame.m_strPlaceNameState = "GNPF";
-    search.m_nPlaceNameLayer = drawFrame.m_nGnpfValue0;
+    search.m_strPlaceNameState = "GNPF";
+    search.m_nPlaceNameLayer = search.m_nGnpfValue0;
 
     // The sheet of the prefecture's office, or of the municipality's mesh code.
     std::string sheet;
-    const bool prefecture = !drawFrame.m_strGnpfText5.empty();
-    const bool municipality = !drawFrame.m_strGnpfText4.empty();
+    const bool prefecture = !search.m_strGnpfText5.empty();
+    const bool municipality = !search.m_strGnpfText4.empty();
     if (prefecture && !municipality) {
         OnGetMechCodeFromGovermentCode_fn* meshOf = Dovanne().OnGetMechCodeFromGovermentCode.fn;
-        sheet = MeshCodeToSheetName(folders, meshOf ? meshOf(drawFrame.m_strGnpfText5) : std::string());
-        drawFrame.m_strGnpfText4.clear();
+        sheet = MeshCodeToSheetName(folders, meshOf ? meshOf(search.m_strGnpfText5) : std::string());
+        search.m_strGnpfText4.clear();
     } else if (!prefecture && municipality) {
-        sheet = MeshCodeToSheetName(folders, drawFrame.m_strGnpfText4);
+        sheet = MeshCodeToSheetName(folders, search.m_strGnpfText4);
     } else if (!prefecture && !municipality) {
         return;
     }
@@ -153,5 +153,5 @@ void CVeldoranDoc::RetrievePlaceNames()
         drawFrame.m_strMapName = sheet;
         FindSheetByName(drawFrame.m_strMapName, folders.m_strSheetIndexFile);
     }
-    drawFrame.m_nResultCount = drawFrame.m_nResultDrawn = drawFrame.m_nResultTotal = 0;
+    search.m_nResultCount = search.m_nResultDrawn = search.m_nResultTotal = 0;
 }

@@ -2,6 +2,7 @@
 // layouts (one sheet, a block of sheets, explicit bounds) and on the regional overview. The answer
 // is the record's value; the position goes to m_nPointX, m_nPointY, with x -1 when it is not drawn.
 #include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceNameKinds.h"
 #include "userdata/PointThinning.h"
 #include "userdata/RecordLines.h"
 
@@ -51,7 +52,7 @@ std::optional<RecordPosition> ParseRecordForPlacement(const CVeldoranDoc& doc, S
     const bool complete = SplitRecordFields(record, fields);
     draw.m_strEntryTitle = std::string(FirstWord(record));
     if (draw.m_nPointDrawKind == 1 && doc.spec.m_anPlaceNameKind[0] == 0 &&
-        doc.FilterPlaceName(draw.m_strEntryTitle) == -1) {
+        FilterPlaceName(doc.spec, draw.m_strEntryTitle) == -1) {
         draw.m_nPointX = -1;
         *answer = -1;
         return std::nullopt;

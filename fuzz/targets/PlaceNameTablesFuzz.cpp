@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.drawFrame.m_nBlockSouthSec = 124800;
     doc.drawFrame.m_fWhiteZoomX = 0.4f;
     doc.drawFrame.m_fWhiteZoomY = 0.3f;
-    doc.drawFrame.m_nGnpfValue7 = 2;
-    doc.drawFrame.m_nGnpfValue1 = 1;
+    doc.search.m_nGnpfValue7 = 2;
+    doc.search.m_nGnpfValue1 = 1;
     // The typed search texts (area, prefecture, contained word): none, and the input's first lines.
     std::istringstream lines(vd::fuzz::bytesText(data, size));
     std::array<std::string, 3> typed;
@@ -40,19 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int layer : {0, 1}) {
         for (int form : {0, 1, 2}) {
             doc.search.m_nPlaceNameLayer = layer;
-            doc.drawFrame.m_nGnpfValue2 = form;
-            doc.drawFrame.m_nGnpfValue3 = doc.drawFrame.m_nGnpfValue4 = doc.drawFrame.m_nGnpfValue5 =
-                doc.drawFrame.m_nGnpfValue6 = -1;
+            doc.search.m_nGnpfValue2 = form;
+            doc.search.m_nGnpfValue3 = doc.search.m_nGnpfValue4 = doc.search.m_nGnpfValue5 = doc.search.m_nGnpfValue6 =
+                -1;
             const bool withTexts = form == 1;
-            doc.drawFrame.m_strGnpfText4 = withTexts ? typed[0] : "";
-            doc.drawFrame.m_strGnpfText5 = withTexts ? typed[1] : "";
-            doc.drawFrame.m_strGnpfRest = withTexts ? typed[2] : "";
+            doc.search.m_strGnpfText4 = withTexts ? typed[0] : "";
+            doc.search.m_strGnpfText5 = withTexts ? typed[1] : "";
+            doc.search.m_strGnpfRest = withTexts ? typed[2] : "";
             doc.placeNameClasses.m_bClassColours = form == 1 ? 1 : 0;
-            doc.drawFrame.m_strGnpfText0 = vd::fuzz::applicationFolderWin() + "Fuzz\\result.dat";
+            doc.search.m_strGnpfText0 = vd::fuzz::applicationFolderWin() + "Fuzz\\result.dat";
             vd::RecordingDc dc;
             CMapRenderer renderer(&dc, &doc, 160, 120);
-            renderer.DrawPlaceNames();
-            renderer.DrawSearchResults();
+            doc.search.TakeDrawnSearch(renderer.DrawPlaceNames());
+            doc.search.m_nResultDrawn = renderer.DrawSearchResults();
         }
     }
     return 0;

@@ -3,6 +3,7 @@
 // list of data sources (SOURCE\BINDER.DAT); the document reads them as the map does, and the
 // renderer and Dovanne draw the data file's points and the source list.
 #include "app/placenames/PlaceNameClassTables.h"
+#include "app/placenames/PlaceNameKinds.h"
 #include "contracts/dovanne.h"
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzLibraries.h"
@@ -33,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.GetRecordWithFile(i);
         doc.SetEntryFromRecord(doc.drawFrame.m_astrPointRecord[i]);
         CVeldoranDoc::GetFileKind(doc.drawFrame.m_astrPointRecord[i]);
-        doc.PlaceNameKind(doc.drawFrame.m_astrPointRecord[i]);
-        doc.FilterPlaceName(doc.drawFrame.m_astrPointRecord[i]);
+        PlaceNameKind(doc.drawFrame.m_astrPointRecord[i]);
+        FilterPlaceName(doc.spec, doc.drawFrame.m_astrPointRecord[i]);
     }
     for (const int classIndex : {0, 1, 19, 20})
         LoadPlaceNameColours(doc.placeNameClasses, doc.folders, classIndex);

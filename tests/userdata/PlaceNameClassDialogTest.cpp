@@ -41,7 +41,7 @@ protected:
 
 TEST_F(PlaceNameClasses, SymbolsAreSavedOnAFreshFolderAndTakenBackOnOk)
 {
-    doc->drawFrame.m_nGnpfValue3 = 3; // the last search was of natural names
+    doc->search.m_nGnpfValue3 = 3; // the last search was of natural names
     int flagWhileOpen = -1;
     std::vector<std::string> statics;
     script->answerDialog(kClassDialog, [&](vd::DialogDriver& d) {
@@ -69,7 +69,7 @@ TEST_F(PlaceNameClasses, SymbolsAreSavedOnAFreshFolderAndTakenBackOnOk)
 
 TEST_F(PlaceNameClasses, SwitchingTheClassSavesPendingSymbolsFirst)
 {
-    doc->drawFrame.m_nGnpfValue3 = 0;                    // no search yet: natural names
+    doc->search.m_nGnpfValue3 = 0;                       // no search yet: natural names
     doc->placeNameClasses.m_anSymbolSetting[7][15] = 40; // a symbol the dialog does not know
     std::string savedBeforeSwitch;
     std::vector<std::string> publicOne;
@@ -109,7 +109,7 @@ TEST_F(PlaceNameClasses, SubclassColoursMakeAMissingFileWithEverySection)
         d.click(1201);
         d.click(vd::IDOK);
     });
-    doc->drawFrame.m_nGnpfValue3 = 3;
+    doc->search.m_nGnpfValue3 = 3;
     ASSERT_TRUE(doc->runOwnCommand(33281));
     EXPECT_EQ(caption, "小分類の色設定  (湖沼､河川､湖岸地形)");
     EXPECT_EQ(names, (std::vector<std::string>{"1 湖､沼､池､潟､人工湖､沼､浦（水部）", "2 河川､用水､運河", "3 谷､沢､峡､雪渓",
@@ -142,7 +142,7 @@ TEST_F(PlaceNameClasses, PublicSectionIsRewrittenInPlaceAndOddLinesAreDropped)
         d.click(1200);
         d.click(vd::IDOK);
     });
-    doc->drawFrame.m_nGnpfValue3 = 6; // public part 1
+    doc->search.m_nGnpfValue3 = 6; // public part 1
     ASSERT_TRUE(doc->runOwnCommand(33281));
     EXPECT_EQ(selected, (std::vector<int>{5, 9}));
     const PlaceNameColourTable publicColours = ReadPlaceNameColours(doc->folders.m_strAppDir, 5);
@@ -179,7 +179,7 @@ TEST_F(PlaceNameClasses, NationalBodiesPageToTheSixthPage)
         d.click(1201);
         d.click(vd::IDOK);
     });
-    doc->drawFrame.m_nGnpfValue3 = 6;
+    doc->search.m_nGnpfValue3 = 6;
     ASSERT_TRUE(doc->runOwnCommand(33281));
     EXPECT_EQ(firstNames, (std::vector<std::string>{"1 国会", "14 北海道開発庁", "23 検察庁", "33 農林水産省", "43 海上保安庁", "",
                                                     "", "43 海上保安庁"}));

@@ -46,25 +46,25 @@ protected:
 
 TEST_F(PlaceNameSearch, FirstSearchStartsFromResetConditionsAndMovesToThePrefecturesSheet)
 {
-    doc->drawFrame.m_nGnpfValue3 = 4;
-    doc->drawFrame.m_strGnpfText5 = "stale";
+    doc->search.m_nGnpfValue3 = 4;
+    doc->search.m_strGnpfText5 = "stale";
     Answer("0|1|0|3|0|2|13|0|1|0|C:\\OUT\\r.dat|自然地名|山|峰||13|東京都|富士");
     doc->RetrievePlaceNames();
     EXPECT_EQ(Calls(), "0,1,2,-999,-1,-1,-1,-1,-1,,,\n");
 
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue0, 0);
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue3, 3);
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue4, -1); // 0 means no class
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue5, 2);
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue6, 13);
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue8, 1);
-    EXPECT_EQ(doc->drawFrame.m_strGnpfText0, "C:\\OUT\\r.dat");
-    EXPECT_EQ(doc->drawFrame.m_strGnpfText5, "13");
-    EXPECT_EQ(doc->drawFrame.m_strGnpfText6, "東京都");
-    EXPECT_EQ(doc->drawFrame.m_strGnpfRest, "富士");
+    EXPECT_EQ(doc->search.m_nGnpfValue0, 0);
+    EXPECT_EQ(doc->search.m_nGnpfValue3, 3);
+    EXPECT_EQ(doc->search.m_nGnpfValue4, -1); // 0 means no class
+    EXPECT_EQ(doc->search.m_nGnpfValue5, 2);
+    EXPECT_EQ(doc->search.m_nGnpfValue6, 13);
+    EXPECT_EQ(doc->search.m_nGnpfValue8, 1);
+    EXPECT_EQ(doc->search.m_strGnpfText0, "C:\\OUT\\r.dat");
+    EXPECT_EQ(doc->search.m_strGnpfText5, "13");
+    EXPECT_EQ(doc->search.m_strGnpfText6, "東京都");
+    EXPECT_EQ(doc->search.m_strGnpfRest, "富士");
     // The colours of class 3 (自然地名), the state word, the layer, and the move to the sheet.
     EXPECT_EQ(doc->placeNameClasses.m_anClassColour[3 * 55 + 4], 12);
-    EXPECT_EQ(doc->drawFrame.m_strPlaceNameState, "GNPF");
+    EXPECT_EQ(doc->search.m_strPlaceNameState, "GNPF");
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->search.m_nPlaceNameLayer, 0);
     EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
@@ -74,31 +74,31 @@ TEST_F(PlaceNameSearch, FirstSearchStartsFromResetConditionsAndMovesToThePrefect
 
 TEST_F(PlaceNameSearch, LaterSearchesPassThePreviousConditions)
 {
-    doc->drawFrame.m_nGnpfValue0 = 1;
-    doc->drawFrame.m_nGnpfValue7 = 2;
-    doc->drawFrame.m_nGnpfValue8 = 3;
-    doc->drawFrame.m_nGnpfValue9 = 1;
-    doc->drawFrame.m_strGnpfText0 = "C:\\OUT\\r.csv";
-    doc->drawFrame.m_strGnpfText1 = "学校";
-    doc->drawFrame.m_strGnpfText2 = "小学校";
-    doc->drawFrame.m_strGnpfText4 = "13101";
-    doc->drawFrame.m_strGnpfRest = "第一";
+    doc->search.m_nGnpfValue0 = 1;
+    doc->search.m_nGnpfValue7 = 2;
+    doc->search.m_nGnpfValue8 = 3;
+    doc->search.m_nGnpfValue9 = 1;
+    doc->search.m_strGnpfText0 = "C:\\OUT\\r.csv";
+    doc->search.m_strGnpfText1 = "学校";
+    doc->search.m_strGnpfText2 = "小学校";
+    doc->search.m_strGnpfText4 = "13101";
+    doc->search.m_strGnpfRest = "第一";
     doc->environment.m_nGnpfSetting = 50;
     // Closed on the display tab: only the display mode and the text size change.
     Answer("1|0|2|7|5|1|13|4|2|2|x|y|z||13101|13|東京都|");
     doc->RetrievePlaceNames();
     EXPECT_EQ(Calls(), "321,1,2,50,1,-1,-1,-1,-1,13101,第一,C:\\OUT\\r.csv|学校|小学校|\n");
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue7, 4);
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue8, 2);
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue9, 2);
-    EXPECT_EQ(doc->drawFrame.m_strGnpfText1, "学校");
+    EXPECT_EQ(doc->search.m_nGnpfValue7, 4);
+    EXPECT_EQ(doc->search.m_nGnpfValue8, 2);
+    EXPECT_EQ(doc->search.m_nGnpfValue9, 2);
+    EXPECT_EQ(doc->search.m_strGnpfText1, "学校");
     EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪");
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
 }
 
 TEST_F(PlaceNameSearch, MunicipalityCodeOrBothCodesAndCancel)
 {
-    doc->drawFrame.m_nGnpfValue0 = 0;
+    doc->search.m_nGnpfValue0 = 0;
     // A government code alone: its first four digits as the mesh code.
     Answer("1|0|2|7|5|1|13|4|2|0|x|y|z||5339x||東京都|");
     doc->RetrievePlaceNames();
@@ -107,16 +107,16 @@ TEST_F(PlaceNameSearch, MunicipalityCodeOrBothCodesAndCancel)
 
     // Both codes: no sheet, the map stays.
     doc->drawFrame.m_strMapName = "京都及大阪";
-    doc->drawFrame.m_nResultCount = 9;
+    doc->search.m_nResultCount = 9;
     Answer("1|0|2|7|5|1|13|4|2|0|x|y|z||13101|13|東京都|");
     doc->RetrievePlaceNames();
     EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪");
-    EXPECT_EQ(doc->drawFrame.m_nResultCount, 0);
+    EXPECT_EQ(doc->search.m_nResultCount, 0);
 
     // Cancel changes nothing; without tables there is no dialog at all.
     Answer("");
     doc->RetrievePlaceNames();
-    EXPECT_EQ(doc->drawFrame.m_strGnpfText4, "13101");
+    EXPECT_EQ(doc->search.m_strGnpfText4, "13101");
     doc->environment.m_strAnnotationTable.clear();
     doc->RetrievePlaceNames();
     const std::string calls = Calls();

@@ -2,6 +2,7 @@
 // NpSymbol.dat.
 #include "UserDataTestSupport.h"
 #include "app/placenames/PlaceNameClassTables.h"
+#include "app/placenames/PlaceNameKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(PlaceNameKind, JudgedFromTheCharactersTheNameHolds)
         {"猿R", 2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CVeldoranDoc::PlaceNameKind(c.name), c.kind) << c.name;
+        EXPECT_EQ(PlaceNameKind(c.name), c.kind) << c.name;
 }
 
 TEST(PlaceNameFilter, ClassSwitchesDecideInTheirOrder)
@@ -69,7 +70,7 @@ TEST(PlaceNameFilter, ClassSwitchesDecideInTheirOrder)
         doc->spec.m_anPlaceNameKind.fill(0);
         for (int kind : c.on)
             doc->spec.m_anPlaceNameKind[kind] = 1;
-        EXPECT_EQ(doc->FilterPlaceName(c.name), c.result) << c.name;
+        EXPECT_EQ(FilterPlaceName(doc->spec, c.name), c.result) << c.name;
     }
 }
 

@@ -344,7 +344,7 @@ void ViewNavigation::ApplySheetChoice()
 void ViewNavigation::ApplyPlaceChoice()
 {
     const PlaceChoice choice = ChosenPlace(m_view.FindPlaceDialog());
-    m_doc.drawFrame.m_strFindPlace = choice.place;
+    m_doc.pointer.m_strFindPlace = choice.place;
     m_doc.position.m_strDistrict = choice.district;
     const bool changed =
         choice.kind != m_doc.pointer.m_nFindPlaceKind || choice.option != m_doc.pointer.m_nFindPlaceOption;

@@ -2,7 +2,8 @@
 // setting.
 #include "view/renderer/MapRenderer.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/SheetDrawState.h"
+#include "app/placenames/PlaceNameKinds.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
 
@@ -61,7 +62,7 @@ void CMapRenderer::DrawElevationLabel(int elevation, const std::string& valueTex
     SheetDrawState& draw = *m_pDraw;
     vd::Dc& dc = *m_pDC;
     const std::string& name = draw.m_strEntryTitle;
-    const int kind = m_nMarkStyle > 3 ? 4 : CVeldoranDoc::PlaceNameKind(name);
+    const int kind = m_nMarkStyle > 3 ? 4 : PlaceNameKind(name);
     DrawPointMark(x, y, size, kind);
 
     if (m_nLabelColourMode == 2) {

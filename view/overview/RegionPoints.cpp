@@ -3,6 +3,7 @@
 #include "view/renderer/MapRenderer.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceNameKinds.h"
 #include "platform/dc/Dc.h"
 
 namespace {
@@ -57,7 +58,7 @@ void CMapRenderer::DrawRegionPoints(int ratioMode, float ratio)
         for (std::size_t i = 0; i < draw.m_astrPointRecord.size() && draw.m_astrPointRecord[i] != "999"; ++i) {
             const std::string& record = draw.m_astrPointRecord[i];
             const std::string name = record.substr(0, record.find(' '));
-            if (doc.spec.m_anPlaceNameKind[0] == 1 || doc.FilterPlaceName(name) != -1)
+            if (doc.spec.m_anPlaceNameKind[0] == 1 || FilterPlaceName(doc.spec, name) != -1)
                 ++shown;
         }
         level = LevelForCount(shown);

@@ -1,6 +1,7 @@
 #include "view/placenames/PlaceNameBlock.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
 #include "basemap/projection/PixelCoordinate.h"
 #include "basemap/projection/SheetGrid.h"
 
@@ -8,11 +9,11 @@ namespace {
 
 constexpr int kFreeExtentFrame = 3;
 
-int SheetsAcross(const CVeldoranDoc& doc)
+int SheetsAcross(const MapPosition& position)
 {
-    if (doc.position.m_nMapFrame == 1)
+    if (position.m_nMapFrame == 1)
         return 1;
-    switch (doc.position.m_nMapMode) {
+    switch (position.m_nMapMode) {
     case 25: return 5;
     case 49: return 7;
     default: return 3;
@@ -21,15 +22,15 @@ int SheetsAcross(const CVeldoranDoc& doc)
 
 } // namespace
 
-PlaceNameBlock::PlaceNameBlock(const CVeldoranDoc& doc, const SheetDrawState& draw, int originX, int originY)
-    : freeExtent_(doc.position.m_nMapFrame == kFreeExtentFrame), sheets_(SheetsAcross(doc)), originX_(originX),
+PlaceNameBlock::PlaceNameBlock(const MapPosition& position, const SheetDrawState& draw, int originX, int originY)
+    : freeExtent_(position.m_nMapFrame == kFreeExtentFrame), sheets_(SheetsAcross(position)), originX_(originX),
       originY_(originY), zoomX_(draw.m_fWhiteZoomX), zoomY_(draw.m_fWhiteZoomY)
 {
     if (freeExtent_) {
-        west_ = doc.position.m_nRangeWestSec;
-        south_ = doc.position.m_nRangeSouthSec;
-        east_ = doc.position.m_nRangeEastSec;
-        north_ = doc.position.m_nRangeNorthSec;
+        west_ = position.m_nRangeWestSec;
+        south_ = position.m_nRangeSouthSec;
+        east_ = position.m_nRangeEastSec;
+        north_ = position.m_nRangeNorthSec;
     } else {
         west_ = draw.m_nBlockWestSec;
         south_ = draw.m_nBlockSouthSec;

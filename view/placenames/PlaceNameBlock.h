@@ -4,12 +4,12 @@
 // itself (scales already in pixels per arc-second).
 #include "platform/dc/Geometry.h"
 
-class CVeldoranDoc;
+struct MapPosition;
 struct SheetDrawState;
 
 class PlaceNameBlock {
 public:
-    PlaceNameBlock(const CVeldoranDoc& doc, const SheetDrawState& draw, int originX, int originY);
+    PlaceNameBlock(const MapPosition& position, const SheetDrawState& draw, int originX, int originY);
     // Positions in arc-seconds.
     bool Contains(double latitudeSec, double longitudeSec) const;
     vd::Point Position(double latitudeSec, double longitudeSec) const;

@@ -114,28 +114,31 @@ struct Hit {
 };
 
 // The loop both tables share: progress, result list, file lines and drawing. Each test gets the
-// raw CP932 line and converts only what a hit keeps.
+// raw CP932 line and converts only what a hit keeps. The symbols are sized by `majorClass`.
 template <class Test>
-void SearchTable(CMapRenderer& r, const std::string& path, int stepRecords, Test test)
+SearchDrawn SearchTable(CMapRenderer& r, const std::string& path, int stepRecords, int majorClass, bool labels,
+                        Test test)
 {
     const CVeldoranDoc& doc = *r.m_pDoc;
+    const PlaceNameSearchState& search = doc.search;
     SheetDrawState& draw = *r.m_pDraw;
     vd::Dc& dc = *r.m_pDC;
     const vd::Font progressFont = PlaceNameFont(13);
-    const vd::Font labelFont = PlaceNameFont(draw.m_nGnpfValue8 + 11);
+    const vd::Font labelFont = PlaceNameFont(search.m_nGnpfValue8 + 11);
     const vd::Pen pen = dc.SelectObject(r.m_aPen[0]);
     const vd::Brush brush = dc.SelectObject(r.m_aBrush[0]);
     dc.SelectObject(r.m_aPen[12]);
     const vd::Font font = dc.SelectObject(labelFont);
 
     SearchProgressBox progress(r, progressFont);
-    const PlaceNameBlock block(doc, draw, r.m_nOriginX, r.m_nOriginY);
-    const bool wantFile = !draw.m_strGnpfText0.empty();
-    const bool labels = draw.m_nGnpfValue7 > 0;
+    const PlaceNameBlock block(doc.position, draw, r.m_nOriginX, r.m_nOriginY);
+    const bool wantFile = !search.m_strGnpfText0.empty();
     draw.m_astrResultFileLine.clear();
     r.m_nSymbolHalf = 2;
     r.m_nLastSymbolType = -1;
 
+    SearchDrawn out;
+    out.majorClass = majorClass;
     int records = 0, found = 0, kept = 0, drawn = 0;
     vd::TextReader reader;
     if (reader.open(path)) {
@@ -148,10 +151,9 @@ void SearchTable(CMapRenderer& r, const std::string& path, int stepRecords, Test
                 continue;
             ++found;
             if (kept < kSearchResultRoom) {
-                draw.m_astrPlaceRecord[std::size_t(kept)] =
-                    SearchResultEntry(hit->name, hit->latitudeDms, hit->longitudeDms);
+                out.records[std::size_t(kept)] = SearchResultEntry(hit->name, hit->latitudeDms, hit->longitudeDms);
                 for (std::size_t c = 0; c < 3; ++c)
-                    draw.m_anResultKind[std::size_t(kept)][c] = std::int16_t(hit->classes[c]);
+                    out.kinds[std::size_t(kept)][c] = std::int16_t(hit->classes[c]);
                 if (wantFile)
                     draw.m_astrResultFileLine.push_back(std::move(hit->fileLine));
                 ++kept;
@@ -161,7 +163,7 @@ void SearchTable(CMapRenderer& r, const std::string& path, int stepRecords, Test
             if (!block.Contains(latitude, longitude))
                 continue;
             const vd::Point at = block.Position(latitude, longitude);
-            const NameSymbol symbol = SymbolOfClasses(doc, draw, hit->classes);
+            const NameSymbol symbol = SymbolOfClasses(doc.placeNameClasses, majorClass, hit->classes);
             r.DrawNameLabel(at.x, at.y, symbol.size, symbol.colourType, symbol.kind);
             if (labels)
                 dc.TextOut(at.x + 6, at.y - 6, hit->name);
@@ -169,13 +171,14 @@ void SearchTable(CMapRenderer& r, const std::string& path, int stepRecords, Test
         }
     }
     progress.Clear();
-    draw.m_nResultTotal = found;
-    draw.m_astrPlaceRecord[std::size_t(kept)] = "999";
-    draw.m_nResultCount = kept;
-    draw.m_nResultDrawn = drawn;
+    out.found = found;
+    out.records[std::size_t(kept)] = "999";
+    out.listed = kept;
+    out.drawn = drawn;
     dc.SelectObject(font);
     dc.SelectObject(pen);
     dc.SelectObject(brush);
+    return out;
 }
 
 bool HoldsKeyword(const std::string& name, const std::string& keyword)
@@ -204,86 +207,87 @@ std::string FacilityFileLine(std::string_view cp932Line, int form)
 
 } // namespace
 
-void CMapRenderer::DrawPlaceNames()
+SearchDrawn CMapRenderer::DrawPlaceNames()
 {
     const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
-    draw.m_strPlaceNameState.clear();
-    draw.m_nMapDisplayMode = map_display::kSkipOnce;
+    const PlaceNameSearchState& search = doc.search;
+    m_pDraw->m_nMapDisplayMode = map_display::kSkipOnce;
     // Labels stay off where they would crowd: display mode 1 on a block, 3 on any sheet map.
-    int& labels = draw.m_nGnpfValue7;
-    const int savedLabels = labels;
-    if ((labels == 1 && doc.position.m_nMapFrame == 2) || (labels == 3 && doc.position.m_nMapFrame < 3))
-        labels = 0;
-    if (doc.search.m_nPlaceNameLayer > 0)
-        DrawPublicFacilities(draw.m_nGnpfValue4, draw.m_nGnpfValue5, draw.m_nGnpfValue6, draw.m_strGnpfText4,
-                             draw.m_strGnpfText5);
-    else
-        DrawAnnotationNames(draw.m_nGnpfValue3, draw.m_nGnpfValue4, draw.m_nGnpfValue5, draw.m_nGnpfValue6,
-                            draw.m_strGnpfText4, draw.m_strGnpfText5);
-    labels = savedLabels;
-    if (!draw.m_strGnpfText0.empty()) {
-        WriteSearchResults();
-        draw.m_strGnpfText0.clear();
-    }
+    const int labelMode = search.m_nGnpfValue7;
+    const bool crowded =
+        (labelMode == 1 && doc.position.m_nMapFrame == 2) || (labelMode == 3 && doc.position.m_nMapFrame < 3);
+    const bool labels = labelMode > 0 && !crowded;
+    SearchDrawn drawn =
+        search.m_nPlaceNameLayer > 0
+            ? DrawPublicFacilities(search.m_nGnpfValue4, search.m_nGnpfValue5, search.m_nGnpfValue6,
+                                   search.m_strGnpfText4, search.m_strGnpfText5, labels)
+            : DrawAnnotationNames(search.m_nGnpfValue3, search.m_nGnpfValue4, search.m_nGnpfValue5,
+                                  search.m_nGnpfValue6, search.m_strGnpfText4, search.m_strGnpfText5, labels);
+    if (!search.m_strGnpfText0.empty())
+        WriteSearchResults(drawn.listed);
+    return drawn;
 }
 
-void CMapRenderer::DrawAnnotationNames(int k1, int k2, int k3, int codeSwitch, const std::string& area,
-                                       const std::string& prefecture)
+SearchDrawn CMapRenderer::DrawAnnotationNames(int k1, int k2, int k3, int codeSwitch, const std::string& area,
+                                              const std::string& prefecture, bool labels)
 {
     const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
     auto* halfWidth = Dovanne().OnZenkakuToHankaku.fn;
     const SearchRule rule = AnnotationRule(!area.empty(), !prefecture.empty(), k1, k2, k3);
     const SearchTexts texts = ReadSearchTexts(area, prefecture, codeSwitch);
-    const std::string& keyword = draw.m_strGnpfRest;
-    const int form = draw.m_nGnpfValue2;
-    SearchTable(*this, doc.environment.m_strAnnotationTable, kAnnotationStep,
-                [&](std::string_view line, bool wantFileLine) -> std::optional<Hit> {
-                    const std::optional<AnnotationRecord> record = ParseAnnotationRecord(line);
-                    if (!record || !LocationPasses(rule, texts, record->code, record->municipality))
-                        return std::nullopt;
-                    if ((rule.classLevel >= 1 && record->major != k1) ||
-                        (rule.classLevel >= 2 && record->middle != k2) || (rule.classLevel >= 3 && record->minor != k3))
-                        return std::nullopt;
-                    std::string name = vd::cp932ToUtf8(record->name);
-                    if (!HoldsKeyword(name, keyword))
-                        return std::nullopt;
-                    Hit hit{std::move(name), record->latitudeDms, record->longitudeDms,
-                            {record->major, record->middle, record->minor}, {}};
-                    if (wantFileLine)
-                        hit.fileLine = AnnotationFileLine(line, form, halfWidth);
-                    return hit;
-                });
+    const std::string& keyword = doc.search.m_strGnpfRest;
+    const int form = doc.search.m_nGnpfValue2;
+    return SearchTable(*this, doc.environment.m_strAnnotationTable, kAnnotationStep, doc.search.m_nGnpfValue3, labels,
+                       [&](std::string_view line, bool wantFileLine) -> std::optional<Hit> {
+                           const std::optional<AnnotationRecord> record = ParseAnnotationRecord(line);
+                           if (!record || !LocationPasses(rule, texts, record->code, record->municipality))
+                               return std::nullopt;
+                           if ((rule.classLevel >= 1 && record->major != k1) ||
+                               (rule.classLevel >= 2 && record->middle != k2) ||
+                               (rule.classLevel >= 3 && record->minor != k3))
+                               return std::nullopt;
+                           std::string name = vd::cp932ToUtf8(record->name);
+                           if (!HoldsKeyword(name, keyword))
+                               return std::nullopt;
+                           Hit hit{std::move(name),
+                                   record->latitudeDms,
+                                   record->longitudeDms,
+                                   {record->major, record->middle, record->minor},
+                                   {}};
+                           if (wantFileLine)
+                               hit.fileLine = AnnotationFileLine(line, form, halfWidth);
+                           return hit;
+                       });
 }
 
-void CMapRenderer::DrawPublicFacilities(int k, int k2, int codeSwitch, const std::string& area,
-                                        const std::string& prefecture)
+SearchDrawn CMapRenderer::DrawPublicFacilities(int k, int k2, int codeSwitch, const std::string& area,
+                                               const std::string& prefecture, bool labels)
 {
     const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
-    draw.m_nGnpfValue3 = kFacilityMajorClass;
     const SearchRule rule = FacilityRule(!area.empty(), !prefecture.empty(), k, k2);
     const SearchTexts texts = ReadSearchTexts(area, prefecture, codeSwitch);
-    const std::string& keyword = draw.m_strGnpfRest;
-    const int form = draw.m_nGnpfValue2;
-    SearchTable(*this, doc.environment.m_strPublicFacilityTable, kFacilityStep,
-                [&](std::string_view line, bool wantFileLine) -> std::optional<Hit> {
-                    if (!rule.admits)
-                        return std::nullopt;
-                    const std::optional<FacilityRecord> record = ParseFacilityRecord(line);
-                    if (!record || !LocationPasses(rule, texts, record->code, record->municipality))
-                        return std::nullopt;
-                    if ((rule.classLevel >= 1 && record->facilityClass != k) ||
-                        (rule.classLevel >= 2 && record->subClass != k2))
-                        return std::nullopt;
-                    std::string name = vd::cp932ToUtf8(record->name);
-                    if (!HoldsKeyword(name, keyword))
-                        return std::nullopt;
-                    Hit hit{std::move(name), record->latitudeDms, record->longitudeDms,
-                            {kFacilityMajorClass, record->facilityClass, record->subClass}, {}};
-                    if (wantFileLine)
-                        hit.fileLine = FacilityFileLine(line, form);
-                    return hit;
-                });
+    const std::string& keyword = doc.search.m_strGnpfRest;
+    const int form = doc.search.m_nGnpfValue2;
+    return SearchTable(*this, doc.environment.m_strPublicFacilityTable, kFacilityStep, kFacilityMajorClass, labels,
+                       [&](std::string_view line, bool wantFileLine) -> std::optional<Hit> {
+                           if (!rule.admits)
+                               return std::nullopt;
+                           const std::optional<FacilityRecord> record = ParseFacilityRecord(line);
+                           if (!record || !LocationPasses(rule, texts, record->code, record->municipality))
+                               return std::nullopt;
+                           if ((rule.classLevel >= 1 && record->facilityClass != k) ||
+                               (rule.classLevel >= 2 && record->subClass != k2))
+                               return std::nullopt;
+                           std::string name = vd::cp932ToUtf8(record->name);
+                           if (!HoldsKeyword(name, keyword))
+                               return std::nullopt;
+                           Hit hit{std::move(name),
+                                   record->latitudeDms,
+                                   record->longitudeDms,
+                                   {kFacilityMajorClass, record->facilityClass, record->subClass},
+                                   {}};
+                           if (wantFileLine)
+                               hit.fileLine = FacilityFileLine(line, form);
+                           return hit;
+                       });
 }

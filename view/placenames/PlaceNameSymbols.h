@@ -5,8 +5,7 @@
 #include <array>
 #include <cstdint>
 
-class CVeldoranDoc;
-struct SheetDrawState;
+struct PlaceNameClasses;
 
 struct NameSymbol {
     int kind;
@@ -14,4 +13,5 @@ struct NameSymbol {
     int size; // -1: not coloured by class
 };
 
-NameSymbol SymbolOfClasses(const CVeldoranDoc& doc, const SheetDrawState& draw, const std::array<int, 3>& classes);
+// The size is the search's major class (`majorClass`), as the symbol dialog's pages number them.
+NameSymbol SymbolOfClasses(const PlaceNameClasses& tables, int majorClass, const std::array<int, 3>& classes);

@@ -56,44 +56,44 @@ bool LabelsOnResults(int labelSwitch, int frame)
 
 } // namespace
 
-void CMapRenderer::WriteSearchResults()
+void CMapRenderer::WriteSearchResults(int count)
 {
-    SheetDrawState& draw = *m_pDraw;
-    std::vector<std::string>& lines = draw.m_astrResultFileLine;
-    const std::size_t count =
-        std::min({std::size_t(std::max(draw.m_nResultCount, 0)), std::size_t(kSearchResultRoom), lines.size()});
+    const PlaceNameSearchState& search = m_pDoc->search;
+    std::vector<std::string>& lines = m_pDraw->m_astrResultFileLine;
+    const std::size_t written =
+        std::min({std::size_t(std::max(count, 0)), std::size_t(kSearchResultRoom), lines.size()});
     vd::TextWriter writer;
-    bool written =
-        writer.open(draw.m_strGnpfText0, draw.m_nGnpfValue1 == 1 ? vd::WriteMode::Replace : vd::WriteMode::Append);
-    if (written) {
-        for (std::size_t i = 0; i < count && !lines[i].empty(); ++i)
-            written = writer.writeLine(lines[i]) && written;
-        written = writer.close() && written;
+    bool ok =
+        writer.open(search.m_strGnpfText0, search.m_nGnpfValue1 == 1 ? vd::WriteMode::Replace : vd::WriteMode::Append);
+    if (ok) {
+        for (std::size_t i = 0; i < written && !lines[i].empty(); ++i)
+            ok = writer.writeLine(lines[i]) && ok;
+        ok = writer.close() && ok;
     }
     lines.clear();
-    if (!written)
-        vd::ui::AfxMessageBox("検索結果ファイル「" + draw.m_strGnpfText0 + "」に書き込めませんでした。",
+    if (!ok)
+        vd::ui::AfxMessageBox("検索結果ファイル「" + search.m_strGnpfText0 + "」に書き込めませんでした。",
                               vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
-void CMapRenderer::DrawSearchResults()
+int CMapRenderer::DrawSearchResults()
 {
     const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
+    const PlaceNameSearchState& search = doc.search;
     vd::Dc& dc = *m_pDC;
-    const vd::Font labelFont = PlaceNameFont(draw.m_nGnpfValue8 + 11);
+    const vd::Font labelFont = PlaceNameFont(search.m_nGnpfValue8 + 11);
     const vd::Font progressFont = PlaceNameFont(13);
     const vd::Pen pen = dc.SelectObject(m_aPen[0]);
     const vd::Brush brush = dc.SelectObject(m_aBrush[0]);
     dc.SelectObject(m_aPen[12]);
     const vd::Font font = dc.SelectObject(labelFont);
-    const bool labels = LabelsOnResults(draw.m_nGnpfValue7, doc.position.m_nMapFrame);
-    const int count = std::clamp(draw.m_nResultCount, 0, kSearchResultRoom);
+    const bool labels = LabelsOnResults(search.m_nGnpfValue7, doc.position.m_nMapFrame);
+    const int count = std::clamp(search.m_nResultCount, 0, kSearchResultRoom);
     std::optional<SearchProgressBox> progress;
     if (count > kProgressFrom)
         progress.emplace(*this, progressFont);
     const int step = std::max(count / kProgressSteps, 1);
-    const PlaceNameBlock block(doc, draw, m_nOriginX, m_nOriginY);
+    const PlaceNameBlock block(doc.position, *m_pDraw, m_nOriginX, m_nOriginY);
     m_nSymbolHalf = 2;
     m_nLastSymbolType = -1;
 
@@ -101,15 +101,16 @@ void CMapRenderer::DrawSearchResults()
     for (int i = 0; i < count; ++i) {
         if (progress && (i + 1) % step == 0)
             progress->Step((i + 1) / step);
-        const std::optional<ResultEntry> entry = SplitResultEntry(draw.m_astrPlaceRecord[std::size_t(i)]);
+        const std::optional<ResultEntry> entry = SplitResultEntry(search.m_astrPlaceRecord[std::size_t(i)]);
         if (!entry)
             continue;
         const double latitude = DmsToSeconds(entry->latitude);
         const double longitude = DmsToSeconds(entry->longitude);
         if (!block.Contains(latitude, longitude))
             continue;
-        const auto& kinds = draw.m_anResultKind[std::size_t(i)];
-        const NameSymbol symbol = SymbolOfClasses(doc, draw, {kinds[0], kinds[1], kinds[2]});
+        const auto& kinds = search.m_anResultKind[std::size_t(i)];
+        const NameSymbol symbol =
+            SymbolOfClasses(doc.placeNameClasses, search.m_nGnpfValue3, {kinds[0], kinds[1], kinds[2]});
         const vd::Point at = block.Position(latitude, longitude);
         DrawNameLabel(at.x, at.y, symbol.size, symbol.colourType, symbol.kind);
         if (labels)
@@ -118,8 +119,8 @@ void CMapRenderer::DrawSearchResults()
     }
     if (progress)
         progress->Clear();
-    draw.m_nResultDrawn = drawn;
     dc.SelectObject(font);
     dc.SelectObject(pen);
     dc.SelectObject(brush);
+    return drawn;
 }

@@ -2,6 +2,7 @@
 
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceNameKinds.h"
 #include "app/registration/PointRecordText.h"
 #include "app/registration/RegisterTextPictureDialog.h"
 #include "dialogs/files/TimeStampedFileName.h"
@@ -121,7 +122,7 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
     const vd::Font previousFont = dc.SelectObject(font);
     const bool registration = labelStyle == kRegisteredText || labelStyle == kRegisteredPicture ||
                               labelStyle == kRegisteredAlbum;
-    const int kind = registration ? 4 : CVeldoranDoc::PlaceNameKind(name);
+    const int kind = registration ? 4 : PlaceNameKind(name);
     const int size = doc.spec.m_nSymbolSize;
     const int scheme = m_view.State().m_nSymbolScheme;
     m_view.State().m_nSymbolScheme = labelStyle;

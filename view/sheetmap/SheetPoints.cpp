@@ -3,6 +3,7 @@
 #include "view/renderer/MapRenderer.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceNameKinds.h"
 #include "basemap/projection/SheetGrid.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
@@ -182,7 +183,8 @@ private:
         int admitted = 0;
         for (int i = 0; i < records; ++i) {
             const std::string& record = draw.m_astrPointRecord[i];
-            if (doc.spec.m_anPlaceNameKind[0] == 1 || doc.FilterPlaceName(record.substr(0, record.find(' '))) == 1)
+            if (doc.spec.m_anPlaceNameKind[0] == 1 ||
+                FilterPlaceName(doc.spec, record.substr(0, record.find(' '))) == 1)
                 ++admitted;
         }
         draw.m_nPointDisplayFlag = DensityLevel(frame, doc.position.m_nMapMode, admitted);
@@ -231,7 +233,7 @@ private:
         }
         const std::string name = draw.m_strEntryTitle;
         if (r.m_nMarkStyle < 4)
-            r.DrawPointMark(x, y, layout.symbolSize, CVeldoranDoc::PlaceNameKind(name));
+            r.DrawPointMark(x, y, layout.symbolSize, PlaceNameKind(name));
         std::string tip;
         if (!value.empty())
             tip = "/" + value;
@@ -282,7 +284,8 @@ private:
     // The found place, once, with its red box.
     void DrawFoundPlace()
     {
-        if (draw.m_strFindPlace.empty())
+        const std::string& place = doc.pointer.m_strFindPlace;
+        if (place.empty() || r.m_bFoundPlaceDrawn)
             return;
         const int keptKind = draw.m_nPointDrawKind;
         const int keptDisplay = draw.m_nSiteNameDisplay;
@@ -291,8 +294,7 @@ private:
         draw.m_nPointDisplayFlag = 0;
         draw.m_nSiteNameDisplay = 1;
         r.m_settings.pointLabel = doc.pointer.m_nFindPlaceKind == 2 ? 1 : 3;
-        const int number =
-            doc.ProjectRecordToSheet(draw, draw.m_strFindPlace, cellLeft, cellTop, cellWestSec, cellSouthSec, 0);
+        const int number = doc.ProjectRecordToSheet(draw, place, cellLeft, cellTop, cellWestSec, cellSouthSec, 0);
         const int x = draw.m_nPointX;
         const int y = draw.m_nPointY;
         const std::string value =
@@ -302,7 +304,7 @@ private:
         const int w = std::max(vd::cp932Width(value), vd::cp932Width(draw.m_strEntryTitle));
         r.DrawFrameRect(x - 8, y - 12, w > 6 ? x + 6 * w + 3 : x + 45, y + 15);
         dc.SelectObject(boxPen);
-        draw.m_strFindPlace.clear();
+        r.m_bFoundPlaceDrawn = true;
         draw.m_nPointDrawKind = keptKind;
         draw.m_nSiteNameDisplay = keptDisplay;
         r.m_settings.pointLabel = keptLabel;

@@ -154,6 +154,11 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         const int legend = doc_.depth.m_nSubmarineLayer == 1 && doc_.IsAnyLayerSelected(2) == 1 ? 0 : 1;
         // Both passes start from the user's point display setting (the first leaves its working level).
         const int pointSetting = doc_.drawFrame.m_nPointDisplayFlag;
+        // The find-place choice is drawn on one sheet map only.
+        const auto dropFoundPlace = [this](const CMapRenderer& renderer) {
+            if (renderer.m_bFoundPlaceDrawn)
+                doc_.pointer.m_strFindPlace.clear();
+        };
         {
             CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
             if (const std::optional<WhiteLayerResult> white = renderer.DrawSheetMap(0, legend)) {
@@ -163,6 +168,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
             }
             if (renderer.m_bTintMissing)
                 WriteNoTintNotice(dc);
+            dropFoundPlace(renderer);
         }
         // The soundings write each depth file they read on the status line's band ("…を入力中");
         // once the map is whole that line is out of date, and the status line takes its place.
@@ -178,6 +184,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
             CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight,
                                   MapDrawSettings::ForOverlayPass(doc_));
             renderer.DrawSheetMap(1, legend);
+            dropFoundPlace(renderer);
         }
     }
     AfterMainMap(dc);

@@ -66,16 +66,16 @@ void CVeldoranView::ConnectCommands()
         OnCommand(id, [&doc] { doc.RetrievePlaceNames(); });
         OnUpdateCommandUI(id, [&doc](vd::CmdUI& ui) {
             ui.Enable(doc.position.m_nMapType == 1 && DialogLanded(Tovendlg().OnGnpfRetrieveSet));
-            ui.SetCheck(doc.drawFrame.m_nResultCount > 0 ? 1 : 0);
+            ui.SetCheck(doc.search.m_nResultCount > 0 ? 1 : 0);
         });
     }
     OnCommand(ID_HIDE_PLACE_NAMES, [this] { OnHidePlaceNames(); });
-    OnUpdateCommandUI(ID_HIDE_PLACE_NAMES, [&doc](vd::CmdUI& ui) { ui.Enable(doc.drawFrame.m_nResultCount > 0); });
+    OnUpdateCommandUI(ID_HIDE_PLACE_NAMES, [&doc](vd::CmdUI& ui) { ui.Enable(doc.search.m_nResultCount > 0); });
     for (int id : {ID_FIND_PLACE, ID_FIND_PLACE_POPUP})
         OnCommand(id, [this] { OnFindPlace(); });
     for (int id : {ID_FIND_SEARCH_RESULT, ID_FIND_SEARCH_RESULT_POPUP}) {
         OnCommand(id, [this] { OnFindSearchResult(); });
-        OnUpdateCommandUI(id, [&doc](vd::CmdUI& ui) { ui.Enable(doc.drawFrame.m_nResultCount > 0); });
+        OnUpdateCommandUI(id, [&doc](vd::CmdUI& ui) { ui.Enable(doc.search.m_nResultCount > 0); });
     }
     OnCommand(ID_FIND_MUNICIPALITY, [this] { OnFindMunicipality(); });
     OnCommand(ID_ALBUM_START, [this] { OnAlbumStart(); });

@@ -250,7 +250,7 @@ void CVeldoranView::DrawMainMap(vd::Dc& dc)
         if (doc.position.m_nMapType == 1) {
             trackWord = DrawLayeredMap(dc);
             if (doc.search.m_nPlaceNameLayer >= 0)
-                DrawPlaceNameLayer(dc, doc.drawFrame.m_strPlaceNameState == "GNPF" ? 0 : 1);
+                DrawPlaceNameLayer(dc, doc.search.m_strPlaceNameState == "GNPF" ? 0 : 1);
         } else if (!doc.statistics.Chosen()) {
             trackWord = DrawJapanMap(dc);
         } else {

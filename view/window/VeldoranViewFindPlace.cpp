@@ -59,7 +59,7 @@ void CVeldoranView::OpenFindPlaceDialog()
     std::vector<std::string>& list = m_pDlgFindPlace->m_astrRecord;
     if (doc.pointer.m_nFindPlaceKind == 2) {
         doc.position.m_strDistrict = "全国";
-        list = SearchResultList(doc.drawFrame.m_astrPlaceRecord.all(), doc.drawFrame.m_nResultCount);
+        list = SearchResultList(doc.search.m_astrPlaceRecord.all(), doc.search.m_nResultCount);
     } else {
         list.clear();
         if (doc.pointer.m_nFindPlaceKind == 1)

@@ -37,21 +37,21 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
     const auto condition = [&](int phase) {
         if (!writeCondition)
             return;
-        writeCondition(
-            &dc, phase, panel.left, panel.top, doc.search.m_nPlaceNameLayer, doc.drawFrame.m_nResultCount,
-            doc.drawFrame.m_nResultDrawn, facilities ? doc.drawFrame.m_nGnpfValue4 : doc.drawFrame.m_nGnpfValue3,
-            facilities ? -1 : doc.drawFrame.m_nGnpfValue4, doc.drawFrame.m_nGnpfValue5, w, doc.drawFrame.m_strGnpfText1,
-            doc.drawFrame.m_strGnpfText2, doc.drawFrame.m_strGnpfText3, doc.drawFrame.m_strGnpfText4,
-            doc.drawFrame.m_strGnpfText5, doc.drawFrame.m_strGnpfText6, doc.drawFrame.m_strGnpfRest);
+        writeCondition(&dc, phase, panel.left, panel.top, doc.search.m_nPlaceNameLayer, doc.search.m_nResultCount,
+                       doc.search.m_nResultDrawn, facilities ? doc.search.m_nGnpfValue4 : doc.search.m_nGnpfValue3,
+                       facilities ? -1 : doc.search.m_nGnpfValue4, doc.search.m_nGnpfValue5, w,
+                       doc.search.m_strGnpfText1, doc.search.m_strGnpfText2, doc.search.m_strGnpfText3,
+                       doc.search.m_strGnpfText4, doc.search.m_strGnpfText5, doc.search.m_strGnpfText6,
+                       doc.search.m_strGnpfRest);
     };
     condition(0);
     {
         vd::WaitCursor wait;
         CMapRenderer renderer(&dc, &doc, w, m_nSavedHeight);
         if (flag == 0)
-            renderer.DrawPlaceNames();
-        else if (doc.drawFrame.m_nResultCount > 0 && doc.drawFrame.m_strPlaceNameState != "GNPF")
-            renderer.DrawSearchResults();
+            doc.search.TakeDrawnSearch(renderer.DrawPlaceNames());
+        else if (doc.search.m_nResultCount > 0 && doc.search.m_strPlaceNameState != "GNPF")
+            doc.search.m_nResultDrawn = renderer.DrawSearchResults();
     }
     condition(1);
     if (wide)
@@ -61,13 +61,13 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
 void CVeldoranView::OnHidePlaceNames()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    const int count = std::clamp(doc.drawFrame.m_nResultCount, 0, kSearchResultRoom);
-    std::fill_n(doc.drawFrame.m_astrPlaceRecord.begin(), count, std::string());
+    const int count = std::clamp(doc.search.m_nResultCount, 0, kSearchResultRoom);
+    std::fill_n(doc.search.m_astrPlaceRecord.begin(), count, std::string());
     doc.drawFrame.m_astrResultFileLine.clear();
     doc.search.m_nPlaceNameLayer = -1;
     doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nFindPlaceKind = 1;
-    doc.drawFrame.m_nResultCount = 0;
+    doc.search.m_nResultCount = 0;
     m_pNavigation->SetViewButton(kSearchButton, "", 0, 0, 0, 0);
     InvalidateView(true);
 }

@@ -89,7 +89,7 @@ TEST_F(FindPlaceCommands, FindPlaceListsSiteNamesAndPointsAndMovesTheMapToThePic
     vd::ui::processPendingEvents();
     EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪") << "the sheet of mesh 5235, under its whole name";
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
-    EXPECT_EQ(doc->drawFrame.m_strFindPlace, "登録 34.5000 135.3000 memo.txt");
+    EXPECT_EQ(doc->pointer.m_strFindPlace, "登録 34.5000 135.3000 memo.txt");
     EXPECT_FALSE(Dialog().IsWindow()) << "a shown place ends the search";
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, -1);
 
@@ -100,6 +100,35 @@ TEST_F(FindPlaceCommands, FindPlaceListsSiteNamesAndPointsAndMovesTheMapToThePic
     vd::ui::processPendingEvents();
     EXPECT_FALSE(Dialog().IsWindow());
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, -1);
+}
+
+// The chosen place is drawn in its red box on the next sheet map, and on that one only.
+TEST_F(FindPlaceCommands, TheChosenPlaceIsDrawnOnTheNextSheetMapOnly)
+{
+    WriteHomeFile("sites.txt", Cp932Lines({"枚方 34.4900 135.3900"}));
+    doc->environment.m_strSiteNameFile = vd::applicationFolder() + "sites.txt";
+    doc->position.m_strDistrict = "全国";
+    ASSERT_TRUE(view->routeCommand(ID_FIND_PLACE));
+    vd::DialogDriver d(Dialog());
+    d.selectList(findplaceids::IDC_LIST, 0);
+    d.click(vd::IDOK);
+    vd::ui::processPendingEvents();
+    ASSERT_EQ(doc->pointer.m_strFindPlace, "枚方 34.4900 135.3900");
+    const auto redPixelsOfAMainMap = [&] {
+        picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
+        doc->drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        Repaint();
+        int red = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                red += picture->GetPixel(x, y) == vd::RGB(255, 0, 0) ? 1 : 0;
+        return red;
+    };
+    const int withBox = redPixelsOfAMainMap();
+    EXPECT_TRUE(doc->pointer.m_strFindPlace.empty());
+    const int after = redPixelsOfAMainMap();
+    EXPECT_GT(withBox, after);
+    EXPECT_EQ(redPixelsOfAMainMap(), after);
 }
 
 TEST_F(FindPlaceCommands, TheCheckButtonsOpenTheDialogAnewInTheirKind)
@@ -124,9 +153,9 @@ TEST_F(FindPlaceCommands, SearchResultsAreGreyWithoutResultsAndListedToTheirRoom
 {
     for (int id : {ID_FIND_SEARCH_RESULT, ID_FIND_SEARCH_RESULT_POPUP})
         EXPECT_FALSE(Enabled(id));
-    for (std::string& record : doc->drawFrame.m_astrPlaceRecord)
+    for (std::string& record : doc->search.m_astrPlaceRecord)
         record = "点 34.5030 135.4530 ";
-    doc->drawFrame.m_nResultCount = 30001;
+    doc->search.m_nResultCount = 30001;
     EXPECT_TRUE(Enabled(ID_FIND_SEARCH_RESULT_POPUP));
     doc->position.m_strDistrict = "東北";
     ASSERT_TRUE(view->routeCommand(ID_FIND_SEARCH_RESULT));

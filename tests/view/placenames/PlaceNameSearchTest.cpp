@@ -62,8 +62,8 @@ protected:
         doc->drawFrame.m_fWhiteZoomX = 2;
         doc->drawFrame.m_fWhiteZoomY = 2;
         doc->placeNameClasses.m_bClassColours = 0;
-        doc->drawFrame.m_nGnpfValue7 = 1; // labels on
-        doc->drawFrame.m_nGnpfValue8 = 1;
+        doc->search.m_nGnpfValue7 = 1; // labels on
+        doc->search.m_nGnpfValue8 = 1;
         WriteTable("tyuuki.csv", kAnnotations);
         WriteTable("koukyou.csv", kFacilities);
         doc->environment.m_strAnnotationTable = WindowsPath("tyuuki.csv");
@@ -81,30 +81,30 @@ protected:
                 const std::string& keyword = "")
     {
         doc->search.m_nPlaceNameLayer = layer;
-        doc->drawFrame.m_nGnpfValue3 = kinds[0];
-        doc->drawFrame.m_nGnpfValue4 = kinds[1];
-        doc->drawFrame.m_nGnpfValue5 = kinds[2];
-        doc->drawFrame.m_nGnpfValue6 = kinds[3];
-        doc->drawFrame.m_strGnpfText4 = area;
-        doc->drawFrame.m_strGnpfText5 = prefecture;
-        doc->drawFrame.m_strGnpfRest = keyword;
+        doc->search.m_nGnpfValue3 = kinds[0];
+        doc->search.m_nGnpfValue4 = kinds[1];
+        doc->search.m_nGnpfValue5 = kinds[2];
+        doc->search.m_nGnpfValue6 = kinds[3];
+        doc->search.m_strGnpfText4 = area;
+        doc->search.m_strGnpfText5 = prefecture;
+        doc->search.m_strGnpfRest = keyword;
         dc.Clear();
         CMapRenderer renderer(&dc, doc.get(), width, 700);
-        renderer.DrawPlaceNames();
+        doc->search.TakeDrawnSearch(renderer.DrawPlaceNames());
     }
     std::set<std::string> Found() const
     {
         std::set<std::string> names;
-        for (int i = 0; i < doc->drawFrame.m_nResultCount; ++i)
-            names.insert(doc->drawFrame.m_astrPlaceRecord[std::size_t(i)].substr(
-                0, doc->drawFrame.m_astrPlaceRecord[std::size_t(i)].find(' ')));
+        for (int i = 0; i < doc->search.m_nResultCount; ++i)
+            names.insert(doc->search.m_astrPlaceRecord[std::size_t(i)].substr(
+                0, doc->search.m_astrPlaceRecord[std::size_t(i)].find(' ')));
         return names;
     }
     std::vector<vd::RecordedText> Labels() const
     {
         std::vector<vd::RecordedText> labels;
         for (const vd::RecordedText& t : dc.Texts())
-            if (t.font.GetLogFont().lfHeight == doc->drawFrame.m_nGnpfValue8 + 11)
+            if (t.font.GetLogFont().lfHeight == doc->search.m_nGnpfValue8 + 11)
                 labels.push_back(t);
         return labels;
     }
@@ -118,12 +118,12 @@ protected:
 TEST_F(PlaceNameSearch, AnAreaAndClassSearchListsDrawsAndLabelsItsHits)
 {
     Search(0, {3, 2, 7, -1}, "5235", "");
-    ASSERT_EQ(doc->drawFrame.m_nResultCount, 1);
-    EXPECT_EQ(doc->drawFrame.m_astrPlaceRecord[0], "嵐山の滝 34.5030 135.4530 ");
-    EXPECT_EQ(doc->drawFrame.m_astrPlaceRecord[1], "999");
-    EXPECT_EQ(doc->drawFrame.m_anResultKind[0], (std::array<std::int16_t, 3>{3, 2, 7}));
-    EXPECT_EQ(doc->drawFrame.m_nResultTotal, 1);
-    EXPECT_EQ(doc->drawFrame.m_nResultDrawn, 1);
+    ASSERT_EQ(doc->search.m_nResultCount, 1);
+    EXPECT_EQ(doc->search.m_astrPlaceRecord[0], "嵐山の滝 34.5030 135.4530 ");
+    EXPECT_EQ(doc->search.m_astrPlaceRecord[1], "999");
+    EXPECT_EQ(doc->search.m_anResultKind[0], (std::array<std::int16_t, 3>{3, 2, 7}));
+    EXPECT_EQ(doc->search.m_nResultTotal, 1);
+    EXPECT_EQ(doc->search.m_nResultDrawn, 1);
     EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 9);
 
     // 135°45'30" E, 34°50'30" N: x = 10 + int(2730 x 2 x 0.08888889), y = 30 + int(640 - 630 x 2 x 0.13333334).
@@ -193,11 +193,11 @@ TEST_F(PlaceNameSearch, EveryFacilityModeTestsItsLocationAndClasses)
     for (const auto& c : cases) {
         Search(1, {0, c.k, c.k2, c.codeSwitch}, c.area, c.prefecture);
         EXPECT_EQ(Found(), c.found) << c.k << " " << c.k2 << " " << c.area << "/" << c.prefecture;
-        EXPECT_EQ(doc->drawFrame.m_nGnpfValue3, 7);
+        EXPECT_EQ(doc->search.m_nGnpfValue3, 7);
     }
     Search(1, {0, 16, 1, 0}, "5235", "");
-    EXPECT_EQ(doc->drawFrame.m_anResultKind[0], (std::array<std::int16_t, 3>{7, 16, 1}));
-    EXPECT_EQ(doc->drawFrame.m_astrPlaceRecord[0], "嵐山小学校 34.5200 135.4100 ");
+    EXPECT_EQ(doc->search.m_anResultKind[0], (std::array<std::int16_t, 3>{7, 16, 1}));
+    EXPECT_EQ(doc->search.m_astrPlaceRecord[0], "嵐山小学校 34.5200 135.4100 ");
 }
 
 TEST_F(PlaceNameSearch, LabelsFollowTheDisplayModeAndTheFrame)
@@ -208,12 +208,12 @@ TEST_F(PlaceNameSearch, LabelsFollowTheDisplayModeAndTheFrame)
     } cases[] = {{1, 1, 9, true}, {1, 2, 9, false}, {2, 2, 49, true}, {3, 2, 9, false}, {3, 1, 9, false},
                  {0, 1, 9, false}};
     for (const auto& c : cases) {
-        doc->drawFrame.m_nGnpfValue7 = c.displayMode;
+        doc->search.m_nGnpfValue7 = c.displayMode;
         doc->position.m_nMapFrame = c.frame;
         doc->position.m_nMapMode = c.mapMode;
         Search(0, {3, 2, 7, 0}, "5235", "");
         EXPECT_EQ(Labels().size(), c.labelled ? 1u : 0u) << c.displayMode << " " << c.frame;
-        EXPECT_EQ(doc->drawFrame.m_nGnpfValue7, c.displayMode);
+        EXPECT_EQ(doc->search.m_nGnpfValue7, c.displayMode);
     }
 }
 
@@ -245,8 +245,8 @@ TEST_F(PlaceNameSearch, BlocksAndTheFreeExtentPlaceHitsOnTheirOwnScales)
     ASSERT_EQ(polygons.size(), 1u); // 比良の滝 and 保津川 are found but lie outside the range
     // 嵐山の滝 at 488730, 125430: x = 10 + int(730 x 0.5), y = 30 + int(570 x 0.25).
     EXPECT_EQ(polygons[0].op.points[2], (vd::Point{375, 170}));
-    EXPECT_EQ(doc->drawFrame.m_nResultDrawn, 1);
-    EXPECT_EQ(doc->drawFrame.m_nResultCount, 3);
+    EXPECT_EQ(doc->search.m_nResultDrawn, 1);
+    EXPECT_EQ(doc->search.m_nResultCount, 3);
 }
 
 TEST_F(PlaceNameSearch, SymbolsTakeTheirKindAndColourFromTheClassTables)
@@ -304,8 +304,8 @@ TEST_F(PlaceNameSearch, TheProgressBoxGrowsEveryStepAndIsClearedAtTheEnd)
     Search(1, {0, 16, -1, 0}, "", "");
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Rectangle).size(), 1u);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect).size(), 1u);
-    EXPECT_EQ(doc->drawFrame.m_nResultCount, 0);
-    EXPECT_EQ(doc->drawFrame.m_astrPlaceRecord[0], "999");
+    EXPECT_EQ(doc->search.m_nResultCount, 0);
+    EXPECT_EQ(doc->search.m_astrPlaceRecord[0], "999");
 }
 
 TEST_F(PlaceNameSearch, TheListKeeps29999HitsAndTheEndMarkAndTheFileOnlyThose)
@@ -314,16 +314,16 @@ TEST_F(PlaceNameSearch, TheListKeeps29999HitsAndTheEndMarkAndTheFileOnlyThose)
     for (int i = 0; i < 30001; ++i)
         lines.push_back("1,26101,16,1,校" + std::to_string(i) + ",区,523501,1354100.00,345200.00");
     WriteTable("koukyou.csv", lines);
-    doc->drawFrame.m_strGnpfText0 = WindowsPath("hits.dat");
-    doc->drawFrame.m_nGnpfValue1 = 1;
-    doc->drawFrame.m_nGnpfValue2 = 0;
+    doc->search.m_strGnpfText0 = WindowsPath("hits.dat");
+    doc->search.m_nGnpfValue1 = 1;
+    doc->search.m_nGnpfValue2 = 0;
     Search(1, {0, 16, -1, 0}, "", "");
-    EXPECT_EQ(doc->drawFrame.m_nResultTotal, 30001);
-    EXPECT_EQ(doc->drawFrame.m_nResultCount, 29999);
-    EXPECT_EQ(doc->drawFrame.m_nResultDrawn, 30001);
-    EXPECT_EQ(doc->drawFrame.m_astrPlaceRecord[29998], "校29998 34.5200 135.4100 ");
-    EXPECT_EQ(doc->drawFrame.m_astrPlaceRecord[29999], "999");
-    EXPECT_TRUE(doc->drawFrame.m_strGnpfText0.empty());
+    EXPECT_EQ(doc->search.m_nResultTotal, 30001);
+    EXPECT_EQ(doc->search.m_nResultCount, 29999);
+    EXPECT_EQ(doc->search.m_nResultDrawn, 30001);
+    EXPECT_EQ(doc->search.m_astrPlaceRecord[29998], "校29998 34.5200 135.4100 ");
+    EXPECT_EQ(doc->search.m_astrPlaceRecord[29999], "999");
+    EXPECT_TRUE(doc->search.m_strGnpfText0.empty());
     const std::string file = doctest::ReadBytes(doctest::Home() / "hits.dat");
     std::size_t lineCount = 0;
     for (std::size_t at = 0; (at = file.find("\r\n", at)) != std::string::npos; at += 2)
@@ -338,9 +338,9 @@ TEST_F(PlaceNameSearch, ResultFilesInTheirThreeFormsByteForByte)
     WriteTable("tyuuki.csv", {"523501,注記,1,26101,0,3,2,7,嵐山/の滝,あらしやまのたきがわらの,x,y,1354530,345030",
                               "523502,注記,1,26101,0,3,2,7,保津の滝,ほづのたき,x,y,1353500,350100"});
     const auto run = [&](int layer, int form, int kinds1) {
-        doc->drawFrame.m_strGnpfText0 = WindowsPath("out.txt");
-        doc->drawFrame.m_nGnpfValue1 = 1;
-        doc->drawFrame.m_nGnpfValue2 = form;
+        doc->search.m_strGnpfText0 = WindowsPath("out.txt");
+        doc->search.m_nGnpfValue1 = 1;
+        doc->search.m_nGnpfValue2 = form;
         Search(layer, {3, kinds1, layer == 0 ? 7 : -1, 0}, "5235", "");
         return doctest::ReadBytes(doctest::Home() / "out.txt");
     };
@@ -355,7 +355,7 @@ TEST_F(PlaceNameSearch, ResultFilesInTheirThreeFormsByteForByte)
     EXPECT_EQ(run(0, 0, 2), cp("嵐山/の滝 34.5030 135.4530 -999 ｱﾗｼﾔﾏﾉﾀｷｶﾞﾜﾗﾉ 地 3 2 7\r\n"
                                "保津の滝 35.0100 135.3500 -999 ﾎﾂﾞﾉﾀｷ 地 3 2 7\r\n"));
     // The entry keeps its whole name, "/" and all.
-    EXPECT_EQ(doc->drawFrame.m_astrPlaceRecord[0], "嵐山/の滝 34.5030 135.4530 ");
+    EXPECT_EQ(doc->search.m_astrPlaceRecord[0], "嵐山/の滝 34.5030 135.4530 ");
 
     EXPECT_EQ(run(1, 2, 16), cp("1,26101,16,1,嵐山小学校,右京区,523501,1354100.00,345200.00,extra\r\n"
                                 "2,26101,16,2,嵐山中学校,右京区,523501,1354200.00,345300.00\r\n"));
@@ -365,9 +365,9 @@ TEST_F(PlaceNameSearch, ResultFilesInTheirThreeFormsByteForByte)
                                 "嵐山中学校 34.5300 135.4200 -999 地 16 2\r\n"));
 
     // Appending (file mode 0) adds to the end.
-    doc->drawFrame.m_strGnpfText0 = WindowsPath("out.txt");
-    doc->drawFrame.m_nGnpfValue1 = 0;
-    doc->drawFrame.m_nGnpfValue2 = 0;
+    doc->search.m_strGnpfText0 = WindowsPath("out.txt");
+    doc->search.m_nGnpfValue1 = 0;
+    doc->search.m_nGnpfValue2 = 0;
     Search(1, {0, 16, 1, 0}, "5235", "");
     EXPECT_EQ(doctest::ReadBytes(doctest::Home() / "out.txt"),
               cp("嵐山小学校 34.5200 135.4100 -999 地 16 1\r\n嵐山中学校 34.5300 135.4200 -999 地 16 2\r\n"
@@ -386,28 +386,28 @@ TEST_F(PlaceNameSearch, StrayBytesReadAsReplacementsAndKeepEveryFieldInItsPlace)
                                               cp("523502,注記,1,26101,0,3,2,7,保津川,ほづ,x,y,1353500,350100\r\n"));
     viewtest::WriteHomeFile("koukyou.csv", "1,26101,16,1," + cp("嵐山") + "\x82," + cp("右京区") +
                                                ",523501,1354100.00,345200.00,\x82\r\n");
-    doc->drawFrame.m_strGnpfText0 = WindowsPath("out.txt");
-    doc->drawFrame.m_nGnpfValue1 = 1;
-    doc->drawFrame.m_nGnpfValue2 = 2;
+    doc->search.m_strGnpfText0 = WindowsPath("out.txt");
+    doc->search.m_nGnpfValue1 = 1;
+    doc->search.m_nGnpfValue2 = 2;
     Search(0, {3, 2, 7, -1}, "5235", "", "嵐山" + replacement);
-    ASSERT_EQ(doc->drawFrame.m_nResultCount, 1);
-    EXPECT_EQ(doc->drawFrame.m_astrPlaceRecord[0], "嵐山" + replacement + replacement + " 34.5030 135.4530 ");
+    ASSERT_EQ(doc->search.m_nResultCount, 1);
+    EXPECT_EQ(doc->search.m_astrPlaceRecord[0], "嵐山" + replacement + replacement + " 34.5030 135.4530 ");
     EXPECT_EQ(doctest::ReadBytes(doctest::Home() / "out.txt"),
               cp("523501,?,1,26101,0,3,2,7,嵐山??,あらし,x,y,1354530,345030\r\n"));
 
-    doc->drawFrame.m_strGnpfText0 = WindowsPath("out.txt");
+    doc->search.m_strGnpfText0 = WindowsPath("out.txt");
     Search(1, {0, 16, 1, 0}, "5235", "", "山" + replacement);
-    ASSERT_EQ(doc->drawFrame.m_nResultCount, 1);
-    EXPECT_EQ(doc->drawFrame.m_astrPlaceRecord[0], "嵐山" + replacement + " 34.5200 135.4100 ");
+    ASSERT_EQ(doc->search.m_nResultCount, 1);
+    EXPECT_EQ(doc->search.m_astrPlaceRecord[0], "嵐山" + replacement + " 34.5200 135.4100 ");
     EXPECT_EQ(doctest::ReadBytes(doctest::Home() / "out.txt"),
               cp("1,26101,16,1,嵐山?,右京区,523501,1354100.00,345200.00,?\r\n"));
 }
 
 TEST_F(PlaceNameSearch, AnUnwritableResultFileIsReportedAndTheMapDrawnAnyway)
 {
-    doc->drawFrame.m_strGnpfText0 = WindowsPath("no-such-folder/out.csv");
-    doc->drawFrame.m_nGnpfValue1 = 1;
-    doc->drawFrame.m_nGnpfValue2 = 2;
+    doc->search.m_strGnpfText0 = WindowsPath("no-such-folder/out.csv");
+    doc->search.m_nGnpfValue1 = 1;
+    doc->search.m_nGnpfValue2 = 2;
     Search(0, {3, 2, 7, 0}, "5235", "");
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Polygon).size(), 1u);
     ASSERT_EQ(script->messageBoxes().size(), 1u);
@@ -418,7 +418,7 @@ TEST_F(PlaceNameSearch, AnUnwritableResultFileIsReportedAndTheMapDrawnAnyway)
 TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
 {
     Search(0, {3, -1, -1, 0}, "", "");
-    ASSERT_EQ(doc->drawFrame.m_nResultCount, 3);
+    ASSERT_EQ(doc->search.m_nResultCount, 3);
     const auto first = CallsOf(dc, vd::DrawOp::Polygon);
     viewtest::WriteHomeFile("tyuuki.csv", "");
     const struct {
@@ -426,7 +426,7 @@ TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
         bool labelled;
     } cases[] = {{2, 1, true}, {1, 1, true}, {1, 2, false}, {3, 2, false}, {0, 1, false}};
     for (const auto& c : cases) {
-        doc->drawFrame.m_nGnpfValue7 = c.displayMode;
+        doc->search.m_nGnpfValue7 = c.displayMode;
         doc->position.m_nMapFrame = c.frame;
         doc->position.m_nMapMode = 9;
         if (c.frame == 2)
@@ -435,32 +435,32 @@ TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
             doc->drawFrame.m_nBlockWestSec = 135 * 3600, doc->drawFrame.m_nBlockSouthSec = 124800;
         dc.Clear();
         CMapRenderer renderer(&dc, doc.get(), 800, 700);
-        renderer.DrawSearchResults();
-        EXPECT_EQ(Labels().size(), c.labelled ? std::size_t(doc->drawFrame.m_nResultDrawn) : 0u) << c.displayMode;
+        doc->search.m_nResultDrawn = renderer.DrawSearchResults();
+        EXPECT_EQ(Labels().size(), c.labelled ? std::size_t(doc->search.m_nResultDrawn) : 0u) << c.displayMode;
         if (c.frame == 1) {
-            EXPECT_EQ(doc->drawFrame.m_nResultDrawn, 2); // 比良の滝 lies east of the sheet
+            EXPECT_EQ(doc->search.m_nResultDrawn, 2); // 比良の滝 lies east of the sheet
             EXPECT_EQ(CallsOf(dc, vd::DrawOp::Polygon)[0].op.points, first[0].op.points);
         }
     }
     // A name with blanks of its own keeps them.
-    doc->drawFrame.m_astrPlaceRecord[0] = "嵐山 の滝 34.5030 135.4530 ";
-    doc->drawFrame.m_nGnpfValue7 = 2;
+    doc->search.m_astrPlaceRecord[0] = "嵐山 の滝 34.5030 135.4530 ";
+    doc->search.m_nGnpfValue7 = 2;
     doc->position.m_nMapFrame = 1;
     doc->drawFrame.m_nBlockWestSec = 135 * 3600, doc->drawFrame.m_nBlockSouthSec = 124800;
     dc.Clear();
     CMapRenderer renderer(&dc, doc.get(), 800, 700);
-    renderer.DrawSearchResults();
+    doc->search.m_nResultDrawn = renderer.DrawSearchResults();
     EXPECT_EQ(Labels().at(0).text, "嵐山 の滝");
 }
 
 TEST_F(PlaceNameSearch, ManyKeptResultsShowTheProgressBox)
 {
     for (int i = 0; i < 19000; ++i)
-        doc->drawFrame.m_astrPlaceRecord[std::size_t(i)] = "点 34.5030 135.4530 ";
-    doc->drawFrame.m_nResultCount = 19000;
+        doc->search.m_astrPlaceRecord[std::size_t(i)] = "点 34.5030 135.4530 ";
+    doc->search.m_nResultCount = 19000;
     CMapRenderer renderer(&dc, doc.get(), 800, 700);
-    renderer.DrawSearchResults();
-    EXPECT_EQ(doc->drawFrame.m_nResultDrawn, 19000);
+    doc->search.m_nResultDrawn = renderer.DrawSearchResults();
+    EXPECT_EQ(doc->search.m_nResultDrawn, 19000);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Rectangle)[0].op.rect, (vd::Rect{15, 605, 167, 620}));
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect).size(), 20u); // 19 steps and the clearing
 }

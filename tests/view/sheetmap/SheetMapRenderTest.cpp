@@ -243,13 +243,13 @@ TEST_F(SheetMapRender, SearchHitsShowTheirSymbolsAtTheirPlaces)
     doc->placeNameClasses.m_anClassColour[2 * 55 + 1] = 1;
     doc->placeNameClasses.m_bClassColours = 1;
     doc->search.m_nPlaceNameLayer = 0;
-    doc->drawFrame.m_nGnpfValue3 = 3;
+    doc->search.m_nGnpfValue3 = 3;
     for (const auto& [frame, mode] : {std::pair{1, 9}, {2, 9}}) {
         SCOPED_TRACE(testing::Message() << "frame " << frame << " mode " << mode);
         Draw(frame, mode);
         CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
-        renderer.DrawPlaceNames();
-        EXPECT_EQ(doc->drawFrame.m_nResultDrawn, 2);
+        doc->search.TakeDrawnSearch(renderer.DrawPlaceNames());
+        EXPECT_EQ(doc->search.m_nResultDrawn, 2);
         EXPECT_EQ(At(kKyoto), vd::RGB(0, 0, 255));
         EXPECT_EQ(At(kOsakaBay), vd::RGB(0, 0, 255));
         const vd::Point kyoto = PixelOf(kKyoto);

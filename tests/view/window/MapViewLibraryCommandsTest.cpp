@@ -29,7 +29,7 @@ TEST_F(MapViewWithDialogs, ThePlaceNameSearchIsOfferedOnSheetMapsAndCheckedWhile
     for (const auto& [mapType, results, enabled, checked] :
          {std::tuple{1, 0, true, 0}, std::tuple{1, 12, true, 1}, std::tuple{2, 0, false, 0}}) {
         doc->position.m_nMapType = mapType;
-        doc->drawFrame.m_nResultCount = results;
+        doc->search.m_nResultCount = results;
         for (int id : {ID_PLACE_NAME_SEARCH, ID_PLACE_NAME_SEARCH_POPUP}) {
             vd::CmdUI ui(id);
             ASSERT_TRUE(view->routeUpdate(ui));
@@ -147,14 +147,14 @@ TEST_F(MapView, ThePlaceNameSearchTakesTheAnswerOfTheConditionsDialog)
         d.click(vd::IDOK);
     });
     ASSERT_TRUE(view->routeCommand(ID_PLACE_NAME_SEARCH));
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue0, 0);
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue3, 3);
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue4, 1);
-    EXPECT_EQ(doc->drawFrame.m_nGnpfValue5, -1);
-    EXPECT_EQ(doc->drawFrame.m_strGnpfText1, "自然地名");
-    EXPECT_EQ(doc->drawFrame.m_strGnpfText2, "山地");
-    EXPECT_EQ(doc->drawFrame.m_strGnpfRest, "岳");
-    EXPECT_EQ(doc->drawFrame.m_strPlaceNameState, "GNPF");
+    EXPECT_EQ(doc->search.m_nGnpfValue0, 0);
+    EXPECT_EQ(doc->search.m_nGnpfValue3, 3);
+    EXPECT_EQ(doc->search.m_nGnpfValue4, 1);
+    EXPECT_EQ(doc->search.m_nGnpfValue5, -1);
+    EXPECT_EQ(doc->search.m_strGnpfText1, "自然地名");
+    EXPECT_EQ(doc->search.m_strGnpfText2, "山地");
+    EXPECT_EQ(doc->search.m_strGnpfRest, "岳");
+    EXPECT_EQ(doc->search.m_strPlaceNameState, "GNPF");
 }
 
 namespace {

@@ -195,7 +195,7 @@ TEST_F(MapView, TheMainMapDrawsByMapTypeAndTheTracksOnDemand)
         doc->position.m_nMapType = c.mapType;
         doc->statistics.m_nShow = c.prefData;
         doc->search.m_nPlaceNameLayer = 0;
-        doc->drawFrame.m_strPlaceNameState = "GNPF"; // the search's request word
+        doc->search.m_strPlaceNameState = "GNPF"; // the search's request word
         doc->repaint.m_bHideSheetButtons = 1;
         doc->drawFrame.m_nPointDisplayFlag = 14;
         Repaint();

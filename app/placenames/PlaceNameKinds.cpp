@@ -1,7 +1,9 @@
 // The kind of a place name judged from the characters it holds, and the filter that hides the
 // names of the classes the user switched off. Texts are searched as whole characters, so a
 // character is never found across the bytes of two others.
-#include "app/document/VeldoranDoc.h"
+#include "app/placenames/PlaceNameKinds.h"
+
+#include "app/settings/MapDisplaySettings.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -30,7 +32,7 @@ constexpr int kHidden = -1;
 
 } // namespace
 
-int CVeldoranDoc::PlaceNameKind(const std::string& name)
+int PlaceNameKind(const std::string& name)
 {
     if (HoldsAny(name, {"駅"}))
         return 3;
@@ -43,7 +45,7 @@ int CVeldoranDoc::PlaceNameKind(const std::string& name)
     return 2;
 }
 
-int CVeldoranDoc::FilterPlaceName(const std::string& name) const
+int FilterPlaceName(const MapDisplaySettings& spec, const std::string& name)
 {
     const auto on = [&](PlaceNameClass kind) { return spec.m_anPlaceNameKind[kind] == 1; };
     if (spec.m_anPlaceNameKind[kTowns] == 0) {
