@@ -57,7 +57,7 @@ void BM_AnnotationSearchByArea(benchmark::State& state)
     for (auto _ : state) {
         doc.drawFrame.m_strGnpfText4 = "5235";
         CMapRenderer renderer(&dc, &doc, 1024, 768);
-        renderer.DrawPlaceNames();
+        doc.repaint.m_nMapDisplayMode = renderer.DrawPlaceNames();
     }
     if (doc.drawFrame.m_nResultDrawn == 0)
         state.SkipWithError("nothing drawn");

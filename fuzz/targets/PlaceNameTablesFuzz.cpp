@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             doc.drawFrame.m_strGnpfText0 = vd::fuzz::applicationFolderWin() + "Fuzz\\result.dat";
             vd::RecordingDc dc;
             CMapRenderer renderer(&dc, &doc, 160, 120);
-            renderer.DrawPlaceNames();
+            doc.repaint.m_nMapDisplayMode = renderer.DrawPlaceNames();
             renderer.DrawSearchResults();
         }
     }

@@ -120,7 +120,7 @@ void OnSwitchMenuBar(CVeldoranView& view)
         frame->DrawMenuBar();
     }
     if (doc.menus.m_nMenuBarState < 0) {
-        doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
         view.InvalidateView(true);
     }
 }

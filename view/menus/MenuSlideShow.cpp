@@ -80,7 +80,7 @@ void OnMenuBarSlideShow(CVeldoranView& view)
     if (view.m_pPages->m_astrAlbumPage.empty())
         return;
     doc.repaint.m_bMapOnScreen = 0;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
+    doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
     view.m_pNavigation->RemoveViewButtons(kAlbumButtonGroup);
     view.m_pNavigation->AddViewButtons(kAlbumButtonGroup);
     doc.entry.m_nPictureFit = 1;

@@ -49,7 +49,7 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
         vd::WaitCursor wait;
         CMapRenderer renderer(&dc, &doc, w, m_nSavedHeight);
         if (flag == 0)
-            renderer.DrawPlaceNames();
+            doc.repaint.m_nMapDisplayMode = renderer.DrawPlaceNames();
         else if (doc.drawFrame.m_nResultCount > 0 && doc.drawFrame.m_strPlaceNameState != "GNPF")
             renderer.DrawSearchResults();
     }
@@ -65,7 +65,7 @@ void CVeldoranView::OnHidePlaceNames()
     std::fill_n(doc.drawFrame.m_astrPlaceRecord.begin(), count, std::string());
     doc.drawFrame.m_astrResultFileLine.clear();
     doc.search.m_nPlaceNameLayer = -1;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nFindPlaceKind = 1;
     doc.drawFrame.m_nResultCount = 0;
     m_pNavigation->SetViewButton(kSearchButton, "", 0, 0, 0, 0);

@@ -204,12 +204,11 @@ std::string FacilityFileLine(std::string_view cp932Line, int form)
 
 } // namespace
 
-void CMapRenderer::DrawPlaceNames()
+int CMapRenderer::DrawPlaceNames()
 {
     const CVeldoranDoc& doc = *m_pDoc;
     SheetDrawState& draw = *m_pDraw;
     draw.m_strPlaceNameState.clear();
-    draw.m_nMapDisplayMode = map_display::kSkipOnce;
     // Labels stay off where they would crowd: display mode 1 on a block, 3 on any sheet map.
     int& labels = draw.m_nGnpfValue7;
     const int savedLabels = labels;
@@ -226,6 +225,7 @@ void CMapRenderer::DrawPlaceNames()
         WriteSearchResults();
         draw.m_strGnpfText0.clear();
     }
+    return map_display::kSkipOnce;
 }
 
 void CMapRenderer::DrawAnnotationNames(int k1, int k2, int k3, int codeSwitch, const std::string& area,

@@ -46,14 +46,13 @@ void CMapRenderer::DrawPrefectureMap(int originX, int value)
     float longitude = draw.m_fRefLongitude;
     float scale = draw.m_fMapScale;
     if (doc.position.m_nPrefectureSel == 0) {
-        const bool band = draw.m_nClipIndexMap < 2;
+        const bool band = ClipIndexMap() < 2;
         latitude = band ? 455000.f : 370000.f;
         longitude = 1375000.f;
         scale = band ? 222.22223f : 2324.7693f;
     }
     if (vd::Application* app = vd::Application::current(); app && app->m_pMainWnd)
-        app->m_pMainWnd->SetWindowText(PrefectureMapTitle(doc.position.m_nPrefectureSel, draw.m_nClipIndexMap));
-    draw.m_nPrefMapState = 0;
+        app->m_pMainWnd->SetWindowText(PrefectureMapTitle(doc.position.m_nPrefectureSel, ClipIndexMap()));
 
     // The ranks by prefecture (A) and the prefectures by rank (B), "%d|" each.
     std::string ranks;
@@ -66,17 +65,17 @@ void CMapRenderer::DrawPrefectureMap(int originX, int value)
         }
 
     if (chosen.m_nChoropleth == 1 && prefectureMap)
-        prefectureMap(m_pDC, ranks, doc.folders.m_strCoastDir, originX, draw.m_nClipIndexMap,
+        prefectureMap(m_pDC, ranks, doc.folders.m_strCoastDir, originX, ClipIndexMap(),
                       doc.position.m_nPrefectureSel, chosen.m_nTenClasses, latitude, longitude, scale);
     if (island)
         island(m_pDC, doc.folders.m_strAppDir, doc.folders.m_strCoastDir, chosen.m_nGraticule, originX,
-               draw.m_nClipIndexMap, doc.position.m_nPrefectureSel, latitude, longitude, scale);
+               ClipIndexMap(), doc.position.m_nPrefectureSel, latitude, longitude, scale);
     if (chosen.m_nBorders == 1 && Surrick().OnPrectureLine.fn)
-        Surrick().OnPrectureLine.fn(m_pDC, doc.folders.m_strCoastDir, originX, draw.m_nClipIndexMap,
+        Surrick().OnPrectureLine.fn(m_pDC, doc.folders.m_strCoastDir, originX, ClipIndexMap(),
                                     chosen.m_nBorderColour, 0, latitude, longitude, scale);
     if (dataDisplay)
         dataDisplay(m_pDC, doc.folders.m_strAppDir, chosen.m_strPrefDataFile, prefectures, chosen.m_nColour,
-                    chosen.m_nMethod, doc.position.m_nPrefectureSel, draw.m_nClipIndexMap, chosen.m_nRanked,
+                    chosen.m_nMethod, doc.position.m_nPrefectureSel, ClipIndexMap(), chosen.m_nRanked,
                     chosen.m_nTenClasses, 10 * chosen.m_nBackground + 1, latitude, longitude, scale, float(value),
                     m_nClientWidth, m_nClientHeight);
 }

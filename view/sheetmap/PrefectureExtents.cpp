@@ -101,7 +101,7 @@ void CMapRenderer::SetPrefectureExtent(int index)
         return;
     SheetDrawState& draw = *m_pDraw;
     const bool region = index >= 100;
-    const bool albers = draw.m_nClipIndexMap != 0;
+    const bool albers = ClipIndexMap() != 0;
     draw.m_fRefLatitude = region && albers ? row->albersRefLatitude : row->refLatitude;
     draw.m_fRefLongitude = row->refLongitude;
     draw.m_fMapScaleY = region && albers ? row->albersZoom : row->zoom;

@@ -189,8 +189,8 @@ TEST_F(SheetMapCalls, DovanneCallsOfABlockAndOfOneSheet)
     // One sheet in the far west: the Far East coast and the 20 km bar; borders "RED" become white
     // over a background picture.
     Log().clear();
-    doc->drawFrame.m_astrMapEntry[2] = "24.0000";
-    doc->drawFrame.m_astrMapEntry[3] = "123.0000";
+    doc->position.m_astrMapEntry[2] = "24.0000";
+    doc->position.m_astrMapEntry[3] = "123.0000";
     doc->spec.m_nLake = 0;
     vd::RecordingDc sheet;
     Draw(1024, 768, 1, 9, sheet);
@@ -298,13 +298,13 @@ TEST_F(SheetMapCalls, SetPrefectureExtentByProjection)
 {
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-    doc->drawFrame.m_nClipIndexMap = 0;
+    doc->position.m_nClipIndexMap = 0;
     renderer.SetPrefectureExtent(0);
     EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000.0f / 15);
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 460000);
     EXPECT_EQ(doc->drawFrame.m_strFrameName, "北海道");
     EXPECT_EQ(doc->drawFrame.m_strFrameWest, "139.0000");
-    doc->drawFrame.m_nClipIndexMap = 1;
+    doc->position.m_nClipIndexMap = 1;
     renderer.SetPrefectureExtent(0);
     EXPECT_EQ(doc->drawFrame.m_fMapScale, 15);
     renderer.SetPrefectureExtent(100);

@@ -177,7 +177,7 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
 {
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-    doc->drawFrame.m_nClipIndexMap = 0;
+    doc->position.m_nClipIndexMap = 0;
     doc->pointer.m_nOverviewOriginX = 560;
     doc->position.m_nMapPjctn = 0;
     renderer.SetPrefectureExtent(25);

@@ -43,8 +43,8 @@ protected:
         vd::seedFolder(vd::test::sampleDataDir(), doctest::Home());
         doc = viewtest::MakeDocument();
         vd::ui::Script::install()->setFullScreenSize({1280, 1000});
-        doc->drawFrame.m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->position.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFigure = 0;
         doc->spec.m_nLake = 1;
@@ -248,7 +248,7 @@ TEST_F(SheetMapRender, SearchHitsShowTheirSymbolsAtTheirPlaces)
         SCOPED_TRACE(testing::Message() << "frame " << frame << " mode " << mode);
         Draw(frame, mode);
         CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
-        renderer.DrawPlaceNames();
+        doc->repaint.m_nMapDisplayMode = renderer.DrawPlaceNames();
         EXPECT_EQ(doc->drawFrame.m_nResultDrawn, 2);
         EXPECT_EQ(At(kKyoto), vd::RGB(0, 0, 255));
         EXPECT_EQ(At(kOsakaBay), vd::RGB(0, 0, 255));
