@@ -2,6 +2,7 @@
 // one prefecture drawn sheet by sheet with its coast, relief, borders, name, lakes, layers, site
 // names, registered points and scale bar.
 #include "basemap/projection/SheetGrid.h"
+#include "view/common/PrefectureExtents.h"
 #include "view/layers/LandLayerTable.h"
 #include "view/renderer/MapRenderer.h"
 
@@ -68,7 +69,7 @@ void CMapRenderer::DrawJapanOverview()
     // Drawn in the plain projection whatever the overviews use; the map position keeps its own.
     const std::optional<int> keptClip = m_nClipOverride;
     m_nClipOverride = 0;
-    SetPrefectureExtent(doc.position.m_nPrefecture);
+    SetPrefectureExtent(draw, doc.position.m_nPrefecture, ClipIndexMap());
 
     const float lat0 = draw.m_fRefLatitude;
     const float lon0 = draw.m_fRefLongitude;
