@@ -31,7 +31,7 @@ CVeldoranDoc& OverviewDocument()
                                  130 + i % 12, (i * 7) % 60, (i * 3) % 60);
         auto d = std::make_unique<CVeldoranDoc>();
         d->registered.m_strDataFile = d->folders.m_strSourceDir + "history.dat";
-        d->drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        d->repaint.m_nMapDisplayMode = map_display::kMainMap;
         d->pointer.m_nOverviewOriginX = 560;
         return d;
     }();
@@ -41,7 +41,7 @@ CVeldoranDoc& OverviewDocument()
 void BM_WholeCountryOverviewRepaint(benchmark::State& state)
 {
     CVeldoranDoc& doc = OverviewDocument();
-    doc.drawFrame.m_nClipIndexMap = static_cast<int>(state.range(0));
+    doc.position.m_nClipIndexMap = static_cast<int>(state.range(0));
     vd::ImageDc dc(1024, 768);
     {
         CMapRenderer renderer(&dc, &doc, 1024, 768);

@@ -39,8 +39,8 @@ CVeldoranDoc& SheetDocument()
         context.makeView = [&d] { return std::make_unique<CVeldoranView>(d); };
         context.document = &d;
         v->frame.LoadFrame(9501, &context);
-        d.drawFrame.m_strMapName = "京都及大阪";
-        d.FindSheetByName(d.drawFrame.m_strMapName, d.folders.m_strSheetIndexFile);
+        d.position.m_strMapName = "京都及大阪";
+        d.FindSheetByName(d.position.m_strMapName, d.folders.m_strSheetIndexFile);
         d.position.m_nMapType = 1;
         d.position.m_nMapFrame = 2;
         d.position.m_nMapMode = 9;

@@ -2,7 +2,7 @@
 // Where the map is and what kind of map it is: the map type (1 sheets, 2 overviews and the
 // prefecture map, 3 the text and picture bar, 4 the sheet pictures), the sheet frame (1 one sheet,
 // 2 a block, 3 a free extent) and the block's sheet count, the current sheet and its eight
-// neighbours, the region and prefecture chosen, the projection, the free extent dragged on screen.
+// neighbours, the overviews' projection, the region and prefecture chosen, the projection, the free extent dragged on screen.
 // Commands of the document and the view's navigation write it; a draw reads it.
 #include <array>
 #include <string>
@@ -17,10 +17,14 @@ struct MapPosition {
     int m_nMapFigureCopy = 0;
     int m_nMapPjctn = 1;      // the regional overviews' projection
     int m_nMapProjection = 0;
+    int m_nClipIndexMap = 0;  // the overviews' projection as the map-type dialog answers it (2: Albers)
     int m_nPrefectureSel = 0; // the prefecture of the prefecture map (1-47), 0 the whole country
     int m_nPrefecture = 0;    // zero-based chosen prefecture of the overviews
     std::string m_strPrefFlags; // the 48 prefecture flags with "1": the selection's prefecture-map form
     std::string m_strDistrict;
+    // The current sheet and its eight neighbours (D.MMSS corners, names); the sheet's name.
+    std::array<std::string, 25> m_astrMapEntry;
+    std::string m_strMapName;
     int m_nDisplayStage = 0;
     int m_nAltSheetLayout = 0;
     int m_nWhiteMapFrame = 2; // frame kind of the alternative layout: 1 one sheet, else a block

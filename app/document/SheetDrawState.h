@@ -1,11 +1,11 @@
 #pragma once
 // What drawing a map changes: the frame drawn last, the block's cells and pixel sizes, the record
 // placed last, the point record list, the hit and tip lists with their label layout, the tallies,
-// a search's result-file lines, the current DIB and the settings a draw switches for a while. The document
-// holds it as its member `drawFrame`; a renderer is lent it for one draw and writes nothing else
-// (the document it reads is const). Its long lists are built when a draw first uses them.
+// a search's result-file lines, the current DIB, the data-source list's page and the settings a
+// draw switches for a while. The document holds it as its member `drawFrame`; a renderer is lent
+// it for one draw and writes nothing else (the document it reads is const). Its long lists are
+// built when a draw first uses them.
 #include "app/document/LazyArray.h"
-#include "app/document/MapDisplayMode.h"
 #include "platform/dc/Dib.h"
 #include "platform/dc/GdiObjects.h"
 
@@ -15,9 +15,6 @@
 #include <vector>
 
 struct SheetDrawState {
-    // The current sheet and its eight neighbours (D.MMSS corners, names); the sheet's name.
-    std::array<std::string, 25> m_astrMapEntry;
-    std::string m_strMapName;
     // The visible frame's bounds (D.MMSS texts); the framed prefecture's name.
     std::string m_strFrameWest, m_strFrameSouth, m_strFrameEast, m_strFrameNorth;
     std::string m_strFrameName;
@@ -26,8 +23,6 @@ struct SheetDrawState {
     float m_fRefLongitude = 0;
     float m_fMapScale = 1;
     float m_fMapScaleY = 0;
-    int m_nClipIndexMap = 0;
-    int m_nMapDisplayMode = map_display::kIdle;
     int m_nSourcePage = 0; // first data source listed in map mode 7
     int m_nSourcePageFlag = 0;
 
@@ -94,5 +89,4 @@ struct SheetDrawState {
     // The track in hand: its kind ("pot", "trk", "rot", "log") and coordinate format word.
     std::string m_strTrackKind;
     std::string m_strTrackFormat;
-    int m_nPrefMapState = 0; // the prefecture map's state (0 once drawn)
 };

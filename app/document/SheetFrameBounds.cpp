@@ -7,10 +7,10 @@ void CVeldoranDoc::SetFrameBounds(SheetDrawState& draw, int north, int west, int
 {
     switch (position.m_nMapFrame) {
     case 1:
-        draw.m_strFrameNorth = draw.m_astrMapEntry[4];
-        draw.m_strFrameEast = draw.m_astrMapEntry[5];
-        draw.m_strFrameSouth = draw.m_astrMapEntry[2];
-        draw.m_strFrameWest = draw.m_astrMapEntry[3];
+        draw.m_strFrameNorth = position.m_astrMapEntry[4];
+        draw.m_strFrameEast = position.m_astrMapEntry[5];
+        draw.m_strFrameSouth = position.m_astrMapEntry[2];
+        draw.m_strFrameWest = position.m_astrMapEntry[3];
         break;
     case 2: {
         const int lat = DmsToSeconds(draw.m_astrSheetPosition[2]);

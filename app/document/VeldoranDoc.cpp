@@ -209,7 +209,7 @@ CVeldoranDoc::CVeldoranDoc()
     environment.m_nOutputElevation = -999;
     environment.m_nHideFoundPlaces = 1;
     position.m_nMapProjection = profile.getInt(kSystem, "MapProjection", 0);
-    drawFrame.m_nClipIndexMap = profile.getInt(kSystem, "ClipIndexMap", 0);
+    position.m_nClipIndexMap = profile.getInt(kSystem, "ClipIndexMap", 0);
     spec.m_nPlaceNamePopupActive =
         drawFrame.m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1 && pointer.m_nMouseTool == 0 ? 1 : 0;
 
@@ -223,7 +223,7 @@ CVeldoranDoc::CVeldoranDoc()
     folders.m_strSubmarineDir = profile.getString(kSystem, "Submarine");
     seismic.m_anSeisSetting.fill(0);
     seismic.m_bSeismicLayer = 0;
-    drawFrame.m_strMapName = UsableSheetName(profile.getString(kSystem, "MapName", kStartSheetName));
+    position.m_strMapName = UsableSheetName(profile.getString(kSystem, "MapName", kStartSheetName));
     position.m_strDistrict = profile.getString(kSystem, "District", "近畿中部");
     WriteMapFileDefault(folders);
 

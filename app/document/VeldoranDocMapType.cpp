@@ -54,7 +54,7 @@ int CVeldoranDoc::SelectMapType(int reset)
     // a cancelled dialog leaves no type the menus do not know.
     const int previousType = position.m_nMapType;
     const int dialogType = position.m_nPrefectureSel == 4 ? kDialogPrefectureMapType : position.m_nMapType;
-    const std::string answer = dialog(colours.m_nPaletteNo, dialogType + 10 * drawFrame.m_nClipIndexMap,
+    const std::string answer = dialog(colours.m_nPaletteNo, dialogType + 10 * position.m_nClipIndexMap,
                                       position.m_nMapFigure + 10000 * position.m_nMapPjctn,
                                       colours.m_nColorStep + 100 * colours.m_nCstlnColor + 10000 * colours.m_nPrfCstClr,
                                       spec.m_nCityBorder, folders.m_strPaletteDir, position.m_strPrefFlags);
@@ -77,7 +77,7 @@ int CVeldoranDoc::SelectMapType(int reset)
     position.m_nMapPjctn = value[6];
     colours.m_nCstlnColor = value[7];
     colours.m_nPrfCstClr = value[8];
-    drawFrame.m_nClipIndexMap = value[9];
+    position.m_nClipIndexMap = value[9];
     pointer.m_nMouseDrag = position.m_nMapType == 1 ? pointer.m_nMouseDragCopy : 1;
 
     if (position.m_nMapType == kDialogPrefectureMapType) {
@@ -98,7 +98,7 @@ void CVeldoranDoc::RedrawInMapType()
 {
     // A repaint in mode 10 only copies the old picture back: the map is drawn anew in its kind,
     // with the ramp of the set the dialog may have chosen.
-    drawFrame.m_nMapDisplayMode = map_display::kRedrawMap;
+    repaint.m_nMapDisplayMode = map_display::kRedrawMap;
     UpdateAllViews();
 }
 
@@ -108,7 +108,7 @@ void CVeldoranDoc::OnPrefectureMapKey()
 {
     position.m_nMapType = 2;
     position.m_nPrefectureSel = 0;
-    drawFrame.m_nMapDisplayMode = map_display::kRedrawMap;
+    repaint.m_nMapDisplayMode = map_display::kRedrawMap;
     statistics.m_nShow = -1;
     UpdateAllViews();
 }
@@ -118,11 +118,11 @@ void CVeldoranDoc::OnOtherRegion()
     repaint.m_bMapOnScreen = 0;
     position.m_nMapType = 1;
     if (environment.m_strSheetSelect == "INDEX")
-        drawFrame.m_nMapDisplayMode = map_display::kSheetIndex;
+        repaint.m_nMapDisplayMode = map_display::kSheetIndex;
     else if (environment.m_strSheetSelect == "MAP")
-        drawFrame.m_nMapDisplayMode = map_display::kDragOverview;
+        repaint.m_nMapDisplayMode = map_display::kDragOverview;
     else if (environment.m_strSheetSelect == "DIALOG")
-        drawFrame.m_nMapDisplayMode = map_display::kSheetDialog;
+        repaint.m_nMapDisplayMode = map_display::kSheetDialog;
     UpdateAllViews();
 }
 
@@ -161,18 +161,18 @@ void CVeldoranDoc::OnColourSet()
     if (depth.m_nSubmarineLayer == 1 && depth.m_anSubmarineSetting[0] == 1)
         colours.m_crSeaColour = vd::RGB(245, 245, 255);
     if (fields.Rest() == "PaletteChange") {
-        drawFrame.m_nMapDisplayMode = map_display::kPaletteChanged;
+        repaint.m_nMapDisplayMode = map_display::kPaletteChanged;
         UpdateAllViews();
     }
     if (changed) {
-        drawFrame.m_nMapDisplayMode = map_display::kRedrawMap;
+        repaint.m_nMapDisplayMode = map_display::kRedrawMap;
         UpdateAllViews();
     }
 }
 
 void CVeldoranDoc::OnRouteAreaIndexMap()
 {
-    drawFrame.m_nMapDisplayMode = map_display::kRouteAreaIndex;
+    repaint.m_nMapDisplayMode = map_display::kRouteAreaIndex;
     position.m_nMapFrame = position.m_nMapFrameCopy2 = 2;
     position.m_nMapType = 2;
     position.m_nPrefectureSel = 0;

@@ -67,7 +67,7 @@ void CVeldoranDoc::OnUpdateDataAlbum()
 {
     if (pointer.m_nMouseTool != 0) {
         EndMouseTool();
-        drawFrame.m_nMapDisplayMode = position.m_nMapType == 4 ? map_display::kSheetPicture : map_display::kMainMap;
+        repaint.m_nMapDisplayMode = position.m_nMapType == 4 ? map_display::kSheetPicture : map_display::kMainMap;
         if (drawFrame.m_nSiteNameDisplay == 1 && registered.m_nSavedSiteNamePopup == 1)
             spec.m_nPlaceNamePopupActive = 1;
         UpdateAllViews();
@@ -107,7 +107,7 @@ void CVeldoranDoc::OnDataSourceSelect()
     const std::string dualBefore = registered.m_strDualSource;
     const std::string fileBefore = registered.m_strDataFile;
     if (answer.empty()) {
-        drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        repaint.m_nMapDisplayMode = map_display::kMainMap;
         UpdateAllViews();
         return;
     }
@@ -122,12 +122,12 @@ void CVeldoranDoc::OnDataSourceSelect()
             vd::ui::AfxMessageBox("CDROM ｢" + registered.m_strDataFileTitle + "｣を準備してください！", vd::MB_OK);
         registered.m_strDataFile = folders.m_strSourceDir + vd::format("Source%d.dat", registered.m_nDataSource);
     }
-    if (drawFrame.m_nMapDisplayMode == map_display::kMapShown && registered.m_strDataFile == fileBefore &&
+    if (repaint.m_nMapDisplayMode == map_display::kMapShown && registered.m_strDataFile == fileBefore &&
         registered.m_strDualSource == dualBefore) {
         repaint.m_bMapOnScreen = 0;
-        drawFrame.m_nMapDisplayMode = map_display::kDataSourceOverview;
+        repaint.m_nMapDisplayMode = map_display::kDataSourceOverview;
     } else {
-        drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        repaint.m_nMapDisplayMode = map_display::kMainMap;
     }
     UpdateAllViews();
 }
@@ -141,7 +141,7 @@ void CVeldoranDoc::OnRegisterSheets()
     menus.m_nMenuBarState = dialog(folders.m_strAppDir, environment.m_strEditor, folders.m_strSheetIndexFile);
     repaint.m_bLayerDialogOpen = 0;
     if (menus.m_nMenuBarState == -3) {
-        drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        repaint.m_nMapDisplayMode = map_display::kMainMap;
         repaint.m_bMapOnScreen = 0;
         UpdateAllViews();
     }

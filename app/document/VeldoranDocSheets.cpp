@@ -106,31 +106,31 @@ void CVeldoranDoc::FindSheetByName(const std::string& name, const std::string& i
             const std::string columns = line.NameColumns();
             if (columns.find(key) == std::string::npos)
                 continue;
-            drawFrame.m_astrMapEntry[0] = columns;
-            drawFrame.m_astrMapEntry[2] = line.Field(22, 8);
-            drawFrame.m_astrMapEntry[3] = line.Field(32, 9);
+            position.m_astrMapEntry[0] = columns;
+            position.m_astrMapEntry[2] = line.Field(22, 8);
+            position.m_astrMapEntry[3] = line.Field(32, 9);
 
-            int northDegrees = numberAt(drawFrame.m_astrMapEntry[2], 0, 2);
-            int northMinutes = numberAt(drawFrame.m_astrMapEntry[2], 3, 2) + 40;
+            int northDegrees = numberAt(position.m_astrMapEntry[2], 0, 2);
+            int northMinutes = numberAt(position.m_astrMapEntry[2], 3, 2) + 40;
             if (northMinutes > 59) {
                 ++northDegrees;
                 northMinutes -= 60;
             }
-            drawFrame.m_astrMapEntry[4] = positionText(northDegrees, northMinutes);
+            position.m_astrMapEntry[4] = positionText(northDegrees, northMinutes);
 
-            const int eastDegrees = numberAt(drawFrame.m_astrMapEntry[3], 0, 3) + 1;
-            const std::string eastMinutes = vd::cp932Mid(drawFrame.m_astrMapEntry[3], 4, 2);
-            drawFrame.m_astrMapEntry[5] = eastMinutes == "00" ? vd::format("%d.0000", eastDegrees)
+            const int eastDegrees = numberAt(position.m_astrMapEntry[3], 0, 3) + 1;
+            const std::string eastMinutes = vd::cp932Mid(position.m_astrMapEntry[3], 4, 2);
+            position.m_astrMapEntry[5] = eastMinutes == "00" ? vd::format("%d.0000", eastDegrees)
                                                               : vd::format("%d.", eastDegrees) + eastMinutes + "00";
             break;
         }
     }
     for (const NeighbourShift& n : kNeighbours)
-        drawFrame.m_astrMapEntry[std::size_t(n.entry)] =
-            index ? neighbourSheet(*index, admitted, drawFrame.m_astrMapEntry[2], drawFrame.m_astrMapEntry[3], n.dLat,
+        position.m_astrMapEntry[std::size_t(n.entry)] =
+            index ? neighbourSheet(*index, admitted, position.m_astrMapEntry[2], position.m_astrMapEntry[3], n.dLat,
                                    n.dLon)
                   : std::string();
-    drawFrame.m_astrMapEntry[15] = shortName(drawFrame.m_astrMapEntry[0]);
+    position.m_astrMapEntry[15] = shortName(position.m_astrMapEntry[0]);
 }
 
 std::string CVeldoranDoc::FindNeighbourSheet(const std::string& latitude, const std::string& longitude,
@@ -143,34 +143,34 @@ std::string CVeldoranDoc::FindNeighbourSheet(const std::string& latitude, const 
 
 void CVeldoranDoc::ShowSheetByIndex(int entry)
 {
-    if (entry < 0 || entry >= int(drawFrame.m_astrMapEntry.size()) ||
-        drawFrame.m_astrMapEntry[std::size_t(entry)].empty())
+    if (entry < 0 || entry >= int(position.m_astrMapEntry.size()) ||
+        position.m_astrMapEntry[std::size_t(entry)].empty())
         return;
-    drawFrame.m_strMapName = drawFrame.m_astrMapEntry[std::size_t(entry)];
-    FindSheetByName(drawFrame.m_strMapName, folders.m_strSheetIndexFile);
-    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    position.m_strMapName = position.m_astrMapEntry[std::size_t(entry)];
+    FindSheetByName(position.m_strMapName, folders.m_strSheetIndexFile);
+    repaint.m_nMapDisplayMode = map_display::kMainMap;
     position.m_nDisplayStage = 0;
     UpdateAllViews();
 }
 
 void CVeldoranDoc::ShowSheetAt(const std::string& longitude, const std::string& latitude)
 {
-    drawFrame.m_strMapName.clear();
+    position.m_strMapName.clear();
     if (const auto index = ReadSheetIndex(folders.m_strSheetIndexFile)) {
         for (const SheetIndexLine& line : *index) {
             if (line.IsComment())
                 continue;
             if (line.Field(22, 10).find(latitude) != std::string::npos &&
                 line.Field(32, 10).find(longitude) != std::string::npos) {
-                drawFrame.m_strMapName = line.NameColumns();
+                position.m_strMapName = line.NameColumns();
                 break;
             }
         }
     }
-    if (drawFrame.m_strMapName.empty())
+    if (position.m_strMapName.empty())
         return;
-    FindSheetByName(drawFrame.m_strMapName, folders.m_strSheetIndexFile);
+    FindSheetByName(position.m_strMapName, folders.m_strSheetIndexFile);
     // The view turns 500 into 5 and clears the window first.
-    drawFrame.m_nMapDisplayMode = map_display::kMainMapCleared;
+    repaint.m_nMapDisplayMode = map_display::kMainMapCleared;
     UpdateAllViews();
 }

@@ -21,8 +21,8 @@ void CVeldoranDoc::OnGraticule() { Toggle(spec.m_nGraticuleFlag); }
 
 void CVeldoranDoc::ShowSheetByName(const std::string& name)
 {
-    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
-    drawFrame.m_strMapName = name;
+    repaint.m_nMapDisplayMode = map_display::kMainMap;
+    position.m_strMapName = name;
     FindSheetByName(name, folders.m_strSheetIndexFile);
     repaint.m_bMapOnScreen = 0;
     UpdateAllViews();
@@ -34,7 +34,7 @@ void CVeldoranDoc::RegisterMenuFile(int kind)
     if (!dialog || dialog(folders.m_strAppDir, environment.m_strEditor, kind) != 1)
         return;
     menus.m_nMenuBarState = kind == 2 ? -3 : -4;
-    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    repaint.m_nMapDisplayMode = map_display::kMainMap;
     repaint.m_bMapOnScreen = 0;
     UpdateAllViews();
 }
@@ -70,8 +70,8 @@ int CVeldoranDoc::SelectPrefectureMap()
     position.m_strPrefFlags = answer + "1";
     if (ApplyPrefectureFlags(answer) < 0)
         return -1;
-    drawFrame.m_nMapDisplayMode = map_display::kRedrawMap;
-    drawFrame.m_nPrefMapState = -1;
+    repaint.m_nMapDisplayMode = map_display::kRedrawMap;
+    repaint.m_nPrefMapState = -1;
     UpdateAllViews();
     return 1;
 }
@@ -100,13 +100,13 @@ void CVeldoranDoc::RunMenuBarEntry(int item, int menu)
     }
     drawFrame.m_strEntryParam = target;
     if (environment.m_strTextAppear == "Dialog") {
-        drawFrame.m_nMapDisplayMode = map_display::kIdle;
+        repaint.m_nMapDisplayMode = map_display::kIdle;
         ShowTextFile();
         return;
     }
     entry.m_strTextPageTitle = drawFrame.m_strEntryTitle;
     entry.m_strEntryCaption = drawFrame.m_strEntryTitle; // the title box of the page
     entry.m_strTextPageFile = target;
-    drawFrame.m_nMapDisplayMode = map_display::kTextPageEntry;
+    repaint.m_nMapDisplayMode = map_display::kTextPageEntry;
     UpdateAllViews();
 }

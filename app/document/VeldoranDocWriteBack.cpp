@@ -24,7 +24,7 @@ void CVeldoranDoc::WriteSettingsBack(ProfileWriter& profile)
     if (position.m_nMapFrame == 3)
         position.m_nMapFrame = 1;
     profile.writeInt(lastData, "MapFrame", position.m_nMapFrame);
-    profile.writeString(lastData, "MapName", drawFrame.m_strMapName);
+    profile.writeString(lastData, "MapName", position.m_strMapName);
     profile.writeString(lastData, "District", position.m_strDistrict);
 
     // The regions only when the registration flow edited them.
@@ -72,6 +72,6 @@ void CVeldoranDoc::WriteSettingsBack(ProfileWriter& profile)
     profile.writeInt(system, "BkGrndB", vd::GetBValue(colours.m_crBackground));
     profile.writeInt(system, "MouseDrag", pointer.m_nMouseDrag);
     profile.writeInt(system, "MapProjection", position.m_nMapProjection);
-    profile.writeInt(system, "ClipIndexMap", drawFrame.m_nClipIndexMap);
+    profile.writeInt(system, "ClipIndexMap", position.m_nClipIndexMap);
     profile.writeString(system, "StartWhiteMap", environment.m_strStartWhiteMap);
 }

@@ -25,7 +25,7 @@ void CVeldoranDoc::OnLayerAreaSelect()
         return;
     layerChoice.m_strLayerPrefFlags = answer;
     if (IsAnyLayerSelected(2) != 0) {
-        drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        repaint.m_nMapDisplayMode = map_display::kMainMap;
         UpdateAllViews();
     }
 }
@@ -84,7 +84,7 @@ void CVeldoranDoc::OnCancelAllLayers()
     SwitchOff(geology.m_nGeologyLayer);
     SwitchOff(geology.m_nLandClassLayer);
     layerChoice.m_nLayerPreset = 0;
-    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    repaint.m_nMapDisplayMode = map_display::kMainMap;
     UpdateAllViews();
 }
 
@@ -97,6 +97,6 @@ void CVeldoranDoc::OnBoundaryConversion()
     // The conversion is Surrick's dialog; without it the map stays as it is.
     if (!CommandEntryPoint(kMunicipalityPart, Surrick().OnCityBoundarySet))
         return;
-    drawFrame.m_nMapDisplayMode = map_display::kCityBoundarySetup;
+    repaint.m_nMapDisplayMode = map_display::kCityBoundarySetup;
     UpdateAllViews();
 }

@@ -173,7 +173,7 @@ void CVeldoranDoc::OnLayerPreset()
 
     LoadPresetRows(before);
     ApplyPresetExclusions();
-    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    repaint.m_nMapDisplayMode = map_display::kMainMap;
     UpdateAllViews();
 }
 

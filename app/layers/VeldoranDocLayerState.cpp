@@ -90,6 +90,6 @@ void FinishLayerAnswer(CVeldoranDoc& doc)
 {
     doc.m_anFineMeshFlag[6] = 0;
     doc.layerChoice.m_nLayerPreset = 0;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.UpdateAllViews();
 }

@@ -55,8 +55,8 @@ void CVeldoranDoc::OnSeismicSettings()
     // The map kept on screen is drawn anew, as 地図再表示 would: a copy of it would still show the
     // layer as it was. A layer switched off is redrawn too, or its colours would stay.
     if (seismic.m_bSeismicLayer == 1 || s[1] != displayBefore || wasOn) {
-        if (drawFrame.m_nMapDisplayMode == map_display::kMapShown)
-            drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        if (repaint.m_nMapDisplayMode == map_display::kMapShown)
+            repaint.m_nMapDisplayMode = map_display::kMainMap;
         UpdateAllViews();
     }
 }

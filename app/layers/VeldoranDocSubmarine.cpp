@@ -37,8 +37,8 @@ void CVeldoranDoc::OnSubmarineSettings()
     if (const std::string folder = fields.Rest(); folder != folders.m_strSubmarineDir)
         folders.m_strSubmarineDir = folder;
     if (depth.m_nSubmarineLayer == 1 || position.m_nMapFigure == 1) {
-        drawFrame.m_nMapDisplayMode = map_display::kRedrawMap;
-        drawFrame.m_nPrefMapState = -1;
+        repaint.m_nMapDisplayMode = map_display::kRedrawMap;
+        repaint.m_nPrefMapState = -1;
         UpdateAllViews();
     }
 }
@@ -46,7 +46,7 @@ void CVeldoranDoc::OnSubmarineSettings()
 void CVeldoranDoc::OnDepthFileStatus()
 {
     repaint.m_bMapOnScreen = 0;
-    drawFrame.m_nMapDisplayMode = map_display::kSubmarineMeshMap;
+    repaint.m_nMapDisplayMode = map_display::kSubmarineMeshMap;
     // The return button gives the layer back (-888: it was on).
     depth.m_nSubmarineLayer = depth.m_nSubmarineLayer == 1 ? -888 : -999;
     UpdateAllViews();
@@ -77,7 +77,7 @@ void CVeldoranDoc::OnMakeDepthFile(int area)
         return;
     }
     depth.m_nSubmarineView = area;
-    drawFrame.m_nMapDisplayMode = map_display::kSubmarineMeshFile;
+    repaint.m_nMapDisplayMode = map_display::kSubmarineMeshFile;
     UpdateAllViews();
 }
 
@@ -94,7 +94,7 @@ std::string CVeldoranDoc::GuideMapPointFile(const std::string& picture) const
 void CVeldoranDoc::OpenGuideMap(int n)
 {
     menus.m_nGuideMapIndex = n;
-    drawFrame.m_nMapDisplayMode = map_display::kSheetPicture;
+    repaint.m_nMapDisplayMode = map_display::kSheetPicture;
     if (n < 0 || n >= int(menus.m_astrGuideMap.size()))
         return;
     const std::string& entry = menus.m_astrGuideMap[std::size_t(n)];
@@ -119,7 +119,7 @@ void CVeldoranDoc::OpenGuideMap(int n)
 
 void CVeldoranDoc::RestorePreviousDisplay()
 {
-    drawFrame.m_nMapDisplayMode =
+    repaint.m_nMapDisplayMode =
         repaint.m_nSavedMapDisplayMode != map_display::kIdle ? repaint.m_nSavedMapDisplayMode : 5;
     repaint.m_bMapErasedByDialog = 0;
     UpdateAllViews();

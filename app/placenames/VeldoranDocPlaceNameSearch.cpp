@@ -124,7 +124,7 @@ void CVeldoranDoc::RetrievePlaceNames()
             *classCode = -1;
     if (search.m_nGnpfValue3 != -1)
         LoadPlaceNameColours(placeNameClasses, folders, search.m_nGnpfValue3 - 1);
-    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    repaint.m_nMapDisplayMode = map_display::kMainMap;
     repaint.m_bMapOnScreen = 0;
     search.m_strPlaceNameState = "GNPF";
     search.m_nPlaceNameLayer = search.m_nGnpfValue0;
@@ -145,13 +145,13 @@ void CVeldoranDoc::RetrievePlaceNames()
     sheet = UpToFirstBlank(sheet);
     // A search whose sheet is unknown leaves the map where it is (an empty name would pick
     // whatever sheet the index lists first).
-    if (!sheet.empty() && sheet != UpToFirstBlank(drawFrame.m_strMapName)) {
+    if (!sheet.empty() && sheet != UpToFirstBlank(position.m_strMapName)) {
         if (position.m_nMapFrame == 3) {
             position.m_nMapFrame = 2;
             position.m_nMapFrameCopy2 = 2;
         }
-        drawFrame.m_strMapName = sheet;
-        FindSheetByName(drawFrame.m_strMapName, folders.m_strSheetIndexFile);
+        position.m_strMapName = sheet;
+        FindSheetByName(position.m_strMapName, folders.m_strSheetIndexFile);
     }
     search.m_nResultCount = search.m_nResultDrawn = search.m_nResultTotal = 0;
 }

@@ -99,7 +99,7 @@ void CVeldoranDoc::ShowRouteInformation(int kind)
     // A route shown after an area is drawn as a route again.
     routes.m_strEntryMode = kind == 1 ? "AreaData" : "";
     repaint.m_strViewState.clear();
-    drawFrame.m_nMapDisplayMode = map_display::kRouteAreaSheets;
+    repaint.m_nMapDisplayMode = map_display::kRouteAreaSheets;
     UpdateAllViews();
 }
 
@@ -115,6 +115,6 @@ void CVeldoranDoc::LoadRouteFromItem(const std::string& record)
         return;
     routes.m_strEntryMode = route ? "" : "AreaData";
     repaint.m_strViewState.clear();
-    drawFrame.m_nMapDisplayMode = map_display::kRouteAreaSheets;
+    repaint.m_nMapDisplayMode = map_display::kRouteAreaSheets;
     UpdateAllViews();
 }

@@ -76,7 +76,7 @@ static bool RunSelection(CVeldoranDoc& doc, CDlgSelectTextPicture& dialog)
 // Nothing chosen: the display stays as it was (restored when the dialog erased it).
 static void KeepDisplay(CVeldoranDoc& doc)
 {
-    doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+    doc.repaint.m_nMapDisplayMode = map_display::kIdle;
     if (doc.repaint.m_bMapErasedByDialog == 1)
         doc.RestorePreviousDisplay();
 }
@@ -84,12 +84,12 @@ static void KeepDisplay(CVeldoranDoc& doc)
 void CVeldoranDoc::ShowChosenText()
 {
     if (environment.m_strTextAppear == "Dialog") {
-        drawFrame.m_nMapDisplayMode = map_display::kIdle;
+        repaint.m_nMapDisplayMode = map_display::kIdle;
         ShowTextFile();
         return;
     }
     entry.m_strTextPageFile = drawFrame.m_strEntryParam;
-    drawFrame.m_nMapDisplayMode = map_display::kTextPageEntry;
+    repaint.m_nMapDisplayMode = map_display::kTextPageEntry;
     UpdateAllViews();
 }
 
@@ -183,7 +183,7 @@ void CVeldoranDoc::SelectPicture()
                 repaint.m_bMapOnScreen = 0;
                 pointer.m_nMouseTool = 0;
                 drawFrame.m_strEntryParam.clear();
-                drawFrame.m_nMapDisplayMode =
+                repaint.m_nMapDisplayMode =
                     drawFrame.m_nFileKind == 0 ? map_display::kPicturePageEntry : map_display::kPicture;
                 UpdateAllViews();
                 return;

@@ -115,7 +115,7 @@ void CVeldoranDoc::OnEnvironmentSettings()
     environment.m_nEnvDialogTab = dialog.m_nEnvDialogTab;
 
     if (redraw) {
-        drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        repaint.m_nMapDisplayMode = map_display::kMainMap;
         repaint.m_bMapOnScreen = 0;
         UpdateAllViews();
     }

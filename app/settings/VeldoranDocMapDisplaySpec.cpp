@@ -29,7 +29,7 @@ void CVeldoranDoc::EditMapDisplaySpec()
         return;
     spec.m_nKeywordActive = spec.m_strPointKeyword.empty() ? 0 : 1;
     if (position.m_nMapType >= 4) {
-        drawFrame.m_nMapDisplayMode = map_display::kSheetPicture;
+        repaint.m_nMapDisplayMode = map_display::kSheetPicture;
         UpdateAllViews();
     } else {
         ShowSheetByIndex(15);

@@ -79,7 +79,7 @@ void CVeldoranDoc::SetPrefectureDataDisplay()
         RankPrefectureData(method);
     ranking.m_strPrefDataLoaded = statistics.m_strPrefDataFile;
     ranking.m_nPrefDataLoadedMethod = method;
-    drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    repaint.m_nMapDisplayMode = map_display::kMainMap;
     position.m_nMapType = 2;
 }
 

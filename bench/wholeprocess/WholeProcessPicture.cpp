@@ -35,9 +35,9 @@ int usage()
 bool drawOverview(vd::ImageDc& dc)
 {
     CVeldoranDoc doc;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nOverviewOriginX = 560;
-    doc.drawFrame.m_nClipIndexMap = 2;
+    doc.position.m_nClipIndexMap = 2;
     CMapRenderer renderer(&dc, &doc, kWidth, kHeight);
     renderer.DrawOverviewFrame(1);
     return true;

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vd::fuzz::writeApplicationFile("Fuzz/PAGE.BMP", data, size);
 
     doc.drawFrame.m_strEntryParam = "@:Fuzz\\PAGE.TXT";
-    doc.drawFrame.m_nMapDisplayMode = map_display::kTextPage;
+    doc.repaint.m_nMapDisplayMode = map_display::kTextPage;
     for (const int step : {1, 1, -1}) {
         vd::RecordingDc dc;
         pages.ShowTextPage(dc);

@@ -34,7 +34,7 @@ protected:
                                                      IndexLine("京都及大阪", "34.4000", "135.0000")}))
                 .winPath;
         WriteFixture("NpClrTbl.dat", Cp932Lines({"自然地名", "3,4,12", "交通施設"}));
-        doc->drawFrame.m_strMapName = "京都及大阪";
+        doc->position.m_strMapName = "京都及大阪";
         doc->position.m_nMapFrame = 3;
     }
     void Answer(const std::string& answer) { setenv("VD_FAKE_GNPF_ANSWER", answer.c_str(), 1); }
@@ -65,9 +65,9 @@ TEST_F(PlaceNameSearch, FirstSearchStartsFromResetConditionsAndMovesToThePrefect
     // The colours of class 3 (自然地名), the state word, the layer, and the move to the sheet.
     EXPECT_EQ(doc->placeNameClasses.m_anClassColour[3 * 55 + 4], 12);
     EXPECT_EQ(doc->search.m_strPlaceNameState, "GNPF");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->search.m_nPlaceNameLayer, 0);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(doc->position.m_nMapFrameCopy2, 2);
 }
@@ -92,8 +92,8 @@ TEST_F(PlaceNameSearch, LaterSearchesPassThePreviousConditions)
     EXPECT_EQ(doc->search.m_nGnpfValue8, 2);
     EXPECT_EQ(doc->search.m_nGnpfValue9, 2);
     EXPECT_EQ(doc->search.m_strGnpfText1, "学校");
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->position.m_strMapName, "京都及大阪");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
 }
 
 TEST_F(PlaceNameSearch, MunicipalityCodeOrBothCodesAndCancel)
@@ -102,15 +102,15 @@ TEST_F(PlaceNameSearch, MunicipalityCodeOrBothCodesAndCancel)
     // A government code alone: its first four digits as the mesh code.
     Answer("1|0|2|7|5|1|13|4|2|0|x|y|z||5339x||東京都|");
     doc->RetrievePlaceNames();
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
     EXPECT_EQ(doc->search.m_nPlaceNameLayer, 1);
 
     // Both codes: no sheet, the map stays.
-    doc->drawFrame.m_strMapName = "京都及大阪";
+    doc->position.m_strMapName = "京都及大阪";
     doc->search.m_nResultCount = 9;
     Answer("1|0|2|7|5|1|13|4|2|0|x|y|z||13101|13|東京都|");
     doc->RetrievePlaceNames();
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪");
+    EXPECT_EQ(doc->position.m_strMapName, "京都及大阪");
     EXPECT_EQ(doc->search.m_nResultCount, 0);
 
     // Cancel changes nothing; without tables there is no dialog at all.

@@ -20,12 +20,12 @@ namespace viewtest {
 // unit, as the map on screen (mouse mode 3) without the read-out's labels.
 inline void ShowTokyoBlock(CVeldoranDoc& doc)
 {
-    doc.drawFrame.m_strMapName = "東京";
+    doc.position.m_strMapName = "東京";
     doc.FindSheetByName("東京", doc.folders.m_strSheetIndexFile);
     doc.position.m_nMapType = 1;
     doc.position.m_nMapFrame = 2;
     doc.position.m_nMapMode = 9;
-    doc.drawFrame.m_nMapDisplayMode = 10;
+    doc.repaint.m_nMapDisplayMode = 10;
     doc.repaint.m_bMapOnScreen = 1;
     doc.pointer.m_nMouseMode = 3;
     doc.drawFrame.m_nFrameNorthSec = 36 * 3600 + 40 * 60;

@@ -32,11 +32,11 @@ inline std::string Cp932Lines(std::initializer_list<std::string> lines)
 // figure 0, without reading the sheet index.
 inline void ShowKyotoOsakaSheet(CVeldoranDoc& doc)
 {
-    doc.drawFrame.m_strMapName = "京都及大阪";
-    doc.drawFrame.m_astrMapEntry[2] = "34.4000";
-    doc.drawFrame.m_astrMapEntry[3] = "135.0000";
-    doc.drawFrame.m_astrMapEntry[4] = "35.2000";
-    doc.drawFrame.m_astrMapEntry[5] = "136.0000";
+    doc.position.m_strMapName = "京都及大阪";
+    doc.position.m_astrMapEntry[2] = "34.4000";
+    doc.position.m_astrMapEntry[3] = "135.0000";
+    doc.position.m_astrMapEntry[4] = "35.2000";
+    doc.position.m_astrMapEntry[5] = "136.0000";
     doc.position.m_nMapType = 1;
     doc.position.m_nMapFigure = 0;
 }

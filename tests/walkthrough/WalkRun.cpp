@@ -187,7 +187,7 @@ bool WalkRun::start()
 ModeSignature WalkRun::signature() const
 {
     const CVeldoranDoc& doc = program_->doc();
-    return {doc.drawFrame.m_nMapDisplayMode, doc.position.m_nMapType,  doc.position.m_nMapFrame,
+    return {doc.repaint.m_nMapDisplayMode, doc.position.m_nMapType,  doc.position.m_nMapFrame,
             doc.position.m_nMapMode,         doc.menus.m_nMenuBarKind, program_->main->windowTitle().toStdString()};
 }
 
@@ -369,7 +369,7 @@ void WalkRun::checkPageButtons(const std::string& what)
     // The buttons each screen shows: a text page its way back and page arrows, a picture page its
     // memo and way back; the sheet map none of the pages' nor the registered-data overview's.
     const CVeldoranDoc& doc = program_->doc();
-    const int mode = doc.drawFrame.m_nMapDisplayMode;
+    const int mode = doc.repaint.m_nMapDisplayMode;
     // A page, once drawn, leaves the idle mode 10 with its own mode kept as the one last shown.
     const int shown = mode == 10 ? doc.repaint.m_nSavedMapDisplayMode : mode;
     std::set<std::string> allowed;

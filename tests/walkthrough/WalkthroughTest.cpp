@@ -157,7 +157,7 @@ bool backTo(WalkRun& run, const MapMode& mode, const ModeSignature& home, ModeWa
 bool namesTheSheetOnScreen(WalkRun& run, const UserStep& step)
 {
     const CVeldoranDoc& doc = run.program().doc();
-    const QString shown = QString::fromStdString(doc.drawFrame.m_strMapName).trimmed();
+    const QString shown = QString::fromStdString(doc.position.m_strMapName).trimmed();
     return step.control == Control::Button && doc.repaint.m_bMapOnScreen == 1 && !shown.isEmpty()
         && QString::fromStdString(step.caption) == shown;
 }
@@ -168,7 +168,7 @@ bool stopsAnAlbumThatIsNotPlaying(WalkRun& run, const UserStep& step)
 {
     const bool stop = (step.control == Control::Button && step.caption == "Θ")
         || (step.control == Control::Key && step.text.find("(" + std::to_string(ID_FEWER_SHEETS) + ")") != std::string::npos);
-    return stop && run.program().doc().drawFrame.m_nMapDisplayMode == 0 && run.script().activeTimers().empty();
+    return stop && run.program().doc().repaint.m_nMapDisplayMode == 0 && run.script().activeTimers().empty();
 }
 
 ModeWalk walkMode(WalkRun& run, const MapMode& mode)

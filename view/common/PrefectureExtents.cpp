@@ -75,13 +75,13 @@ std::optional<PrefectureExtent> PrefectureExtentRow(int index)
     return std::nullopt;
 }
 
-void SetPrefectureExtent(SheetDrawState& draw, int index)
+void SetPrefectureExtent(SheetDrawState& draw, int index, int projection)
 {
     const std::optional<PrefectureExtent> row = PrefectureExtentRow(index);
     if (!row)
         return;
     const bool region = index >= 100;
-    const bool albers = draw.m_nClipIndexMap != 0;
+    const bool albers = projection != 0;
     draw.m_fRefLatitude = region && albers ? row->albersRefLatitude : row->refLatitude;
     draw.m_fRefLongitude = row->refLongitude;
     draw.m_fMapScaleY = region && albers ? row->albersZoom : row->zoom;

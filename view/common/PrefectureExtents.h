@@ -25,7 +25,7 @@ struct PrefectureExtent {
 std::optional<PrefectureExtent> PrefectureExtentRow(int index);
 
 // The row of that index becomes the draw's frame: its corner texts and name, its reference point
-// and its scale (in the Albers projection, draw.m_nClipIndexMap non-zero, a region's second
+// and its scale (in the Albers projection, `projection` non-zero, a region's second
 // reference latitude and factor, and the factor itself as the scale). An index outside the table
 // changes nothing.
-void SetPrefectureExtent(SheetDrawState& draw, int index);
+void SetPrefectureExtent(SheetDrawState& draw, int index, int projection);

@@ -119,7 +119,7 @@ void OnSwitchMenuBar(ViewFrame& view)
         frame->DrawMenuBar();
     }
     if (doc.menus.m_nMenuBarState < 0) {
-        doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
         view.InvalidateView(true);
     }
 }

@@ -52,7 +52,7 @@ void runPictureMenuEntry(ViewFrame& view)
         // The next repaint puts the saved view back.
         doc.entry.m_strEntryTarget = "ApplecationExec";
     }
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+    doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void RunItemMenuEntry(ViewFrame& view, int item, int menu, int kind)
     doc.RunMenuBarEntry(item, menu);
     if (kind == 0) {
         if (doc.environment.m_strTextAppear == "Dialog")
-            doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+            doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
         return;
     }
     runPictureMenuEntry(view);

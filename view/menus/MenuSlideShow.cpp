@@ -82,7 +82,7 @@ void OnMenuBarSlideShow(ViewFrame& view)
     if (view.Pages().m_astrAlbumPage.empty())
         return;
     doc.repaint.m_bMapOnScreen = 0;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
+    doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
     view.Navigation().RemoveViewButtons(kAlbumButtonGroup);
     view.Navigation().AddViewButtons(kAlbumButtonGroup);
     doc.entry.m_nPictureFit = 1;

@@ -58,7 +58,7 @@ void ViewNavigation::ConnectCommands()
 void ViewNavigation::RunButtonCommand(int id)
 {
     CVeldoranDoc& doc = m_doc;
-    const int mode = doc.drawFrame.m_nMapDisplayMode;
+    const int mode = doc.repaint.m_nMapDisplayMode;
     if (id >= 311 && id <= 314) {
         const int n = id - 310;
         if (doc.position.m_nMapType != 2) {
@@ -67,7 +67,7 @@ void ViewNavigation::RunButtonCommand(int id)
             doc.ShowRouteInformation(n - 1);
         } else {
             doc.position.m_nPrefectureSel = n - 1;
-            doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+            doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
             doc.repaint.m_bMapOnScreen = 0;
             m_view.InvalidateView(true);
         }
@@ -103,9 +103,9 @@ void ViewNavigation::RunButtonCommand(int id)
         }
         if (doc.environment.m_strSheetSelect == "INDEX") {
             doc.repaint.m_bMapOnScreen = 0;
-            doc.drawFrame.m_nMapDisplayMode = map_display::kSheetIndex;
+            doc.repaint.m_nMapDisplayMode = map_display::kSheetIndex;
         } else if (doc.environment.m_strSheetSelect == "MAP") {
-            doc.drawFrame.m_nMapDisplayMode = map_display::kDragOverview;
+            doc.repaint.m_nMapDisplayMode = map_display::kDragOverview;
         }
         m_view.InvalidateView(true);
         return;
@@ -147,17 +147,17 @@ void ViewNavigation::RunButtonCommand(int id)
         return;
     case 330:
     case 331:
-        doc.drawFrame.m_nMapDisplayMode = map_display::kTextPage;
+        doc.repaint.m_nMapDisplayMode = map_display::kTextPage;
         m_view.Pages().StepTextPage(id == 330 ? -1 : 1);
         m_view.InvalidateView(true);
         return;
     case 332: {
         doc.pointer.m_nOverviewStep = 1;
-        doc.drawFrame.m_nMapDisplayMode = map_display::kDataSourceOverview;
+        doc.repaint.m_nMapDisplayMode = map_display::kDataSourceOverview;
         vd::ClientDc window = m_view.Window().GetDC();
         if (window)
             DrawSheetFrame(*window, 0);
-        doc.drawFrame.m_nMapDisplayMode = map_display::kDragWaiting;
+        doc.repaint.m_nMapDisplayMode = map_display::kDragWaiting;
         return;
     }
     case 333:
@@ -165,7 +165,7 @@ void ViewNavigation::RunButtonCommand(int id)
             return;
         if (doc.position.m_nMapType < 3)
             RemoveViewButtons(7);
-        doc.drawFrame.m_nMapDisplayMode = map_display::kRedrawMap;
+        doc.repaint.m_nMapDisplayMode = map_display::kRedrawMap;
         doc.statistics.m_nShow = -1;
         m_view.InvalidateView(true);
         return;
@@ -201,7 +201,7 @@ void ViewNavigation::StepAlbumPage(int step)
     m_view.State().m_nPageIndex =
         std::max(0, std::min(m_view.State().m_nPageIndex + step, m_doc.entry.m_nAlbumPageCount - 1));
     if (m_view.State().m_strPlayMode == "AUTO") {
-        m_doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
+        m_doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
         m_view.State().m_nAlbumTicks = 0;
         m_view.State().m_nSlideTicks = 0;
         m_view.Window().KillTimer(IDT_ALBUMPAGE);
@@ -235,7 +235,7 @@ void ViewNavigation::OnButton327()
     doc.environment.m_nPicturePosition = doc.environment.m_nPicturePositionCopy;
     if (m_view.State().m_nPictureState == -8888)
         m_view.State().m_nPictureState = 1;
-    const int mode = doc.drawFrame.m_nMapDisplayMode;
+    const int mode = doc.repaint.m_nMapDisplayMode;
     if (mode != 13) {
         if (doc.position.m_nMapType == 2 || doc.position.m_nMapType == 3) {
             RemoveViewButtons(7);
@@ -293,7 +293,7 @@ void ViewNavigation::OnButton327()
     }
     RemoveViewButtons(4);
     AddViewButtons(2);
-    doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+    doc.repaint.m_nMapDisplayMode = map_display::kIdle;
     m_view.State().m_nAlbumTicks = 0;
     if (m_view.State().m_strPlayMode == "AUTO" && doc.repaint.m_strViewState == "JPG_SLIDE") {
         doc.repaint.m_strViewState.clear();
@@ -309,7 +309,7 @@ void ViewNavigation::DrawSheetFrame(vd::Dc& dc, int flag)
         CMapRenderer renderer(&dc, &m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight);
         renderer.DrawOverviewFrame(flag);
     }
-    if (flag == 0 && m_doc.drawFrame.m_nMapDisplayMode == map_display::kDataSourceOverview) {
+    if (flag == 0 && m_doc.repaint.m_nMapDisplayMode == map_display::kDataSourceOverview) {
         const bool wide = m_view.State().m_nSavedWidth > 800;
         SetViewButton(32, "Next", wide ? 225 : 155, 219, wide ? 271 : 201, 243);
         SetViewButton(12, "他地域", m_view.State().m_nSavedWidth - 140, 8, 65, 1);
@@ -332,10 +332,10 @@ void ViewNavigation::ApplySheetChoice()
     if (!dialog)
         return;
     m_doc.position.m_strDistrict = dialog->m_strRegion;
-    m_doc.drawFrame.m_strMapName = dialog->m_strChosenName;
+    m_doc.position.m_strMapName = dialog->m_strChosenName;
     m_doc.spec.m_nPointPopup = dialog->m_nViewValue;
-    m_doc.FindSheetByName(m_doc.drawFrame.m_strMapName, m_doc.folders.m_strSheetIndexFile);
-    m_doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    m_doc.FindSheetByName(m_doc.position.m_strMapName, m_doc.folders.m_strSheetIndexFile);
+    m_doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     m_view.InvalidateView(true);
 }
 
@@ -373,7 +373,7 @@ void ViewNavigation::ShowMeshCodeSheet(const std::string& meshCode)
     const std::string sheet = MeshCodeToSheetName(m_doc.folders, meshCode);
     if (sheet.empty())
         return; // an unknown place leaves the map where it is
-    m_doc.drawFrame.m_strMapName = sheet;
-    m_doc.drawFrame.m_astrMapEntry[0] = sheet;
+    m_doc.position.m_strMapName = sheet;
+    m_doc.position.m_astrMapEntry[0] = sheet;
     m_doc.ShowSheetByIndex(0);
 }

@@ -190,7 +190,7 @@ void ViewNavigation::AddNavigationPanel()
     // Direction arrows of the outer positions when the block is not 3 x 3.
     static const char* const kArrows[10] = {"", "＼", "↑", "／", "←", "", "→", "／", "↓", "＼"};
     for (int n = 1; n <= 9; ++n) {
-        const std::string& sheet = m_doc.drawFrame.m_astrMapEntry[std::size_t(10 + n)];
+        const std::string& sheet = m_doc.position.m_astrMapEntry[std::size_t(10 + n)];
         const std::string caption = sheet.empty() ? "" : m_doc.position.m_nMapMode == 9 ? sheet : kArrows[n];
         SetNumberedButton(n, caption, c + 3, d - 3, 58, 25);
     }

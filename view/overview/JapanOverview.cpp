@@ -15,6 +15,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -65,9 +66,10 @@ void CMapRenderer::DrawJapanOverview()
         dc.SelectObject(previousBrush);
         dc.SelectObject(previousPen);
     }
-    const int keptClip = draw.m_nClipIndexMap;
-    draw.m_nClipIndexMap = 0;
-    SetPrefectureExtent(draw, doc.position.m_nPrefecture);
+    // Drawn in the plain projection whatever the overviews use; the map position keeps its own.
+    const std::optional<int> keptClip = m_nClipOverride;
+    m_nClipOverride = 0;
+    SetPrefectureExtent(draw, doc.position.m_nPrefecture, ClipIndexMap());
 
     const float lat0 = draw.m_fRefLatitude;
     const float lon0 = draw.m_fRefLongitude;
@@ -87,7 +89,7 @@ void CMapRenderer::DrawJapanOverview()
 
     if (doc.position.m_nPrefecture == 0 || doc.position.m_nPrefecture == 46) {
         if (dovanne.OnJapanCoastLineDraw.fn)
-            dovanne.OnJapanCoastLineDraw.fn(m_pDC, draw.m_nClipIndexMap, 1, 0, originX, 0, doc.spec.m_nGraticuleFlag,
+            dovanne.OnJapanCoastLineDraw.fn(m_pDC, ClipIndexMap(), 1, 0, originX, 0, doc.spec.m_nGraticuleFlag,
                                             lat0, lon0, scale, doc.folders.m_strCoastDir);
         if (doc.position.m_nPrefecture == 0 && doc.spec.m_nPrefectureLinesFlag == 1 && doc.spec.m_nSubprefBorder == 1 &&
             Surrick().OnPrectureLine.fn)
@@ -158,7 +160,7 @@ void CMapRenderer::DrawJapanOverview()
         dovanne.OnPrfctrScale.fn(m_pDC, scale, LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, bottomDegree + 1),
                                  metres, width, height);
     }
-    draw.m_nClipIndexMap = keptClip;
+    m_nClipOverride = keptClip;
 }
 
 void CMapRenderer::DrawReliefSheets(int index, int originX, int frameFlag, int height, int width, float lat0,

@@ -31,8 +31,8 @@ void CMapRenderer::DrawOverviewFrame(int wholeCountry)
     int projectionMode = 0;
     int bordersFlag = 0;
     if (wholeCountry != 0) {
-        SetPrefectureExtent(draw, doc.position.m_nPrefectureSel + 100);
-        projectionMode = draw.m_nClipIndexMap;
+        SetPrefectureExtent(draw, doc.position.m_nPrefectureSel + 100, ClipIndexMap());
+        projectionMode = ClipIndexMap();
         bordersFlag = 1;
     } else {
         draw.m_fRefLatitude = 470000;
@@ -46,7 +46,7 @@ void CMapRenderer::DrawOverviewFrame(int wholeCountry)
                                         draw.m_fMapScale, doc.folders.m_strCoastDir);
     dc.SelectObject(previousPen);
 
-    if (draw.m_nMapDisplayMode == map_display::kRouteAreaIndex)
+    if (doc.repaint.m_nMapDisplayMode == map_display::kRouteAreaIndex)
         return;
     if (wholeCountry != 0) {
         if (doc.spec.m_nPrefectureLinesFlag == 1 && Surrick().OnPrectureLine.fn)
@@ -54,7 +54,7 @@ void CMapRenderer::DrawOverviewFrame(int wholeCountry)
                                         projectionMode, 0, doc.spec.m_nPrefBorder, draw.m_fRefLatitude,
                                         draw.m_fRefLongitude, draw.m_fMapScale);
         DrawOverviewPoints(0, 0, 0);
-    } else if (draw.m_nMapDisplayMode == map_display::kDataSourceOverview) {
+    } else if (doc.repaint.m_nMapDisplayMode == map_display::kDataSourceOverview) {
         DrawDataSourceList();
     } else if (dovanne.OnCurrentFileCheck.fn) {
         dovanne.OnCurrentFileCheck.fn(m_pDC, m_nClientWidth, draw.m_fRefLatitude, draw.m_fRefLongitude,

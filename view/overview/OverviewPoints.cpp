@@ -54,7 +54,7 @@ void CMapRenderer::DrawOverviewPoints(int mode, int ratioGiven, float ratio)
     const vd::Brush previousBrush = dc.SelectObject(m_aBrush[3]);
     draw.m_anKindTally = {};
 
-    const bool albers = draw.m_nClipIndexMap > 1;
+    const bool albers = ClipIndexMap() > 1;
     std::optional<AlbersProjection> conic;
     if (albers)
         conic.emplace(0, draw.m_fRefLatitude, draw.m_fRefLongitude, draw.m_fMapScale);

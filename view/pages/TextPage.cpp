@@ -63,10 +63,10 @@ void ViewPages::ShowTextPage(vd::Dc& dc)
         m_view.Navigation().RemoveViewButtons(1);
         m_view.Navigation().AddViewButtons(2);
     }
-    doc.repaint.m_nSavedMapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
+    doc.repaint.m_nSavedMapDisplayMode = doc.repaint.m_nMapDisplayMode;
     m_strShownText = doc.drawFrame.m_strEntryParam;
     m_view.State().m_strSavedEntryParam = doc.drawFrame.m_strEntryParam;
-    m_view.State().m_strSavedMapName = doc.drawFrame.m_strMapName;
+    m_view.State().m_strSavedMapName = doc.position.m_strMapName;
     DrawTextPage(dc, doc.drawFrame.m_strEntryParam);
 }
 

@@ -211,7 +211,6 @@ SearchDrawn CMapRenderer::DrawPlaceNames()
 {
     const CVeldoranDoc& doc = *m_pDoc;
     const PlaceNameSearchState& search = doc.search;
-    m_pDraw->m_nMapDisplayMode = map_display::kSkipOnce;
     // Labels stay off where they would crowd: display mode 1 on a block, 3 on any sheet map.
     const int labelMode = search.m_nGnpfValue7;
     const bool crowded =

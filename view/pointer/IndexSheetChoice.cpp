@@ -32,8 +32,8 @@ void PointerActions::OpenSheetAtPoint(int x, int y)
         return;
     vd::WaitCursor wait;
     // A cell without a sheet (the open sea) keeps the current one.
-    const std::string current = m_doc.drawFrame.m_strMapName;
+    const std::string current = m_doc.position.m_strMapName;
     m_doc.ShowSheetAt(longitude, latitude);
-    if (m_doc.drawFrame.m_strMapName.empty())
-        m_doc.drawFrame.m_strMapName = current;
+    if (m_doc.position.m_strMapName.empty())
+        m_doc.position.m_strMapName = current;
 }

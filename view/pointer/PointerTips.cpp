@@ -100,11 +100,11 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
     m_rcTipHit = {itemX - radius, itemX + radius, itemY - radius, itemY + radius};
     // The record's projection fills the entry's title and item text.
     const std::string& record = m_doc.drawFrame.m_astrHitRecord[at];
-    m_doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    m_doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     m_doc.drawFrame.m_nPointDrawKind = 6;
     m_doc.ProjectRecordToSheet(record, 0, 0, m_doc.drawFrame.m_nFrameWestSec, m_doc.drawFrame.m_nFrameSouthSec, 0);
     const int kind = CVeldoranDoc::GetFileKind(record);
-    m_doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+    m_doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
     m_doc.drawFrame.m_nPointDrawKind = 1;
 
     const bool wide = m_view.State().m_nSavedWidth > 800;

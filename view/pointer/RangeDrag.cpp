@@ -95,7 +95,7 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
     if (answer == 1) {
         x1 = kNoDrag;
         m_doc.position.m_nMapFrame = 3;
-        m_doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        m_doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
         if (m_doc.position.m_nMapType == 1)
             m_doc.position.m_nMapFigure = 0;
         m_view.InvalidateView(true);

@@ -47,18 +47,17 @@ void DrawPrefectureStatisticsMap(const RenderContext& context, const PrefectureS
     for (int kind = 0; kind < 3; ++kind)
         draw.m_anKindTally[std::size_t(kind)] = 0;
 
-    SetPrefectureExtent(draw, doc.position.m_nPrefectureSel + 100);
+    SetPrefectureExtent(draw, doc.position.m_nPrefectureSel + 100, doc.position.m_nClipIndexMap);
     float latitude = draw.m_fRefLatitude;
     float longitude = draw.m_fRefLongitude;
     float scale = draw.m_fMapScale;
     if (doc.position.m_nPrefectureSel == 0) {
-        const bool band = draw.m_nClipIndexMap < 2;
+        const bool band = doc.position.m_nClipIndexMap < 2;
         latitude = band ? 455000.f : 370000.f;
         longitude = 1375000.f;
         scale = band ? 222.22223f : 2324.7693f;
     }
-    context.report.windowTitle = PrefectureMapTitle(doc.position.m_nPrefectureSel, draw.m_nClipIndexMap);
-    draw.m_nPrefMapState = 0;
+    context.report.windowTitle = PrefectureMapTitle(doc.position.m_nPrefectureSel, doc.position.m_nClipIndexMap);
 
     // The ranks by prefecture (A) and the prefectures by rank (B), "%d|" each.
     std::string ranks;
@@ -71,17 +70,17 @@ void DrawPrefectureStatisticsMap(const RenderContext& context, const PrefectureS
         }
 
     if (chosen.m_nChoropleth == 1 && prefectureMap)
-        prefectureMap(&dc, ranks, doc.folders.m_strCoastDir, originX, draw.m_nClipIndexMap,
+        prefectureMap(&dc, ranks, doc.folders.m_strCoastDir, originX, doc.position.m_nClipIndexMap,
                       doc.position.m_nPrefectureSel, chosen.m_nTenClasses, latitude, longitude, scale);
     if (island)
         island(&dc, doc.folders.m_strAppDir, doc.folders.m_strCoastDir, chosen.m_nGraticule, originX,
-               draw.m_nClipIndexMap, doc.position.m_nPrefectureSel, latitude, longitude, scale);
+               doc.position.m_nClipIndexMap, doc.position.m_nPrefectureSel, latitude, longitude, scale);
     if (chosen.m_nBorders == 1 && Surrick().OnPrectureLine.fn)
-        Surrick().OnPrectureLine.fn(&dc, doc.folders.m_strCoastDir, originX, draw.m_nClipIndexMap,
+        Surrick().OnPrectureLine.fn(&dc, doc.folders.m_strCoastDir, originX, doc.position.m_nClipIndexMap,
                                     chosen.m_nBorderColour, 0, latitude, longitude, scale);
     if (dataDisplay)
         dataDisplay(&dc, doc.folders.m_strAppDir, chosen.m_strPrefDataFile, prefectures, chosen.m_nColour,
-                    chosen.m_nMethod, doc.position.m_nPrefectureSel, draw.m_nClipIndexMap, chosen.m_nRanked,
+                    chosen.m_nMethod, doc.position.m_nPrefectureSel, doc.position.m_nClipIndexMap, chosen.m_nRanked,
                     chosen.m_nTenClasses, 10 * chosen.m_nBackground + 1, latitude, longitude, scale,
                     float(inputs.dataOriginX), context.clientWidth, context.clientHeight);
 }

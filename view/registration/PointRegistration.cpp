@@ -98,7 +98,7 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
     if (vd::ClientDc window = m_view.Window().GetDC())
         DrawRegisteredSymbolLabel(*window, labelStyle, name, item, x, y);
     // The next repaint leaves the window as it is, the new point on it.
-    doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+    doc.repaint.m_nMapDisplayMode = map_display::kIdle;
     for (std::size_t i = 0; i + 1 < doc.drawFrame.m_astrHitRecord.size(); ++i) {
         if (doc.drawFrame.m_astrHitRecord[i] != "999")
             continue;

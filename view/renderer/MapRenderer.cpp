@@ -61,6 +61,11 @@ CMapRenderer::CMapRenderer(vd::Dc* pDC, const CVeldoranDoc* pDoc, SheetDrawState
     CreateBackgroundTools();
 }
 
+int CMapRenderer::ClipIndexMap() const
+{
+    return m_nClipOverride.value_or(m_pDoc->position.m_nClipIndexMap);
+}
+
 CMapRenderer::~CMapRenderer()
 {
     for (vd::Brush& brush : m_aBrush)

@@ -74,6 +74,10 @@ public:
     void DrawSheetBackground(int sheet, int last, int left, int top, float zoomX, float zoomY, int n,
                              const std::string& name);
     int m_nPointDisplaySetting = 14; // the point display setting while a sheet map is drawn
+    // The overviews' projection of this step: the map position's, unless a drawing switched it
+    // for itself (the Japan overview draws in the plain one).
+    int ClipIndexMap() const;
+    std::optional<int> m_nClipOverride;
 
     vd::Dc* m_pDC = nullptr;             // lent by the view, never deleted here
     const CVeldoranDoc* m_pDoc = nullptr;

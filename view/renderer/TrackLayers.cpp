@@ -66,7 +66,7 @@ void CMapRenderer::DrawTrackFile(std::string file, int position)
         title = "ﾄﾗｯｸ" + std::to_string(position + 1);
 
     const bool sheet = doc.position.m_nMapFrame == 1;
-    const auto& entry = state.m_astrMapEntry;
+    const auto& entry = doc.position.m_astrMapEntry;
     const int west = CVeldoranDoc::DmsToSeconds(sheet ? entry[3] : state.m_strFrameWest);
     const int north = CVeldoranDoc::DmsToSeconds(sheet ? entry[4] : state.m_strFrameNorth);
     const int east = CVeldoranDoc::DmsToSeconds(sheet ? entry[5] : state.m_strFrameEast);

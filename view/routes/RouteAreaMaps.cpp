@@ -91,7 +91,7 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
     PlaceIndexButtons();
     m_doc.repaint.m_bMapOnScreen = 1;
     m_doc.repaint.m_nSavedMapDisplayMode = map_display::kRouteAreaIndex;
-    m_doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+    m_doc.repaint.m_nMapDisplayMode = map_display::kIdle;
 }
 
 void RouteAreaMaps::PlaceIndexButtons()
@@ -123,7 +123,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
 {
     CVeldoranDoc& doc = m_doc;
     doc.repaint.m_bMapOnScreen = 0;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
+    doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
     m_view.Navigation().AddViewButtons(1);
     m_view.State().m_nPageIndex = 0;
     m_view.Pages().m_nPicOffsetX = 0;
@@ -139,7 +139,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
         const std::string sheet = MeshCodeToSheetName(doc.folders, vd::format("%d", centre));
         const std::string name = sheet.substr(0, sheet.find(' '));
         if (!name.empty()) {
-            doc.drawFrame.m_strMapName = name;
+            doc.position.m_strMapName = name;
             doc.FindSheetByName(name, doc.folders.m_strSheetIndexFile);
         }
     }
@@ -147,11 +147,11 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     const int southSeconds = MeshSouthSeconds(centre) - kMeshHeightSeconds;
     const int westSeconds = MeshWestSeconds(centre) - kMeshWidthSeconds;
 
-    const int savedMode = doc.drawFrame.m_nMapDisplayMode;
+    const int savedMode = doc.repaint.m_nMapDisplayMode;
     const int savedKind = doc.drawFrame.m_nPointDrawKind;
     const int savedFrame = doc.position.m_nMapFrame;
     const int savedFlag = doc.drawFrame.m_nPointDisplayFlag;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.drawFrame.m_nPointDrawKind = 6;
     doc.position.m_nMapFrame = 2;
     doc.drawFrame.m_nPointDisplayFlag = 0;
@@ -174,7 +174,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     // The pages play as the route choice said (automatic or by hand).
     m_view.State().m_strPlayMode = doc.routes.m_strRoutePlayMode;
     m_view.State().m_nRoutePointCount = n > 0 ? n - 1 : 0;
-    doc.drawFrame.m_nMapDisplayMode = savedMode;
+    doc.repaint.m_nMapDisplayMode = savedMode;
     doc.drawFrame.m_nPointDrawKind = savedKind;
     doc.position.m_nMapFrame = savedFrame;
     doc.drawFrame.m_nPointDisplayFlag = savedFlag;
@@ -279,7 +279,7 @@ int RouteAreaMaps::SearchRadius(int y) const
             return 0;
         radius = size * 0.5f * 1000.0f / u * 2.7777777f / scale / k;
     } else {
-        const float u = static_cast<float>(unitLength("ew", doc.drawFrame.m_astrMapEntry[2]));
+        const float u = static_cast<float>(unitLength("ew", doc.position.m_astrMapEntry[2]));
         if (!(u > 0))
             return 0;
         radius = size * 0.5f * (doc.drawFrame.m_fWhiteZoomX * 320.0f) / (u * 3.6f);

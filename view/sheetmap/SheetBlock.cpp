@@ -127,7 +127,7 @@ private:
         if (cell != 1)
             return;
         r.m_fLengthRatio = Dovanne().OnUnitLength.fn
-                               ? static_cast<float>(Dovanne().OnUnitLength.fn("", draw.m_astrMapEntry[2]))
+                               ? static_cast<float>(Dovanne().OnUnitLength.fn("", doc.position.m_astrMapEntry[2]))
                                : 0.0f;
         if (!(r.m_fLengthRatio > 0)) // without Dovanne: the nominal ratio keeps the block drawable
             r.m_fLengthRatio = 1.215f;
@@ -497,18 +497,18 @@ private:
     void DrawOutline()
     {
         const double metresEw =
-            Dovanne().OnUnitLength.fn ? Dovanne().OnUnitLength.fn("ew", draw.m_astrMapEntry[2]) : 0.0;
+            Dovanne().OnUnitLength.fn ? Dovanne().OnUnitLength.fn("ew", doc.position.m_astrMapEntry[2]) : 0.0;
         if (frame == 1) {
             if (doc.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
                 Dovanne().OnScaleX.fn(&dc, 1, scaleX, ox + Trunc(SheetSpan(1, scaleX)),
-                                      oy + Trunc(SheetSpan(1, scaleY)), draw.m_astrMapEntry[2],
+                                      oy + Trunc(SheetSpan(1, scaleY)), doc.position.m_astrMapEntry[2],
                                       static_cast<float>(metresEw), r.m_settings.mapFigure);
         } else if (frame == 2 && lastCell) {
             r.DrawFrameRect(ox, oy, right, bottom);
             if (doc.spec.m_nMapBoundary == 1)
                 DrawSheetBoundaries();
             if (doc.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
-                Dovanne().OnScaleX.fn(&dc, 3, scaleX, right, bottom, draw.m_astrMapEntry[2],
+                Dovanne().OnScaleX.fn(&dc, 3, scaleX, right, bottom, doc.position.m_astrMapEntry[2],
                                       static_cast<float>(metresEw), r.m_settings.mapFigure);
         }
     }

@@ -59,15 +59,10 @@ std::optional<WhiteLayerResult> CMapRenderer::DrawSheetMap(int overlayOnly, int 
     const int indexMapFlag = draw.m_nIndexMapFlag;
     draw.m_nIndexMapFlag = 0;
     m_nPointCount = 0;
-    const std::string mapName = draw.m_strMapName;
-    std::array<std::string, 9> neighbours;
-    for (int i = 0; i < 9; ++i)
-        neighbours[i] = draw.m_astrMapEntry[11 + i];
-
-    draw.m_astrSheetPosition[2] = draw.m_astrMapEntry[2];
-    draw.m_astrSheetPosition[3] = draw.m_astrMapEntry[3];
-    m_nSheetMeshCode = SheetMeshCode(CVeldoranDoc::DmsToSeconds(draw.m_astrMapEntry[2]),
-                                     std::atoi(vd::cp932Left(draw.m_astrMapEntry[3], 3).c_str()));
+    draw.m_astrSheetPosition[2] = doc.position.m_astrMapEntry[2];
+    draw.m_astrSheetPosition[3] = doc.position.m_astrMapEntry[3];
+    m_nSheetMeshCode = SheetMeshCode(CVeldoranDoc::DmsToSeconds(doc.position.m_astrMapEntry[2]),
+                                     std::atoi(vd::cp932Left(doc.position.m_astrMapEntry[3], 3).c_str()));
 
     const int altOnEntry = m_bAltLayout;
     if (m_bAltLayout == 0 && doc.position.m_nAltSheetLayout == 1)
@@ -107,9 +102,6 @@ std::optional<WhiteLayerResult> CMapRenderer::DrawSheetMap(int overlayOnly, int 
                     DrawPointOverlay(cell);
             }
         }
-        draw.m_strMapName = mapName;
-        for (int i = 0; i < 9; ++i)
-            draw.m_astrMapEntry[11 + i] = neighbours[i];
     } else {
         drawCell(1);
         if (doc.spec.m_nLinkPoint == 1) {
@@ -127,14 +119,14 @@ std::optional<WhiteLayerResult> CMapRenderer::DrawSheetMap(int overlayOnly, int 
     }
 
     std::string title;
-    const std::string& south = draw.m_astrMapEntry[2];
-    const std::string& west = draw.m_astrMapEntry[3];
+    const std::string& south = doc.position.m_astrMapEntry[2];
+    const std::string& west = doc.position.m_astrMapEntry[3];
     if (doc.position.m_nMapFrame == 1) {
-        draw.m_nFrameNorthSec = CVeldoranDoc::DmsToSeconds(draw.m_astrMapEntry[4]);
-        draw.m_nFrameEastSec = CVeldoranDoc::DmsToSeconds(draw.m_astrMapEntry[5]);
+        draw.m_nFrameNorthSec = CVeldoranDoc::DmsToSeconds(doc.position.m_astrMapEntry[4]);
+        draw.m_nFrameEastSec = CVeldoranDoc::DmsToSeconds(doc.position.m_astrMapEntry[5]);
         draw.m_nFrameSouthSec = CVeldoranDoc::DmsToSeconds(south);
         draw.m_nFrameWestSec = CVeldoranDoc::DmsToSeconds(west);
-        title = "1/20万地勢図  " + draw.m_strMapName + SeismicSuffix(doc);
+        title = "1/20万地勢図  " + doc.position.m_strMapName + SeismicSuffix(doc);
     } else if (doc.position.m_nMapFrame == 2) {
         const int k = doc.position.m_nMapMode == 25 ? 2 : doc.position.m_nMapMode == 49 ? 3 : 1;
         const int n = 2 * k + 1;
@@ -142,8 +134,8 @@ std::optional<WhiteLayerResult> CMapRenderer::DrawSheetMap(int overlayOnly, int 
         draw.m_nFrameWestSec = CVeldoranDoc::DmsToSeconds(west) - k * kMeshWidthSeconds;
         draw.m_nFrameNorthSec = draw.m_nFrameSouthSec + n * kMeshHeightSeconds;
         draw.m_nFrameEastSec = draw.m_nFrameWestSec + n * kMeshWidthSeconds;
-        const std::size_t blank = draw.m_strMapName.find(' ');
-        title = "1/20万地勢図  " + draw.m_strMapName.substr(0, blank) + "およびその周辺";
+        const std::size_t blank = doc.position.m_strMapName.find(' ');
+        title = "1/20万地勢図  " + doc.position.m_strMapName.substr(0, blank) + "およびその周辺";
         if (doc.position.m_nMapMode < 49)
             title += SeismicSuffix(doc);
     } else if (doc.position.m_nMapFrame == 3) {
@@ -151,7 +143,7 @@ std::optional<WhiteLayerResult> CMapRenderer::DrawSheetMap(int overlayOnly, int 
         draw.m_nFrameEastSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameEast);
         draw.m_nFrameSouthSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameSouth);
         draw.m_nFrameWestSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameWest);
-        title = "指定範囲を拡大(" + draw.m_strMapName + ")";
+        title = "指定範囲を拡大(" + doc.position.m_strMapName + ")";
     }
     if (!title.empty())
         SetActiveWindowTitle(title);
@@ -208,7 +200,7 @@ void CMapRenderer::DrawLegendFrame(int x, int y, int width)
     const int left = m_nClientWidth - 182;
     if (m_nBlockRight < left) {
         dc.SetBkMode(vd::TRANSPARENT);
-        dc.TextOut(left, 0, vd::cp932Left(draw.m_strMapName, 6));
+        dc.TextOut(left, 0, vd::cp932Left(doc.position.m_strMapName, 6));
         dc.TextOut(m_nClientWidth - 122, 0, draw.m_strFrameNorth);
         dc.TextOut(m_nClientWidth - 62, 0, draw.m_strFrameEast);
         dc.TextOut(m_nClientWidth - 122, 20, draw.m_strFrameSouth);

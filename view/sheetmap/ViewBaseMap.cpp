@@ -91,16 +91,16 @@ void ViewBaseMap::BeginMainMap()
 
 void ViewBaseMap::SaveEntryTexts()
 {
-    doc_.repaint.m_nSavedMapDisplayMode = doc_.drawFrame.m_nMapDisplayMode;
+    doc_.repaint.m_nSavedMapDisplayMode = doc_.repaint.m_nMapDisplayMode;
     view_.State().m_strSavedEntryParam = doc_.drawFrame.m_strEntryParam;
-    view_.State().m_strSavedMapName = doc_.drawFrame.m_strMapName;
+    view_.State().m_strSavedMapName = doc_.position.m_strMapName;
 }
 
 void ViewBaseMap::AfterMainMap(vd::Dc& dc)
 {
     view_.State().m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 1;
-    doc_.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+    doc_.repaint.m_nMapDisplayMode = map_display::kMapShown;
     doc_.drawFrame.m_strEntryParam.clear();
     DrawDataSourceCaption(view_, dc);
     view_.State().m_nPictureState = 1;
@@ -209,7 +209,7 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
     const int sel = doc_.position.m_nPrefectureSel;
     if (sel >= 0 && sel <= 3) {
         std::string title = kRegionTitles[sel];
-        title += doc_.drawFrame.m_nClipIndexMap > 1 ? "(アルベルス正積円錐図法、緯線・経線10°間隔)"
+        title += doc_.position.m_nClipIndexMap > 1 ? "(アルベルス正積円錐図法、緯線・経線10°間隔)"
                                                     : "(サンソン図法、緯線・経線10°間隔)";
         SetTitle(title);
         doc_.repaint.m_nReactivated = 0;
@@ -270,9 +270,10 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
         DrawPrefectureStatisticsMap(context, {.dataOriginX = size});
     }
     ShowRenderReport(report);
+    doc_.repaint.m_nPrefMapState = 0; // drawn
     view_.State().m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 0;
-    doc_.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+    doc_.repaint.m_nMapDisplayMode = map_display::kMapShown;
     doc_.drawFrame.m_strEntryParam.clear();
     buttons.AddViewButtons(5);
     view_.State().m_nPictureState = 1;
@@ -285,16 +286,16 @@ void ViewBaseMap::DrawDragOverview(vd::Dc& dc)
     view_.Navigation().RemoveViewButtons(1);
     view_.Navigation().DrawSheetFrame(dc, 0);
     SetTitle("日本列島（サンソン図法）");
-    if (doc_.drawFrame.m_nMapDisplayMode == map_display::kDragOverview) {
+    if (doc_.repaint.m_nMapDisplayMode == map_display::kDragOverview) {
         dc.SetTextColor(vd::RGB(0, 0, 0));
         dc.TextOut(25, 78, "ﾏｳｽの左ﾎﾞﾀﾝを押して、表示したい地域までﾏｳｽをﾄﾞﾗｯｸﾞ！");
         view_.State().m_strDragCornerLon.clear();
         view_.State().m_strDragCornerLat.clear();
         view_.State().m_strDragShape.clear();
         doc_.repaint.m_bMapOnScreen = 1;
-        doc_.drawFrame.m_nMapDisplayMode = map_display::kDragWaiting;
+        doc_.repaint.m_nMapDisplayMode = map_display::kDragWaiting;
     } else {
-        doc_.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+        doc_.repaint.m_nMapDisplayMode = map_display::kIdle;
     }
 }
 
@@ -340,9 +341,9 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
 
 void ViewBaseMap::DrawAlbumPanel(vd::Dc& dc)
 {
-    const int projection = doc_.drawFrame.m_nClipIndexMap;
+    const int projection = doc_.position.m_nClipIndexMap;
     if (projection == 2)
-        doc_.drawFrame.m_nClipIndexMap = 1;
+        doc_.position.m_nClipIndexMap = 1;
     const int w = view_.State().m_nSavedWidth;
     const int h = view_.State().m_nSavedHeight;
     if (m_nInsetState == -1) {
@@ -361,7 +362,7 @@ void ViewBaseMap::DrawAlbumPanel(vd::Dc& dc)
         view_.SaveRestorePatch(1, w - 295, h - 355, 0, 0, 260, 320);
     }
     DrawAlbumInset(dc, 1);
-    doc_.drawFrame.m_nClipIndexMap = projection;
+    doc_.position.m_nClipIndexMap = projection;
 }
 
 void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
@@ -374,7 +375,7 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
     if (flag == 0) {
         auto* coast = Dovanne().OnJapanCoastLineDraw.fn;
         if (coast)
-            coast(&dc, doc_.drawFrame.m_nClipIndexMap, 0, 1, w - 145, h - 325, doc_.spec.m_nMapBoundary, 470000,
+            coast(&dc, doc_.position.m_nClipIndexMap, 0, 1, w - 145, h - 325, doc_.spec.m_nMapBoundary, 470000,
                   1350000, 850, doc_.folders.m_strCoastDir);
         return;
     }

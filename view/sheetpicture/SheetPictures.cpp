@@ -196,7 +196,7 @@ void DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
     if (restoring)
         view.SaveRestoreMap(1, 0, 0, 0, 0, w, h);
     buttons.AddViewButtons(0);
-    doc.repaint.m_nSavedMapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
+    doc.repaint.m_nSavedMapDisplayMode = doc.repaint.m_nMapDisplayMode;
     if (restoring) {
         view.State().m_nPictureState = 1;
         return;
@@ -212,5 +212,5 @@ void DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
     buttons.SetViewButton(26, std::string("仕様"), x0 - 68, y0 + 3, x0 - 23, y0 + 26);
     buttons.SetViewButton(12, std::string("他地域"), x0, y0 + 3, 65, 1);
     buttons.SetViewButton(27, std::string("1/20万"), x0, y0 + 29, x0 + 79, y0 + 52);
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+    doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
 }

@@ -119,7 +119,7 @@ void CVeldoranView::OnEraseBkgnd(vd::Dc& window)
     CVeldoranDoc& doc = *m_pDoc;
     if (doc.repaint.m_bLayerDialogOpen == 1) {
         doc.repaint.m_bLayerDialogOpen = 0;
-        doc.drawFrame.m_nMapDisplayMode = doc.repaint.m_nSavedMapDisplayMode;
+        doc.repaint.m_nMapDisplayMode = doc.repaint.m_nSavedMapDisplayMode;
         doc.repaint.m_bMapErasedByDialog = 1;
     }
     EraseWindow(window);
@@ -134,12 +134,12 @@ void CVeldoranView::EraseWindow(vd::Dc& window)
 void CVeldoranView::OnUpdate(vd::View*, std::intptr_t)
 {
     CVeldoranDoc& doc = *m_pDoc;
-    if (doc.drawFrame.m_nMapDisplayMode == map_display::kMainMapCleared) {
-        doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    if (doc.repaint.m_nMapDisplayMode == map_display::kMainMapCleared) {
+        doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
         InvalidateView(true);
         return;
     }
-    InvalidateView(!(doc.drawFrame.m_nMapDisplayMode == map_display::kPicture || doc.position.m_nMapFigure == 1));
+    InvalidateView(!(doc.repaint.m_nMapDisplayMode == map_display::kPicture || doc.position.m_nMapFigure == 1));
 }
 
 void CVeldoranView::OnSize(int, int)
@@ -166,12 +166,12 @@ void CVeldoranView::OnMove()
     // Only a mode that a drawing kept: a resize before the first map was drawn (a window manager
     // framing the window at start) keeps the drawing that is due.
     if (doc.repaint.m_nSavedMapDisplayMode != map_display::kIdle)
-        doc.drawFrame.m_nMapDisplayMode = doc.repaint.m_nSavedMapDisplayMode;
+        doc.repaint.m_nMapDisplayMode = doc.repaint.m_nSavedMapDisplayMode;
     if (!m_strSavedEntryParam.empty())
         doc.drawFrame.m_strEntryParam = m_strSavedEntryParam;
     // Only a name that a drawing kept: a resize before any map was drawn keeps the current name.
     if (!m_strSavedMapName.empty())
-        doc.drawFrame.m_strMapName = m_strSavedMapName;
+        doc.position.m_strMapName = m_strSavedMapName;
     InvalidateView(false);
 }
 
@@ -179,17 +179,17 @@ void CVeldoranView::OnActivateView(bool activate)
 {
     CVeldoranDoc& doc = *m_pDoc;
     if (activate) {
-        if (doc.drawFrame.m_nMapDisplayMode != map_display::kSuspended)
-            doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        if (doc.repaint.m_nMapDisplayMode != map_display::kSuspended)
+            doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
         return;
     }
-    const int mode = doc.drawFrame.m_nMapDisplayMode;
+    const int mode = doc.repaint.m_nMapDisplayMode;
     const int tool = doc.pointer.m_nMouseTool;
     if (mode == 20 || mode == 13 || mode == 9 || tool == 1 || tool == 2 || tool == 4)
         return;
     doc.repaint.m_nReactivated = -999;
     m_nPictureState = 1;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+    doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
     doc.pointer.m_nMouseTool = 0;
 }
 
@@ -201,7 +201,7 @@ void CVeldoranView::OnBeginPrinting()
 void CVeldoranView::OnEndPrinting()
 {
     m_nPrintState = 1;
-    m_pDoc->drawFrame.m_nMapDisplayMode = map_display::kTextPage;
+    m_pDoc->repaint.m_nMapDisplayMode = map_display::kTextPage;
     m_strSavedEntryParam.clear();
     InvalidateView(true);
 }
@@ -265,8 +265,8 @@ void CVeldoranView::EndFindPlaceSearch()
     } else {
         // The chosen municipality is outlined only while its dialog is open: the map is drawn
         // again without it.
-        if (!doc.pointer.m_strFindMunicipality.empty() && doc.drawFrame.m_nMapDisplayMode == map_display::kMapShown) {
-            doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        if (!doc.pointer.m_strFindMunicipality.empty() && doc.repaint.m_nMapDisplayMode == map_display::kMapShown) {
+            doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
             InvalidateView(true);
         }
         doc.pointer.m_strFindMunicipality.clear();

@@ -80,7 +80,7 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
             m_pNavigation->RemoveViewButtons(4);
         }
     }
-    doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+    doc.repaint.m_nMapDisplayMode = map_display::kIdle;
     OnAlbumStart();
 }
 
@@ -89,7 +89,7 @@ void CVeldoranView::OnAlbumStart()
     CVeldoranDoc& doc = *m_pDoc;
     doc.environment.m_nPicturePosition = 1;
     doc.repaint.m_bMapOnScreen = 0;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kAlbum;
+    doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
     doc.entry.m_nPictureFit = 1;
     m_pNavigation->RemoveViewButtons(1);
     m_pNavigation->AddViewButtons(1);
@@ -118,7 +118,7 @@ void CVeldoranView::OnAlbumStart()
 void CVeldoranView::DrawAlbum(vd::Dc& dc)
 {
     CVeldoranDoc& doc = *m_pDoc;
-    doc.repaint.m_nSavedMapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
+    doc.repaint.m_nSavedMapDisplayMode = doc.repaint.m_nMapDisplayMode;
     if (m_strPlayMode == "MANUAL") {
         DrawManualAlbumPage(dc);
     } else {
@@ -131,7 +131,7 @@ void CVeldoranView::DrawAlbum(vd::Dc& dc)
             SetTimer(IDT_ALBUMPAGE, 1000);
             if (m_nPageIndex >= doc.entry.m_nAlbumPageCount - 1) {
                 KillTimer(IDT_ALBUMPAGE);
-                doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+                doc.repaint.m_nMapDisplayMode = map_display::kIdle;
                 m_pNavigation->RemoveViewButtons(4);
                 m_pNavigation->AddViewButtons(2);
                 m_nRoutePointCount = 0;
@@ -231,7 +231,7 @@ void CVeldoranView::ShowAlbumPicture(const std::string& entry)
     } else {
         KillTimer(IDT_ALBUMPAGE);
         doc.repaint.m_strViewState.clear();
-        doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+        doc.repaint.m_nMapDisplayMode = map_display::kIdle;
         m_nRoutePointCount = 0;
         m_pNavigation->RemoveViewButtons(4);
         m_pNavigation->AddViewButtons(2);

@@ -80,7 +80,7 @@ void CVeldoranView::ConnectCommands()
     OnCommand(ID_FIND_MUNICIPALITY, [this] { OnFindMunicipality(); });
     OnCommand(ID_ALBUM_START, [this] { OnAlbumStart(); });
     OnUpdateCommandUI(ID_ALBUM_START,
-                      [&doc](vd::CmdUI& ui) { ui.Enable(doc.drawFrame.m_nMapDisplayMode == map_display::kMapShown); });
+                      [&doc](vd::CmdUI& ui) { ui.Enable(doc.repaint.m_nMapDisplayMode == map_display::kMapShown); });
     OnCommand(ID_BUTTON_MEMO, [this] { OnButtonMemo(); });
     OnCommand(ID_ALBUM_STOP, [this] { OnAlbumStop(); });
     OnUpdateCommandUI(ID_ALBUM_STOP,
@@ -94,7 +94,7 @@ void CVeldoranView::ConnectCommands()
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     for (int id : {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_TEXT})
         OnUpdateCommandUI(
-            id, [&doc](vd::CmdUI& ui) { ui.Enable(doc.drawFrame.m_nMapDisplayMode == map_display::kTextPage); });
+            id, [&doc](vd::CmdUI& ui) { ui.Enable(doc.repaint.m_nMapDisplayMode == map_display::kTextPage); });
 }
 
 void CVeldoranView::OnRedisplayMap()
@@ -104,11 +104,11 @@ void CVeldoranView::OnRedisplayMap()
     m_strPageText.clear();
     m_pNavigation->RemoveViewButtons(6);
     if (doc.menus.m_nGuideMapIndex >= 0) {
-        doc.drawFrame.m_nMapDisplayMode = map_display::kSheetPicture;
+        doc.repaint.m_nMapDisplayMode = map_display::kSheetPicture;
         InvalidateView(true);
         return;
     }
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.environment.m_nPicturePosition = doc.environment.m_nPicturePositionCopy;
     if (m_nLastMapState == 999) {
         m_nLastMapState = 1;
@@ -119,17 +119,17 @@ void CVeldoranView::OnRedisplayMap()
             doc.environment.m_strStartWhiteMap = "off";
         auto startMapOfSystem = [&] {
             doc.position.m_nMapFrame = UsableMapFrame(profile.getInt("System", "MapFrame", 2));
-            doc.drawFrame.m_strMapName = UsableSheetName(profile.getString("System", "MapName", kStartSheetName));
-            doc.FindSheetByName(doc.drawFrame.m_strMapName, doc.folders.m_strSheetIndexFile);
+            doc.position.m_strMapName = UsableSheetName(profile.getString("System", "MapName", kStartSheetName));
+            doc.FindSheetByName(doc.position.m_strMapName, doc.folders.m_strSheetIndexFile);
         };
         if (doc.environment.m_strStartWhiteMap == "on") {
             doc.position.m_nMapFrame = UsableMapFrame(profile.getInt("LastData", "MapFrame", 2));
-            doc.drawFrame.m_strMapName = profile.getString("LastData", "MapName", "");
-            if (doc.drawFrame.m_strMapName.find("Ｂ") != std::string::npos ||
-                doc.drawFrame.m_strMapName.find("Ｏ") != std::string::npos)
+            doc.position.m_strMapName = profile.getString("LastData", "MapName", "");
+            if (doc.position.m_strMapName.find("Ｂ") != std::string::npos ||
+                doc.position.m_strMapName.find("Ｏ") != std::string::npos)
                 doc.depth.m_nSubmarineLayer = 1;
-            if (!doc.drawFrame.m_strMapName.empty())
-                doc.FindSheetByName(doc.drawFrame.m_strMapName, doc.folders.m_strSheetIndexFile);
+            if (!doc.position.m_strMapName.empty())
+                doc.FindSheetByName(doc.position.m_strMapName, doc.folders.m_strSheetIndexFile);
             else
                 startMapOfSystem();
             doc.position.m_strDistrict = profile.getString("LastData", "District", "");
@@ -143,13 +143,13 @@ void CVeldoranView::OnRedisplayMap()
             const std::string problem = StartDataProblem(vd::applicationFolderPath(), doc.folders.m_strSheetIndexFile);
             if (!problem.empty())
                 vd::ui::AfxMessageBox(problem, vd::MB_OK | vd::MB_ICONEXCLAMATION);
-            else if (doc.drawFrame.m_astrMapEntry[0].empty())
+            else if (doc.position.m_astrMapEntry[0].empty())
                 ShowStartSheetStandIn();
         }
     }
     m_nAlbumState = 0;
     doc.repaint.m_bMapOnScreen = 0;
-    if (!doc.drawFrame.m_strMapName.empty())
+    if (!doc.position.m_strMapName.empty())
         InvalidateView(true);
 }
 
@@ -158,11 +158,11 @@ void CVeldoranView::OnRedisplayMap()
 void CVeldoranView::ShowStartSheetStandIn()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    const auto standIn = StartSheetStandInFor(doc.folders.m_strSheetIndexFile, doc.drawFrame.m_strMapName);
+    const auto standIn = StartSheetStandInFor(doc.folders.m_strSheetIndexFile, doc.position.m_strMapName);
     if (!standIn)
         return;
-    doc.drawFrame.m_strMapName = standIn->sheetName;
-    doc.FindSheetByName(doc.drawFrame.m_strMapName, doc.folders.m_strSheetIndexFile);
+    doc.position.m_strMapName = standIn->sheetName;
+    doc.FindSheetByName(doc.position.m_strMapName, doc.folders.m_strSheetIndexFile);
     vd::ui::AfxMessageBox(standIn->message, vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
@@ -296,7 +296,7 @@ bool CVeldoranView::ArrowKeysMove() const
 {
     // Only a sheet map on screen: a table or page drawn over the kept map leaves the mode as it
     // was but takes the map off the screen.
-    return m_pDoc->drawFrame.m_nMapDisplayMode == map_display::kMapShown && m_pDoc->position.m_nMapType == 1 &&
+    return m_pDoc->repaint.m_nMapDisplayMode == map_display::kMapShown && m_pDoc->position.m_nMapType == 1 &&
            m_pDoc->repaint.m_bMapOnScreen == 1;
 }
 

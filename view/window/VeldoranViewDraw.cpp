@@ -30,7 +30,7 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
         OnEraseBkgnd(dc);
     }
     CVeldoranDoc& doc = *m_pDoc;
-    if (doc.drawFrame.m_nMapDisplayMode == kSuspended)
+    if (doc.repaint.m_nMapDisplayMode == kSuspended)
         return;
     if (doc.repaint.m_strViewState == "GEOLEND") {
         doc.repaint.m_bMapOnScreen = 0;
@@ -67,9 +67,9 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
             m_nScreenY = window.top + 2;
             const vd::ui::Rect client = GetClientRect();
             if (m_nPrintState == -1) {
-                doc.drawFrame.m_nMapDisplayMode = kTextPage;
+                doc.repaint.m_nMapDisplayMode = kTextPage;
                 DrawTextPage(dc);
-                doc.drawFrame.m_nMapDisplayMode = kTextPage;
+                doc.repaint.m_nMapDisplayMode = kTextPage;
             } else if (m_nFirstPaint == -999) {
                 BuildTintRamp(doc.colours, doc.folders, doc.depth);
                 m_nSavedWidth = client.right;
@@ -93,7 +93,7 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
 int CVeldoranView::PrepareRepaint()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    int& mode = doc.drawFrame.m_nMapDisplayMode;
+    int& mode = doc.repaint.m_nMapDisplayMode;
     if (m_nFirstPaint == -999 || mode == kPaletteChanged || mode == kRedrawMap)
         RebuildBackgroundTools();
     switch (mode) {
@@ -158,17 +158,17 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
     // A page or picture drawn in place of the map stays on screen: the after-draw steps would
     // otherwise copy the saved map back over it, and the user would never see it.
     if (result == 0 &&
-        DrawsAPage(doc.drawFrame.m_nMapDisplayMode, doc.repaint.m_bMapOnScreen, doc.drawFrame.m_strEntryParam))
+        DrawsAPage(doc.repaint.m_nMapDisplayMode, doc.repaint.m_bMapOnScreen, doc.drawFrame.m_strEntryParam))
         result = kPageDrawn;
     // Another screen replaces the text page: opening the same text again enters it anew.
-    if (doc.drawFrame.m_nMapDisplayMode != kTextPage && doc.drawFrame.m_nMapDisplayMode != kMapShown &&
-        doc.drawFrame.m_nMapDisplayMode != kIdle && m_pPages)
+    if (doc.repaint.m_nMapDisplayMode != kTextPage && doc.repaint.m_nMapDisplayMode != kMapShown &&
+        doc.repaint.m_nMapDisplayMode != kIdle && m_pPages)
         m_pPages->m_strShownText.clear();
     // The invalidation may not have erased (the tint map's and the page buttons' do not): the
     // screen before would show around such a screen.
-    if (DrawnOnErasedWindow(doc.drawFrame.m_nMapDisplayMode, doc.drawFrame.m_strEntryParam))
+    if (DrawnOnErasedWindow(doc.repaint.m_nMapDisplayMode, doc.drawFrame.m_strEntryParam))
         EraseWindow(dc);
-    switch (doc.drawFrame.m_nMapDisplayMode) {
+    switch (doc.repaint.m_nMapDisplayMode) {
     case kRouteAreaIndex:
         DrawRouteAreaMaster(dc);
         break;
@@ -197,7 +197,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
         return 1;
     case kPicturePage:
     case kJpegPicturePage:
-        DrawMemo(dc, doc.drawFrame.m_nMapDisplayMode == kPicturePage ? 0 : 1);
+        DrawMemo(dc, doc.repaint.m_nMapDisplayMode == kPicturePage ? 0 : 1);
         return 1;
     case kPicture:
         DrawPicture();
@@ -211,7 +211,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
         m_pNavigation->RemoveViewButtons(1);
         m_pNavigation->SetViewButton(27, std::string("元の地図"), w - 100, h - 60, w - 20, h - 36);
         DrawSubmarineMeshMap(dc);
-        doc.drawFrame.m_nMapDisplayMode = kIdle;
+        doc.repaint.m_nMapDisplayMode = kIdle;
         SetFrameTitle("水深ﾃﾞｰﾀ中間ファイルの作成状況");
         break;
     case kSubmarineMeshFile:
@@ -219,7 +219,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
         m_pNavigation->SetViewButton(27, std::string("元の地図"), w - 100, h - 60, w - 20, h - 36);
         SetFrameTitle("水深ﾃﾞｰﾀ中間ファイルの作成");
         MakeSubmarineMeshFile(dc);
-        doc.drawFrame.m_nMapDisplayMode = kIdle;
+        doc.repaint.m_nMapDisplayMode = kIdle;
         break;
     case kSheetPicture:
         DrawSheetPicture(dc);
@@ -281,7 +281,7 @@ void CVeldoranView::SetUpCityBoundaries(vd::Dc& dc)
     auto* coastlineSet = Surrick().OnCoastlineSet.fn;
     m_pNavigation->RemoveViewButtons(1);
     // Repaints caused by Surrick's dialogs draw nothing meanwhile.
-    doc.drawFrame.m_nMapDisplayMode = kSuspended;
+    doc.repaint.m_nMapDisplayMode = kSuspended;
     doc.repaint.m_bMapOnScreen = 0;
     const std::string answer =
         boundarySet ? boundarySet(&dc, doc.folders.m_strCityBorderDir, doc.folders.m_strCoastlineDir, 0) : "";
@@ -303,7 +303,7 @@ void CVeldoranView::SetUpCityBoundaries(vd::Dc& dc)
         if (!doc.folders.m_strCoastlineDir.empty() && coastlineSet)
             coastlineSet(&dc, doc.folders.m_strCoastlineDir);
     }
-    doc.drawFrame.m_nMapDisplayMode = kMainMap;
+    doc.repaint.m_nMapDisplayMode = kMainMap;
     m_pNavigation->RunButtonCommand(327);
 }
 
@@ -346,7 +346,7 @@ void CVeldoranView::AfterDraw(int result)
     CVeldoranDoc& doc = *m_pDoc;
     MouseModeInputs inputs;
     inputs.viewLocked = doc.repaint.m_bHideSheetButtons;
-    inputs.mapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
+    inputs.mapDisplayMode = doc.repaint.m_nMapDisplayMode;
     inputs.mouseButtonState = m_strMouseButtonState;
     inputs.clickMode = doc.pointer.m_nMouseTool;
     doc.pointer.m_nMouseMode = GetMouseMode(inputs);
@@ -357,7 +357,7 @@ void CVeldoranView::AfterDraw(int result)
 
     const int tool = doc.pointer.m_nMouseTool;
     const bool regionTool = tool == 1 || tool == 2 || tool == 4;
-    if (doc.drawFrame.m_nMapDisplayMode == kMapShown && regionTool && doc.pointer.m_nMouseMode == 3)
+    if (doc.repaint.m_nMapDisplayMode == kMapShown && regionTool && doc.pointer.m_nMouseMode == 3)
         doc.pointer.m_nMouseMode = tool == 2 ? map_display::kDataSourceOverview : map_display::kSheetIndex;
     m_nSavedX = 0;
     m_nSavedY = 0;

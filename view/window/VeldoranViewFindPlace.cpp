@@ -103,7 +103,7 @@ void CVeldoranView::OpenSheetDialog()
     dialog.m_nModeless = 1;
     dialog.m_astrIndexLine = ReadSheetSelectLines(doc.folders.m_strSheetIndexFile, seaSheets);
     dialog.m_strRegion = doc.position.m_strDistrict;
-    dialog.m_strChosenName = doc.drawFrame.m_strMapName;
+    dialog.m_strChosenName = doc.position.m_strMapName;
     dialog.m_nViewValue = doc.spec.m_nPointPopup;
     if (dialog.IsWindow())
         dialog.DestroyWindow();

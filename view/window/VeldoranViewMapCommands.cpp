@@ -102,7 +102,7 @@ void CVeldoranView::OnJapanMap()
     doc.position.m_nMapType = 2;
     doc.position.m_nPrefectureSel = 0;
     doc.position.m_nMapFigure = 0;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kRedrawMap;
+    doc.repaint.m_nMapDisplayMode = map_display::kRedrawMap;
     doc.statistics.m_nShow = -1;
     doc.menus.m_nGuideMapIndex = -1;
     doc.pointer.m_nMouseDrag = 1;
@@ -114,7 +114,7 @@ void CVeldoranView::OnDataCheck()
     CVeldoranDoc& doc = *m_pDoc;
     m_pNavigation->RemoveViewButtons(1);
     doc.repaint.m_bMapOnScreen = 0;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kDataSourceOverview;
+    doc.repaint.m_nMapDisplayMode = map_display::kDataSourceOverview;
     SetFrameTitle("登録データ分布図");
     InvalidateView(true);
 }
@@ -190,6 +190,6 @@ void CVeldoranView::MakeGrayscaleMap(const std::string& file)
     const bool written = GreyscaleBitmapTimes(doc.folders.m_strAppDir) != before;
     vd::ui::AfxMessageBox(written ? "グレースケール地図（段彩用）が作成されました！"
                                   : "グレースケール地図（段彩用）を作成できませんでした！");
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     InvalidateView(true);
 }

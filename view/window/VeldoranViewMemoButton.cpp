@@ -12,7 +12,7 @@
 void CVeldoranView::OnButtonMemo()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    int& mode = doc.drawFrame.m_nMapDisplayMode;
+    int& mode = doc.repaint.m_nMapDisplayMode;
     if (mode == 5)
         return;
     if (doc.repaint.m_nSavedMapDisplayMode == map_display::kPicturePage ||

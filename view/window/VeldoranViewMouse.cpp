@@ -47,7 +47,7 @@ static CursorTexts ReadCursor(CVeldoranView& view, CVeldoranDoc& doc, int x, int
                                 doc.drawFrame.m_nMapPixelWidth, doc.drawFrame.m_nMapPixelHeight);
     }
     const int setting =
-        doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.drawFrame.m_nClipIndexMap == 2 ? 2 : 0);
+        doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.position.m_nClipIndexMap == 2 ? 2 : 0);
     double latitude = 0, longitude = 0;
     if (setting == 2) {
         const AlbersProjection albers(doc.pointer.m_nOverviewOriginX, doc.drawFrame.m_fRefLatitude,
@@ -248,10 +248,10 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
             nav.SetViewButton(32, "", 0, 0, 0, 0);
             doc.pointer.m_nOverviewStep = 0;
             // Without a sheet at that corner (the open sea) the current sheet stays current.
-            const std::string current = doc.drawFrame.m_strMapName;
+            const std::string current = doc.position.m_strMapName;
             doc.ShowSheetAt(m_strDragCornerLon, m_strDragCornerLat);
-            if (doc.drawFrame.m_strMapName.empty())
-                doc.drawFrame.m_strMapName = current;
+            if (doc.position.m_strMapName.empty())
+                doc.position.m_strMapName = current;
         }
         break;
     case 8:
@@ -428,13 +428,13 @@ void CVeldoranView::OnRButtonDown(unsigned flags, vd::ui::Point point)
                     popup->TrackPopupMenu(0, screen.x, screen.y, owner ? owner : this);
                 }
         }
-    } else if (doc.drawFrame.m_nMapDisplayMode == map_display::kMapShown && doc.position.m_nMapFrame == 2) {
+    } else if (doc.repaint.m_nMapDisplayMode == map_display::kMapShown && doc.position.m_nMapFrame == 2) {
         const int cell = NeighbourCell(point.x, point.y, doc.position.m_nMapMode, doc.drawFrame.m_fWhiteZoomX,
                                        doc.drawFrame.m_fWhiteZoomY);
-        if (cell >= 0 && cell != 4 && !doc.drawFrame.m_astrMapEntry[std::size_t(11 + cell)].empty()) {
-            doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
-            doc.drawFrame.m_strMapName = doc.drawFrame.m_astrMapEntry[std::size_t(11 + cell)];
-            doc.FindSheetByName(doc.drawFrame.m_strMapName, doc.folders.m_strSheetIndexFile);
+        if (cell >= 0 && cell != 4 && !doc.position.m_astrMapEntry[std::size_t(11 + cell)].empty()) {
+            doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
+            doc.position.m_strMapName = doc.position.m_astrMapEntry[std::size_t(11 + cell)];
+            doc.FindSheetByName(doc.position.m_strMapName, doc.folders.m_strSheetIndexFile);
             m_nPictureState = 1;
             InvalidateView(doc.position.m_nMapFigure == 0);
         }

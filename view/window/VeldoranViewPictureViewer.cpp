@@ -77,13 +77,13 @@ void CVeldoranView::DrawMemo(vd::Dc& dc, int kind)
     }
     doc.repaint.m_nSavedMapDisplayMode = kind == 0 ? map_display::kPicturePage : map_display::kJpegPicturePage;
     m_strSavedEntryParam = doc.drawFrame.m_strEntryParam;
-    m_strSavedMapName = doc.drawFrame.m_strMapName;
+    m_strSavedMapName = doc.position.m_strMapName;
     // Mode 16 is a JPEG decoded in the view; mode 15 a bitmap, or a JPEG asked for by mode 17.
     doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(doc.entry.m_strEntryTarget) == 1 ? 1 : 0;
     m_pPages->DrawPicturePage(dc, doc.drawFrame.m_nFileKind);
     if (!doc.drawFrame.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on")
         m_pPages->DrawCaptionBox(dc, doc.drawFrame.m_strEntryParam);
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+    doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
 }
 
 void CVeldoranView::DrawPicture()
@@ -100,9 +100,9 @@ void CVeldoranView::DrawPicture()
     SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
     m_nPictureState = -8888;
     if (doc.entry.m_strEntryTarget.find(".jpg") != std::string::npos && doc.environment.m_nJpegProcess == 1) {
-        doc.drawFrame.m_nMapDisplayMode = map_display::kPicturePage;
+        doc.repaint.m_nMapDisplayMode = map_display::kPicturePage;
     } else {
-        doc.drawFrame.m_nMapDisplayMode = map_display::kPictureViewerBack;
+        doc.repaint.m_nMapDisplayMode = map_display::kPictureViewerBack;
         RunPictureViewer();
     }
     InvalidateView(false);

@@ -48,8 +48,11 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
     {
         vd::WaitCursor wait;
         CMapRenderer renderer(&dc, &doc, w, m_nSavedHeight);
-        if (flag == 0)
+        if (flag == 0) {
             doc.search.TakeDrawnSearch(renderer.DrawPlaceNames());
+            // The repaint the drawing causes passes once, so the hits stay on the map.
+            doc.repaint.m_nMapDisplayMode = map_display::kSkipOnce;
+        }
         else if (doc.search.m_nResultCount > 0 && doc.search.m_strPlaceNameState != "GNPF")
             doc.search.m_nResultDrawn = renderer.DrawSearchResults();
     }
@@ -65,7 +68,7 @@ void CVeldoranView::OnHidePlaceNames()
     std::fill_n(doc.search.m_astrPlaceRecord.begin(), count, std::string());
     doc.drawFrame.m_astrResultFileLine.clear();
     doc.search.m_nPlaceNameLayer = -1;
-    doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+    doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nFindPlaceKind = 1;
     doc.search.m_nResultCount = 0;
     m_pNavigation->SetViewButton(kSearchButton, "", 0, 0, 0, 0);

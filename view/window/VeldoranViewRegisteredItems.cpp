@@ -52,7 +52,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         if (doc.environment.m_strTextAppear != "Dialog") {
             if (file != m_pPages->m_strShownText) {
                 doc.entry.m_strEntryTarget.clear();
-                doc.drawFrame.m_nMapDisplayMode = map_display::kTextPage;
+                doc.repaint.m_nMapDisplayMode = map_display::kTextPage;
                 removeTip();
                 saveMap();
                 m_nPictureState = -8888;
@@ -60,7 +60,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
             }
         } else if (!file.empty()) {
             removeTip();
-            doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+            doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
             doc.ShowTextFile();
             doc.entry.m_strEntryTarget.clear();
         }
@@ -72,7 +72,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         saveMap();
         OpenWebItem();
         doc.entry.m_strEntryTarget = "ApplecationExec";
-        doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+        doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
         InvalidateView(true);
         return;
     }
@@ -81,19 +81,19 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
     const albums::EntryFiles files = albums::SplitEntryFiles(record);
     doc.entry.m_strEntryTarget = files.target;
     doc.drawFrame.m_strEntryParam = files.caption;
-    doc.drawFrame.m_nMapDisplayMode = kind == 0 ? map_display::kPicturePage : map_display::kPictureViewerBack;
+    doc.repaint.m_nMapDisplayMode = kind == 0 ? map_display::kPicturePage : map_display::kPictureViewerBack;
     removeTip();
     saveMap();
     if (doc.environment.m_nPicturePosition == 2 && doc.environment.m_nJpegProcess == 1 && kind == 1)
         kind = 0;
     doc.drawFrame.m_nFileKind = kind;
     if (kind == 1 && doc.environment.m_nJpegProcess == 1) {
-        doc.drawFrame.m_nMapDisplayMode = map_display::kJpegPicturePage;
+        doc.repaint.m_nMapDisplayMode = map_display::kJpegPicturePage;
         InvalidateView(false);
     } else if (kind >= 1) {
         RunPictureViewer();
         doc.entry.m_strEntryTarget = "ApplecationExec";
-        doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+        doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
         InvalidateView(true);
     } else if (doc.environment.m_nPicturePosition == 2) {
         // Surrick's point overview shows the picture; without Surrick nothing is shown.
@@ -102,7 +102,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         SaveRestoreMap(1, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         doc.entry.m_strEntryTarget.clear();
         doc.drawFrame.m_strEntryParam.clear();
-        doc.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
+        doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
     } else {
         m_nPictureState = -8888;
         InvalidateView(true);

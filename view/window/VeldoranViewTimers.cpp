@@ -63,7 +63,7 @@ void CVeldoranView::OnTimer(int id)
             // An index past the page list reads as its end.
             const std::string& entry = m_pPages->AlbumPage(m_nPageIndex);
             if (entry.empty() || entry == "999") {
-                doc.drawFrame.m_nMapDisplayMode = map_display::kIdle;
+                doc.repaint.m_nMapDisplayMode = map_display::kIdle;
                 m_nAlbumTicks = 0;
                 InvalidateView(false);
                 return;
@@ -75,7 +75,7 @@ void CVeldoranView::OnTimer(int id)
             }
             break;
         }
-        doc.drawFrame.m_nMapDisplayMode =
+        doc.repaint.m_nMapDisplayMode =
             m_nPageIndex == doc.entry.m_nAlbumPageCount ? map_display::kIdle : map_display::kAlbum;
         m_nAlbumTicks = 0;
         InvalidateView(false);

@@ -11,8 +11,8 @@ void CVeldoranView::OnTracks()
     if (doc.RunTrackDialog() == -1)
         return;
     const auto showSheetAgain = [&doc, this] {
-        doc.FindSheetByName(doc.drawFrame.m_strMapName, doc.folders.m_strSheetIndexFile);
-        doc.drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        doc.FindSheetByName(doc.position.m_strMapName, doc.folders.m_strSheetIndexFile);
+        doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
         InvalidateView();
     };
     if (doc.tracks.m_bTrackList == 0) {

@@ -14,11 +14,11 @@ void OnViewWindowActivation(CVeldoranView& view, bool active)
     if (doc.repaint.m_bLayerDialogOpen == 1) {
         // The dialog uncovers (or covers) the view: the erase that then ran puts the saved mode back.
         doc.repaint.m_bLayerDialogOpen = 0;
-        doc.drawFrame.m_nMapDisplayMode = doc.repaint.m_nSavedMapDisplayMode;
+        doc.repaint.m_nMapDisplayMode = doc.repaint.m_nSavedMapDisplayMode;
         doc.repaint.m_bMapErasedByDialog = 1;
         view.InvalidateView(true);
     }
-    const int shownMode = doc.drawFrame.m_nMapDisplayMode;
+    const int shownMode = doc.repaint.m_nMapDisplayMode;
     const bool repaintPending = view.IsRepaintPending();
     view.OnActivateView(active);
     // Activation set the main-map mode for the repaint that an uncovered window got. Here an
@@ -26,9 +26,9 @@ void OnViewWindowActivation(CVeldoranView& view, bool active)
     // picture on screen stands, and so does the mode that describes it (the arrow keys and the
     // right button act only on a map on screen).
     if (active && !repaintPending)
-        doc.drawFrame.m_nMapDisplayMode = shownMode;
+        doc.repaint.m_nMapDisplayMode = shownMode;
     // Deactivation set the mode that copies the saved picture back; a repaint already asked for
     // (a map type or colour set just chosen) still draws what it was asked to.
     if (!active && repaintPending)
-        doc.drawFrame.m_nMapDisplayMode = shownMode;
+        doc.repaint.m_nMapDisplayMode = shownMode;
 }

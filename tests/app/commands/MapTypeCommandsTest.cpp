@@ -24,7 +24,7 @@ TEST_F(DocumentCommands, MapTypeDialogGetsTheSettingsAndItsCancelChangesNothing)
     EXPECT_EQ(doc->position.m_nPrefectureSel, 0);
     EXPECT_EQ(doc->menus.m_nGuideMapIndex, -1);
     EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 12) << "drawn anew, not copied back";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 12) << "drawn anew, not copied back";
 }
 
 TEST_F(DocumentCommands, MapTypeAnswerIsStoredAndRedrawsOnlyWhenAsked)
@@ -41,12 +41,12 @@ TEST_F(DocumentCommands, MapTypeAnswerIsStoredAndRedrawsOnlyWhenAsked)
     EXPECT_EQ(doc->position.m_nMapPjctn, 2);
     EXPECT_EQ(doc->colours.m_nCstlnColor, 11);
     EXPECT_EQ(doc->colours.m_nPrfCstClr, 19);
-    EXPECT_EQ(doc->drawFrame.m_nClipIndexMap, 1);
+    EXPECT_EQ(doc->position.m_nClipIndexMap, 1);
     EXPECT_EQ(doc->pointer.m_nMouseDrag, 0) << "the whole-country map takes the saved drag mode";
     EXPECT_EQ(doc->position.m_nPrefectureSel, 0);
     EXPECT_EQ(doc->position.m_strPrefFlags, FlagsWith(0) + "1") << "no rest: the flags stay";
     EXPECT_EQ(redraws, 0);
-    const int modeBefore = doc->drawFrame.m_nMapDisplayMode;
+    const int modeBefore = doc->repaint.m_nMapDisplayMode;
 
     // Field 0 asks for the redraw; a short answer reads its missing fields as 0.
     Answer("OnMapTypeSet", "1|2|4|");
@@ -57,7 +57,7 @@ TEST_F(DocumentCommands, MapTypeAnswerIsStoredAndRedrawsOnlyWhenAsked)
     EXPECT_EQ(doc->pointer.m_nMouseDrag, 1);
     EXPECT_EQ(redraws, 1);
     EXPECT_NE(modeBefore, 12);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 12) << "the map drawn anew in its new kind and tints";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 12) << "the map drawn anew in its new kind and tints";
 }
 
 TEST_F(DocumentCommands, MapTypeAnswerForAPrefectureMap)
@@ -78,7 +78,7 @@ TEST_F(DocumentCommands, MapTypeAnswerForAPrefectureMap)
         doc->position.m_nPrefecture = 5;
         doc->position.m_nMapFrame = doc->position.m_nMapFrameCopy2 = 1;
         redraws = 0;
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
         Answer("OnMapTypeSet", Bars({0, 0, 3, 0, 1, 0, 1, 10, 18, 0}) + FlagsWith(c.firstFlag));
         EXPECT_EQ(doc->SelectMapType(0), c.result);
         EXPECT_EQ(doc->position.m_nMapType, c.type);
@@ -88,7 +88,7 @@ TEST_F(DocumentCommands, MapTypeAnswerForAPrefectureMap)
         EXPECT_EQ(doc->position.m_nMapFrameCopy2, doc->position.m_nMapFrame);
         EXPECT_EQ(doc->position.m_strPrefFlags, FlagsWith(c.firstFlag));
         EXPECT_EQ(redraws, c.redraws);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, c.redraws ? 12 : 10);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, c.redraws ? 12 : 10);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(DocumentCommands, APrefectureMapGoesToTheDialogAsTypeThreeButStaysTypeTwo
 {
     doc->position.m_nMapType = 2;
     doc->position.m_nPrefectureSel = 4;
-    doc->drawFrame.m_nClipIndexMap = 1;
+    doc->position.m_nClipIndexMap = 1;
     EXPECT_EQ(doc->SelectMapType(0), -1);
     EXPECT_EQ(fakedoc::Calls()[0].substr(0, 18), "OnMapTypeSet(0,13,");
     EXPECT_EQ(doc->position.m_nMapType, 2) << "a cancel leaves no type 3 behind";
@@ -113,7 +113,7 @@ TEST_F(DocumentCommands, KeysForThePrefectureMapAndAnotherRegion)
     Run(32788);
     EXPECT_EQ(doc->position.m_nMapType, 2);
     EXPECT_EQ(doc->position.m_nPrefectureSel, 0);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 12);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 12);
     EXPECT_EQ(doc->statistics.m_nShow, -1);
     EXPECT_EQ(redraws, 1);
 
@@ -124,7 +124,7 @@ TEST_F(DocumentCommands, KeysForThePrefectureMapAndAnotherRegion)
         doc->position.m_nMapType = 2;
         doc->repaint.m_bMapOnScreen = 1;
         Run(33149);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, mode) << "any other text keeps the mode";
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, mode) << "any other text keeps the mode";
         EXPECT_EQ(doc->position.m_nMapType, 1);
         EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
     }
@@ -149,7 +149,7 @@ TEST_F(DocumentCommands, TextBackgroundAndRouteAreaIndexMap)
     doc->position.m_nMapFrame = doc->position.m_nMapFrameCopy2 = 1;
     doc->position.m_nPrefectureSel = 4;
     doc->OnRouteAreaIndexMap();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 1);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 1);
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(doc->position.m_nMapFrameCopy2, 2);
     EXPECT_EQ(doc->position.m_nMapType, 2);
@@ -172,12 +172,12 @@ TEST_F(DocumentCommands, ColourSetTakesPaletteAndColoursAndRedrawsForEachReason)
     Answer("OnMapPalleteSet", Bars({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) + "PaletteChange");
     Run(33265);
     EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 11);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 11);
 
     Answer("OnMapPalleteSet", Bars({2, 10, 20, 30, 4, 5, 6, 7, 8, 9}) + "PaletteChange");
     Run(33262);
     EXPECT_EQ(redraws, 3);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 12);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 12);
     EXPECT_EQ(doc->colours.m_nPaletteNo, 2);
     EXPECT_EQ(doc->colours.m_crSeaColour, vd::RGB(10, 20, 30));
 

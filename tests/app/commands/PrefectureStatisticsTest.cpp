@@ -147,7 +147,7 @@ TEST_F(PrefectureStatistics, AnswersSetTheElements)
     EXPECT_EQ(Settings(doc->statistics), (std::array<int, 12>{1, 1, 1, 2, 1, 2, 5, 1, 3, 0, 1, 1}));
     EXPECT_EQ(doc->statistics.m_strPrefDataName, "＊人口");
     EXPECT_EQ(doc->statistics.m_strPrefDataFile, doc->folders.m_strAppDir + "MAPELMNT\\A.DAT");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->position.m_nMapType, 2);
     EXPECT_EQ(redraws, 0) << "the view that called redraws";
 

@@ -42,12 +42,12 @@ TEST_F(DocumentCommands, EachRegistrationModeStartsAndTheSameCommandEndsIt)
     }
     // Ending the update mode redraws, and the guide map in its own mode.
     EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->spec.m_nPlaceNamePopupActive, 1);
     doc->position.m_nMapType = 4;
     Run(32893);
     Run(32893);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 24);
 }
 
 TEST_F(DocumentCommands, ARunningModeIsEndedByAnyRegistrationCommand)
@@ -100,7 +100,7 @@ TEST_F(DocumentCommands, DataSourceChoiceSetsTheDataFile)
     EXPECT_EQ(Calls()[0], "OnDataSourceSet(2,[off],[Z:\\app\\SOURCE\\])");
     EXPECT_EQ(flagWhileOpen, 1);
     EXPECT_EQ(doc->repaint.m_bLayerDialogOpen, 0);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5) << "Cancel redraws the main map";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5) << "Cancel redraws the main map";
     EXPECT_EQ(redraws, 1);
 
     // Number 0 is the common file, whatever the title.
@@ -120,16 +120,16 @@ TEST_F(DocumentCommands, DataSourceChoiceSetsTheDataFile)
 
     // From the finished map: the same file lists the sources (mode 7), another one redraws.
     Answer("OnDataSourceSet", "3|on|HD 旅行");
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     doc->repaint.m_bMapOnScreen = 1;
     Run(32897);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 7);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 7);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
     EXPECT_EQ(script->messageBoxes().size(), 1u) << "a hard-disk source asks for no CD-ROM";
     Answer("OnDataSourceSet", "4|on|HD 旅行");
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     Run(32897);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
 
     EXPECT_TRUE(Update(32897).enabled);
     doc->position.m_nMapType = 4;
@@ -151,7 +151,7 @@ TEST_F(DocumentCommands, SheetRegistrationReloadsTheMenuBarAfterAChange)
     doc->repaint.m_bMapOnScreen = 1;
     Run(32808);
     EXPECT_EQ(doc->menus.m_nMenuBarState, -3);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
     EXPECT_EQ(redraws, 1);
 }

@@ -23,7 +23,7 @@ protected:
         std::filesystem::create_directories(vd::applicationFolderPath() / "ROUTAREA");
         doc->folders.m_strRouteAreaDir = folder;
         doc->environment.m_strEditor = "Z:\\usr\\bin\\editor";
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
     }
     // A route file of `lines` point lines (an empty line after each tenth); its Windows path.
     std::string WriteRoute(const std::string& name, int lines) const
@@ -61,7 +61,7 @@ TEST_F(RouteCommands, AChosenRouteLoadsItsFirst101LinesIntoTheBlockAroundIt)
     EXPECT_EQ(doc->routes.m_astrRoutePoint[100], "点100 35.0000 135.0000 項目 c:\\a.txt");
     EXPECT_EQ(doc->routes.m_astrRoutePoint[101], "999");
     EXPECT_EQ(doc->routes.m_strEntryMode, "") << "a route after an area is a route";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 3);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 3);
     EXPECT_EQ(redraws, 1);
 }
 
@@ -101,7 +101,7 @@ TEST_F(RouteCommands, ACancelledChoiceOrAMissingFileLeavesTheMapAsItIs)
     Run(33253);
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
     EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 3.0f);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->routes.m_strRoutePlayMode, "AUTO");
 
     Answer("OnRouteInformation", "0|消えた|" + folder + "GONE|MANUAL");
@@ -110,7 +110,7 @@ TEST_F(RouteCommands, ACancelledChoiceOrAMissingFileLeavesTheMapAsItIs)
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
     EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 3.0f);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "前の点");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(redraws, 0);
 }
 
@@ -132,24 +132,24 @@ TEST_F(RouteCommands, ARegisteredPointLoadsTheRouteOrAreaItNames)
         EXPECT_EQ(doc->position.m_nMapFrame, 2);
         EXPECT_EQ(doc->routes.m_strEntryMode, c.mode);
         EXPECT_EQ(doc->routes.m_nRouteLineCount, 2);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 3);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 3);
         EXPECT_EQ(redraws, 1);
     }
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     doc->position.m_nMapType = 2;
     doc->LoadRouteFromItem("京都 35.0000 135.4500 ルート " + folder + "GONE");
     EXPECT_EQ(doc->position.m_nMapType, 2);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
 TEST_F(RouteCommands, TheIndexMapCommandsAndTheSelectionsEnabling)
 {
     for (int id : {33269, 33270}) {
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
         doc->position.m_nMapType = 1;
         doc->position.m_nPrefectureSel = 4;
         Run(id);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 1);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 1);
         EXPECT_EQ(doc->position.m_nMapType, 2);
         EXPECT_EQ(doc->position.m_nPrefectureSel, 0);
     }

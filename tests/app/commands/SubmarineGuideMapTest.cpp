@@ -39,11 +39,11 @@ TEST_F(DocumentCommands, SubmarineAnswerIsStoredAndRedrawsTheLayeredMap)
 
     for (const auto& [layer, figure] : {std::pair{1, 0}, {0, 1}}) {
         doc->position.m_nMapFigure = figure;
-        doc->drawFrame.m_nPrefMapState = 0;
+        doc->repaint.m_nPrefMapState = 0;
         Answer("OnSubmarineTvlSet", vd::format("%d|1|0|0|0|E:\\sea\\", layer));
         Run(32813);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 12);
-        EXPECT_EQ(doc->drawFrame.m_nPrefMapState, -1);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 12);
+        EXPECT_EQ(doc->repaint.m_nPrefMapState, -1);
     }
     EXPECT_EQ(redraws, 2);
 
@@ -62,7 +62,7 @@ TEST_F(DocumentCommands, DepthFileStatusAndBuildingEachSeaArea)
         doc->repaint.m_bMapOnScreen = 1;
         Run(32814);
         EXPECT_EQ(doc->depth.m_nSubmarineLayer, after);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 22);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 22);
         EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
     }
     // Building needs depth data in the registered folder.
@@ -70,10 +70,10 @@ TEST_F(DocumentCommands, DepthFileStatusAndBuildingEachSeaArea)
     std::ofstream(doctest::Home() / "DEPTH" / "DP34_135.txt") << "34.0 135.0 -10\n";
     doc->folders.m_strSubmarineDir = vd::toWindowsPath((doctest::Home() / "DEPTH").string()).value_or("") + "\\";
     for (int area = 0; area < 4; ++area) {
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
         Run(32815 + area);
         EXPECT_EQ(doc->depth.m_nSubmarineView, area);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 23);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 23);
     }
     EXPECT_EQ(redraws, 7);
 }
@@ -87,7 +87,7 @@ TEST_F(DocumentCommands, GuideMapGetsItsOwnEmptyPointFile)
     doc->repaint.m_bMapOnScreen = 1;
     doc->OpenGuideMap(2);
     EXPECT_EQ(doc->menus.m_nGuideMapIndex, 2);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 24);
     EXPECT_EQ(doc->menus.m_astrGuideMapCurrent[1], "京都");
     EXPECT_EQ(doc->menus.m_astrGuideMapCurrent[0], "MAPS\\KYOTO.JPG");
     EXPECT_EQ(doc->menus.m_astrGuideMapCurrent[2], doc->folders.m_strAppDir + "GUIDEMAP\\KYOTO.dat");
@@ -105,9 +105,9 @@ TEST_F(DocumentCommands, GuideMapGetsItsOwnEmptyPointFile)
 
     // An entry without a blank only changes the mode.
     doc->menus.m_astrGuideMap[4] = "nothing";
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     doc->OpenGuideMap(4);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 24);
     EXPECT_EQ(doc->menus.m_nGuideMapIndex, 4);
     EXPECT_EQ(doc->menus.m_astrGuideMapCurrent[1], "京都");
     EXPECT_EQ(redraws, 2);
@@ -120,10 +120,10 @@ TEST_F(DocumentCommands, RestoringThePreviousDisplay)
     doc->repaint.m_bMapErasedByDialog = 1;
     doc->repaint.m_nSavedMapDisplayMode = 19;
     doc->RestorePreviousDisplay();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 19);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 19);
     EXPECT_EQ(doc->repaint.m_bMapErasedByDialog, 0);
     doc->repaint.m_nSavedMapDisplayMode = 0;
     doc->RestorePreviousDisplay();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(redraws, 2);
 }

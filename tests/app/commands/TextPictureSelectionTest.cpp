@@ -48,7 +48,7 @@ protected:
             text += std::string(record) + "\r\n";
         std::ofstream(vd::applicationFolderPath() / "SOURCE" / "points.dat", std::ios::binary) << vd::utf8ToCp932(text);
         doc->registered.m_strDataFile = vd::applicationFolder() + "SOURCE\\points.dat";
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
     }
     void Answer(vd::ui::Script::DialogActions actions) { script->answerDialog(vd::ui::kProgramModule, 136, std::move(actions)); }
 };
@@ -80,7 +80,7 @@ TEST_F(Selection, TextsAreListedByRegionAndTheChosenOneIsShownAsATextPage)
     EXPECT_EQ(doc->registered.m_strRegionName, "全国");
     EXPECT_EQ(doc->drawFrame.m_strEntryParam, "c:\\osaka.txt");
     EXPECT_EQ(doc->entry.m_strTextPageFile, "c:\\osaka.txt");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 19);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 19);
     EXPECT_EQ(redraws, 1);
 
     // The last choice is selected again; a double click chooses at once; the dialog form of texts.
@@ -93,7 +93,7 @@ TEST_F(Selection, TextsAreListedByRegionAndTheChosenOneIsShownAsATextPage)
     Run(32892);
     EXPECT_EQ(doc->registered.m_strSelectedEntry, "京都/寺");
     EXPECT_EQ(doc->drawFrame.m_strEntryParam, "c:\\kyoto.txt");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
 }
 
 TEST_F(Selection, PicturesAreListedWithTheirTextAndShownByKind)
@@ -112,7 +112,7 @@ TEST_F(Selection, PicturesAreListedWithTheirTextAndShownByKind)
     EXPECT_EQ(doc->entry.m_strEntryTarget, "c:\\Osaka.JPG");
     EXPECT_EQ(doc->drawFrame.m_strEntryParam, "");
     EXPECT_EQ(doc->drawFrame.m_nFileKind, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 17);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 17);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
 
     // A bitmap is shown by the view's own picture mode.
@@ -122,7 +122,7 @@ TEST_F(Selection, PicturesAreListedWithTheirTextAndShownByKind)
     });
     Run(32896);
     EXPECT_EQ(doc->entry.m_strEntryTarget, "c:\\sakyu.bmp");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 14);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 14);
 }
 
 TEST_F(Selection, CancelKeepsTheDisplayAndRestoresAnErasedMap)
@@ -131,12 +131,12 @@ TEST_F(Selection, CancelKeepsTheDisplayAndRestoresAnErasedMap)
     doc->repaint.m_nSavedMapDisplayMode = 10;
     doc->repaint.m_bMapErasedByDialog = 1;
     Run(32896);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->repaint.m_bMapErasedByDialog, 0);
     EXPECT_EQ(redraws, 1);
     Answer([](vd::DialogDriver& d) { d.click(vd::IDOK); }); // OK without a choice
     Run(32892);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
 }
 
 TEST_F(Selection, DivisionsNarrowTheListAndAreEditedThroughTheDivisionDialog)

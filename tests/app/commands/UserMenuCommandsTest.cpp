@@ -52,7 +52,7 @@ TEST_F(DocumentCommands, MenuRegistrationReloadsTheMenuBarOfItsKind)
         Run(id);
         EXPECT_EQ(Calls()[0], vd::format("OnDlgMenuBarFileUpdate([Z:\\app\\],[ed],%d)", kind));
         EXPECT_EQ(doc->menus.m_nMenuBarState, state);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
         EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
     }
     EXPECT_EQ(redraws, 3);
@@ -70,8 +70,8 @@ TEST_F(DocumentCommands, PrefectureMapOfTheChosenPrefecture)
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(doc->position.m_nMapFrameCopy2, 2);
     EXPECT_EQ(doc->position.m_nMapType, 2);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 12);
-    EXPECT_EQ(doc->drawFrame.m_nPrefMapState, -1);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 12);
+    EXPECT_EQ(doc->repaint.m_nPrefMapState, -1);
     EXPECT_EQ(doc->menus.m_nGuideMapIndex, -1);
     EXPECT_EQ(doc->position.m_strPrefFlags, FlagsWith(13) + "1");
     EXPECT_EQ(Update(32812).checked, 1);
@@ -116,12 +116,12 @@ TEST_F(DocumentCommands, TextMenuEntriesShowTheirTextAsTheProfileSays)
     doc->drawFrame.m_strEntryState = "x";
 
     doc->environment.m_strTextAppear = "Dialog";
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     doc->RunMenuBarEntry(3, 2);
     EXPECT_EQ(doc->drawFrame.m_strEntryTitle, "案内");
     EXPECT_EQ(doc->drawFrame.m_strEntryState, "");
     EXPECT_EQ(doc->drawFrame.m_strEntryParam, file);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
     ASSERT_EQ(Calls().size(), 1u);
     EXPECT_EQ(Calls()[0], "OnTextDisplayDaialog([" + doc->folders.m_strAppDir + "TEXT\\NOTE.TXT],[案内],[])");
     EXPECT_EQ(redraws, 0);
@@ -131,7 +131,7 @@ TEST_F(DocumentCommands, TextMenuEntriesShowTheirTextAsTheProfileSays)
     EXPECT_EQ(doc->entry.m_strTextPageTitle, "案内");
     EXPECT_EQ(doc->entry.m_strEntryCaption, "案内") << "the page's title box";
     EXPECT_EQ(doc->entry.m_strTextPageFile, file);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 19);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 19);
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(Calls().size(), 1u);
 
@@ -159,12 +159,12 @@ TEST_F(DocumentCommands, ProgramMenuEntriesSplitAtTheDollar)
         SCOPED_TRACE(c.entry);
         doc->menus.m_astrMenuBarEntry[34 * 8 + 6] = c.entry;
         doc->environment.m_nJpegProcess = c.jpegProcess;
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
         doc->RunMenuBarEntry(34, 6);
         EXPECT_EQ(doc->entry.m_strEntryTarget, c.target);
         EXPECT_EQ(doc->drawFrame.m_strEntryParam, c.param);
         EXPECT_EQ(doc->drawFrame.m_nFileKind, c.kind);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     }
     EXPECT_EQ(CVeldoranDoc::GetFileKind("C:\\bin\\viewer.exe"), 9);
 

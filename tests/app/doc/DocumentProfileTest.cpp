@@ -64,7 +64,7 @@ TEST_F(DocumentProfile, FirstRunWritesOnlyItsKeysAndTakesEveryDefault)
     EXPECT_EQ(doc->spec.m_dDepLonMin, 31);
     EXPECT_EQ(doc->registered.m_astrDivName[3], "岐阜　・　滋賀");
     EXPECT_EQ(doc->registered.m_astrDivNeX[5], "137.0000");
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪");
+    EXPECT_EQ(doc->position.m_strMapName, "京都及大阪");
     EXPECT_EQ(doc->position.m_strDistrict, "近畿中部");
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(doc->position.m_nMapFrameCopy2, 2);
@@ -95,7 +95,7 @@ TEST_F(DocumentProfile, DestructorWritesTheRunBackAndTheNextRunReadsIt)
     {
         auto doc = std::make_unique<CVeldoranDoc>();
         doc->position.m_nMapFrame = 3;
-        doc->drawFrame.m_strMapName = "東京";
+        doc->position.m_strMapName = "東京";
         doc->position.m_strDistrict = "関東";
         doc->spec.m_strDepature = "札幌";
         doc->spec.m_dDepLatDeg = 43.9;
@@ -136,7 +136,7 @@ TEST_F(DocumentProfile, DestructorWritesTheRunBackAndTheNextRunReadsIt)
     auto next = std::make_unique<CVeldoranDoc>();
     EXPECT_TRUE(script->messageBoxes().empty());
     EXPECT_EQ(next->position.m_nMapFrame, 1);
-    EXPECT_EQ(next->drawFrame.m_strMapName, "京都及大阪"); // the start map comes from System, not LastData
+    EXPECT_EQ(next->position.m_strMapName, "京都及大阪"); // the start map comes from System, not LastData
     EXPECT_EQ(next->spec.m_strDepature, "札幌");
     EXPECT_EQ(next->spec.m_dDepLatDeg, 43);
     EXPECT_EQ(next->spec.m_dDepLatMin, -3);
@@ -291,9 +291,9 @@ TEST_F(DocumentProfile, EveryStoredKeyIsReadIntoItsMember)
     EXPECT_EQ(doc->environment.m_strEditor, "Z:\\usr\\bin\\kate");
     EXPECT_EQ(doc->environment.m_nJpegProcess, 0);
     EXPECT_EQ(doc->position.m_nMapProjection, 2);
-    EXPECT_EQ(doc->drawFrame.m_nClipIndexMap, 1);
+    EXPECT_EQ(doc->position.m_nClipIndexMap, 1);
     EXPECT_EQ(doc->folders.m_strSubmarineDir, "D:\\SEA\\");
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
     EXPECT_EQ(doc->position.m_strDistrict, "関東");
     EXPECT_EQ(doc->environment.m_nPicturePosition, 4);
     EXPECT_EQ(doc->environment.m_nPicturePositionCopy, 4);
@@ -358,7 +358,7 @@ TEST(DocumentLibraries, AMissingDovanneIsReportedAndConstructionGoesOn)
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_NE(script->messageBoxes()[0].text.find("Can't load Dovanne.dll."), std::string::npos);
     EXPECT_EQ(script->messageBoxes()[0].style & vd::MB_ICONMASK, vd::MB_ICONEXCLAMATION);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪");
+    EXPECT_EQ(doc->position.m_strMapName, "京都及大阪");
     // Without Pelmora the layer settings files stay missing; nothing else depends on it.
     EXPECT_FALSE(fs::exists(Home() / "DddMFile.dat"));
     EXPECT_TRUE(fs::exists(Home() / "MAPFILE.DAT"));

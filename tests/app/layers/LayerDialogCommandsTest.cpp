@@ -67,7 +67,7 @@ TEST_F(LayerDocument, PointAnswerIsStoredAndSentBackInTheDialogsLayout)
     EXPECT_EQ(doc->m_astrPointFile[29], "f29");
     EXPECT_EQ(doc->layerChoice.m_nLayerPreset, 0);
     EXPECT_EQ(doc->m_anFineMeshFlag[6], 0);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(redraws, 1);
 
     fakelayers::Log().clear();
@@ -127,7 +127,7 @@ TEST_F(LayerDocument, AllPointRowsOffStillRedraws)
     Answer("OnDlgWhtDpSet", answer);
     doc->OnPointDataSettings();
     EXPECT_EQ(doc->m_anPointRowFlag[0][6], 0);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(redraws, 1);
 }
 

@@ -20,7 +20,7 @@ TEST_F(LayerDocument, AreaSelectionReplacesTheFlagsAndRedrawsOnlyWithALayerOn)
     EXPECT_EQ(redraws, 0);
     doc->geology.m_nLandClassLayer = 1;
     doc->OnLayerAreaSelect();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(redraws, 1);
     Answer("OnDddAreaSelect", "");
     doc->OnLayerAreaSelect();
@@ -85,7 +85,7 @@ TEST_F(LayerDocument, CancelAllSwitchesOnlyWhatIsOn)
     EXPECT_EQ(doc->geology.m_nLandClassLayer, -1);
     EXPECT_EQ(doc->seismic.m_bSeismicLayer, 1);
     EXPECT_EQ(doc->layerChoice.m_nLayerPreset, 0);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(doc->IsAnyLayerSelected(2), 0);
 }
@@ -122,8 +122,8 @@ TEST_F(LayerDocument, DragModesAndBoundaryConversion)
     // The conversion is Surrick's: while its entry point is missing the map stays (the user is
     // told which part is missing).
     const bool landed = vd::entryPoint<OnCityBoundarySet_fn>("SURRICK.DLL", "OnCityBoundarySet") != nullptr;
-    const int mode = doc->drawFrame.m_nMapDisplayMode;
+    const int mode = doc->repaint.m_nMapDisplayMode;
     doc->OnBoundaryConversion();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, landed ? 30 : mode);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, landed ? 30 : mode);
     EXPECT_EQ(redraws, landed ? 1 : 0);
 }

@@ -111,7 +111,7 @@ TEST_F(LayerDocument, PresetAnswerComesBackIntoTheFlags)
     EXPECT_EQ(doc->geology.m_astrGeoText, (std::array<std::string, 6>{"g0", "g1", "g2", "g3", "g4|g5", ""}));
     EXPECT_EQ(doc->geology.m_nGeoLegendKind, 1);
     EXPECT_EQ(doc->seismic.m_bSeismicLayer, 1) << "the preset leaves the seismic layer alone";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(redraws, 1);
 
     // Without "|" the 1/10-mesh values are 0; an answer without "#" or its strings is refused.
@@ -182,7 +182,7 @@ TEST_F(LayerDocument, SeismicSettingsAnswerAndSwitchOffs)
     EXPECT_EQ(doc->geology.m_nLandClassLayer, 0);
     EXPECT_EQ(doc->geology.m_nGeoLegendKind, 2);
     EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0) << "the map mode stays";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0) << "the map mode stays";
 
     struct Case {
         std::string answer;

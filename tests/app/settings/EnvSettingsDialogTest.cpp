@@ -50,7 +50,7 @@ TEST_F(EnvSettings, FirstOpeningWritesThePlaceNameListAndALargerBlockRedraws)
     EXPECT_EQ(doc->repaint.m_bLayerDialogOpen, 0);
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(doc->position.m_nMapMode, 25);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
     EXPECT_EQ(updates, 1);
     EXPECT_TRUE(ChangedKeys(before, ProfileValues()).empty()) << "the number of sheets has no key of its own";

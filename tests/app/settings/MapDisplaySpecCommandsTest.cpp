@@ -86,7 +86,7 @@ TEST_F(MapDisplaySpecCommands, BothMenuItemsAreEnabledAndRunIt)
 
 TEST_F(MapDisplaySpecCommands, TheMappingMenuOfARightClickRunsIt)
 {
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     view->Navigation().m_nCursorInFrame = -1;
     run->script->answerPopupMenu(ID_MAP_DISPLAY_SPEC_POPUP);
     view->OnRButtonDown(vd::MK_RBUTTON, {700, 300});
@@ -100,10 +100,10 @@ TEST_F(MapDisplaySpecCommands, Button326OnTheMainMapRunsIt)
     view->Navigation().SetViewButton(26, "仕様", 10, 10, 60, 30);
     vd::Button* button = view->Navigation().ViewButton(26);
     ASSERT_NE(button, nullptr);
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     vd::DialogDriver::clickControl(*button);
     EXPECT_EQ(Runs(), 1);
-    doc->drawFrame.m_nMapDisplayMode = 13; // an album page: the button turns the page instead
+    doc->repaint.m_nMapDisplayMode = 13; // an album page: the button turns the page instead
     vd::DialogDriver::clickControl(*button);
     EXPECT_EQ(Runs(), 1);
 }

@@ -24,8 +24,8 @@ protected:
         InstallFakeEditor();
         doc = std::make_unique<CVeldoranDoc>();
         doc->repaint.m_fnUpdateAllViews = [this] { ++updates; };
-        doc->drawFrame.m_astrMapEntry[15] = "東京";
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->position.m_astrMapEntry[15] = "東京";
+        doc->repaint.m_nMapDisplayMode = 10;
     }
     // Runs the dialog with the actions, opened on a tab.
     void RunSpec(int tab, std::function<void(vd::DialogDriver&)> actions)
@@ -69,7 +69,7 @@ TEST_F(MapDisplaySpecRun, CancelChangesNothingAndDrawsNothing)
     EXPECT_EQ(doc->spec.m_nPointerCoords, 0);
     EXPECT_EQ(doc->spec.m_nSpecDialogTab, 0);
     EXPECT_EQ(updates, 0);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
 TEST_F(MapDisplaySpecRun, OnlyTheStartCityStoresWithoutARedraw)
@@ -93,7 +93,7 @@ TEST_F(MapDisplaySpecRun, OnlyTheStartCityStoresWithoutARedraw)
     EXPECT_EQ(doc->spec.m_nPointerCoords, 1);
     EXPECT_EQ(doc->spec.m_nSpecDialogTab, kDistance);
     EXPECT_EQ(updates, 0);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
 TEST_F(MapDisplaySpecRun, SymbolSizeShowsTheSheetAgainOrTheGuideMap)
@@ -103,13 +103,13 @@ TEST_F(MapDisplaySpecRun, SymbolSizeShowsTheSheetAgainOrTheGuideMap)
         d.click(vd::IDOK);
     });
     EXPECT_EQ(doc->spec.m_nSymbolSize, 1);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京") << "the current sheet shown again";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_strMapName, "東京") << "the current sheet shown again";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(doc->spec.m_nKeywordActive, 0);
 
     doc->position.m_nMapType = 4;
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     RunSpec(kPoints, [](vd::DialogDriver& d) {
         d.click(specpointids::IDC_LARGE);
         d.setText(specpointids::IDC_KEYWORD, "寺");
@@ -118,7 +118,7 @@ TEST_F(MapDisplaySpecRun, SymbolSizeShowsTheSheetAgainOrTheGuideMap)
     EXPECT_EQ(doc->spec.m_nSymbolSize, 3);
     EXPECT_EQ(doc->spec.m_strPointKeyword, "寺");
     EXPECT_EQ(doc->spec.m_nKeywordActive, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 24);
     EXPECT_EQ(updates, 2);
 }
 
@@ -257,7 +257,7 @@ TEST_F(MapDisplaySpecRun, MapPageCaptionsFollowTheMapAndTheBorders)
     EXPECT_EQ(doc->spec.m_strPrefBorderColour, "RED");
     EXPECT_EQ(doc->spec.m_nCityBorderColour, 10);
     EXPECT_EQ(doc->position.m_nMapFigure, 1) << "the figure is only shown; another map type keeps it";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
 
     doc->position.m_nMapType = 1;
     doc->folders.m_strCityBorderDir = "Z:\\data\\CityPlgn\\";

@@ -79,7 +79,7 @@ TEST(DepthFilesCommand, BundledDepthsChosenBuiltAndShown)
     // 作成状況: each file framed in blue on the overview; mesh 5235's south edge runs along
     // y = 382 from 135 E eastwards.
     ASSERT_TRUE(ChooseFromMenus(w.bar(), kDepthFileStatus));
-    ASSERT_TRUE(waitFor([&] { return doc.drawFrame.m_nMapDisplayMode == 22 || !w.repaintPending(); }));
+    ASSERT_TRUE(waitFor([&] { return doc.repaint.m_nMapDisplayMode == 22 || !w.repaintPending(); }));
     ASSERT_TRUE(waitFor([&] { return !w.repaintPending(); }));
     const QImage shown = w.shown();
     const int x = doc.pointer.m_nOverviewOriginX;
@@ -110,12 +110,12 @@ TEST(DepthFilesCommand, BuildingWithoutDepthDataSaysWhyNothingWasMade)
         SCOPED_TRACE(c.folder);
         doc.folders.m_strSubmarineDir = c.folder;
         const std::size_t before = w.run.script->messageBoxes().size();
-        const int mode = doc.drawFrame.m_nMapDisplayMode;
+        const int mode = doc.repaint.m_nMapDisplayMode;
         ASSERT_TRUE(ChooseFromMenus(w.bar(), kBuildCentralJapan));
         ASSERT_TRUE(waitFor([&] { return w.run.script->messageBoxes().size() > before; }));
         EXPECT_NE(w.run.script->messageBoxes().back().text.find(c.says), std::string::npos)
             << w.run.script->messageBoxes().back().text;
-        EXPECT_EQ(doc.drawFrame.m_nMapDisplayMode, mode) << "no build page";
+        EXPECT_EQ(doc.repaint.m_nMapDisplayMode, mode) << "no build page";
     }
     EXPECT_TRUE(FilesIn(empty / "SEAFLOOR").empty());
 }
@@ -139,7 +139,7 @@ bool ShowSeaFloor(MainWindow& w, int method, bool relief)
     const auto drawn = [&] {
         const CVeldoranDoc& doc = w.doc();
         return doc.depth.m_nSubmarineLayer == 1 && doc.depth.m_anSubmarineSetting[0] == method &&
-               doc.depth.m_anSubmarineSetting[1] == (relief ? 1 : 0) && doc.drawFrame.m_nMapDisplayMode == 10 &&
+               doc.depth.m_anSubmarineSetting[1] == (relief ? 1 : 0) && doc.repaint.m_nMapDisplayMode == 10 &&
                !w.repaintPending();
     };
     // The dialog's closing activates the main window again, which may erase and draw once more.
@@ -195,7 +195,7 @@ TEST(DepthFilesCommand, TheSoundingsReadingLineIsGoneOnceTheMapIsWhole)
     for (const QSize size : {QSize(721, 800), QSize(1280, 1000)}) {
         w.main->resize(size);
         QTest::qWait(200);
-        ASSERT_TRUE(waitFor([&] { return doc.drawFrame.m_nMapDisplayMode == 10 && !w.repaintPending(); }, 20000));
+        ASSERT_TRUE(waitFor([&] { return doc.repaint.m_nMapDisplayMode == 10 && !w.repaintPending(); }, 20000));
         const QImage shown = w.shown();
         int red = 0, black = 0;
         for (int y = shown.height() - 27; y < shown.height(); ++y)
@@ -215,7 +215,7 @@ TEST(DepthFilesCommand, StartBlockInEverySeaFloorMode)
     CVeldoranDoc& doc = w.doc();
     // A window large enough for the legend to stand clear of the view's buttons.
     w.main->resize(QSize(1280, 1000));
-    ASSERT_TRUE(waitFor([&] { return doc.drawFrame.m_nMapDisplayMode == 10 && !w.repaintPending(); }));
+    ASSERT_TRUE(waitFor([&] { return doc.repaint.m_nMapDisplayMode == 10 && !w.repaintPending(); }));
     ASSERT_TRUE(ChooseAndBuildBundledDepths(w));
     ASSERT_EQ(doc.position.m_nMapFrame, 2);
     const BlockPlace place = PlaceOf(doc);

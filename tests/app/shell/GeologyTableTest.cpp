@@ -45,7 +45,7 @@ TEST(GeologyTable, ArrowKeysLeaveTheTableAndTheSheet)
     MainWindow w;
     ASSERT_TRUE(w.start());
     CVeldoranDoc& doc = w.doc();
-    const std::string sheet = doc.drawFrame.m_strMapName;
+    const std::string sheet = doc.position.m_strMapName;
     ASSERT_TRUE(ShowTable(w));
     const QImage table = w.shown();
 
@@ -56,7 +56,7 @@ TEST(GeologyTable, ArrowKeysLeaveTheTableAndTheSheet)
         QTest::keyClick(w.main, key);
         QTest::qWait(50);
         ASSERT_TRUE(waitFor([&] { return !w.repaintPending(); }));
-        EXPECT_EQ(doc.drawFrame.m_strMapName, sheet) << key;
+        EXPECT_EQ(doc.position.m_strMapName, sheet) << key;
         EXPECT_EQ(w.shown(), table) << key;
     }
 }

@@ -149,7 +149,7 @@ struct MainWindow {
     bool waitUntilMapShown()
     {
         return waitFor([this] {
-            return doc().drawFrame.m_nMapDisplayMode == 10 && doc().repaint.m_bMapOnScreen == 1 && !repaintPending();
+            return doc().repaint.m_nMapDisplayMode == 10 && doc().repaint.m_bMapOnScreen == 1 && !repaintPending();
         });
     }
 

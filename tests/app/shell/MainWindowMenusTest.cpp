@@ -331,14 +331,14 @@ TEST(MainWindowMenus, OnATextPageBothPrintItemsAndCtrlPPrint)
     for (int menuId : {shell::IDR_MAINFRAME, shell::IDR_TEXTPICTURE_MENU}) {
         SCOPED_TRACE(menuId);
         ASSERT_TRUE(w.run.frame().ShowMenuBar(menuId));
-        w.doc().drawFrame.m_nMapDisplayMode = 20;
+        w.doc().repaint.m_nMapDisplayMode = 20;
         BarItems bar = itemsOf(w.bar());
         const fs::path pdf = folder / ("menu-" + std::to_string(menuId) + ".pdf");
         w.run.script->answerPrintDialog(pdf.string());
         ASSERT_TRUE(chooseFromBar(w.bar(), bar.items[shell::ID_FILE_PRINT]));
         EXPECT_TRUE(waitFor([&] { return fs::exists(pdf); }, 5000));
         closeMenus();
-        EXPECT_EQ(w.doc().drawFrame.m_nMapDisplayMode, 20);
+        EXPECT_EQ(w.doc().repaint.m_nMapDisplayMode, 20);
 
         const fs::path preview = folder / ("preview-" + std::to_string(menuId) + ".pdf");
         w.run.script->answerPrintPreview({preview.string(), 1, std::nullopt});
@@ -350,12 +350,12 @@ TEST(MainWindowMenus, OnATextPageBothPrintItemsAndCtrlPPrint)
     const fs::path keyed = folder / "ctrl-p.pdf";
     w.main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.main));
-    w.doc().drawFrame.m_nMapDisplayMode = 20; // after the activation, which shows the main map
+    w.doc().repaint.m_nMapDisplayMode = 20; // after the activation, which shows the main map
     w.run.script->answerPrintDialog(keyed.string());
     QTest::keyClick(w.main, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(waitFor([&] { return fs::exists(keyed); }, 5000));
     EXPECT_EQ(drawn, 5);
-    w.doc().drawFrame.m_nMapDisplayMode = 10;
+    w.doc().repaint.m_nMapDisplayMode = 10;
     const int dialogs = w.run.script->printDialogsShown();
     QTest::keyClick(w.main, Qt::Key_P, Qt::ControlModifier);
     QTest::qWait(50);

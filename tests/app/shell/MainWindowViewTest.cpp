@@ -30,7 +30,7 @@ int nonWhiteIn(const QImage& image, const QRect& area)
 // The window title names the map on screen.
 bool titleNamesTheMap(const MainWindow& w)
 {
-    std::string name = w.doc().drawFrame.m_strMapName;
+    std::string name = w.doc().position.m_strMapName;
     while (!name.empty() && name.back() == ' ')
         name.pop_back();
     return !name.empty() && w.run.frame().GetWindowText().find(name) != std::string::npos;
@@ -68,7 +68,7 @@ TEST(MainWindowView, AResizeDrawsTheMapForTheNewSizeWithItsButtons)
         ASSERT_NE(size, oldSize);
         ASSERT_TRUE(waitFor([&] {
             return w.view->State().m_nSavedWidth == size.width() && w.view->State().m_nSavedHeight == size.height() &&
-                   w.doc().drawFrame.m_nMapDisplayMode == 10 && !w.repaintPending();
+                   w.doc().repaint.m_nMapDisplayMode == 10 && !w.repaintPending();
         })) << "the map is drawn again for the new size";
 
         const auto after = shownButtons(w);
@@ -93,14 +93,14 @@ TEST(MainWindowView, AfterAnActivationTheArrowKeysMoveToTheNeighbourSheet)
     other.resize(100, 100);
     activate(w);
     // Activation arrives after the first map, as at start.
-    EXPECT_EQ(w.doc().drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(w.doc().repaint.m_nMapDisplayMode, 10);
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
         deactivate(w, other);
         activate(w);
-        const std::string before = w.doc().drawFrame.m_strMapName;
+        const std::string before = w.doc().position.m_strMapName;
         QTest::keyClick(w.viewWidget(), key);
         ASSERT_TRUE(w.waitUntilMapShown());
-        EXPECT_NE(w.doc().drawFrame.m_strMapName, before) << "the key moved the map";
+        EXPECT_NE(w.doc().position.m_strMapName, before) << "the key moved the map";
         EXPECT_TRUE(titleNamesTheMap(w)) << w.run.frame().GetWindowText();
         EXPECT_FALSE(shownButtons(w).empty());
     }
@@ -125,7 +125,7 @@ TEST(MainWindowView, TheFirstClickOnAnInactiveWindowsButtonActsOnce)
     std::string neighbour;
     for (QAbstractButton* b : shownButtons(w))
         for (int cell : {11, 12, 13, 14, 16, 17, 18, 19}) {
-            const std::string name = trimmed(w.doc().drawFrame.m_astrMapEntry[std::size_t(cell)]);
+            const std::string name = trimmed(w.doc().position.m_astrMapEntry[std::size_t(cell)]);
             if (!name.empty() && b->text().toStdString() == name) {
                 button = b;
                 neighbour = name;
@@ -138,7 +138,7 @@ TEST(MainWindowView, TheFirstClickOnAnInactiveWindowsButtonActsOnce)
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(w.waitUntilMapShown());
     EXPECT_EQ(w.view->routed.size(), 1u) << "one click, one command";
-    EXPECT_EQ(trimmed(w.doc().drawFrame.m_strMapName), neighbour) << "the click moved to the neighbour";
+    EXPECT_EQ(trimmed(w.doc().position.m_strMapName), neighbour) << "the click moved to the neighbour";
     EXPECT_TRUE(titleNamesTheMap(w)) << w.run.frame().GetWindowText();
 }
 

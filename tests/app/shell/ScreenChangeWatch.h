@@ -71,7 +71,7 @@ private:
     void beforeDrawing(vd::Bitmap& buffer)
     {
         ++drawings_;
-        mode_ = view_.GetDocument()->drawFrame.m_nMapDisplayMode;
+        mode_ = view_.GetDocument()->repaint.m_nMapDisplayMode;
         QImage& image = buffer.impl()->image;
         buffer.impl()->endPainting();
         before_ = image.copy();

@@ -57,10 +57,10 @@ TEST(TracksCommand, EachKindOpensItsStartSheetAndIsDrawn)
         SCOPED_TRACE(name);
         doctest::WriteBytes(doctest::Home() / "gpslog" / name, Lines(lines));
         profile.writeString("TrackList", "Track1", vd::applicationFolder() + "gpslog\\" + name);
-        doc.drawFrame.m_strMapName = "京都及大阪  ";
+        doc.position.m_strMapName = "京都及大阪  ";
         w.run.script->answerDialog(CDlgTrackFiles::IDD, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
         ASSERT_TRUE(ChooseFromMenuBar(w.bar(), kTracksCommand));
-        ASSERT_TRUE(waitFor([&doc] { return doc.drawFrame.m_strMapName.starts_with("東京"); }));
+        ASSERT_TRUE(waitFor([&doc] { return doc.position.m_strMapName.starts_with("東京"); }));
         ASSERT_TRUE(w.waitUntilMapShown());
         const QImage withTrack = w.shown();
 
@@ -70,7 +70,7 @@ TEST(TracksCommand, EachKindOpensItsStartSheetAndIsDrawn)
         ASSERT_TRUE(ChooseFromMenuBar(w.bar(), kTracksCommand));
         ASSERT_TRUE(waitFor([&doc] { return doc.tracks.m_strTrackFile.empty(); }));
         ASSERT_TRUE(w.waitUntilMapShown());
-        EXPECT_TRUE(doc.drawFrame.m_strMapName.starts_with("東京"));
+        EXPECT_TRUE(doc.position.m_strMapName.starts_with("東京"));
         const QImage without = w.shown();
 
         // The route and its title, a few minutes of arc north of the palace: in the centre block
@@ -90,7 +90,7 @@ TEST(TracksCommand, CancelTheMapShownAMapOffAndAnUnreadableStart)
     MainWindow w;
     ASSERT_TRUE(w.start());
     CVeldoranDoc& doc = w.doc();
-    const std::string startMap = doc.drawFrame.m_strMapName;
+    const std::string startMap = doc.position.m_strMapName;
     doctest::WriteBytes(doctest::Home() / "gpslog" / "walk.log", Lines(Log()));
     doctest::WriteBytes(doctest::Home() / "gpslog" / "junk.trk", Lines(WithPoints(PcxHeader("DM"), {"T  N3x"})));
     vd::ProfileStore profile;
@@ -117,7 +117,7 @@ TEST(TracksCommand, CancelTheMapShownAMapOffAndAnUnreadableStart)
     });
     EXPECT_EQ(doc.tracks.m_nTrackDisplay, 0);
     EXPECT_EQ(doc.repaint.m_strLayerWord, layerWord);
-    EXPECT_EQ(doc.drawFrame.m_strMapName, startMap);
+    EXPECT_EQ(doc.position.m_strMapName, startMap);
     // "表示中の地図": the map shown is drawn again, now with the track.
     choose([](vd::DialogDriver& d) {
         d.click(trackfilesids::IDC_MAP_SHOWN);
@@ -125,7 +125,7 @@ TEST(TracksCommand, CancelTheMapShownAMapOffAndAnUnreadableStart)
     });
     EXPECT_EQ(doc.tracks.m_nTrackDisplay, 1);
     EXPECT_EQ(doc.tracks.m_strTrackStartMap, "NOW");
-    EXPECT_EQ(doc.drawFrame.m_strMapName, startMap);
+    EXPECT_EQ(doc.position.m_strMapName, startMap);
     // A start point without numbers gives no sheet: the map stays.
     choose([](vd::DialogDriver& d) {
         d.click(trackfilesids::IDC_START_MAP);
@@ -135,7 +135,7 @@ TEST(TracksCommand, CancelTheMapShownAMapOffAndAnUnreadableStart)
     EXPECT_EQ(doc.tracks.m_strTrackFile, vd::applicationFolder() + "gpslog\\junk.trk");
     EXPECT_EQ(doc.tracks.m_astrWork50A[0], "");
     EXPECT_EQ(doc.tracks.m_astrWork50A[1], "");
-    EXPECT_EQ(doc.drawFrame.m_strMapName, startMap);
+    EXPECT_EQ(doc.position.m_strMapName, startMap);
     EXPECT_EQ(doc.tracks.m_nTrackCurrent, 1);
 }
 
@@ -168,8 +168,8 @@ TEST(TracksCommand, TheSampleTrackRegisteredThenOkOpensItsStartSheet)
         });
         ASSERT_TRUE(ChooseFromMenuBar(w.bar(), kTracksCommand));
         ASSERT_TRUE(waitFor([&] { return answered; }));
-        ASSERT_TRUE(waitFor([&doc] { return doc.drawFrame.m_strMapName.starts_with("東京"); }))
-            << doc.drawFrame.m_strMapName;
+        ASSERT_TRUE(waitFor([&doc] { return doc.position.m_strMapName.starts_with("東京"); }))
+            << doc.position.m_strMapName;
         ASSERT_TRUE(w.waitUntilMapShown());
         EXPECT_EQ(doc.tracks.m_nTrackDisplay, 1);
         EXPECT_EQ(doc.position.m_nMapType, 1) << "a sheet, not the whole country";

@@ -87,7 +87,7 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     view->OpenRegisteredItem(AlbumRecord());
     EXPECT_EQ(view->State().m_strPlayKind, "ALBUM");
     EXPECT_EQ(view->State().m_strPlayMode, "AUTO");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 3);
     EXPECT_EQ(view->Pages().AlbumPage(3), "999");
     EXPECT_EQ(doc->entry.m_nPictureFit, 1);
@@ -132,7 +132,7 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     // Page 3, the last: the text page; play ends with the album buttons taken away.
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:text\\tera.txt");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
     EXPECT_EQ(Running(), 0);
     EXPECT_TRUE(script->endedPrograms().size() == 1u);
 }
@@ -169,16 +169,16 @@ TEST_F(AlbumPlay, TheMapsPointsDrawnMeanwhileLeaveTheAlbumItsOwnPages)
     WriteHomeFile("SOURCE/points.dat", Cp932Lines({"私の点 35.0100 135.4500 memo"}));
     doc->registered.m_strDataFile = doc->folders.m_strSourceDir + "points.dat";
     doc->spec.m_nLinkPoint = 1;
-    doc->drawFrame.m_strMapName = "京都及大阪";
-    doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+    doc->position.m_strMapName = "京都及大阪";
+    doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
     doc->position.m_nMapType = 1;
     doc->position.m_nMapFrame = 1;
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
     ASSERT_EQ(doc->drawFrame.m_astrHitRecord[0], "私の点 35.0100 135.4500 memo") << "the point was drawn";
 
     // Back on the album, stepped with ⊇: its three pages, and none past them.
-    doc->drawFrame.m_nMapDisplayMode = 13;
+    doc->repaint.m_nMapDisplayMode = 13;
     view->State().m_nPageIndex = 0;
     const std::string files[] = {"hills.bmp", "hills.gif", "tera.txt"};
     for (int page = 0; page < 3; ++page) {
@@ -199,7 +199,7 @@ TEST_F(AlbumPlay, ACancelledDialogPlaysNothingAndAMissingAlbumNothingEither)
     view->OpenRegisteredItem(AlbumRecord());
     EXPECT_EQ(view->State().m_strPlayMode, "cancel");
     EXPECT_EQ(doc->registered.m_strAlbumPlayMode, "AUTO") << "a cancel keeps the play mode";
-    EXPECT_NE(doc->drawFrame.m_nMapDisplayMode, 13);
+    EXPECT_NE(doc->repaint.m_nMapDisplayMode, 13);
 
     std::filesystem::remove(doctest::Home() / "ALBUM/G4C1fdd.alb");
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) {
@@ -207,7 +207,7 @@ TEST_F(AlbumPlay, ACancelledDialogPlaysNothingAndAMissingAlbumNothingEither)
         d.click(albumfilesids::IDC_OK);
     });
     view->OpenRegisteredItem(AlbumRecord());
-    EXPECT_NE(doc->drawFrame.m_nMapDisplayMode, 13);
+    EXPECT_NE(doc->repaint.m_nMapDisplayMode, 13);
 }
 
 TEST_F(AlbumPlay, AnAlbumOfMoreThan99LinesStillEndsItsShownItems)
@@ -237,11 +237,11 @@ TEST_F(AlbumPlay, TheAlbumStartCommandPlaysTheShownItemsByThePlayOption)
     } cases[] = {{3, 3}, {2, 1}, {1, 1}};
     for (const auto& c : cases) {
         view->State().m_nAlbumPlayOption = c.option;
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
         EXPECT_TRUE(frame->ExecuteCommand(33150));
         EXPECT_EQ(doc->entry.m_nAlbumPageCount, c.pages) << c.option;
         EXPECT_EQ(view->Pages().AlbumPage(c.pages), "999");
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(AlbumPlay, AHoleInTheShownItemsIsNoPage)
     doc->drawFrame.m_astrHitRecord[2] = "寺 35 135 文 @:TEXT\\TERA.TXT";
     doc->drawFrame.m_astrHitRecord[3] = "999";
     view->State().m_nAlbumPlayOption = 3;
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     EXPECT_TRUE(frame->ExecuteCommand(33150));
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
     EXPECT_EQ(view->Pages().AlbumPage(1), doc->drawFrame.m_astrHitRecord[2]);
@@ -263,7 +263,7 @@ TEST_F(AlbumPlay, ItemsOpenByTheirKind)
 {
     // A text becomes a text page; a web page goes to the desktop without waiting.
     view->OpenRegisteredItem("寺 35.0100 135.4500 文 @:TEXT\\TERA.TXT");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
     EXPECT_EQ(doc->drawFrame.m_strEntryParam, "@:text\\tera.txt");
     doc->entry.m_strEntryTarget = "http://example.org/";
     view->OpenRegisteredItem("網 35.0100 135.4500 頁 http://example.org/");
@@ -272,13 +272,13 @@ TEST_F(AlbumPlay, ItemsOpenByTheirKind)
 
     // A bitmap is drawn by the view (mode 15), a JPEG too (mode 16); a GIF goes to the viewer.
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.BMP @:PICT\\HILLS.TXT");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 15);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 15);
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:pict\\hills.bmp");
     EXPECT_EQ(doc->drawFrame.m_strEntryParam, "@:pict\\hills.txt");
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.JPG");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 16);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 16);
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.GIF");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     ASSERT_EQ(script->processes().size(), 1u);
     EXPECT_EQ(script->processes()[0].front(), "/usr/bin/viewer");
     doc->environment.m_nJpegProcess = 0;
@@ -290,12 +290,12 @@ TEST_F(AlbumPlay, ThePictureModesPutTheMemoAndMapButtons)
 {
     // Both buttons at the wide view's place, the picture drawn, then the map on screen.
     doc->entry.m_strEntryTarget = "@:pict\\hills.bmp";
-    doc->drawFrame.m_nMapDisplayMode = 15;
+    doc->repaint.m_nMapDisplayMode = 15;
     Repaint();
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"15 メモ", "16 地図"}));
     EXPECT_EQ(ButtonPlace(15), "メモ 423,3,483,27");
     EXPECT_EQ(ButtonPlace(16), "地図 488,3,548,27");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 15);
     EXPECT_NE(picture->GetPixel(200, 200), vd::RGB(255, 255, 255)) << "the picture stays on screen";
 
@@ -318,7 +318,7 @@ TEST_F(AlbumPlay, TheMemoButtonFindsThePicturesTextForAnyCaseOfItsExtension)
         SCOPED_TRACE(target);
         doc->entry.m_strEntryTarget = target;
         doc->drawFrame.m_strEntryParam.clear();
-        doc->drawFrame.m_nMapDisplayMode = mode;
+        doc->repaint.m_nMapDisplayMode = mode;
         Repaint();
         bool shown = false;
         script->answerDialog("TOVENDLG", CDlgMemo::IDD, [&](vd::DialogDriver& d) {
@@ -368,14 +368,14 @@ TEST_F(RoutePlay, ARouteLinePlaysItsPointsOrStaysForAnotherLine)
     view->StartAlbumPlayback("ルートマップ", "", "RouteMap", "34.5940", "135.4708");
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[1], doc->routes.m_astrRoutePoint[1]);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->registered.m_strAlbumPlayMode, "AUTO");
 
     // Cancelled: nothing plays, the route tool stays on for another line.
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
     view->StartAlbumPlayback("ルートマップ", "", "RouteMap", "34.5940", "135.4708");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(view->State().m_nRoutePointCount, 0);
     EXPECT_EQ(doc->pointer.m_nMouseTool, 5);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 9);
@@ -410,7 +410,7 @@ protected:
 
 TEST_F(SamplePoints, TheSlideShowDrawsThePictureThenTheTextAfterSixTicks)
 {
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     EXPECT_TRUE(frame->ExecuteCommand(33150));
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2) << "the album itself is not a page";
     Repaint();
@@ -423,13 +423,13 @@ TEST_F(SamplePoints, TheSlideShowDrawsThePictureThenTheTextAfterSixTicks)
     EXPECT_EQ(view->State().m_nPageIndex, 1);
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:text\\tera.txt");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0) << "the last page";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0) << "the last page";
 }
 
 TEST_F(SamplePoints, ThePictureShowsItsMemoAndTheAlbumPlaysItsPages)
 {
     view->OpenRegisteredItem(doc->drawFrame.m_astrHitRecord[0]);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 15);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 15);
     Repaint();
     script->answerDialog("TOVENDLG", CDlgMemo::IDD, [](vd::DialogDriver& d) {
         EXPECT_NE(d.text(memoids::IDC_MEMO_TEXT).find("丘の風景"), std::string::npos);
@@ -444,7 +444,7 @@ TEST_F(SamplePoints, ThePictureShowsItsMemoAndTheAlbumPlaysItsPages)
     });
     view->OpenRegisteredItem(doc->drawFrame.m_astrHitRecord[2]);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 3);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
 }
 
 } // namespace
@@ -472,7 +472,7 @@ TEST_F(AlbumPlayWithSurrick, BitmapsGoToThePointOverviewWhenPicturesAreShownInAD
     auto* log = vd::entryPoint<LogFn>("SURRICK.DLL", "FakeSurrickLog");
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(*log(), "OnDlgBmpShow(" + doc->folders.m_strAppDir + "pict\\hills.bmp,丘,絵,0);");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->entry.m_strEntryTarget, "");
 }
 

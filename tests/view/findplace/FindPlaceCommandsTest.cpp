@@ -87,8 +87,8 @@ TEST_F(FindPlaceCommands, FindPlaceListsSiteNamesAndPointsAndMovesTheMapToThePic
     d.selectList(findplaceids::IDC_LIST, 0);
     d.click(vd::IDOK);
     vd::ui::processPendingEvents();
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪") << "the sheet of mesh 5235, under its whole name";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_strMapName, "京都及大阪") << "the sheet of mesh 5235, under its whole name";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->pointer.m_strFindPlace, "登録 34.5000 135.3000 memo.txt");
     EXPECT_FALSE(Dialog().IsWindow()) << "a shown place ends the search";
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, -1);
@@ -116,7 +116,7 @@ TEST_F(FindPlaceCommands, TheChosenPlaceIsDrawnOnTheNextSheetMapOnly)
     ASSERT_EQ(doc->pointer.m_strFindPlace, "枚方 34.4900 135.3900");
     const auto redPixelsOfAMainMap = [&] {
         picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
-        doc->drawFrame.m_nMapDisplayMode = map_display::kMainMap;
+        doc->repaint.m_nMapDisplayMode = map_display::kMainMap;
         Repaint();
         int red = 0;
         for (int y = 0; y < kHeight; ++y)
@@ -202,7 +202,7 @@ TEST_F(FindPlaceCommands, FindMunicipalityListsThePgFilesOfTheCityFolder)
     d.click(vd::IDOK);
     vd::ui::processPendingEvents();
     EXPECT_EQ(doc->pointer.m_strFindMunicipality, "26100");
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪") << "the sheet of mesh 5235, under its whole name";
+    EXPECT_EQ(doc->position.m_strMapName, "京都及大阪") << "the sheet of mesh 5235, under its whole name";
 
     // A second search while the dialog is open changes the kind alone.
     doc->pointer.m_nFindPlaceKind = 1;
@@ -249,8 +249,8 @@ TEST_F(FindPlaceCommands, TheSheetDialogOpensFromMapModeTwoAndTheOtherRegionButt
 {
     WriteHomeFile("BlcMap20.idx", SmallIndex());
     doc->position.m_strDistrict = "関東信越";
-    doc->drawFrame.m_strMapName = "東京        ";
-    doc->drawFrame.m_nMapDisplayMode = 2;
+    doc->position.m_strMapName = "東京        ";
+    doc->repaint.m_nMapDisplayMode = 2;
     Repaint();
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, 0);
     CDlgSheetSelect& sheets = view->SheetDialog();
@@ -271,8 +271,8 @@ TEST_F(FindPlaceCommands, TheSheetDialogOpensFromMapModeTwoAndTheOtherRegionButt
     d.selectCombo(sheetselect::IDC_SHEET_COMBO, 5); // 甲府
     d.click(vd::IDOK);
     vd::ui::processPendingEvents();
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "甲府        ");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_strMapName, "甲府        ");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
 
     // No sheet list over an open place list.
     d.pressEscape();

@@ -111,8 +111,8 @@ protected:
 
     void ShowStartSheet(int mode)
     {
-        doc->drawFrame.m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->position.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFrame = 2;
         doc->position.m_nMapMode = mode;
@@ -125,7 +125,7 @@ protected:
         doc->position.m_nMapType = 2;
         doc->statistics.m_nShow = -1;
         doc->position.m_nPrefectureSel = selection;
-        doc->drawFrame.m_nClipIndexMap = projection;
+        doc->position.m_nClipIndexMap = projection;
         doc->pointer.m_nOverviewOriginX = 560;
     }
 
@@ -135,7 +135,7 @@ protected:
         doc->statistics.m_strPrefDataFile = doc->folders.m_strAppDir + "MAPELMNT\\県別人口.DAT";
         doc->position.m_nMapType = 2;
         doc->position.m_nPrefectureSel = 0;
-        doc->drawFrame.m_nClipIndexMap = 0;
+        doc->position.m_nClipIndexMap = 0;
         doc->statistics.m_nShow = 1;
         doc->statistics.m_nRanked = 1;     // show the statistics
         doc->statistics.m_nColour = 2;     // blue charts
@@ -161,7 +161,7 @@ protected:
     void ExpectPicture(const std::string& name, int width = kGoldenWidth, int height = kGoldenHeight)
     {
         picture = std::make_unique<vd::ImageDc>(width, height);
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
         Repaint();
         const QImage drawn = vd::bitmapImage(picture->GetSurface()).convertToFormat(QImage::Format_RGB32);
         if (const char* folder = std::getenv("VD_GOLDEN_REMAKE")) {

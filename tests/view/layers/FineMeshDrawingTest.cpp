@@ -35,8 +35,8 @@ protected:
             << LandUse("52356072", std::string(50, '1') + std::string(50, '7')) << "\r\n";
         MapView::SetUp();
         PastFirstPaint();
-        doc->drawFrame.m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->position.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFrame = 1;
     }
@@ -44,7 +44,7 @@ protected:
     std::vector<vd::COLORREF> Draw()
     {
         picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
-        doc->drawFrame.m_nMapDisplayMode = 5; // drawn again, not from the kept picture
+        doc->repaint.m_nMapDisplayMode = 5; // drawn again, not from the kept picture
         Repaint();
         std::vector<vd::COLORREF> pixels;
         for (int y = 0; y < kHeight; ++y)

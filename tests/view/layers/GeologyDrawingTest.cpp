@@ -32,8 +32,8 @@ protected:
                               fs::copy_options::overwrite_existing);
         MapView::SetUp();
         PastFirstPaint();
-        doc->drawFrame.m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->position.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFrame = 1;
     }
@@ -41,7 +41,7 @@ protected:
     std::vector<vd::COLORREF> Draw()
     {
         picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
         Repaint();
         std::vector<vd::COLORREF> pixels;
         for (int y = 0; y < kHeight; ++y)
@@ -145,7 +145,7 @@ TEST_F(GeologyDrawing, TheCompositionTableAndTheLegendListThroughTheProgram)
 
     // The button the repaint made: 地図, command 325.
     frame->routeCommand(325);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
     Repaint();
     EXPECT_EQ(picture->GetPixel(30 + 13 * 9 + 2, 640 - 90 * 4 + 5), map[std::size_t((640 - 90 * 4 + 5) * kWidth + 30 + 13 * 9 + 2)])

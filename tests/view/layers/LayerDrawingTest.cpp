@@ -28,8 +28,8 @@ protected:
 
 TEST_F(LayerDrawing, SheetMapShowsItsPointLayer)
 {
-    doc->drawFrame.m_strMapName = "京都及大阪";
-    doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+    doc->position.m_strMapName = "京都及大阪";
+    doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
     doc->position.m_nMapType = 1;
     doc->position.m_nMapFrame = 1;
     doc->m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
@@ -37,7 +37,7 @@ TEST_F(LayerDrawing, SheetMapShowsItsPointLayer)
     doc->m_astrPointName[0] = "駅";
     doc->m_astrPointFile[0] = "eki.dat";
     fakelayers::Log().clear();
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
     const auto calls = fakelayers::Calls();
     ASSERT_EQ(calls.size(), 1u);
@@ -60,7 +60,7 @@ TEST_F(LayerDrawing, WholeCountryOverviewShowsItsPointLayer)
     doc->m_anPointRowFlag[0][6] = 1;
     doc->m_anPointRowA[2][1] = 9;
     fakelayers::Log().clear();
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
     const auto calls = fakelayers::Calls();
     ASSERT_EQ(calls.size(), 1u);

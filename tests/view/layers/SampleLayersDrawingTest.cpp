@@ -61,11 +61,11 @@ protected:
 
     void ShowStartSheet()
     {
-        doc->drawFrame.m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->position.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFrame = 1;
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
     }
 
     std::vector<vd::COLORREF> Pixels() const
@@ -135,7 +135,7 @@ TEST_F(SampleLayersDrawing, SwitchedOnRowsChangeTheStartSheet)
 
     fs::remove_all(doctest::Home() / "KSJ");
     picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
-    doc->drawFrame.m_nMapDisplayMode = 5; // drawn again, not from the kept picture
+    doc->repaint.m_nMapDisplayMode = 5; // drawn again, not from the kept picture
     Repaint();
     const std::vector<vd::COLORREF> without = Pixels();
     // The Yodo alone is some 200 pixels of blue line; the markers and the airport's name add more.

@@ -43,8 +43,8 @@ protected:
     {
         MapView::SetUp();
         PastFirstPaint();
-        doc->drawFrame.m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->position.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFrame = 1;
     }
@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<vd::ImageDc> Draw()
     {
         picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
-        doc->drawFrame.m_nMapDisplayMode = 5; // drawn again, not from the kept picture
+        doc->repaint.m_nMapDisplayMode = 5; // drawn again, not from the kept picture
         Repaint();
         auto drawn = std::move(picture);
         picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);

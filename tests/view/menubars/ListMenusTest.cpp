@@ -131,11 +131,11 @@ TEST(MenuListFiles, LinesOfAnyLengthAndMissingFilesAreHarmless)
 TEST_F(ListMenus, CtrlBSwapsTheBarsBothWays)
 {
     ShowButtons({12, 13, 28, 29});
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     ASSERT_TRUE(view->routeCommand(32794));
     EXPECT_EQ(doc->menus.m_nMenuBarKind, 1);
     EXPECT_EQ(doc->menus.m_nMenuBarState, -2);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"13 k13"})) << "他地域, settings and slide show go";
     EXPECT_EQ(SubMenu(1).GetMenuString(2030, vd::MF_BYCOMMAND), "---") << "bar 133, menus not built yet";
 
@@ -151,8 +151,8 @@ TEST_F(ListMenus, TheSheetCommandShowsItsSheetAndLeavesAGuideMap)
     ShowButtons({12, 26, 27, 13});
     doc->menus.m_astrSheetMenu[2] = "東京";
     ASSERT_TRUE(view->routeCommand(1992));
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"12 k12", "13 k13", "26 k26", "27 k27"}));
 
     doc->position.m_nMapType = 4;
@@ -173,7 +173,7 @@ TEST_F(ListMenus, TheGuideMapCommandOpensItsPicture)
     EXPECT_EQ(view->State().m_nGuideMapShown, 1);
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"40 k40"})) << "the map's buttons go";
     EXPECT_EQ(doc->menus.m_nGuideMapIndex, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 24);
     EXPECT_EQ(doc->menus.m_astrGuideMapCurrent[1], "案内");
 }
 

@@ -84,20 +84,20 @@ TEST_F(ItemMenus, TheSampleTextEntryShowsItsTemplePageAndThePictureEntryItsPictu
     vd::Menu& textMenu = *frame->GetMenu()->GetSubMenu(1);
     EXPECT_EQ(textMenu.GetMenuString(2030, vd::MF_BYCOMMAND), "寺めぐり");
     ASSERT_TRUE(frame->routeCommand(2030));
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 19);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 19);
     Repaint();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
     EXPECT_EQ(view->Pages().m_strCategoryText, "仏閣");
     EXPECT_EQ(picture->GetPixel(600, 600), vd::RGB(255, 255, 0)) << "the 仏閣 panel";
 
     EXPECT_EQ(frame->GetMenu()->GetSubMenu(6)->GetMenuString(2230, vd::MF_BYCOMMAND), "丘の絵");
     ASSERT_TRUE(frame->routeCommand(2230));
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 15) << "a bitmap opens as a registered item: its picture page";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 15) << "a bitmap opens as a registered item: its picture page";
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:pict\\hills.bmp");
     Repaint();
     EXPECT_EQ(view->Pages().m_nPicWidth, 200);
     EXPECT_EQ(view->Pages().m_nPicHeight, 130);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
 TEST_F(ItemMenus, TextsInTheTextDialogLeaveTheMapOnScreen)
@@ -106,7 +106,7 @@ TEST_F(ItemMenus, TextsInTheTextDialogLeaveTheMapOnScreen)
     doc->environment.m_strTextAppear = "Dialog";
     script->answerDialog("TOVENDLG", CDlgTextDisplay::IDD, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
     ASSERT_TRUE(frame->routeCommand(2030));
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
 TEST_F(ItemMenus, PictureEntriesRunByTheirKind)
@@ -134,11 +134,11 @@ TEST_F(ItemMenus, PictureEntriesRunByTheirKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
         doc->environment.m_nPicturePosition = c.picturePosition;
         const std::string before = SurrickLog();
         ASSERT_TRUE(frame->routeCommand(c.id));
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, c.mode);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, c.mode);
         EXPECT_EQ(doc->entry.m_strEntryTarget, c.target);
         EXPECT_EQ(SurrickLog().substr(before.size()), c.log);
         EXPECT_EQ(script->processes().size(), c.viewers);
@@ -208,7 +208,7 @@ TEST_F(ItemMenus, TheSlideShowOfPictureMenuTwoOnlyPlaysItsEntries)
     EXPECT_EQ(view->Pages().AlbumPage(1), "橋 * * * C:\\HASHI.JPG");
     EXPECT_EQ(view->Pages().AlbumPage(2), "999");
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->entry.m_nPictureFit, 1);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 200);
     EXPECT_EQ(doc->environment.m_nPicturePosition, 1);
@@ -221,10 +221,10 @@ TEST_F(ItemMenus, TheSlideShowOfPictureMenuTwoOnlyPlaysItsEntries)
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"26 ⊆", "27 Θ", "28 ⊇"})) << "the album's own buttons";
     Repaint();
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 13) << "the album play draws the first page";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13) << "played by hand, it stays on its page";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13) << "played by hand, it stays on its page";
 
     // Nothing chosen plays nothing; Cancel changes nothing.
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     script->answerDialog("TOVENDLG", CDlgMenuBarSlideShow::IDD, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
     ASSERT_TRUE(frame->routeCommand(ID_MENU_SLIDE_SHOW));
     script->answerDialog("TOVENDLG", CDlgMenuBarSlideShow::IDD, [](vd::DialogDriver& d) {
@@ -232,7 +232,7 @@ TEST_F(ItemMenus, TheSlideShowOfPictureMenuTwoOnlyPlaysItsEntries)
         d.click(vd::IDCANCEL);
     });
     ASSERT_TRUE(frame->routeCommand(ID_MENU_SLIDE_SHOW));
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
 }
 

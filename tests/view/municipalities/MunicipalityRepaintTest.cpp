@@ -29,8 +29,8 @@ protected:
         doc->folders.m_strAppDir = vd::applicationFolder();
         doc->folders.m_strCityBorderDir = vd::applicationFolder();
         doc->folders.m_strCoastlineDir.clear();
-        doc->drawFrame.m_nMapDisplayMode = 5;
-        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->repaint.m_nMapDisplayMode = 5;
+        doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
     }
 
     std::vector<vd::RecordedCall> CallsWithPen(const vd::RecordingDc& dc, vd::DrawOp::Kind kind, const vd::Pen& pen)

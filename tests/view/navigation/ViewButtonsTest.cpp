@@ -164,15 +164,15 @@ TEST_F(ViewButtons, BlockSizeButtonsRedrawTheBlock)
     view->State().m_nSavedWidth = 900;
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     nav->AddViewButtons(3);
     RecordRoutines();
     nav = &view->Navigation();
 
     vd::DialogDriver::clickControl(*nav->ViewButton(34)); // "5×5"
     EXPECT_EQ(doc->position.m_nMapMode, 25);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5) << "the centre sheet is shown anew";
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5) << "the centre sheet is shown anew";
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
     Repaint();
     EXPECT_EQ(DrawingCalls(), (std::vector<std::string>{"drawLayeredMap"})) << "the block is drawn";
 
@@ -192,10 +192,10 @@ TEST_F(ViewButtons, BlockSizeButtonsRedrawTheBlock)
 TEST_F(ViewButtons, BlockSizeButtonsDrawBlocksOfNineTwentyFiveAndFortyNineSheets)
 {
     ShowTokyoBlock();
-    doc->drawFrame.m_strMapName = "東京";
+    doc->position.m_strMapName = "東京";
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
     auto drawnCells = [this] {
         int n = 0;
@@ -215,7 +215,7 @@ TEST_F(ViewButtons, BlockSizeButtonsDrawBlocksOfNineTwentyFiveAndFortyNineSheets
         Repaint();
         EXPECT_EQ(doc->position.m_nMapMode, s.cells);
         EXPECT_EQ(drawnCells(), s.cells);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10) << "the block is on screen";
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10) << "the block is on screen";
     }
 }
 
@@ -225,39 +225,39 @@ TEST_F(ViewButtons, NumberedButtonShowsTheNeighbourAndReturnComesBack)
     view->State().m_nSavedWidth = 900;
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     nav->AddViewButtons(3);
     vd::DialogDriver::clickControl(*nav->NumberedButton(6));
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉");
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[14], "東京");
+    EXPECT_EQ(doc->position.m_strMapName, "千葉");
+    EXPECT_EQ(doc->position.m_astrMapEntry[14], "東京");
     EXPECT_EQ(nav->m_nSheetButtonState, 1);
 
     // The return button flips the block to one sheet and back.
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     view->routeCommand(327);
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
     EXPECT_EQ(doc->position.m_nMapFrameCopy2, 1);
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     view->routeCommand(327);
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
 
     // From a prefecture map back to the sheet map.
     doc->position.m_nMapType = 2;
     doc->statistics.m_nShow = 3;
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     view->routeCommand(327);
     EXPECT_EQ(doc->position.m_nMapType, 1);
     EXPECT_EQ(doc->statistics.m_nShow, -1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
 }
 
 TEST_F(ViewButtons, RegionButtonsChooseTheOverviewAndOtherAreaFollowsTheSheetSelection)
 {
     doc->position.m_nMapType = 2;
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     view->routeCommand(313);
     EXPECT_EQ(doc->position.m_nPrefectureSel, 2);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
 
     struct Case {
         std::string word;
@@ -266,10 +266,10 @@ TEST_F(ViewButtons, RegionButtonsChooseTheOverviewAndOtherAreaFollowsTheSheetSel
     for (const Case& c : cases) {
         doc->position.m_nPrefectureSel = 0;
         doc->position.m_nMapType = 2;
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
         doc->environment.m_strSheetSelect = c.word;
         view->routeCommand(322);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, c.mode) << c.word;
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, c.mode) << c.word;
         EXPECT_EQ(doc->position.m_nMapType, 1);
     }
     doc->environment.m_strSheetSelect = "DIALOG";
@@ -280,7 +280,7 @@ TEST_F(ViewButtons, RegionButtonsChooseTheOverviewAndOtherAreaFollowsTheSheetSel
 
 TEST_F(ViewButtons, AlbumPageButtonsStayInRangeAndReturnStopsThePlay)
 {
-    doc->drawFrame.m_nMapDisplayMode = 13;
+    doc->repaint.m_nMapDisplayMode = 13;
     doc->entry.m_nAlbumPageCount = 3;
     view->State().m_strPlayMode = "MANUAL";
     view->State().m_nPageIndex = 0;
@@ -295,7 +295,7 @@ TEST_F(ViewButtons, AlbumPageButtonsStayInRangeAndReturnStopsThePlay)
     view->State().m_nSavedWidth = 900;
     view->routeCommand(327);
     EXPECT_EQ(view->State().m_nPageIndex, -1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
     EXPECT_EQ(Caption(nav->ViewButton(16)), "地図") << "the way back to the map";
 }
 
@@ -337,11 +337,11 @@ TEST_F(ViewButtons, SheetDialogChoiceShowsTheChosenSheet)
     dialog.m_nModeless = 2;
     view->OnViewDialogDone();
     EXPECT_EQ(doc->position.m_strDistrict, "関東");
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉");
+    EXPECT_EQ(doc->position.m_strMapName, "千葉");
     EXPECT_EQ(doc->spec.m_nPointPopup, 0);
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "千葉");
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[14], "東京");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_astrMapEntry[15], "千葉");
+    EXPECT_EQ(doc->position.m_astrMapEntry[14], "東京");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
 }
 
 } // namespace
@@ -355,7 +355,7 @@ TEST_F(ViewButtons, NextButtonStartsTheOverviewDragWithItsButtons)
     view->routeCommand(332);
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 470000) << "the whole country's frame: 47 N at the top";
     EXPECT_EQ(doc->pointer.m_nOverviewStep, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 21);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 21);
     EXPECT_EQ(Placed(nav->ViewButton(32)), (vd::ui::Rect{225, 219, 271, 243}));
     EXPECT_EQ(Placed(nav->ViewButton(12)), (vd::ui::Rect{900 - 140, 8, 900 - 140 + 61, 31}));
 }
@@ -363,13 +363,13 @@ TEST_F(ViewButtons, NextButtonStartsTheOverviewDragWithItsButtons)
 TEST_F(ViewButtons, MapTypeButtonRedrawsOnlyWhenATypeWasChosen)
 {
     script->answerDialog("TOVENDLG", 159, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     view->routeCommand(333);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     script->answerDialog("TOVENDLG", 159, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
     doc->statistics.m_nShow = 4;
     view->routeCommand(333);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 12);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 12);
     EXPECT_EQ(doc->statistics.m_nShow, -1);
 }
 
@@ -389,8 +389,8 @@ TEST_F(ViewButtons, PlaceChoiceShowsTheSheetOfItsMeshOrReopensInANewSetting)
     doc->pointer.m_nActiveViewDialog = 1;
     view->OnViewDialogDone();
     EXPECT_EQ(doc->position.m_strDistrict, "関東");
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "千葉");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_astrMapEntry[15], "千葉");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_FALSE(dialog.IsWindow()) << "a shown place ends the search; the dialog is not opened anew";
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, -1);
 
@@ -398,13 +398,13 @@ TEST_F(ViewButtons, PlaceChoiceShowsTheSheetOfItsMeshOrReopensInANewSetting)
     dialog.m_bShowRegistered = 1; // include the registered points: the list is built anew
     dialog.m_nModelessState = 2;
     doc->pointer.m_nActiveViewDialog = 1;
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     view->OnViewDialogDone();
     EXPECT_TRUE(dialog.IsWindow()) << "closed and opened anew in the new setting";
     EXPECT_EQ(dialog.m_nModelessState, 1);
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, 1);
     EXPECT_EQ(doc->pointer.m_nFindPlaceOption, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
 } // namespace
@@ -414,7 +414,7 @@ TEST_F(ViewButtons, ReturnFromTheDepthFileStatusGivesTheSubmarineLayerBack)
     for (const auto& [before, after] : {std::pair{1, 1}, {0, 0}}) {
         doc->depth.m_nSubmarineLayer = before;
         ASSERT_TRUE(doc->runOwnCommand(32814));
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 22);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 22);
         EXPECT_LT(doc->depth.m_nSubmarineLayer, 0);
         view->routeCommand(327);
         EXPECT_EQ(doc->depth.m_nSubmarineLayer, after);

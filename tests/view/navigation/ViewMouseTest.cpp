@@ -103,7 +103,7 @@ TEST_F(ViewMouse, ReadOutOverTheSansonOverview)
 {
     doc->position.m_nMapType = 2;
     doc->position.m_nPrefectureSel = 0;
-    doc->drawFrame.m_nClipIndexMap = 0;
+    doc->position.m_nClipIndexMap = 0;
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseMode = 3;
     doc->drawFrame.m_fRefLatitude = 450000;
@@ -141,7 +141,7 @@ TEST_F(ViewMouse, ReadOutOverTheAlbersOverview)
 {
     doc->position.m_nMapType = 2;
     doc->position.m_nPrefectureSel = 1;
-    doc->drawFrame.m_nClipIndexMap = 2;
+    doc->position.m_nClipIndexMap = 2;
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseMode = 3;
     doc->drawFrame.m_fRefLatitude = 350000;
@@ -227,22 +227,22 @@ TEST_F(ViewMouse, RightButtonPicksTheNeighbourSheetWithTheCarryAcrossDegrees)
     BlockOnScreen();
     Move(410, 270);
     view->OnRButtonDown(vd::MK_RBUTTON, {410, 270});
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉") << "the right-hand cell";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[14], "東京") << "千葉's left neighbour";
+    EXPECT_EQ(doc->position.m_strMapName, "千葉") << "the right-hand cell";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_astrMapEntry[14], "東京") << "千葉's left neighbour";
 
     BlockOnScreen();
     Move(250, 40);
     view->OnRButtonDown(vd::MK_RBUTTON, {250, 40});
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "宇都宮") << "35 20 + 40 minutes carries into 36 00";
+    EXPECT_EQ(doc->position.m_strMapName, "宇都宮") << "35 20 + 40 minutes carries into 36 00";
 
     BlockOnScreen();
     view->State().m_nPictureState = 7;
     for (const auto& p : {vd::ui::Point{250, 270}, vd::ui::Point{90, 430}}) { // centre; no sheet south-west
         Move(p.x, p.y);
         view->OnRButtonDown(vd::MK_RBUTTON, p);
-        EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+        EXPECT_EQ(doc->position.m_strMapName, "東京");
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     }
 
     // 5 x 5 at 0.3 pixels a unit: the cell as if 3 x 3 after scaling by 0.6.
@@ -250,7 +250,7 @@ TEST_F(ViewMouse, RightButtonPicksTheNeighbourSheetWithTheCarryAcrossDegrees)
     doc->drawFrame.m_fWhiteZoomX = doc->drawFrame.m_fWhiteZoomY = 0.3f;
     Move(480, 280);
     view->OnRButtonDown(vd::MK_RBUTTON, {480, 280});
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉");
+    EXPECT_EQ(doc->position.m_strMapName, "千葉");
 }
 
 TEST_F(ViewMouse, ANeighbourWithALongNameIsOpenedUnderItsWholeName)
@@ -260,12 +260,12 @@ TEST_F(ViewMouse, ANeighbourWithALongNameIsOpenedUnderItsWholeName)
     WriteHomeFile("BlcMap20.idx", IndexFile({IndexLine("東京", "35.2000", "139.0000"),
                                              IndexLine("京都及大阪", "35.2000", "140.0000")}));
     BlockOnScreen();
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[16], "京都及大阪");
+    EXPECT_EQ(doc->position.m_astrMapEntry[16], "京都及大阪");
     Move(410, 270);
     view->OnRButtonDown(vd::MK_RBUTTON, {410, 270});
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪");
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "京都及大阪");
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[14], "東京");
+    EXPECT_EQ(doc->position.m_strMapName, "京都及大阪");
+    EXPECT_EQ(doc->position.m_astrMapEntry[15], "京都及大阪");
+    EXPECT_EQ(doc->position.m_astrMapEntry[14], "東京");
 }
 
 TEST_F(ViewMouse, RightButtonOutsideTheFrameOpensTheMappingMenu)
@@ -277,7 +277,7 @@ TEST_F(ViewMouse, RightButtonOutsideTheFrameOpensTheMappingMenu)
     view->OnRButtonDown(vd::MK_RBUTTON, {700, 300});
     ASSERT_EQ(script->popupMenus().size(), 1u);
     EXPECT_FALSE(script->popupMenus()[0].empty());
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
 }
 
 TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
@@ -301,8 +301,8 @@ TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
     Move(310, 305, vd::MK_LBUTTON);
     EXPECT_EQ(circles.size(), 2u);
     view->OnLButtonUp(0, {310, 305});
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉        ") << "the name columns of the index";
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "千葉");
+    EXPECT_EQ(doc->position.m_strMapName, "千葉        ") << "the name columns of the index";
+    EXPECT_EQ(doc->position.m_astrMapEntry[15], "千葉");
     EXPECT_EQ(doc->pointer.m_nOverviewStep, 0);
     EXPECT_FALSE(nav->ViewButton(32)->IsWindow());
 
@@ -313,7 +313,7 @@ TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
     };
     Move(100, 100, vd::MK_LBUTTON);
     view->OnLButtonUp(0, {100, 100});
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "千葉        ");
+    EXPECT_EQ(doc->position.m_strMapName, "千葉        ");
 }
 
 TEST_F(ViewMouse, DoubleClickOpensTheFirstPointWithinTwoPixels)
@@ -517,14 +517,14 @@ namespace {
 // the circle's centre.
 TEST_F(ViewMouse, DragOnTheDrawnOverviewShowsTheSheetUnderTheCircle)
 {
-    doc->drawFrame.m_strMapName = "東京";
+    doc->position.m_strMapName = "東京";
     doc->FindSheetByName("東京", doc->folders.m_strSheetIndexFile);
     doc->position.m_nMapType = 1;
     doc->environment.m_strSheetSelect = "MAP";
     view->routeCommand(322);
-    ASSERT_EQ(doc->drawFrame.m_nMapDisplayMode, 8);
+    ASSERT_EQ(doc->repaint.m_nMapDisplayMode, 8);
     Repaint();
-    ASSERT_EQ(doc->drawFrame.m_nMapDisplayMode, 21);
+    ASSERT_EQ(doc->repaint.m_nMapDisplayMode, 21);
     ASSERT_EQ(doc->pointer.m_nMouseMode, 2);
     ASSERT_FLOAT_EQ(doc->drawFrame.m_fRefLatitude, 470000.f);
     // 35.48 N at row 357; 140.5 E about 135 pixels east of the reference longitude there.
@@ -533,8 +533,8 @@ TEST_F(ViewMouse, DragOnTheDrawnOverviewShowsTheSheetUnderTheCircle)
     EXPECT_EQ(view->State().m_strDragCornerLon, "140.0000");
     EXPECT_EQ(view->State().m_strDragCornerLat, "35.2000");
     view->OnLButtonUp(0, {x, y});
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "千葉");
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[14], "東京");
+    EXPECT_EQ(doc->position.m_astrMapEntry[15], "千葉");
+    EXPECT_EQ(doc->position.m_astrMapEntry[14], "東京");
 }
 
 } // namespace

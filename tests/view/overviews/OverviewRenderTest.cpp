@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         doc = viewtest::MakeDocumentWithSampleData();
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
         doc->spec.m_nLinkPoint = 0;
         doc->drawFrame.m_nSiteNameDisplay = 0;
     }
@@ -97,7 +97,7 @@ TEST_F(OverviewRender, WholeCountryInTheBandProjectionWithItsGraticule)
 
 TEST_F(OverviewRender, WholeCountryInTheAlbersProjectionWithItsGraticule)
 {
-    doc->drawFrame.m_nClipIndexMap = 2;
+    doc->position.m_nClipIndexMap = 2;
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawOverviewFrame(1);
     Keep(dc, "whole-albers");
@@ -140,19 +140,19 @@ TEST_F(OverviewRender, JapanOverviewOfHokkaidoDrawsTheWholeOutlineInItsFrame)
     for (const Place& p : {kCapeSoya, kCapeErimo, Place{"納沙布岬", 43.3850, 145.8167}})
         EXPECT_TRUE(ColourNear(dc, Band(p), kBlack, 3)) << p.name;
     EXPECT_EQ(PixelAt(dc, Band({"オホーツク海", 45.0, 144.0})), doc->colours.m_crBackground);
-    EXPECT_EQ(doc->drawFrame.m_nClipIndexMap, 0);
+    EXPECT_EQ(doc->position.m_nClipIndexMap, 0);
 }
 
 TEST_F(OverviewRender, JapanOverviewOfKanagawaDrawsItsSheetsCoastAndScale)
 {
     doc->position.m_nPrefecture = 13; // 神奈川県
     doc->position.m_nPrefectureSel = 4;
-    doc->drawFrame.m_nClipIndexMap = 2; // put back after the drawing
+    doc->position.m_nClipIndexMap = 2; // put back after the drawing
     doc->environment.m_nPrfMpData = 1;
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawJapanOverview();
     Keep(dc, "japan-kanagawa");
-    EXPECT_EQ(doc->drawFrame.m_nClipIndexMap, 2);
+    EXPECT_EQ(doc->position.m_nClipIndexMap, 2);
     // The frame of the window: north at the reference latitude, south 768 x 12.5 below it.
     EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "35.4800");
     EXPECT_EQ(doc->drawFrame.m_strFrameSouth, "34.5024");
@@ -174,7 +174,7 @@ TEST_F(OverviewRender, DataSourceScreenListsTheSourcesInTheirColours)
         binder += "資料" + std::to_string(n) + "\r\n";
     viewtest::WriteHomeFile("SOURCE/BINDER.DAT", vd::utf8ToCp932(binder));
     viewtest::WriteSourceFile(*doc, "Source1.dat", {"那覇 26.1244 127.4052 a.txt"});
-    doc->drawFrame.m_nMapDisplayMode = 7;
+    doc->repaint.m_nMapDisplayMode = 7;
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawOverviewFrame(0);
     Keep(dc, "data-sources");

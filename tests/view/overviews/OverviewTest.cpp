@@ -18,7 +18,7 @@ using vd::RGB;
 TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
-    doc->drawFrame.m_nMapDisplayMode = 6;
+    doc->repaint.m_nMapDisplayMode = 6;
     doc->registered.m_strDataFile = viewtest::WriteSourceFile(*doc, "history.dat", {"東京 35.4122 139.4500 memo.txt"});
     doc->registered.m_strDataFileTitle = "共通";
     vd::RecordingDc dc;
@@ -53,7 +53,7 @@ TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
 TEST(OverviewFrame, WholeCountryFrameFillsTheWindowAndTakesTheRegionsExtent)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     doc->position.m_nPrefectureSel = 1; // 西南日本
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
@@ -181,7 +181,7 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
     for (int n = 1; n <= 23; ++n)
         binder += (n == 2 ? std::string("とても長い題名の資料です") : "資料" + std::to_string(n)) + "\r\n";
     viewtest::WriteHomeFile("SOURCE/BINDER.DAT", vd::utf8ToCp932(binder));
-    doc->drawFrame.m_nMapDisplayMode = 7;
+    doc->repaint.m_nMapDisplayMode = 7;
 
     const auto drawPage = [&](vd::RecordingDc& dc) {
         CMapRenderer renderer(&dc, doc.get(), 800, 600);
@@ -389,7 +389,7 @@ TEST(JapanOverview, ReliefSheetsReplaceTheCoastAndTheNameIsWritten)
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back().text, "神奈川県");
     EXPECT_EQ(texts.back().colour, RGB(0, 0, 255));
-    EXPECT_EQ(doc->drawFrame.m_nClipIndexMap, 0);
+    EXPECT_EQ(doc->position.m_nClipIndexMap, 0);
 }
 
 } // namespace
@@ -408,7 +408,7 @@ TEST(RegionPoints, SiteNamesInTheFrameWithSymbolAndElevation)
     doc->pointer.m_nOverviewOriginX = 420;
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    SetPrefectureExtent(doc->drawFrame, 13);
+    SetPrefectureExtent(doc->drawFrame, 13, doc->position.m_nClipIndexMap);
     renderer.DrawRegionPoints(doc->position.m_nMapPjctn, 1.2f);
 
     const auto texts = dc.Texts();

@@ -284,7 +284,7 @@ protected:
     {
         doc->drawFrame.m_strEntryTitle = "散歩";
         doc->drawFrame.m_strEntryParam = file;
-        doc->drawFrame.m_nMapDisplayMode = 19;
+        doc->repaint.m_nMapDisplayMode = 19;
         Repaint();
     }
 };
@@ -292,7 +292,7 @@ protected:
 TEST_F(TextPageRepaint, AMenuTextShowsItsPageInModeTwenty)
 {
     ShowEntry("@:TEXT\\TERA.TXT");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
     EXPECT_EQ(picture->GetPixel(600, 600), vd::RGB(255, 255, 0)) << "the 仏閣 panel";
     EXPECT_EQ(view->Pages().m_strShownText, "@:TEXT\\TERA.TXT");
     int dark = 0;
@@ -308,7 +308,7 @@ TEST_F(TextPageRepaint, AMenuTextShowsItsPageInModeTwenty)
 TEST_F(TextPageRepaint, AnAlbumTextPageDrawsItsOwnLinesNotTheAlbumPages)
 {
     view->Pages().SetAlbumPages({"page 0", "page 1", "page 2"});
-    doc->drawFrame.m_nMapDisplayMode = 13;
+    doc->repaint.m_nMapDisplayMode = 13;
     vd::RecordingDc dc;
     view->Pages().DrawTextPage(dc, "@:TEXT\\WALK.TXT");
     std::vector<std::string> texts;
@@ -371,7 +371,7 @@ TEST_F(TextPageRepaint, TheDownAndUpButtonsTurnThePages)
     vd::Button* down = view->Navigation().ViewButton(31);
     ASSERT_TRUE(down && down->IsWindow());
     vd::DialogDriver::clickControl(*down);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
     EXPECT_EQ(view->Pages().m_nTextPage, 1);
     Repaint();
     vd::DialogDriver::clickControl(*view->Navigation().ViewButton(31));
@@ -405,7 +405,7 @@ TEST_F(TextPageRepaint, EachScreenShowsItsOwnButtonsWhateverWasThereBefore)
     }
 
     nav.AddViewButtons(2);
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
     for (int kind : {16, 32})
         EXPECT_FALSE(nav.ViewButton(kind) && nav.ViewButton(kind)->IsWindow()) << kind;
@@ -421,13 +421,13 @@ TEST_F(TextPageRepaint, ATextChosenFromThePointsShowsThePointsNameInItsTitleBox)
 {
     WriteHomeFile("SOURCE/points.dat", Cp932Lines({"宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT"}));
     doc->registered.m_strDataFile = doc->folders.m_strAppDir + "SOURCE\\points.dat";
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     script->answerDialog(vd::ui::kProgramModule, 136, [](vd::DialogDriver& d) {
         d.selectCombo(125, 0);
         d.click(vd::IDOK);
     });
     ASSERT_TRUE(frame->ExecuteCommand(32892));
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 19);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 19);
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryCaption, "宇治の寺");
     int ink = 0;

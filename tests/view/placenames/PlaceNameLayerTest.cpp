@@ -3,6 +3,7 @@
 #include "MapViewFixture.h"
 #include "tests/support/TestPaths.h"
 
+#include "app/document/MapDisplayMode.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Cp932.h"
@@ -59,6 +60,8 @@ TEST_F(PlaceNameLayer, ThePanelWritesTheConditionBeforeAndTheCountsAfterTheSearc
     EXPECT_EQ(ButtonPlace(40), "地名･公共施設 810,280,887,298");
     EXPECT_EQ(doc->search.m_nResultCount, 1);
     EXPECT_TRUE(doc->search.m_strPlaceNameState.empty());
+    // The repaint the drawing causes passes once, so the hits stay on the map.
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, map_display::kSkipOnce);
     // The bevelled panel's white face.
     EXPECT_EQ(picture->GetPixel(800, 250), vd::RGB(255, 255, 255));
 
@@ -80,14 +83,14 @@ TEST_F(PlaceNameLayer, ThePanelWritesTheConditionBeforeAndTheCountsAfterTheSearc
 TEST_F(PlaceNameLayer, TheMainMapSearchesOnRequestThenDrawsTheKeptHits)
 {
     SetUpSearch();
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
     EXPECT_EQ(doc->search.m_nResultCount, 1);
     EXPECT_EQ(doc->search.m_nResultDrawn, 1);
     EXPECT_TRUE(doc->search.m_strPlaceNameState.empty());
     // A second repaint draws the kept list without the table.
     WriteHomeFile("tyuuki.csv", "");
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     doc->search.m_nResultDrawn = 0;
     Repaint();
     EXPECT_EQ(doc->search.m_nResultCount, 1);
@@ -105,7 +108,7 @@ TEST_F(PlaceNameLayer, AFacilitySearchDrawnLeavesItsMajorClassForTheNextCommands
     doc->search.m_nGnpfValue4 = 16;
     doc->search.m_nGnpfValue5 = -1;
     doc->search.m_strGnpfRest.clear();
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
     EXPECT_EQ(doc->search.m_nResultCount, 1);
     EXPECT_EQ(doc->search.m_nGnpfValue3, 7);
@@ -134,7 +137,7 @@ TEST_F(PlaceNameLayer, HidingThePlaceNamesEmptiesTheListAndIsGreyWithoutResults)
     EXPECT_EQ(doc->search.m_astrPlaceRecord[29999], "999");
     EXPECT_EQ(doc->search.m_nResultCount, 0);
     EXPECT_EQ(doc->search.m_nPlaceNameLayer, -1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->pointer.m_nFindPlaceKind, 1);
     EXPECT_TRUE(ShownButtons().empty()) << "the search's button goes with its hits";
 }

@@ -54,7 +54,7 @@ TEST_F(RangeDrag, ConfirmedRangeBecomesTheMapOfExplicitBounds)
     Drag({300, 250}, {100, 100}); // from the south-east corner: the same range
     EXPECT_EQ(Log(), "OnRengeConfirm(138.3345,36.2230,139.4845,35.4500);");
     EXPECT_EQ(doc->position.m_nMapFrame, 3);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
     EXPECT_EQ((std::vector<int>{doc->position.m_nRangeWestSec, doc->position.m_nRangeNorthSec,
@@ -148,12 +148,12 @@ TEST(IndexMapCell, RowsAndColumnsFromTheirBoundaries)
 TEST_F(PointerView, DoubleClickOnTheIndexMapOpensThatSheet)
 {
     doc->pointer.m_nMouseMode = 1;
-    doc->drawFrame.m_strMapName = "金沢";
+    doc->position.m_strMapName = "金沢";
     view->OnLButtonDblClk(0, {640, 380}); // 139 E, 34 00 N: no sheet
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "金沢");
+    EXPECT_EQ(doc->position.m_strMapName, "金沢");
     view->OnLButtonDblClk(0, {640, 340});
-    EXPECT_EQ(doc->drawFrame.m_strMapName.substr(0, 6), "東京");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_strMapName.substr(0, 6), "東京");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(script->pointerEvents(), (std::vector<std::string>{"wait on", "wait off", "wait on", "wait off"}));
 }
 

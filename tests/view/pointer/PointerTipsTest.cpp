@@ -79,7 +79,7 @@ TEST_F(PointerTips, StatusLineAndTipTakeTheColoursOfTheItemsKind)
         EXPECT_EQ(nav->m_nHoverItem, 0);
         EXPECT_EQ(view->State().m_strMouseButtonState, "MK_MOVE");
         EXPECT_EQ(view->State().m_nPictureState, -999);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     }
     EXPECT_EQ(doc->entry.m_strEntryTarget, "http://example.org/") << "the entry of the record last hovered";
     EXPECT_EQ(nav->m_nDragX, 201) << "the item's position anchors a drag";

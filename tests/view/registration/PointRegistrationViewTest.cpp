@@ -86,7 +86,7 @@ TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[1], "999");
     EXPECT_EQ(WindowPixel(410, 270), vd::RGB(255, 0, 0)) << "the text point's red symbol";
     EXPECT_EQ(doc->pointer.m_nMouseTool, 1) << "the mode stays on for the next point";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0) << "the next repaint keeps the window with the new point";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0) << "the next repaint keeps the window with the new point";
 
     // A picture goes before the text and draws in green.
     script->answerDialog(137, [](vd::DialogDriver& d) {

@@ -244,7 +244,7 @@ TEST_F(RendererMaps, PrefectureMapOfJapanInBothProjections)
         byRank += std::to_string(46 - i) + "|";
     }
     for (int clip : {0, 2}) {
-        doc->drawFrame.m_nClipIndexMap = clip;
+        doc->position.m_nClipIndexMap = clip;
         SurrickLogForClearing().clear();
         vd::RecordingDc dc;
         RenderReport report;
@@ -264,7 +264,7 @@ TEST_F(RendererMaps, PrefectureMapOfJapanInBothProjections)
                                     "OnPrectureLine(Z:\\coast\\,400," + c + ",2,0," + where + ");" +
                                     "OnPrefectureDataDisp(Z:\\app\\,pop.csv," + byRank + ",3,6,0," + c + ",1,4,21," +
                                     where + ",7,800,600);");
-        EXPECT_EQ(doc->drawFrame.m_nPrefMapState, 0);
+        EXPECT_EQ(doc->repaint.m_nPrefMapState, 0);
     }
 }
 

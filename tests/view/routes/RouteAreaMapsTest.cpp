@@ -82,7 +82,7 @@ TEST_F(RouteIndex, RoutesAndAreasAreDrawnOnTheOverviewAndListedAsShownItems)
     WriteHomeFile("ROUTAREA/R2", Cp932Lines({"札幌 43.0300 141.2100 市 c:\\d.txt"}));
     WriteHomeFile("ROUTAREA/AreaMstr.dat", Cp932Lines({"嵐山@" + RouteDir() + "A1"}));
     WriteHomeFile("ROUTAREA/A1", Cp932Lines({"渡月橋 35.0045 135.4038 橋 c:\\e.txt", "天龍寺 35.0057 135.4027 寺 c:\\f.txt"}));
-    doc->drawFrame.m_nMapDisplayMode = 1;
+    doc->repaint.m_nMapDisplayMode = 1;
     doc->position.m_nMapType = 2;
     doc->position.m_nPrefectureSel = 0;
     doc->spec.m_nPointerCoords = 1;
@@ -125,7 +125,7 @@ TEST_F(RouteIndex, RoutesAndAreasAreDrawnOnTheOverviewAndListedAsShownItems)
     EXPECT_EQ(doc->drawFrame.m_strFrameEast, "155.0000");
     EXPECT_EQ(doc->drawFrame.m_strFrameSouth, "27.0000");
     EXPECT_EQ(doc->drawFrame.m_strFrameWest, "120.0000");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 1);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 1);
     ASSERT_NE(nav->NumberedButton(1), nullptr);
@@ -170,10 +170,10 @@ TEST_F(RouteIndex, ARouteItemOfTheIndexLoadsItsRouteIntoTheBlockAroundItsFirstPo
     doc->position.m_nMapFrame = 1;
     doc->repaint.m_fnUpdateAllViews = [] {};
     doc->LoadRouteFromItem("東京 35.2000 139.3000 ルート " + RouteDir() + "R1");
-    ASSERT_EQ(doc->drawFrame.m_nMapDisplayMode, 3);
+    ASSERT_EQ(doc->repaint.m_nMapDisplayMode, 3);
     maps->ShowRouteAreaSheets();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
     EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[4], "5339");
     EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[0], "5438");
     EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[8], "5240");
@@ -352,7 +352,7 @@ TEST_F(RouteIndex, TheIndexCommandsRepaintDrawsTheIndexAndADoubleClickOnARouteLo
     loaded = 0;
     view->OnLButtonDblClk(0, {doc->drawFrame.m_anHitX[0], doc->drawFrame.m_anHitY[0]});
     EXPECT_EQ(loaded, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 3);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 3);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "皇居 35.4100 139.4500 城 c:\\a.txt");
     EXPECT_EQ(doc->routes.m_astrRoutePoint[1], "999");
 }
@@ -373,11 +373,11 @@ TEST_F(RouteIndex, TheIndexButtonsOpenTheRouteAndAreaChoiceAndTheTextSelection)
     vd::DialogDriver::clickControl(*nav->NumberedButton(2));
     EXPECT_EQ(doc->routes.m_strEntryMode, "AreaData");
     EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "皇居 35.4100 139.4500 城 c:\\a.txt");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 3);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 3);
     // The next repaints show the block around it and play its point as an album page by hand.
     Repaint();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 1);
     EXPECT_EQ(view->State().m_strPlayMode, "MANUAL");
     Repaint();
@@ -429,7 +429,7 @@ TEST_F(RouteIndex, TheItemsFoundAroundADoubleClickPlayAsAnAlbumWhenTheListDialog
     });
     view->OnLButtonDblClk(0, {120, 120});
     EXPECT_EQ(doc->routes.m_strAreaCentreLat, "35.2500");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
     EXPECT_EQ(view->Pages().AlbumPage(0), "甲 35.2000 139.3000 寺 c:\\a.txt");
 }

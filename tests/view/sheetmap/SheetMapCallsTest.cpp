@@ -189,8 +189,8 @@ TEST_F(SheetMapCalls, DovanneCallsOfABlockAndOfOneSheet)
     // One sheet in the far west: the Far East coast and the 20 km bar; borders "RED" become white
     // over a background picture.
     Log().clear();
-    doc->drawFrame.m_astrMapEntry[2] = "24.0000";
-    doc->drawFrame.m_astrMapEntry[3] = "123.0000";
+    doc->position.m_astrMapEntry[2] = "24.0000";
+    doc->position.m_astrMapEntry[3] = "123.0000";
     doc->spec.m_nLake = 0;
     vd::RecordingDc sheet;
     Draw(1024, 768, 1, 9, sheet);
@@ -296,22 +296,22 @@ TEST(PrefectureExtents, RowsAndScales)
 
 TEST_F(SheetMapCalls, SetPrefectureExtentByProjection)
 {
-    doc->drawFrame.m_nClipIndexMap = 0;
-    SetPrefectureExtent(doc->drawFrame, 0);
+    doc->position.m_nClipIndexMap = 0;
+    SetPrefectureExtent(doc->drawFrame, 0, doc->position.m_nClipIndexMap);
     EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000.0f / 15);
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 460000);
     EXPECT_EQ(doc->drawFrame.m_strFrameName, "北海道");
     EXPECT_EQ(doc->drawFrame.m_strFrameWest, "139.0000");
-    doc->drawFrame.m_nClipIndexMap = 1;
-    SetPrefectureExtent(doc->drawFrame, 0);
+    doc->position.m_nClipIndexMap = 1;
+    SetPrefectureExtent(doc->drawFrame, 0, doc->position.m_nClipIndexMap);
     EXPECT_EQ(doc->drawFrame.m_fMapScale, 15);
-    SetPrefectureExtent(doc->drawFrame, 100);
+    SetPrefectureExtent(doc->drawFrame, 100, doc->position.m_nClipIndexMap);
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 380000);
     EXPECT_EQ(doc->drawFrame.m_fMapScale, 1725.0001f);
     EXPECT_EQ(doc->drawFrame.m_strFrameName, "");
-    SetPrefectureExtent(doc->drawFrame, 39);
+    SetPrefectureExtent(doc->drawFrame, 39, doc->position.m_nClipIndexMap);
     EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "34.15000");
-    SetPrefectureExtent(doc->drawFrame, 47); // outside the table: nothing changes
+    SetPrefectureExtent(doc->drawFrame, 47, doc->position.m_nClipIndexMap); // outside the table: nothing changes
     EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "34.15000");
 }
 

@@ -178,10 +178,10 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
 {
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-    doc->drawFrame.m_nClipIndexMap = 0;
+    doc->position.m_nClipIndexMap = 0;
     doc->pointer.m_nOverviewOriginX = 560;
     doc->position.m_nMapPjctn = 0;
-    SetPrefectureExtent(doc->drawFrame, 25);
+    SetPrefectureExtent(doc->drawFrame, 25, doc->position.m_nClipIndexMap);
     renderer.ComputeSheetCodes();
     const int north = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameNorth);
     const int west = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameWest);

@@ -43,8 +43,8 @@ protected:
         vd::seedFolder(vd::test::sampleDataDir(), doctest::Home());
         doc = viewtest::MakeDocument();
         vd::ui::Script::install()->setFullScreenSize({1280, 1000});
-        doc->drawFrame.m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->position.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFigure = 0;
         doc->spec.m_nLake = 1;

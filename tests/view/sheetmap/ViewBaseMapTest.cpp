@@ -20,8 +20,8 @@ protected:
     {
         MapView::SetUp();
         PastFirstPaint();
-        doc->drawFrame.m_strMapName = "京都及大阪";
-        doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+        doc->position.m_strMapName = "京都及大阪";
+        doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
         doc->position.m_nMapType = 1;
         doc->position.m_nMapFrame = 2;
         doc->position.m_nMapMode = 9;
@@ -30,11 +30,11 @@ protected:
 
 TEST_F(BaseMapRoutines, LayeredMapDrawsTheBlockAndLeavesTheMapOnScreen)
 {
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     doc->drawFrame.m_strEntryParam = "param";
     ShowButtons({15, 30}); // a page's memo and scroll buttons
     Repaint();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 1);
     EXPECT_EQ(view->State().m_nViewFrameKind, 2);
     EXPECT_EQ(view->State().m_strSavedEntryParam, "param");
@@ -51,19 +51,19 @@ TEST_F(BaseMapRoutines, LayeredMapDrawsTheBlockAndLeavesTheMapOnScreen)
 
 TEST_F(BaseMapRoutines, CoveredMapIsOnlyPutBack)
 {
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     view->State().m_nPictureState = -8888;
     view->State().m_strSavedEntryParam = "kept";
     Repaint();
     EXPECT_EQ(view->State().m_nPictureState, 1);
     EXPECT_EQ(doc->drawFrame.m_nMapPixelHeight, 0) << "no sheet map was drawn";
     EXPECT_TRUE(view->State().m_strSavedEntryParam.empty());
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
 TEST_F(BaseMapRoutines, TransparentPassPutsItsSettingsBack)
 {
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     doc->repaint.m_nOverlayLayer = 3;
     doc->repaint.m_bOverlayTransparent = 1;
     doc->repaint.m_nOverlayLakes = -1;
@@ -81,7 +81,7 @@ TEST_F(BaseMapRoutines, TransparentPassPutsItsSettingsBack)
 
 TEST_F(BaseMapRoutines, PointerReadoutBoxUnderTheMap)
 {
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     doc->spec.m_nPointerCoords = 1;
     Repaint();
     // Wide window: the box's top is the client height - 27; its face is white, its left edge black.
@@ -92,7 +92,7 @@ TEST_F(BaseMapRoutines, PointerReadoutBoxUnderTheMap)
 
 TEST_F(BaseMapRoutines, SheetIndexMapTitleAndPrompt)
 {
-    doc->drawFrame.m_nMapDisplayMode = 4;
+    doc->repaint.m_nMapDisplayMode = 4;
     doc->repaint.m_bMapOnScreen = 0;
     Repaint();
     EXPECT_EQ(frame->GetWindowText(), "1/20万地勢図索引図");

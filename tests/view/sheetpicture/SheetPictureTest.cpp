@@ -92,7 +92,7 @@ TEST_F(SheetPicture, AFittingPictureIsCentredFramedAndShadowed)
 {
     WriteHomeFile("GUIDE/PICT.BMP", Bitmap(200, 100));
     WritePoints({});
-    doc->drawFrame.m_nMapDisplayMode = 24;
+    doc->repaint.m_nMapDisplayMode = 24;
     Repaint();
     const int left = 350, top = 300;
     EXPECT_EQ(picture->GetPixel(5, 5), vd::RGB(160, 160, 160));
@@ -124,7 +124,7 @@ TEST_F(SheetPicture, AWidePictureIsStretchedIntoTheWindow)
     }
     EXPECT_EQ(stretched, (std::vector<vd::Rect>{{10, 301, 890, 301 + 97}}));
     EXPECT_EQ(view->Navigation().m_nPictureWidth, 880);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
 TEST_F(SheetPicture, AJpegPictureIsShownToo)
@@ -134,7 +134,7 @@ TEST_F(SheetPicture, AJpegPictureIsShownToo)
                   }));
     WritePoints({});
     doc->menus.m_astrGuideMapCurrent[0] = doc->folders.m_strAppDir + "GUIDE\\PICT.JPG";
-    doc->drawFrame.m_nMapDisplayMode = 24;
+    doc->repaint.m_nMapDisplayMode = 24;
     Repaint();
     const vd::COLORREF centre = picture->GetPixel(450, 350);
     EXPECT_LT(vd::GetRValue(centre), 10);
@@ -171,7 +171,7 @@ TEST_F(SheetPicture, AMissingOrUndecodablePictureDrawsNothing)
     for (const std::string name : {"MISSING.BMP", "NOTJPEG.JPG", "EMPTY.BMP"}) {
         doc->menus.m_astrGuideMapCurrent[0] = doc->folders.m_strAppDir + "GUIDE\\" + name;
         doc->drawFrame.m_strEntryParam = "note";
-        doc->drawFrame.m_nMapDisplayMode = 24;
+        doc->repaint.m_nMapDisplayMode = 24;
         vd::RecordingDc dc;
         EXPECT_EQ(LoadSheetPicture(*view, dc), -1) << name;
         EXPECT_TRUE(dc.Calls().empty()) << name;
@@ -179,7 +179,7 @@ TEST_F(SheetPicture, AMissingOrUndecodablePictureDrawsNothing)
         view->Navigation().RemoveViewButtons(1);
         DrawSheetPicture(*view, dc);
         EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"28 設定", "29 ｽﾗｲﾄﾞ"})) << "the picture's own go up with it";
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24) << name;
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 24) << name;
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(SheetPicture, SubmarineModesCallOmbrisk)
     doc->spec.m_nGraticuleFlag = 1;
     doc->folders.m_strCoastDir = "Z:\\coast\\";
     doc->folders.m_strSubmarineDir = "Z:\\sea\\";
-    doc->drawFrame.m_nMapDisplayMode = 22;
+    doc->repaint.m_nMapDisplayMode = 22;
     Repaint();
     // The repaint places the overview's origin for the window's width.
     const std::string origin = std::to_string(doc->pointer.m_nOverviewOriginX);

@@ -44,7 +44,7 @@ protected:
         doc->folders.m_strAppDir = homeWin;
         doc->folders.m_strCoastDir = homeWin + "Coast_JB\\";
         doc->position.m_nPrefectureSel = 0;
-        doc->drawFrame.m_nClipIndexMap = 0;
+        doc->position.m_nClipIndexMap = 0;
     }
     vd::COLORREF Swatch(int row, int classes) const
     {
@@ -77,7 +77,7 @@ TEST_F(PrefectureDataCommands, ChosenSetIsRankedAndDrawnWithTheChosenClassCount)
         EXPECT_EQ(caption, "都道府県別データ表示");
         EXPECT_EQ(doc->statistics.m_strPrefDataFile, homeWin + "MAPELMNT\\県別人口.DAT");
         EXPECT_EQ(doc->position.m_nMapType, 2);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
         EXPECT_EQ(doc->ranking.m_anPrefRank[0][0], 12) << "東京都 has the most people";
         picture->FillSolidRect(0, 0, kWidth, kHeight, vd::RGB(1, 2, 3));
         Repaint();

@@ -47,9 +47,9 @@ protected:
         doc->statistics = {};
         doc->statistics.m_strPrefDataFile = home + "MAPELMNT\\県別人口.DAT";
         doc->position.m_nMapType = 2;
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
         doc->position.m_nPrefectureSel = 0;
-        doc->drawFrame.m_nClipIndexMap = 0;
+        doc->position.m_nClipIndexMap = 0;
         doc->statistics.m_nShow = 1;
         doc->statistics.m_nRanked = 1;     // show the statistics
         doc->statistics.m_nColour = 2;     // blue charts
@@ -87,7 +87,9 @@ TEST_F(StatisticsMapRepaint, TokyoAndTottoriTakeTheFirstAndLastClassColours)
                           Case{0, vd::RGB(0, 255, 255), vd::RGB(255, 128, 255)}}) {
         ShowPopulation(c.tenClasses);
         picture->FillSolidRect(0, 0, kWidth, kHeight, vd::RGB(1, 2, 3));
+        doc->repaint.m_nPrefMapState = -1; // as a command that replaced the map leaves it
         Repaint();
+        EXPECT_EQ(doc->repaint.m_nPrefMapState, 0);
         // Inland points away from the prefectures' charts and borders.
         EXPECT_EQ(At(35.70, 139.30), c.first) << "東京都, ten classes " << c.tenClasses;
         EXPECT_EQ(At(35.38, 133.62), c.last) << "鳥取県, ten classes " << c.tenClasses;

@@ -56,7 +56,7 @@ TEST_F(MapTypeCommands, JapanMapAndDataCheck)
     EXPECT_EQ(doc->position.m_nMapType, 2);
     EXPECT_EQ(doc->position.m_nPrefectureSel, 0);
     EXPECT_EQ(doc->position.m_nMapFigure, 0);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 12);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 12);
     EXPECT_EQ(doc->statistics.m_nShow, -1);
     EXPECT_EQ(doc->menus.m_nGuideMapIndex, -1);
     EXPECT_EQ(doc->pointer.m_nMouseDrag, 1);
@@ -74,7 +74,7 @@ TEST_F(MapTypeCommands, JapanMapAndDataCheck)
     ASSERT_TRUE(frame->ExecuteCommand(ID_DATA_CHECK));
     EXPECT_TRUE(ShownButtons().empty());
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 7);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 7);
     EXPECT_EQ(frame->GetWindowText(), "登録データ分布図");
 }
 
@@ -113,7 +113,7 @@ TEST_F(MapTypeCommands, PageUpAndDownStepTheBlockSize)
         {ID_MORE_SHEETS, 4, 1, 9, 1, 9},
     };
     for (const auto& c : cases) {
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
         doc->position.m_nMapType = c.mapType;
         doc->position.m_nMapFrame = c.frame;
         doc->position.m_nMapMode = c.sheets;
@@ -150,7 +150,7 @@ TEST_F(MapTypeCommands, TintMapMakesTheGreyscaleSheetsOnce)
         << "the dialog says what it asks for";
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_EQ(script->messageBoxes()[0].text, "グレースケール地図（段彩用）が作成されました！");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     // The sheet index's three sheets: 5339 from its file, the other two black.
     for (const char* name : {"5339.bmp", "5235.bmp", "5436.bmp"})
         EXPECT_EQ(std::filesystem::file_size(doctest::Home() / "MAPFGRS" / name), 26678u) << name;
@@ -164,10 +164,10 @@ TEST_F(MapTypeCommands, TintMapMakesTheGreyscaleSheetsOnce)
 
 TEST_F(MapTypeCommands, TintMapCancelledDoesNothing)
 {
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     ASSERT_TRUE(frame->ExecuteCommand(ID_TINT_MAP));
     EXPECT_TRUE(script->messageBoxes().empty());
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
 } // namespace

@@ -18,14 +18,14 @@ using namespace viewtest;
 TEST_F(MapView, AnUpdateTurnsMode500IntoTheMainMapAndErasesButForPictures)
 {
     PastFirstPaint();
-    doc->drawFrame.m_nMapDisplayMode = 500;
+    doc->repaint.m_nMapDisplayMode = 500;
     doc->UpdateAllViews();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
 
     // An update that erases shows white before the repaint draws; a picture keeps the window.
     for (const auto& [mode, erased] : {std::pair{10, true}, std::pair{17, false}}) {
         picture->FillSolidRect(vd::Rect{0, 0, kWidth, kHeight}, vd::RGB(0, 0, 255));
-        doc->drawFrame.m_nMapDisplayMode = mode;
+        doc->repaint.m_nMapDisplayMode = mode;
         view->standIns.drawPicture = [] {};
         doc->UpdateAllViews();
         view->MapCopy().DeleteObject(); // nothing saved to copy back
@@ -46,12 +46,12 @@ TEST_F(MapView, ActivationShowsTheMainMapAndDeactivationKeepsTheMapOnScreen)
     for (const Case& c : {Case{10, 0, true, 5, 0}, Case{-30, 0, true, -30, 0}, Case{5, 3, false, 10, 0},
                           Case{20, 0, false, 20, 0}, Case{13, 0, false, 13, 0}, Case{9, 0, false, 9, 0},
                           Case{5, 1, false, 5, 1}, Case{5, 2, false, 5, 2}, Case{5, 4, false, 5, 4}}) {
-        doc->drawFrame.m_nMapDisplayMode = c.mode;
+        doc->repaint.m_nMapDisplayMode = c.mode;
         doc->pointer.m_nMouseTool = c.tool;
         doc->repaint.m_nReactivated = 1;
         view->State().m_nPictureState = -8888;
         view->OnActivateView(c.active);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, c.modeAfter) << c.mode << " " << c.tool << " " << c.active;
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, c.modeAfter) << c.mode << " " << c.tool << " " << c.active;
         EXPECT_EQ(doc->pointer.m_nMouseTool, c.toolAfter) << c.mode << " " << c.tool;
         const bool deactivated = !c.active && c.modeAfter == 10;
         EXPECT_EQ(doc->repaint.m_nReactivated, deactivated ? -999 : 1) << c.mode << " " << c.tool;
@@ -65,28 +65,28 @@ TEST_F(MapView, QtsActivationEventsReachTheViewAndALibraryDialogPutsTheSavedMode
     QWidget* widget = vd::widgetOf(view);
     ASSERT_NE(widget, nullptr);
     view->impl()->needsDraw = false; // the picture on screen is drawn
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(widget, &deactivate);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 
     // A repaint asked for (a colour set just chosen) and not yet drawn still draws what it was
     // asked to: a deactivation in between does not turn it into a copy of the old picture.
-    doc->drawFrame.m_nMapDisplayMode = 12;
+    doc->repaint.m_nMapDisplayMode = 12;
     view->InvalidateView(false);
     ASSERT_TRUE(view->IsRepaintPending());
     QCoreApplication::sendEvent(widget, &deactivate);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 12);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 12);
 
     // A library dialog of a document command closes over the view.
     doc->repaint.m_bLayerDialogOpen = 1;
     doc->repaint.m_nSavedMapDisplayMode = 24;
-    doc->drawFrame.m_nMapDisplayMode = -30;
+    doc->repaint.m_nMapDisplayMode = -30;
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(widget, &activate);
     EXPECT_EQ(doc->repaint.m_bLayerDialogOpen, 0);
     EXPECT_EQ(doc->repaint.m_bMapErasedByDialog, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5) << "the saved mode, then the activation's";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5) << "the saved mode, then the activation's";
 }
 
 TEST_F(MapView, TheEraseAfterALibraryDialogPutsTheSavedModeBack)
@@ -94,7 +94,7 @@ TEST_F(MapView, TheEraseAfterALibraryDialogPutsTheSavedModeBack)
     PastFirstPaint();
     RecordRoutines();
     ShowButtons({27, 40});
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     doc->repaint.m_nSavedMapDisplayMode = 4;
     doc->repaint.m_bLayerDialogOpen = 1;
     view->InvalidateView(true);
@@ -200,19 +200,19 @@ TEST_F(MapView, TheArrowKeysMoveOnlyASheetMapOnScreen)
          {std::tuple{10, 1, 1, true}, std::tuple{5, 1, 1, false}, std::tuple{10, 2, 1, false}, std::tuple{10, 1, 0, false}}) {
         std::vector<std::string> shown;
         for (int id = ID_ARROW_UP; id <= ID_ARROW_DOWN; ++id) {
-            doc->drawFrame.m_astrMapEntry[12] = "北";
-            doc->drawFrame.m_astrMapEntry[14] = "西";
-            doc->drawFrame.m_astrMapEntry[16] = "東";
-            doc->drawFrame.m_astrMapEntry[18] = "南";
-            doc->drawFrame.m_strMapName = "中";
-            doc->drawFrame.m_nMapDisplayMode = mode;
+            doc->position.m_astrMapEntry[12] = "北";
+            doc->position.m_astrMapEntry[14] = "西";
+            doc->position.m_astrMapEntry[16] = "東";
+            doc->position.m_astrMapEntry[18] = "南";
+            doc->position.m_strMapName = "中";
+            doc->repaint.m_nMapDisplayMode = mode;
             doc->position.m_nMapType = mapType;
             doc->repaint.m_bMapOnScreen = onScreen;
             vd::CmdUI ui(id);
             view->routeUpdate(ui);
             EXPECT_EQ(ui.enabled.value_or(true), moves) << "the key is greyed where it does not move: " << mode << " " << mapType;
             view->routeCommand(id);
-            shown.push_back(doc->drawFrame.m_strMapName);
+            shown.push_back(doc->position.m_strMapName);
         }
         const std::vector<std::string> expected =
             moves ? std::vector<std::string>{"北", "西", "東", "南"} : std::vector<std::string>{"中", "中", "中", "中"};
@@ -233,7 +233,7 @@ TEST_F(MapView, TheCopyPutsTheMapOnTheClipboard)
     vd::ui::processPendingEvents();
     view->State().m_nSavedWidth = view->GetClientRect().right;
     view->State().m_nSavedHeight = view->GetClientRect().bottom;
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     view->InvalidateView(false);
     vd::ui::processPendingEvents(); // the drawing runs from the event queue, outside the paint
     vd::captureWindow(*view);
@@ -250,7 +250,7 @@ TEST_F(MapView, TheCopyPutsTheMapOnTheClipboard)
 TEST_F(MapView, PrintPreviewIsOfferedOnlyOnATextPage)
 {
     for (const auto& [mode, enabled] : {std::pair{20, true}, std::pair{10, false}}) {
-        doc->drawFrame.m_nMapDisplayMode = mode;
+        doc->repaint.m_nMapDisplayMode = mode;
         for (int id : {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_TEXT}) {
             vd::CmdUI ui(id);
             ASSERT_TRUE(view->routeUpdate(ui));
@@ -286,7 +286,7 @@ TEST_F(MapView, TheViewsToolsAreTheRenderersPaletteWithADottedRedPen18)
 
     // The first repaint builds the background tools in the document's colour and its shade.
     doc->colours.m_crBackground = vd::RGB(246, 246, 246);
-    doc->drawFrame.m_nMapDisplayMode = 0;
+    doc->repaint.m_nMapDisplayMode = 0;
     Repaint();
     EXPECT_EQ(view->Tools().m_pBackgroundBrush->Colour(), vd::RGB(246, 246, 246));
     EXPECT_EQ(view->Tools().m_pBackgroundShadePen->Colour(), vd::RGB(234, 234, 234));

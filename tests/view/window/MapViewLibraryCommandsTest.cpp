@@ -169,12 +169,12 @@ TEST_F(MapView, ATrackChosenWithItsStartMapShowsTheSheetWhereItStarts)
                                std::filesystem::copy_options::overwrite_existing);
     vd::ProfileStore().writeString("TrackList", "Track1", doc->folders.m_strAppDir + "TRACK\\sample.pot");
     PastFirstPaint();
-    doc->drawFrame.m_strMapName = "京都及大阪";
-    doc->FindSheetByName(doc->drawFrame.m_strMapName, doc->folders.m_strSheetIndexFile);
+    doc->position.m_strMapName = "京都及大阪";
+    doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
     doc->position.m_nMapType = 1;
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
     doc->tracks.m_nTrackDisplay = 1;
     script->answerDialog(176, [](vd::DialogDriver& d) {
@@ -185,10 +185,10 @@ TEST_F(MapView, ATrackChosenWithItsStartMapShowsTheSheetWhereItStarts)
     ASSERT_TRUE(frame->ExecuteCommand(ID_TRACKS));
     Repaint();
     Repaint();
-    EXPECT_EQ(doc->drawFrame.m_strMapName.substr(0, doc->drawFrame.m_strMapName.find(' ')), "東京");
+    EXPECT_EQ(doc->position.m_strMapName.substr(0, doc->position.m_strMapName.find(' ')), "東京");
     EXPECT_EQ(doc->position.m_nMapType, 1) << "a sheet map, not the overview";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 10);
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[2].substr(0, 7), "35.2000");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
+    EXPECT_EQ(doc->position.m_astrMapEntry[2].substr(0, 7), "35.2000");
 }
 
 } // namespace

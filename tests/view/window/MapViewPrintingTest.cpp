@@ -47,7 +47,7 @@ protected:
         PastFirstPaint();
         folder = fs::temp_directory_path() / ("veldoran-print-" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        doc->drawFrame.m_nMapDisplayMode = 20;
+        doc->repaint.m_nMapDisplayMode = 20;
         doc->drawFrame.m_strEntryParam = "TEXT\\PAGE.TXT";
         view->State().m_strSavedEntryParam = "TEXT\\SAVED.TXT";
         view->standIns.drawTextPage = [this](vd::Dc& dc) {
@@ -125,7 +125,7 @@ TEST_F(MapViewPrinting, PrintsTheTextPageIntoAPdfFile)
     EXPECT_EQ(script->printDialogsShown(), 1);
     EXPECT_EQ(statesWhileDrawing, std::vector<int>{-1}) << "drawn once, while printing";
     EXPECT_EQ(view->State().m_nPrintState, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
     EXPECT_TRUE(view->State().m_strSavedEntryParam.empty());
     EXPECT_TRUE(view->IsRepaintPending()) << "the window is repainted";
     EXPECT_TRUE(script->messageBoxes().empty());
@@ -152,7 +152,7 @@ TEST_F(MapViewPrinting, ThePreviewDrawsTheSamePageAndPrintsThroughIt)
     EXPECT_EQ(script->previewsShown(), 1);
     EXPECT_EQ(statesWhileDrawing, (std::vector<int>{-1, -1, -1})) << "two paints and the print, all while printing";
     EXPECT_EQ(view->State().m_nPrintState, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
     EXPECT_TRUE(view->State().m_strSavedEntryParam.empty());
     for (const fs::path& pdf : {shown, printed}) {
         const std::vector<Picture> pages = Rasterise(pdf);
@@ -202,21 +202,21 @@ TEST_F(MapViewPrinting, AFailedJobIsReportedAndTheViewReturnsAsAfterAPrint)
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_EQ(script->messageBoxes()[0].text, "印刷できませんでした。プリンタまたは出力先を確認してください。");
     EXPECT_EQ(view->State().m_nPrintState, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
     EXPECT_TRUE(view->State().m_strSavedEntryParam.empty());
 }
 
 TEST_F(MapViewPrinting, BothCommandsAreOfferedOnlyOnATextPage)
 {
     for (const auto& [mode, enabled] : {std::pair{5, false}, std::pair{10, false}, std::pair{20, true}}) {
-        doc->drawFrame.m_nMapDisplayMode = mode;
+        doc->repaint.m_nMapDisplayMode = mode;
         for (int id : {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_TEXT}) {
             vd::CmdUI ui(id);
             ASSERT_TRUE(frame->routeUpdate(ui));
             EXPECT_EQ(ui.enabled.value_or(true), enabled) << mode << " " << id;
         }
     }
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     script->answerPrintDialog((folder / "never.pdf").string());
     EXPECT_FALSE(frame->ExecuteCommand(ID_FILE_PRINT_TEXT)) << "Ctrl+P away from a text page does nothing";
     EXPECT_EQ(script->printDialogsShown(), 0);
@@ -271,7 +271,7 @@ TEST_F(MapViewPrinting, QtsPrintDialogAndPreviewDriveTheSamePrinting)
     for (int state : statesWhileDrawing)
         EXPECT_EQ(state, -1);
     EXPECT_EQ(view->State().m_nPrintState, 1) << "ended when the preview closed";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 20);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
 }
 
 } // namespace

@@ -63,10 +63,10 @@ TEST_F(MapView, TheFirstPaintBuildsTheTintRampAndRestoresTheLastMap)
 
     EXPECT_EQ(view->State().m_nFirstPaint, 10);
     EXPECT_EQ(doc->colours.m_anTintBlue[0], 255) << "the sea of the colour set";
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "金沢");
+    EXPECT_EQ(doc->position.m_strMapName, "金沢");
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
     EXPECT_EQ(doc->position.m_strDistrict, "北陸");
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[2].rfind("36.0000", 0), 0u) << doc->drawFrame.m_astrMapEntry[2];
+    EXPECT_EQ(doc->position.m_astrMapEntry[2].rfind("36.0000", 0), 0u) << doc->position.m_astrMapEntry[2];
     EXPECT_EQ(doc->registered.m_strDataFile, doc->folders.m_strSourceDir + "history.dat");
     EXPECT_EQ(view->State().m_nSavedWidth, view->GetClientRect().right);
     EXPECT_EQ(view->State().m_nLastMapState, 1);
@@ -90,24 +90,24 @@ TEST_F(MapView, WithoutALastMapTheStartMapOfTheProfileIsShown)
         doc->environment.m_strStartWhiteMap = c.startWhiteMap;
         doc->position.m_nMapFrame = 1;
         view->OnRedisplayMap();
-        EXPECT_EQ(doc->drawFrame.m_strMapName, c.name) << c.startWhiteMap;
+        EXPECT_EQ(doc->position.m_strMapName, c.name) << c.startWhiteMap;
         EXPECT_EQ(doc->position.m_strDistrict, c.district) << c.startWhiteMap;
         EXPECT_EQ(doc->environment.m_strStartWhiteMap, "off") << "no last map to start with";
         EXPECT_EQ(doc->position.m_nMapFrame, 2);
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     }
 }
 
 TEST_F(MapView, TheRedisplayReadsTheProfileOnlyOnceAndShowsAGuideMapAgain)
 {
     view->State().m_nLastMapState = 1;
-    doc->drawFrame.m_strMapName = "東京";
+    doc->position.m_strMapName = "東京";
     view->OnRedisplayMap();
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     doc->menus.m_nGuideMapIndex = 2;
     view->OnRedisplayMap();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 24);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 24);
 }
 
 // One row of the map-mode table: the mode, what the repaint draws, the buttons shown after it
@@ -159,14 +159,14 @@ TEST_F(MapView, TheMapModeTableDrivesTheRoutineOfEachMode)
         calls.clear();
         view->Navigation().RemoveViewButtons(1);
         ShowButtons({15, 27});
-        doc->drawFrame.m_nMapDisplayMode = row.mode;
+        doc->repaint.m_nMapDisplayMode = row.mode;
         doc->repaint.m_bMapOnScreen = 0;
         doc->drawFrame.m_strEntryParam = "memo.txt";
         doc->position.m_nMapType = 1;
         Repaint();
         EXPECT_EQ(DrawingCalls(), row.calls) << "mode " << row.mode;
         EXPECT_EQ(ShownButtons(), row.buttons) << "mode " << row.mode;
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, row.modeAfter) << "mode " << row.mode;
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, row.modeAfter) << "mode " << row.mode;
         // Mode 2 opens the sheet selection in place of a repaint.
         CDlgSheetSelect& sheets = view->SheetDialog();
         EXPECT_EQ(sheets.IsWindow(), row.mode == 2) << "mode " << row.mode;
@@ -191,7 +191,7 @@ TEST_F(MapView, TheMainMapDrawsByMapTypeAndTheTracksOnDemand)
                           Case{1, -1, {"drawLayeredMap", "drawPlaceNameLayer 0"}, MainMapButtons(true)}}) {
         calls.clear();
         view->Navigation().RemoveViewButtons(1);
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
         doc->position.m_nMapType = c.mapType;
         doc->statistics.m_nShow = c.prefData;
         doc->search.m_nPlaceNameLayer = 0;
@@ -213,7 +213,7 @@ TEST_F(MapView, TheMainMapDrawsByMapTypeAndTheTracksOnDemand)
     doc->position.m_nMapFrame = 2;
     for (const bool withFile : {true, false}) {
         calls.clear();
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
         doc->repaint.m_strLayerWord = "TRACKTRAIL";
         doc->tracks.m_nTrackDisplay = 1;
         doc->tracks.m_strTrackFile = withFile ? "Z:\\tracks\\a.trk" : "";
@@ -234,10 +234,10 @@ TEST_F(MapView, ARepaintInMode10CopiesTheSavedMapBackWithoutDrawing)
     view->standIns.drawJapanMap = [this](vd::Dc& dc) {
         calls.push_back("drawJapanMap");
         dc.FillSolidRect(vd::Rect{100, 100, 300, 200}, vd::RGB(0, 0, 255));
-        doc->drawFrame.m_nMapDisplayMode = 10; // a drawn map leaves the mode at 10
+        doc->repaint.m_nMapDisplayMode = 10; // a drawn map leaves the mode at 10
         return std::string();
     };
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
     ASSERT_EQ(DrawingCalls(), (std::vector<std::string>{"drawJapanMap"}));
 
@@ -257,7 +257,7 @@ TEST_F(MapView, APageOrPictureDrawnInPlaceOfTheMapStaysOnScreen)
     // A map on screen, kept in the off-screen copy as the repaint of a drawn map keeps it.
     view->standIns.drawJapanMap = [this](vd::Dc& dc) {
         dc.FillSolidRect(vd::Rect{0, 0, kWidth, kHeight}, vd::RGB(0, 0, 255));
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
         return std::string();
     };
     const auto page = [this](vd::Dc& dc) { dc.FillSolidRect(vd::Rect{100, 100, 300, 200}, vd::RGB(255, 255, 0)); };
@@ -272,16 +272,16 @@ TEST_F(MapView, APageOrPictureDrawnInPlaceOfTheMapStaysOnScreen)
     // (Album pages and memos, modes 13, 15 and 16, are kept as the window's picture instead.)
     for (int mode : {1, 4, 17, 19, 20, 22, 23, 24}) {
         doc->position.m_nMapType = 2;
-        doc->drawFrame.m_nMapDisplayMode = 5;
+        doc->repaint.m_nMapDisplayMode = 5;
         Repaint();
         ASSERT_EQ(picture->GetPixel(150, 150), vd::RGB(0, 0, 255));
-        doc->drawFrame.m_nMapDisplayMode = mode;
+        doc->repaint.m_nMapDisplayMode = mode;
         doc->repaint.m_bMapOnScreen = 0;
         doc->drawFrame.m_strEntryParam = "@:TEXT\\PAGE.TXT";
         Repaint();
         EXPECT_EQ(picture->GetPixel(150, 150), vd::RGB(255, 255, 0)) << "mode " << mode << ": the page is shown";
         // Back on the map, the map comes back from its copy, not the page.
-        doc->drawFrame.m_nMapDisplayMode = 10;
+        doc->repaint.m_nMapDisplayMode = 10;
         Repaint();
         EXPECT_EQ(picture->GetPixel(150, 150), vd::RGB(0, 0, 255)) << "mode " << mode << ": the map is kept";
     }
@@ -292,20 +292,20 @@ TEST_F(MapView, AResizeRestoresTheSavedModeAndTheNextRepaintDraws)
     PastFirstPaint();
     RecordRoutines();
     doc->position.m_nMapType = 2;
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     doc->repaint.m_nSavedMapDisplayMode = 5;
     doc->repaint.m_bMapOnScreen = 1;
-    doc->drawFrame.m_strMapName = "東京";
+    doc->position.m_strMapName = "東京";
     view->MoveWindow(0, 0, 1024, 768, false);
     picture = std::make_unique<vd::ImageDc>(1024, 768);
     Repaint();
     EXPECT_TRUE(DrawingCalls().empty()) << "the resize only calls OnMove";
     EXPECT_EQ(view->State().m_nSavedWidth, 1024);
     EXPECT_EQ(view->State().m_nSavedHeight, 768);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京") << "no saved name: the current one stays";
+    EXPECT_EQ(doc->position.m_strMapName, "東京") << "no saved name: the current one stays";
     Repaint();
     EXPECT_EQ(DrawingCalls(), (std::vector<std::string>{"drawJapanMap"}));
     EXPECT_EQ(doc->pointer.m_nOverviewOriginX, 560);
@@ -319,12 +319,12 @@ TEST_F(MapView, AResizeBeforeTheFirstMapWasDrawnKeepsItsDrawing)
     PastFirstPaint();
     RecordRoutines();
     doc->position.m_nMapType = 2;
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     doc->repaint.m_nSavedMapDisplayMode = 0; // no drawing kept a mode yet
     view->MoveWindow(0, 0, 1024, 768, false);
     picture = std::make_unique<vd::ImageDc>(1024, 768);
     Repaint();
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     Repaint();
     EXPECT_EQ(DrawingCalls(), (std::vector<std::string>{"drawJapanMap"}));
 }
@@ -336,7 +336,7 @@ TEST_F(MapView, TheOverviewOriginTurnsWiderAbove800Pixels)
         PastFirstPaint();
         view->State().m_nSavedWidth = width;
         view->State().m_nSavedHeight = 600;
-        doc->drawFrame.m_nMapDisplayMode = 0;
+        doc->repaint.m_nMapDisplayMode = 0;
         picture = std::make_unique<vd::ImageDc>(width, 600);
         Repaint();
         EXPECT_EQ(doc->pointer.m_nOverviewOriginX, origin) << width;
@@ -351,7 +351,7 @@ TEST_F(MapView, TheMenuBarsSwapOnTheTextAndPictureCommand)
                            vd::ui::MenuTemplate{133, {vd::ui::subMenu("ﾃｷｽﾄ(&T)", {vd::ui::menuItem(40001, "項目")})}}});
     PastFirstPaint();
     RecordRoutines();
-    doc->drawFrame.m_nMapDisplayMode = 0;
+    doc->repaint.m_nMapDisplayMode = 0;
     doc->menus.m_nMenuBarState = -4;
     Repaint();
     EXPECT_EQ(doc->menus.m_nMenuBarState, -2);
@@ -372,7 +372,7 @@ TEST_F(MapView, TheCdRomPromptComesOnceBeforeTheRepaint)
     PastFirstPaint();
     doc->repaint.m_nCdRomPrompt = -1;
     doc->registered.m_strDataFileTitle = "CD(関東)";
-    doc->drawFrame.m_nMapDisplayMode = 0;
+    doc->repaint.m_nMapDisplayMode = 0;
     Repaint();
     Repaint();
     ASSERT_EQ(script->messageBoxes().size(), 1u);
@@ -388,7 +388,7 @@ TEST_F(MapView, TheGeologyTableIsDrawnInsteadOfTheMapOnce)
     RecordRoutines();
     doc->repaint.m_strViewState = "GEOLEND";
     doc->repaint.m_bMapOnScreen = 1;
-    doc->drawFrame.m_nMapDisplayMode = 5;
+    doc->repaint.m_nMapDisplayMode = 5;
     picture->FillSolidRect(0, 0, kWidth, kHeight, vd::RGB(1, 2, 3));
     Repaint();
     EXPECT_TRUE(calls.empty());
@@ -429,13 +429,13 @@ TEST_F(MapViewWithSurrick, TheMunicipalitySetUpStoresTheChosenFoldersAndConverts
     doc->folders.m_strCityBorderDir = "Z:\\old\\city\\";
     doc->folders.m_strCoastlineDir = "Z:\\old\\coast\\";
     setenv("VD_FAKE_SURRICK_ANSWER", "Z:\\new\\city\\#Z:\\old\\coast\\", 1);
-    doc->drawFrame.m_nMapDisplayMode = 30;
+    doc->repaint.m_nMapDisplayMode = 30;
     doc->position.m_nMapType = 1;
     doc->position.m_nMapFrame = 2;
     ShowButtons({15, 27});
     Repaint();
     EXPECT_EQ(doc->folders.m_strCityBorderDir, "Z:\\new\\city\\");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_TRUE(DrawingCalls().empty());
     EXPECT_TRUE(ShownButtons().empty()) << "the map's buttons go while Surrick's dialogs are up";
     EXPECT_EQ(doc->position.m_nMapFrame, 1) << "the return button flips the block back to the sheet";
@@ -449,7 +449,7 @@ TEST_F(MapViewWithSurrick, TheMunicipalitySetUpStoresTheChosenFoldersAndConverts
 
     // Cancel: nothing changes and the coastline is not converted.
     setenv("VD_FAKE_SURRICK_ANSWER", "", 1);
-    doc->drawFrame.m_nMapDisplayMode = 30;
+    doc->repaint.m_nMapDisplayMode = 30;
     Repaint();
     EXPECT_EQ(doc->folders.m_strCityBorderDir, "Z:\\new\\city\\");
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
@@ -460,10 +460,10 @@ TEST_F(MapViewWithoutSurrick, TheMunicipalitySetUpChangesNothing)
 {
     PastFirstPaint();
     doc->folders.m_strCityBorderDir = "Z:\\city\\";
-    doc->drawFrame.m_nMapDisplayMode = 30;
+    doc->repaint.m_nMapDisplayMode = 30;
     Repaint();
     EXPECT_EQ(doc->folders.m_strCityBorderDir, "Z:\\city\\");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
 }
 
 } // namespace

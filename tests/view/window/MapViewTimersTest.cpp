@@ -32,7 +32,7 @@ TEST_F(MapViewTimers, TheSlideShowCountsItsIntervalThenTheWaitAfterTheProgramEnd
 {
     PastFirstPaint();
     RecordRoutines();
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     doc->repaint.m_strViewState = "JPG_SLIDE";
     view->State().m_nPageIndex = 3;
     doc->entry.m_nAlbumPageCount = 12;
@@ -70,7 +70,7 @@ TEST_F(MapViewTimers, ManualPlayStartsNoTimer)
 {
     PastFirstPaint();
     view->State().m_strPlayMode = "MANUAL";
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     doc->repaint.m_strViewState = "JPG_SLIDE";
     Repaint();
     EXPECT_TRUE(script->activeTimers().empty());
@@ -89,7 +89,7 @@ TEST_F(MapViewTimers, TheAlbumTimerTurnsThePageAfterItsInterval)
     EXPECT_EQ(view->State().m_nAlbumTicks, 5);
     script->fireTimer(album);
     EXPECT_EQ(view->State().m_nPageIndex, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
     EXPECT_EQ(view->State().m_nAlbumTicks, 0);
     EXPECT_EQ(RunningTimer(), 0) << "the next page's drawing starts it again";
 
@@ -97,7 +97,7 @@ TEST_F(MapViewTimers, TheAlbumTimerTurnsThePageAfterItsInterval)
     view->State().m_nAlbumTicks = 5;
     script->fireTimer(RunningTimer());
     EXPECT_EQ(view->State().m_nPageIndex, 2);
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0) << "the end of the album";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0) << "the end of the album";
 }
 
 TEST_F(MapViewTimers, PicturesOnlySkipsOtherEntriesToTheEnd)
@@ -110,13 +110,13 @@ TEST_F(MapViewTimers, PicturesOnlySkipsOtherEntriesToTheEnd)
     view->SetTimer(IDT_ALBUMPAGE, 1000);
     script->fireTimer(RunningTimer());
     EXPECT_EQ(view->State().m_nPageIndex, 2) << "the text entry is skipped";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 13);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
 
     view->State().m_nAlbumTicks = 5;
     view->SetTimer(IDT_ALBUMPAGE, 1000);
     script->fireTimer(RunningTimer());
     EXPECT_EQ(view->State().m_nPageIndex, 4) << "the last entry is skipped";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
 }
 
 TEST_F(MapViewTimers, AnAlbumFillingTheWholeListEndsAtItsLastEntry)
@@ -127,7 +127,7 @@ TEST_F(MapViewTimers, AnAlbumFillingTheWholeListEndsAtItsLastEntry)
     view->State().m_nAlbumTicks = 5;
     view->SetTimer(IDT_ALBUMPAGE, 1000);
     script->fireTimer(RunningTimer());
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
 }
 
 class MapViewDialogs : public MapView {
@@ -149,18 +149,18 @@ TEST_F(MapViewDialogs, TheSheetDialogsOkAppliesAndKeepsItsCancelDestroysIt)
     dialog.m_nModeless = 2;
     dialog.m_strRegion = "北陸";
     dialog.m_strChosenName = "金沢";
-    doc->drawFrame.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 10;
     EXPECT_EQ(view->SendMessage(WM_VIEWDIALOGDONE, 1), 0);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "金沢") << "the choice is shown";
+    EXPECT_EQ(doc->position.m_strMapName, "金沢") << "the choice is shown";
     EXPECT_EQ(doc->position.m_strDistrict, "北陸");
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_TRUE(dialog.IsWindow());
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, 0);
 
     dialog.m_nModeless = 3;
     dialog.m_strChosenName = "東京";
     view->SendMessage(WM_VIEWDIALOGDONE, 2);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "金沢") << "cancel applies nothing";
+    EXPECT_EQ(doc->position.m_strMapName, "金沢") << "cancel applies nothing";
     EXPECT_FALSE(dialog.IsWindow());
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, -1);
 }
@@ -178,7 +178,7 @@ TEST_F(MapViewDialogs, TheFindPlaceDialogsEndsResetTheirSearchKind)
         dialog.m_bShowRegistered = doc->pointer.m_nFindPlaceOption;
         dialog.m_strMeshCode = "5339";
         dialog.m_nModelessState = state;
-        doc->drawFrame.m_strMapName = "金沢";
+        doc->position.m_strMapName = "金沢";
         doc->position.m_strDistrict.clear();
     };
 
@@ -188,7 +188,7 @@ TEST_F(MapViewDialogs, TheFindPlaceDialogsEndsResetTheirSearchKind)
     doc->pointer.m_nFindPlaceKind = 2;
     open(2);
     view->SendMessage(WM_VIEWDIALOGDONE, 1);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京") << "the place's sheet is shown";
+    EXPECT_EQ(doc->position.m_strMapName, "東京") << "the place's sheet is shown";
     EXPECT_EQ(doc->position.m_strDistrict, "関東");
     EXPECT_FALSE(dialog.IsWindow());
     EXPECT_EQ(doc->pointer.m_nFindPlaceKind, 1);
@@ -197,7 +197,7 @@ TEST_F(MapViewDialogs, TheFindPlaceDialogsEndsResetTheirSearchKind)
     doc->pointer.m_nActiveViewDialog = 2;
     open(2);
     view->SendMessage(WM_VIEWDIALOGDONE, 1);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "東京");
+    EXPECT_EQ(doc->position.m_strMapName, "東京");
     EXPECT_EQ(doc->pointer.m_strFindMunicipality, "千葉 35.3500 140.1000");
     EXPECT_TRUE(dialog.IsWindow());
     EXPECT_EQ(doc->pointer.m_nActiveViewDialog, 2);
@@ -211,7 +211,7 @@ TEST_F(MapViewDialogs, TheFindPlaceDialogsEndsResetTheirSearchKind)
             doc->pointer.m_strFindMunicipality = "京都市";
             view->SendMessage(WM_VIEWDIALOGDONE, 2);
             EXPECT_FALSE(dialog.IsWindow()) << ended << " " << active;
-            EXPECT_EQ(doc->drawFrame.m_strMapName, "金沢") << ended << " " << active;
+            EXPECT_EQ(doc->position.m_strMapName, "金沢") << ended << " " << active;
             EXPECT_EQ(doc->pointer.m_nFindPlaceKind, 1);
             EXPECT_EQ(doc->pointer.m_strFindMunicipality, active == 1 ? "京都市" : "");
             EXPECT_EQ(doc->pointer.m_nActiveViewDialog, -1);
@@ -220,7 +220,7 @@ TEST_F(MapViewDialogs, TheFindPlaceDialogsEndsResetTheirSearchKind)
 
     open(2);
     view->SendMessage(WM_VIEWDIALOGDONE, 1);
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "金沢") << "no dialog open: nothing";
+    EXPECT_EQ(doc->position.m_strMapName, "金沢") << "no dialog open: nothing";
     EXPECT_TRUE(dialog.IsWindow());
 }
 

@@ -49,12 +49,12 @@ TEST_F(MissingParts, EachCommandNamesItsMissingPart)
         {32829, kPresetPart, "OnNationDataPreset"},     {32808, kSheetRegistrationPart, "OnMapBarMenuFileSet"},
     };
     for (const auto& c : cases) {
-        doc->drawFrame.m_nMapDisplayMode = 0;
+        doc->repaint.m_nMapDisplayMode = 0;
         const std::vector<std::string> messages = MessagesOf(c.command);
         ASSERT_EQ(messages.size(), 1u) << c.command;
         EXPECT_NE(messages[0].find(std::string("「") + c.part + "」"), std::string::npos) << messages[0];
         EXPECT_NE(messages[0].find(c.entry), std::string::npos) << messages[0];
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 0) << c.command << ": the map stays as it was";
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0) << c.command << ": the map stays as it was";
     }
 }
 

@@ -45,8 +45,8 @@ TEST_P(MapViewOfEditedProfile, StartsOnAMapItCanDraw)
     EXPECT_TRUE(doc->position.m_nMapMode == 9 || doc->position.m_nMapMode == 25 || doc->position.m_nMapMode == 49)
         << doc->position.m_nMapMode;
     EXPECT_TRUE(doc->position.m_nMapFrame >= 1 && doc->position.m_nMapFrame <= 3) << doc->position.m_nMapFrame;
-    EXPECT_EQ(doc->drawFrame.m_strMapName, "京都及大阪");
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[2].rfind("34.4000", 0), 0u) << doc->drawFrame.m_astrMapEntry[2];
+    EXPECT_EQ(doc->position.m_strMapName, "京都及大阪");
+    EXPECT_EQ(doc->position.m_astrMapEntry[2].rfind("34.4000", 0), 0u) << doc->position.m_astrMapEntry[2];
 }
 
 INSTANTIATE_TEST_SUITE_P(, MapViewOfEditedProfile, ::testing::Values(

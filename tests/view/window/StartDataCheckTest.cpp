@@ -54,7 +54,7 @@ TEST_F(StartData, AMissingEmptyOrDamagedIndexIsReportedOnce)
         const std::string text = script->messageBoxes().back().text;
         EXPECT_NE(text.find(doc->folders.m_strSheetIndexFile + "」" + c.says), std::string::npos) << text;
         EXPECT_NE(text.find("地図再表示"), std::string::npos) << "what to do instead";
-        EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5) << "the program goes on";
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5) << "the program goes on";
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(StartData, AnIndexWithoutTheStartSheetShowsItsFirstSheetAndSaysSo)
               std::string::npos)
         << text;
     EXPECT_NE(text.find("図幅「東京」を表示します"), std::string::npos) << text;
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[15], "東京");
-    EXPECT_EQ(doc->drawFrame.m_astrMapEntry[12], "宇都宮") << "its neighbours from what the index holds";
-    EXPECT_EQ(doc->drawFrame.m_nMapDisplayMode, 5);
+    EXPECT_EQ(doc->position.m_astrMapEntry[15], "東京");
+    EXPECT_EQ(doc->position.m_astrMapEntry[12], "宇都宮") << "its neighbours from what the index holds";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
 }
