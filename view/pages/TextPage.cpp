@@ -53,7 +53,7 @@ void ViewPages::ShowTextPage(vd::Dc& dc)
     // Entered anew when the text differs or another screen's buttons are still there (the same
     // text opened again from the map): the page then shows its own buttons alone.
     const bool otherScreen = m_view.m_pNavigation && m_view.m_pNavigation->ShowsButtonsBesides({16, 30, 31});
-    if (doc.drawFrame.m_strEntryParam != m_strShownText || otherScreen) {
+    if (doc.entry.m_strEntryParam != m_strShownText || otherScreen) {
         m_nTextPage = 0;
         m_nTextPageCount = 0;
         m_nTextCategory = 0;
@@ -62,10 +62,10 @@ void ViewPages::ShowTextPage(vd::Dc& dc)
         m_view.m_pNavigation->AddViewButtons(2);
     }
     doc.repaint.m_nSavedMapDisplayMode = doc.drawFrame.m_nMapDisplayMode;
-    m_strShownText = doc.drawFrame.m_strEntryParam;
-    m_view.m_strSavedEntryParam = doc.drawFrame.m_strEntryParam;
+    m_strShownText = doc.entry.m_strEntryParam;
+    m_view.m_strSavedEntryParam = doc.entry.m_strEntryParam;
     m_view.m_strSavedMapName = doc.drawFrame.m_strMapName;
-    DrawTextPage(dc, doc.drawFrame.m_strEntryParam);
+    DrawTextPage(dc, doc.entry.m_strEntryParam);
 }
 
 void ViewPages::StepTextPage(int step)
