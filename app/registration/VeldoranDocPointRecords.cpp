@@ -101,8 +101,7 @@ void CVeldoranDoc::SetEntryFromRecord(const std::string& record)
     if (entry.m_nFileKind <= 7) {
         // A picture, then perhaps the text that goes with it.
         entry.m_strEntryTarget = std::string(files.substr(0, blank));
-        entry.m_strEntryParam =
-            blank == std::string_view::npos ? std::string() : std::string(files.substr(blank + 1));
+        entry.m_strEntryParam = blank == std::string_view::npos ? std::string() : std::string(files.substr(blank + 1));
     } else if (entry.m_nFileKind == 8) {
         entry.m_strEntryParam = std::string(files.substr(0, blank));
         entry.m_strEntryTarget.clear();

@@ -39,8 +39,8 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
                                        const std::string& latitude, const std::string& longitude)
 {
     CVeldoranDoc& doc = *m_pDoc;
-    m_strPlayMode = RegisterRouteMap({doc.routes, doc.environment, doc.folders, doc.registered, doc.repaint}, title, item,
-                                     kind, latitude, longitude);
+    m_strPlayMode = RegisterRouteMap({doc.routes, doc.environment, doc.folders, doc.registered, doc.repaint}, title,
+                                     item, kind, latitude, longitude);
     const bool routeOrArea = kind == "RouteMap" || kind == "AreaMap";
     if (m_strPlayMode == "cancel") {
         if (kind == "RouteMap") {

@@ -166,14 +166,13 @@ std::string PointRegistration::UpdatePoint(const std::string& longitude, const s
         const std::string record = listed ? doc.drawFrame.m_astrHitRecord[std::size_t(item)] : std::string();
         return doc.UpdatePointEntry(record, mouseState, longitude, latitude, item);
     }
-    const std::string key =
-        doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.entry.m_strEntryParam;
+    const std::string key = doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.entry.m_strEntryParam;
     return doc.RegisterPointData(doc.registered.m_strRegionName, key, mouseState, longitude, latitude);
 }
 
 std::string PointRegistration::UpdateHoveredAlbum(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
-    return doc.UpdateAlbum(doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam,
-                           latitude, longitude, "");
+    return doc.UpdateAlbum(doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam, latitude,
+                           longitude, "");
 }
