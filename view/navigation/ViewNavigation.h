@@ -4,6 +4,7 @@
 // state the mouse keeps between events. The view owns one; it connects the button commands when
 // built, and the repaint and the pieces that put up or take away buttons call it directly.
 #include "platform/ui/Geometry.h"
+#include "view/common/DrawnPositions.h"
 
 #include <array>
 #include <initializer_list>
@@ -29,13 +30,6 @@ inline constexpr int ID_PAGE_SCROLL_BAR = 421;
 inline constexpr unsigned WM_RELEASEVIEWCONTROLS = 0x0400 + 6;
 // The command id of a button kind, or 0 for a kind without one.
 int ViewButtonCommandId(int kind);
-namespace navigation {
-// Positions kept in the 16-bit drawn-position arrays are clamped, never wrapped.
-inline std::int16_t ClampToInt16(int value)
-{
-    return static_cast<std::int16_t>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
-}
-} // namespace navigation
 
 class ViewNavigation {
 public:

@@ -2,6 +2,7 @@
 // one prefecture drawn sheet by sheet with its coast, relief, borders, name, lakes, layers, site
 // names, registered points and scale bar.
 #include "basemap/projection/SheetGrid.h"
+#include "view/common/PrefectureExtents.h"
 #include "view/layers/LandLayerTable.h"
 #include "view/renderer/MapRenderer.h"
 
@@ -66,7 +67,7 @@ void CMapRenderer::DrawJapanOverview()
     }
     const int keptClip = draw.m_nClipIndexMap;
     draw.m_nClipIndexMap = 0;
-    SetPrefectureExtent(doc.position.m_nPrefecture);
+    SetPrefectureExtent(draw, doc.position.m_nPrefecture);
 
     const float lat0 = draw.m_fRefLatitude;
     const float lon0 = draw.m_fRefLongitude;

@@ -3,6 +3,7 @@
 #include "app/document/MapDisplayMode.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/SurrickExports.h"
+#include "view/common/PrefectureExtents.h"
 #include "view/overview/BevelBox.h"
 #include "view/renderer/MapRenderer.h"
 
@@ -30,7 +31,7 @@ void CMapRenderer::DrawOverviewFrame(int wholeCountry)
     int projectionMode = 0;
     int bordersFlag = 0;
     if (wholeCountry != 0) {
-        SetPrefectureExtent(doc.position.m_nPrefectureSel + 100);
+        SetPrefectureExtent(draw, doc.position.m_nPrefectureSel + 100);
         projectionMode = draw.m_nClipIndexMap;
         bordersFlag = 1;
     } else {

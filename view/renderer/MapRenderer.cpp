@@ -5,24 +5,6 @@
 
 using vd::RGB;
 
-const std::array<vd::COLORREF, CMapRenderer::kBrushCount> kRendererBrushColours = {
-    RGB(255, 255, 255), RGB(0, 230, 0),   RGB(255, 0, 0),     RGB(0, 130, 0),     RGB(200, 200, 200),
-    RGB(0, 0, 255),     RGB(0, 0, 200),   RGB(0, 255, 255),   RGB(0, 0, 0),       RGB(160, 160, 160),
-    RGB(255, 120, 120), RGB(255, 200, 120), RGB(255, 255, 0), RGB(160, 0, 0),     RGB(0, 255, 0),
-};
-
-const std::array<RendererPenSpec, CMapRenderer::kPenCount> kRendererPens = {{
-    {vd::PS_SOLID, 1, RGB(0, 0, 0)},       {vd::PS_SOLID, 2, RGB(0, 0, 0)},       {vd::PS_SOLID, 1, RGB(255, 0, 0)},
-    {vd::PS_SOLID, 1, RGB(255, 80, 0)},    {vd::PS_SOLID, 2, RGB(255, 0, 0)},     {vd::PS_SOLID, 1, RGB(0, 230, 0)},
-    {vd::PS_SOLID, 1, RGB(0, 40, 0)},      {vd::PS_SOLID, 1, RGB(0, 180, 0)},     {vd::PS_SOLID, 1, RGB(0, 200, 0)},
-    {vd::PS_SOLID, 2, RGB(0, 128, 0)},     {vd::PS_SOLID, 1, RGB(0, 128, 0)},     {vd::PS_SOLID, 1, RGB(0, 140, 0)},
-    {vd::PS_SOLID, 1, RGB(0, 0, 255)},     {vd::PS_SOLID, 1, RGB(0, 0, 70)},      {vd::PS_SOLID, 2, RGB(0, 0, 255)},
-    {vd::PS_SOLID, 1, RGB(255, 255, 255)}, {vd::PS_SOLID, 2, RGB(255, 255, 255)}, {vd::PS_SOLID, 1, RGB(150, 150, 150)},
-    {vd::PS_SOLID, 1, RGB(100, 100, 100)}, {vd::PS_SOLID, 1, RGB(0, 255, 255)},   {vd::PS_SOLID, 2, RGB(0, 255, 255)},
-    {vd::PS_SOLID, 1, RGB(255, 120, 120)}, {vd::PS_SOLID, 1, RGB(255, 200, 120)}, {vd::PS_SOLID, 1, RGB(255, 255, 0)},
-    {vd::PS_SOLID, 1, RGB(160, 0, 0)},     {vd::PS_SOLID, 2, RGB(0, 128, 0)},
-}};
-
 MapDrawSettings MapDrawSettings::Of(const CVeldoranDoc& doc)
 {
     return {doc.position.m_nMapFigure, doc.depth.m_nSubmarineLayer, doc.spec.m_nLake, doc.spec.m_nPointLabel,
@@ -96,5 +78,5 @@ void CMapRenderer::CreateBackgroundTools()
     const vd::COLORREF shade = shade::ShadeColour(background);
     m_pBackgroundBrush = std::make_unique<vd::Brush>(background);
     m_pBackgroundShadeBrush = std::make_unique<vd::Brush>(shade);
-    m_pBackgroundShadePen = std::make_unique<vd::Pen>(vd::PS_SOLID, 1, shade);
+    m_pBackgroundShadePen = std::make_unique<vd::Pen>(shade::ShadePen(background));
 }

@@ -5,6 +5,7 @@
 // (app/document/SheetDrawState.h) and nowhere else, holds the fixed palette of 15 brushes and 26 pens and the
 // background tools, and reaches the libraries through their bindings.
 #include "platform/dc/GdiObjects.h"
+#include "view/common/MapPalette.h"
 #include "view/renderer/MapDrawSettings.h"
 
 #include <array>
@@ -32,8 +33,8 @@ struct WhiteLayerResult {
 
 class CMapRenderer {
 public:
-    static constexpr int kBrushCount = 15;
-    static constexpr int kPenCount = 26;
+    static constexpr int kBrushCount = kRendererBrushCount;
+    static constexpr int kPenCount = kRendererPenCount;
 
     // Binds the entry points, stores the context, the document (read-only), the state the draw
     // writes and the client size, sets the defaults and creates the brushes, the pens and the
@@ -67,9 +68,7 @@ public:
     int DrawBackgroundBitmap(const std::string& kind, int left, int top, int right, int bottom);
     void DrawForeEastCoast(float originX, float originY, float scaleX, float scaleY, int west, int south, int east,
                            int north, const std::string& dataRoot);
-    // Fixed frames of the prefectures and regions, the overview's corner codes, a sheet's
-    // background picture (PrefectureExtents.cpp).
-    void SetPrefectureExtent(int index);
+    // The overview's corner codes, a sheet's background picture (SheetCodesAndBackground.cpp).
     void ComputeSheetCodes();
     void DrawSheetBackground(int sheet, int last, int left, int top, float zoomX, float zoomY, int n,
                              const std::string& name);
@@ -130,13 +129,9 @@ public:
     void DrawWhitePoints(int tab);
     void DrawSeismicWhiteMesh();
 
-    // Tracks, the locator map, the prefecture statistics map and a guide map's points (TrackLayers.cpp,
-    // AreaDataMap.cpp, PrefectureStatisticsMap.cpp).
+    // Tracks and a guide map's points (TrackLayers.cpp).
     void DrawTracks();
     void DrawTrackFile(std::string file, int position);
-    void DrawAreaData(int divisor, int top, int left, int mode, int routePointCount, std::string mark);
-    void DrawAreaCoast(int divisor, int top, int left);
-    void DrawPrefectureMap(int originX, int value);
     // The registered points of the guide map over its picture of that size (SheetAnnotations.cpp).
     void DrawSheetAnnotations(int width, int height);
 
@@ -156,12 +151,3 @@ private:
     CMapRenderer(vd::Dc* pDC, const CVeldoranDoc* pDoc, SheetDrawState* pDraw, int clientWidth, int clientHeight,
                  const MapDrawSettings& settings);
 };
-
-// The colours of the fixed brushes and the style, width and colour of the fixed pens, by index.
-struct RendererPenSpec {
-    int style;
-    int width;
-    vd::COLORREF colour;
-};
-extern const std::array<vd::COLORREF, CMapRenderer::kBrushCount> kRendererBrushColours;
-extern const std::array<RendererPenSpec, CMapRenderer::kPenCount> kRendererPens;

@@ -1,12 +1,10 @@
 #include "view/routes/RouteAreaMaps.h"
 
-#include "app/document/FileExists.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/registration/SheetCorner.h"
 #include "app/routes/RouteFileLines.h"
 #include "basemap/projection/LatitudeRatioTable.h"
-#include "basemap/projection/PixelCoordinate.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/Dc.h"
@@ -15,19 +13,19 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Window.h"
+#include "view/common/RenderContext.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
+#include "view/routemaps/RouteAreaIndexMap.h"
 #include "view/sheetmap/ViewBaseMap.h"
 #include "view/window/VeldoranView.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kShownItems = 5000;
-constexpr int kMaxShownRecords = 4999;
 constexpr int kCatchesPerMove = 19;
 constexpr int kNoTip = 1;
 constexpr int kTipShown = -999;
@@ -51,13 +49,6 @@ bool Contains(const std::string& text, const char* part)
 
 } // namespace
 
-double IndexMapDegrees(std::string_view text)
-{
-    const double v = vd::parseDouble(text);
-    const double d = std::trunc(v);
-    return d + (v - d) * 1.6666666666666667;
-}
-
 int RouteMeshCode(std::string_view latitude, std::string_view longitude)
 {
     int degrees = 0, minutes = 0;
@@ -67,123 +58,28 @@ int RouteMeshCode(std::string_view latitude, std::string_view longitude)
 }
 
 RouteAreaMaps::RouteAreaMaps(CVeldoranView& view)
-    : m_view(view), m_doc(*view.GetDocument()),
-      m_aRoutePen{vd::Pen(vd::PS_SOLID, 1, vd::RGB(255, 0, 0)), vd::Pen(vd::PS_SOLID, 1, vd::RGB(0, 128, 0)),
-                  vd::Pen(vd::PS_SOLID, 1, vd::RGB(0, 0, 255)), vd::Pen(vd::PS_SOLID, 1, vd::RGB(0, 255, 255))},
-      m_aRouteBrush{vd::Brush(vd::RGB(255, 0, 0)), vd::Brush(vd::RGB(0, 130, 0)), vd::Brush(vd::RGB(0, 0, 200)),
-                    vd::Brush(vd::RGB(0, 255, 255))},
-      m_areaPen(vd::PS_SOLID, 2, vd::RGB(255, 0, 0)), m_routeDrawingPen(vd::PS_SOLID, 2, vd::RGB(0, 128, 0)),
-      m_pageBrush(vd::RGB(255, 255, 255))
+    : m_view(view), m_doc(*view.GetDocument()), m_areaPen(vd::PS_SOLID, 2, vd::RGB(255, 0, 0)),
+      m_routeDrawingPen(vd::PS_SOLID, 2, vd::RGB(0, 128, 0))
 {
-}
-
-// A point line's position on the overview drawn last (its origin, scale and x offset).
-std::optional<vd::ui::Point> RouteAreaMaps::IndexPoint(const std::string& line) const
-{
-    const std::string_view latitudeText = LineField(line, 1), longitudeText = LineField(line, 2);
-    if (latitudeText.empty() || longitudeText.empty() || m_doc.drawFrame.m_fMapScale == 0)
-        return std::nullopt;
-    const double latitude = IndexMapDegrees(latitudeText);
-    const double longitude = IndexMapDegrees(longitudeText);
-    const double k = LatitudeRatioAt(m_doc.latitudeRatios.m_afLatitudeRatio, int(latitude));
-    if (k == 0)
-        return std::nullopt;
-    const double scale = m_doc.drawFrame.m_fMapScale;
-    const int y = TruncatedPixel((m_doc.drawFrame.m_fRefLatitude - latitude * 10000) / scale);
-    const int x = TruncatedPixel((longitude * 10000 - m_doc.drawFrame.m_fRefLongitude) / scale / k) +
-                  m_doc.pointer.m_nOverviewOriginX;
-    return vd::ui::Point{x, y};
-}
-
-void RouteAreaMaps::AddShownItem(int& count, const std::string& name, const std::string& line, const char* kind,
-                                 const std::string& file, vd::ui::Point at)
-{
-    if (count >= kMaxShownRecords)
-        return;
-    const std::size_t i = std::size_t(count++);
-    m_doc.drawFrame.m_astrHitRecord[i] =
-        name + " " + std::string(LineField(line, 1)) + " " + std::string(LineField(line, 2)) + " " + kind + " " + file;
-    m_doc.drawFrame.m_anHitX[i] = navigation::ClampToInt16(at.x);
-    m_doc.drawFrame.m_anHitY[i] = navigation::ClampToInt16(at.y);
 }
 
 void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
 {
     m_view.m_pNavigation->RemoveViewButtons(1);
     m_view.m_pNavigation->DrawSheetFrame(dc, 1);
-    const vd::Pen previousPen = dc.SelectObject(m_aRoutePen[0]);
-    const vd::Brush previousBrush = dc.SelectObject(m_pageBrush);
-
-    struct RouteStart {
-        vd::ui::Point at;
-        int colour;
-    };
-    std::vector<RouteStart> starts;
-    int count = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::vector<std::string> master =
-            ReadRouteIndexMaster(m_doc.folders.m_strRouteAreaDir + (pass == 0 ? "RoutMstr.dat" : "AreaMstr.dat"));
-        for (int n = 0; n < int(master.size()) && n < kMaxIndexMasterEntries; ++n) {
-            const std::string& entry = master[std::size_t(n)];
-            const std::size_t at = entry.find('@');
-            if (at == std::string::npos)
-                continue;
-            const std::string name = entry.substr(0, at), file = entry.substr(at + 1);
-            if (FileExists(file) != 1)
-                continue;
-            const auto lines = ReadRouteFileLines(file, pass == 0 ? kMaxRouteLines : 1);
-            if (!lines)
-                continue;
-            if (pass == 0) {
-                dc.SelectObject(RoutePen(n));
-                dc.SelectObject(RouteBrush(n));
-            } else {
-                dc.SelectObject(m_areaPen);
-                dc.SelectObject(m_pageBrush);
-            }
-            bool first = true;
-            for (const std::string& line : *lines) {
-                const std::optional<vd::ui::Point> point = IndexPoint(line);
-                if (!point)
-                    continue;
-                const int x = point->x, y = point->y;
-                if (pass == 1) {
-                    dc.Rectangle(x - 2, y - 2, x + 3, y + 3);
-                    AddShownItem(count, name, line, "エリア", file, *point);
-                    break;
-                }
-                if (first) {
-                    dc.Rectangle(x - 2, y - 2, x + 2, y + 2);
-                    dc.MoveTo(x, y);
-                    AddShownItem(count, name, line, "ルート", file, *point);
-                    starts.push_back({*point, n});
-                    first = false;
-                } else {
-                    dc.LineTo(x, y);
-                    dc.Ellipse(x - 2, y - 2, x + 2, y + 2);
-                }
-            }
-        }
+    RenderReport report;
+    {
+        RenderContext context = DocumentRenderContext(dc, m_doc, m_view.m_nSavedWidth, m_view.m_nSavedHeight, report);
+        context.originX = m_doc.pointer.m_nOverviewOriginX;
+        DrawRouteAreaIndexMap(context);
     }
-    m_doc.drawFrame.m_astrHitRecord[std::size_t(count)] = "999";
-    // The start squares on top of the lines of later routes.
-    for (const RouteStart& start : starts) {
-        dc.SelectObject(RoutePen(start.colour));
-        dc.SelectObject(RouteBrush(start.colour));
-        dc.Rectangle(start.at.x - 2, start.at.y - 2, start.at.x + 2, start.at.y + 2);
-    }
-    dc.SelectObject(previousPen);
-    dc.SelectObject(previousBrush);
+    ShowRenderReport(report);
 
     const bool wide = m_view.m_nSavedWidth > 800;
     if (m_doc.spec.m_nPointerCoords == 1 && m_view.m_pBaseMap) {
         const int top = m_view.m_nSavedHeight - (wide ? 27 : 69);
         m_view.m_pBaseMap->DrawBevelBox(dc, 12, top, 146, top + 25);
     }
-    m_doc.drawFrame.m_strFrameNorth = "48.000";
-    m_doc.drawFrame.m_strFrameEast = "155.0000";
-    m_doc.drawFrame.m_strFrameSouth = "27.0000";
-    m_doc.drawFrame.m_strFrameWest = "120.0000";
     // The title names the index whenever it is drawn, not only after the window was activated
     // again: the sheet map's title would otherwise stay over the index.
     m_doc.repaint.m_nReactivated = 0;

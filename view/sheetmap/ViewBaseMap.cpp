@@ -2,20 +2,23 @@
 
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
-#include "contracts/bindings/DovanneExports.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/LinearLatitudeRatio.h"
 #include "basemap/projection/SheetGrid.h"
+#include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/text/Format.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/FrameWindow.h"
+#include "view/common/RenderContext.h"
+#include "view/locatormap/ItemLocatorMap.h"
 #include "view/menubars/MenuBars.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/overview/BevelBox.h"
 #include "view/pages/ViewPages.h"
+#include "view/prefmap/PrefectureStatisticsMap.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/sheetmap/IndexMapLayout.h"
 #include "view/window/VeldoranView.h"
@@ -247,10 +250,13 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     buttons.RemoveViewButtons(4);
     SaveEntryTexts();
     view_.m_nPageIndex = 0;
+    RenderReport report;
     {
-        CMapRenderer renderer(&dc, &doc_, view_.m_nSavedWidth, view_.m_nSavedHeight);
-        renderer.DrawPrefectureMap(size, size);
+        RenderContext context = DocumentRenderContext(dc, doc_, view_.m_nSavedWidth, view_.m_nSavedHeight, report);
+        context.originX = size;
+        DrawPrefectureStatisticsMap(context, {.dataOriginX = size});
     }
+    ShowRenderReport(report);
     view_.m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 0;
     doc_.drawFrame.m_nMapDisplayMode = map_display::kMapShown;
@@ -418,10 +424,19 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     } else {
         view_.SaveRestorePatch(1, left - 11, top - 10, 0, 0, width + 14, height + 15);
     }
+    RenderReport report;
     {
-        CMapRenderer renderer(&dc, &doc_, view_.m_nSavedWidth, view_.m_nSavedHeight);
-        renderer.DrawAreaData(d, top, left, view_.m_nAlbumState, view_.m_nPageIndex, doc_.entry.m_strEntryTarget);
+        RenderContext context = DocumentRenderContext(dc, doc_, view_.m_nSavedWidth, view_.m_nSavedHeight, report);
+        context.originX = view_.m_nMapOriginX;
+        context.originY = view_.m_nMapOriginY;
+        DrawItemLocatorMap(context, {.divisor = d,
+                                     .top = top,
+                                     .left = left,
+                                     .mode = view_.m_nAlbumState,
+                                     .routePointCount = view_.m_nPageIndex,
+                                     .mark = doc_.entry.m_strEntryTarget});
     }
+    ShowRenderReport(report);
     view_.m_nSavedX = left - 11;
     view_.m_nSavedY = top - 10;
     view_.SaveRestorePatch(0, left - 11, top - 10, 0, 0, width + 14, height + 15);

@@ -2,6 +2,7 @@
 // list's pages, the bevel box and the point symbols, recorded call by call.
 #include "OverviewTestSupport.h"
 
+#include "view/common/PrefectureExtents.h"
 #include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
@@ -407,7 +408,7 @@ TEST(RegionPoints, SiteNamesInTheFrameWithSymbolAndElevation)
     doc->pointer.m_nOverviewOriginX = 420;
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.SetPrefectureExtent(13);
+    SetPrefectureExtent(doc->drawFrame, 13);
     renderer.DrawRegionPoints(doc->position.m_nMapPjctn, 1.2f);
 
     const auto texts = dc.Texts();

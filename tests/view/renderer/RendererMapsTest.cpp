@@ -1,8 +1,9 @@
-// The renderer's tracks, album locator map and prefecture statistics map, drawn through a Dovanne
-// and a Surrick that log their calls.
+// The renderer's tracks, and the drawers of the item locator map and of the prefecture statistics
+// map, drawn through a Dovanne and a Surrick that log their calls.
 #include "ViewTestSupport.h"
 #include "tests/support/TestPaths.h"
 
+#include "graphics/BackgroundShade.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/sys/LibraryLoader.h"
@@ -10,6 +11,10 @@
 #include "platform/text/StringOps.h"
 #include "platform/ui/UiScript.h"
 #include "tests/support/FakeLog.h"
+#include "view/common/MapPalette.h"
+#include "view/common/RenderContext.h"
+#include "view/locatormap/ItemLocatorMap.h"
+#include "view/prefmap/PrefectureStatisticsMap.h"
 #include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
@@ -195,14 +200,21 @@ TEST_F(RendererMaps, LocatorMapGridPointsMarkFrameCoastAndRoute)
     doc->routes.m_aptRoutePoint[0] = {10, 30};
     doc->routes.m_aptRoutePoint[1] = {110, 230};
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.DrawAreaData(10, 100, 50, -1, 2, "castle");
+    RenderReport report;
+    RenderContext context = DocumentRenderContext(dc, *doc, 800, 600, report);
+    context.originX = 10;
+    context.originY = 30;
+    const ItemLocatorMapInputs inputs{
+        .divisor = 10, .top = 100, .left = 50, .mode = -1, .routePointCount = 2, .mark = "castle"};
+    DrawItemLocatorMap(context, inputs);
 
     std::vector<std::pair<vd::Rect, vd::Pen>> circles;
     for (const auto& call : dc.Calls())
         if (call.op.kind == vd::DrawOp::Ellipse)
             circles.push_back({call.op.rect, call.state.pen});
-    const auto& pen = renderer.m_aPen;
+    std::vector<vd::Pen> pen;
+    for (int i = 0; i < kRendererPenCount; ++i)
+        pen.push_back(RendererPen(i));
     EXPECT_EQ(circles, (std::vector<std::pair<vd::Rect, vd::Pen>>{{{147, 197, 152, 202}, pen[5]},
                                                                   {{247, 397, 252, 402}, pen[12]},
                                                                   {{347, 497, 352, 502}, pen[24]},
@@ -229,7 +241,7 @@ TEST_F(RendererMaps, LocatorMapGridPointsMarkFrameCoastAndRoute)
     doc->drawFrame.m_astrBlockMeshCode[4] = "523";
     doc->routes.m_strEntryMode = "AreaData";
     dc.Clear();
-    renderer.DrawAreaData(10, 100, 50, -1, 2, "castle");
+    DrawItemLocatorMap(context, inputs);
     EXPECT_TRUE(CallsNamed(DovanneLog(), "OnWhole").empty());
     EXPECT_TRUE(dc.Segments(pen[11]).empty());
 }
@@ -263,12 +275,15 @@ TEST_F(RendererMaps, PrefectureMapOfJapanInBothProjections)
         doc->drawFrame.m_nClipIndexMap = clip;
         SurrickLogForClearing().clear();
         vd::RecordingDc dc;
-        {
-            CMapRenderer renderer(&dc, doc.get(), 800, 600);
-            renderer.DrawPrefectureMap(400, 7);
-            EXPECT_EQ(dc.Calls().front().op.kind, vd::DrawOp::Rectangle);
-            EXPECT_EQ(dc.Calls().front().state.pen, *renderer.m_pBackgroundShadePen);
-        }
+        RenderReport report;
+        RenderContext context = DocumentRenderContext(dc, *doc, 800, 600, report);
+        context.originX = 400;
+        DrawPrefectureStatisticsMap(context, {.dataOriginX = 7});
+        EXPECT_EQ(dc.Calls().front().op.kind, vd::DrawOp::Rectangle);
+        EXPECT_EQ(dc.Calls().front().state.pen, shade::ShadePen(doc->colours.m_crBackground));
+        EXPECT_EQ(report.windowTitle,
+                  clip == 0 ? "都道府県別データ  [日本列島 ]  (サンソン図法、緯線・経線10°間隔)"
+                            : "都道府県別データ  [日本列島 ]  (アルベルス正積円錐図法、緯線・経線10°間隔)");
         const std::string where = clip == 0 ? F(455000.f) + "," + F(1375000.f) + "," + F(222.22223f)
                                             : F(370000.f) + "," + F(1375000.f) + "," + F(2324.7693f);
         const std::string c = std::to_string(clip);

@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/TemplateRegistry.h"
+#include "view/common/IndexMapDegrees.h"
 #include "view/pages/ViewPages.h"
 #include "view/routes/RouteAreaMaps.h"
 

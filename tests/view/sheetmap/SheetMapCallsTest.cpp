@@ -7,8 +7,8 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/ui/UiScript.h"
+#include "view/common/PrefectureExtents.h"
 #include "view/renderer/MapRenderer.h"
-#include "view/sheetmap/PrefectureExtents.h"
 #include "view/sheetmap/SheetBlockGeometry.h"
 
 #include <gtest/gtest.h>
@@ -296,24 +296,22 @@ TEST(PrefectureExtents, RowsAndScales)
 
 TEST_F(SheetMapCalls, SetPrefectureExtentByProjection)
 {
-    vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 1024, 768);
     doc->drawFrame.m_nClipIndexMap = 0;
-    renderer.SetPrefectureExtent(0);
+    SetPrefectureExtent(doc->drawFrame, 0);
     EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000.0f / 15);
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 460000);
     EXPECT_EQ(doc->drawFrame.m_strFrameName, "北海道");
     EXPECT_EQ(doc->drawFrame.m_strFrameWest, "139.0000");
     doc->drawFrame.m_nClipIndexMap = 1;
-    renderer.SetPrefectureExtent(0);
+    SetPrefectureExtent(doc->drawFrame, 0);
     EXPECT_EQ(doc->drawFrame.m_fMapScale, 15);
-    renderer.SetPrefectureExtent(100);
+    SetPrefectureExtent(doc->drawFrame, 100);
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 380000);
     EXPECT_EQ(doc->drawFrame.m_fMapScale, 1725.0001f);
     EXPECT_EQ(doc->drawFrame.m_strFrameName, "");
-    renderer.SetPrefectureExtent(39);
+    SetPrefectureExtent(doc->drawFrame, 39);
     EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "34.15000");
-    renderer.SetPrefectureExtent(47); // outside the table: nothing changes
+    SetPrefectureExtent(doc->drawFrame, 47); // outside the table: nothing changes
     EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "34.15000");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Format.h"
 #include "platform/ui/UiScript.h"
+#include "view/common/PrefectureExtents.h"
 #include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +181,7 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
     doc->drawFrame.m_nClipIndexMap = 0;
     doc->pointer.m_nOverviewOriginX = 560;
     doc->position.m_nMapPjctn = 0;
-    renderer.SetPrefectureExtent(25);
+    SetPrefectureExtent(doc->drawFrame, 25);
     renderer.ComputeSheetCodes();
     const int north = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameNorth);
     const int west = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameWest);

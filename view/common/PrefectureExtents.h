@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+struct SheetDrawState;
+
 struct PrefectureExtent {
     const char* name; // empty for the regions
     const char* north;
@@ -21,3 +23,9 @@ struct PrefectureExtent {
 
 // The row of an index, or nothing for an index outside the table.
 std::optional<PrefectureExtent> PrefectureExtentRow(int index);
+
+// The row of that index becomes the draw's frame: its corner texts and name, its reference point
+// and its scale (in the Albers projection, draw.m_nClipIndexMap non-zero, a region's second
+// reference latitude and factor, and the factor itself as the scale). An index outside the table
+// changes nothing.
+void SetPrefectureExtent(SheetDrawState& draw, int index);

@@ -1,14 +1,19 @@
 // The whole-Japan, regional or prefecture map of the prefecture statistics: the background and
-// title here, the map and its data through Surrick (bound once by its binding; without it only
-// the background and the title appear).
-#include "view/renderer/MapRenderer.h"
+// title here, the map and its data through Surrick.
+#include "view/prefmap/PrefectureStatisticsMap.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/document/ColourScheme.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
+#include "app/statistics/StatisticsRanking.h"
+#include "app/statistics/StatisticsSelection.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
+#include "graphics/BackgroundShade.h"
 #include "platform/dc/Dc.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/FrameWindow.h"
+#include "view/common/PrefectureExtents.h"
+#include "view/common/RenderContext.h"
 
 namespace {
 
@@ -24,24 +29,25 @@ std::string PrefectureMapTitle(int area, int projectionMode)
 
 } // namespace
 
-void CMapRenderer::DrawPrefectureMap(int originX, int value)
+void DrawPrefectureStatisticsMap(const RenderContext& context, const PrefectureStatisticsMapInputs& inputs)
 {
-    const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
-    vd::Dc& dc = *m_pDC;
+    const RenderDocumentParts& doc = context.document;
+    SheetDrawState& draw = context.draw;
+    vd::Dc& dc = context.dc;
+    const int originX = context.originX;
     auto* island = Surrick().OnJapanDataIsland.fn;
     auto* dataDisplay = Surrick().OnPrefectureDataDisp.fn;
     auto* prefectureMap = Surrick().OnPrefectureMap.fn;
 
-    const vd::Brush previousBrush = dc.SelectObject(*m_pBackgroundBrush);
-    const vd::Pen previousPen = dc.SelectObject(*m_pBackgroundShadePen);
-    dc.Rectangle(0, 0, m_nClientWidth, m_nClientHeight);
+    const vd::Brush previousBrush = dc.SelectObject(vd::Brush(doc.colours.m_crBackground));
+    const vd::Pen previousPen = dc.SelectObject(shade::ShadePen(doc.colours.m_crBackground));
+    dc.Rectangle(0, 0, context.clientWidth, context.clientHeight);
     dc.SelectObject(previousBrush);
     dc.SelectObject(previousPen);
     for (int kind = 0; kind < 3; ++kind)
         draw.m_anKindTally[std::size_t(kind)] = 0;
 
-    SetPrefectureExtent(doc.position.m_nPrefectureSel + 100);
+    SetPrefectureExtent(draw, doc.position.m_nPrefectureSel + 100);
     float latitude = draw.m_fRefLatitude;
     float longitude = draw.m_fRefLongitude;
     float scale = draw.m_fMapScale;
@@ -51,8 +57,7 @@ void CMapRenderer::DrawPrefectureMap(int originX, int value)
         longitude = 1375000.f;
         scale = band ? 222.22223f : 2324.7693f;
     }
-    if (vd::Application* app = vd::Application::current(); app && app->m_pMainWnd)
-        app->m_pMainWnd->SetWindowText(PrefectureMapTitle(doc.position.m_nPrefectureSel, draw.m_nClipIndexMap));
+    context.report.windowTitle = PrefectureMapTitle(doc.position.m_nPrefectureSel, draw.m_nClipIndexMap);
     draw.m_nPrefMapState = 0;
 
     // The ranks by prefecture (A) and the prefectures by rank (B), "%d|" each.
@@ -66,17 +71,17 @@ void CMapRenderer::DrawPrefectureMap(int originX, int value)
         }
 
     if (chosen.m_nChoropleth == 1 && prefectureMap)
-        prefectureMap(m_pDC, ranks, doc.folders.m_strCoastDir, originX, draw.m_nClipIndexMap,
+        prefectureMap(&dc, ranks, doc.folders.m_strCoastDir, originX, draw.m_nClipIndexMap,
                       doc.position.m_nPrefectureSel, chosen.m_nTenClasses, latitude, longitude, scale);
     if (island)
-        island(m_pDC, doc.folders.m_strAppDir, doc.folders.m_strCoastDir, chosen.m_nGraticule, originX,
+        island(&dc, doc.folders.m_strAppDir, doc.folders.m_strCoastDir, chosen.m_nGraticule, originX,
                draw.m_nClipIndexMap, doc.position.m_nPrefectureSel, latitude, longitude, scale);
     if (chosen.m_nBorders == 1 && Surrick().OnPrectureLine.fn)
-        Surrick().OnPrectureLine.fn(m_pDC, doc.folders.m_strCoastDir, originX, draw.m_nClipIndexMap,
+        Surrick().OnPrectureLine.fn(&dc, doc.folders.m_strCoastDir, originX, draw.m_nClipIndexMap,
                                     chosen.m_nBorderColour, 0, latitude, longitude, scale);
     if (dataDisplay)
-        dataDisplay(m_pDC, doc.folders.m_strAppDir, chosen.m_strPrefDataFile, prefectures, chosen.m_nColour,
+        dataDisplay(&dc, doc.folders.m_strAppDir, chosen.m_strPrefDataFile, prefectures, chosen.m_nColour,
                     chosen.m_nMethod, doc.position.m_nPrefectureSel, draw.m_nClipIndexMap, chosen.m_nRanked,
-                    chosen.m_nTenClasses, 10 * chosen.m_nBackground + 1, latitude, longitude, scale, float(value),
-                    m_nClientWidth, m_nClientHeight);
+                    chosen.m_nTenClasses, 10 * chosen.m_nBackground + 1, latitude, longitude, scale,
+                    float(inputs.dataOriginX), context.clientWidth, context.clientHeight);
 }

@@ -1,0 +1,27 @@
+#include "view/common/RenderContext.h"
+
+#include "app/document/VeldoranDoc.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/FrameWindow.h"
+
+RenderContext DocumentRenderContext(vd::Dc& dc, CVeldoranDoc& doc, int clientWidth, int clientHeight,
+                                    RenderReport& report)
+{
+    return RenderContext{
+        .dc = dc,
+        .clientWidth = clientWidth,
+        .clientHeight = clientHeight,
+        .draw = doc.drawFrame,
+        .document = {doc.position, doc.folders, doc.colours, doc.latitudeRatios, doc.spec, doc.routes, doc.statistics,
+                     doc.ranking, doc.entry},
+        .report = report,
+    };
+}
+
+void ShowRenderReport(const RenderReport& report)
+{
+    if (!report.windowTitle)
+        return;
+    if (vd::Application* app = vd::Application::current(); app && app->m_pMainWnd)
+        app->m_pMainWnd->SetWindowText(*report.windowTitle);
+}

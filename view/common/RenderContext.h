@@ -1,0 +1,63 @@
+#pragma once
+// What a drawer is handed for one draw, and all it is handed: the device context and the client
+// size, the map's origin and zoom, the draw frame the view lends (the one place a draw writes
+// besides the context), read-only references to the document parts a draw reads, and the report
+// it fills for the view to act on once the draw is done. The view builds one on its stack for a
+// draw; a drawer keeps nothing of it after its draw call returns.
+#include <optional>
+#include <string>
+
+class CVeldoranDoc;
+struct AppFolders;
+struct ColourScheme;
+struct CurrentEntry;
+struct LatitudeRatios;
+struct MapDisplaySettings;
+struct MapPosition;
+struct RouteState;
+struct SheetDrawState;
+struct StatisticsRanking;
+struct StatisticsSelection;
+namespace vd {
+class Dc;
+}
+
+// What a draw reports back. A draw's own results come back from its draw call.
+struct RenderReport {
+    std::optional<std::string> windowTitle; // the main window's caption
+};
+
+// The document parts a draw may read.
+struct RenderDocumentParts {
+    const MapPosition& position;
+    const AppFolders& folders;
+    const ColourScheme& colours;
+    const LatitudeRatios& latitudeRatios;
+    const MapDisplaySettings& spec;
+    const RouteState& routes;
+    const StatisticsSelection& statistics;
+    const StatisticsRanking& ranking;
+    const CurrentEntry& entry;
+};
+
+struct RenderContext {
+    vd::Dc& dc;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    // Where the map's projection puts its origin on the client (pixels), and the map's zoom;
+    // a map that fits itself to the client (the statistics map) keeps a zoom of 1.
+    int originX = 0;
+    int originY = 0;
+    float zoom = 1;
+    SheetDrawState& draw;
+    RenderDocumentParts document;
+    RenderReport& report;
+};
+
+// The context of a draw of the document's map: its parts, lent its draw frame, with the origin at
+// the client's corner.
+RenderContext DocumentRenderContext(vd::Dc& dc, CVeldoranDoc& doc, int clientWidth, int clientHeight,
+                                    RenderReport& report);
+
+// What the view does with a report once the draw is done: the caption goes to the main window.
+void ShowRenderReport(const RenderReport& report);
