@@ -5,6 +5,7 @@
 
 #include "platform/fs/LittleEndian.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +50,11 @@ void Bitmap::Impl::endPainting()
 
 raster::Surface Bitmap::Impl::surface()
 {
+    // Asked once per drawing call. bits() makes the pixels the image's own (a copy while shared)
+    // and changes the image's key each time, so the last answer holds while the key is the one
+    // it left and nothing shares the image.
+    if (surface_.pixels && image.cacheKey() == surfaceKey_ && image.isDetached())
+        return surface_;
     raster::Surface s;
     if (image.isNull())
         return s;
@@ -56,6 +62,8 @@ raster::Surface Bitmap::Impl::surface()
     s.width = image.width();
     s.height = image.height();
     s.stride = int(image.bytesPerLine() / 4);
+    surface_ = s;
+    surfaceKey_ = image.cacheKey();
     return s;
 }
 
@@ -181,11 +189,15 @@ bool Bitmap::WriteDibFile(const std::string& path, int bitCount) const
     header.append(16, '\0');
     return writeBmpFile(path, [&](std::ostream& out) {
         out.write(header.data(), std::streamsize(header.size()));
-        // Bottom-up: the last row of the picture first.
-        std::vector<std::uint8_t> row(std::size_t(stride), 0);
-        for (int y = height - 1; y >= 0 && out; --y) {
-            packRow(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)), width, bitCount, row.data());
-            out.write(reinterpret_cast<const char*>(row.data()), std::streamsize(row.size()));
+        // Bottom-up: the last row of the picture first. Rows go out in blocks of about 64 KiB:
+        // a row at a time would be a system call per row.
+        const int blockRows = std::max(1, 65536 / stride);
+        std::vector<std::uint8_t> block(std::size_t(stride) * std::size_t(std::min(blockRows, height)), 0);
+        for (int y = height - 1; y >= 0 && out;) {
+            std::size_t used = 0;
+            for (int n = 0; n < blockRows && y >= 0; ++n, --y, used += std::size_t(stride))
+                packRow(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)), width, bitCount, block.data() + used);
+            out.write(reinterpret_cast<const char*>(block.data()), std::streamsize(used));
         }
     });
 }

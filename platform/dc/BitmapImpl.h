@@ -21,6 +21,11 @@ struct Bitmap::Impl {
     QPainter& beginPainting();
     void endPainting();
     raster::Surface surface();
+
+private:
+    // The last answer of surface() and the image's key just after it.
+    raster::Surface surface_;
+    qint64 surfaceKey_ = 0;
 };
 
 // The image of a bitmap (an empty image for an empty handle).

@@ -271,6 +271,15 @@ Point Dc::DPtoLP(Point p) const
 
 Rect Dc::LPtoDP(const Rect& r) const
 {
+    const DcState& s = state_;
+    if (s.mapMode == MM_TEXT) {
+        // A shift alone, the same for both corners (fills of many small cells come this way).
+        const long long dx = (long long)s.viewportOrg.x - s.windowOrg.x;
+        const long long dy = (long long)s.viewportOrg.y - s.windowOrg.y;
+        Rect d{clampInt(r.left + dx), clampInt(r.top + dy), clampInt(r.right + dx), clampInt(r.bottom + dy)};
+        d.NormalizeRect();
+        return d;
+    }
     const Point a = LPtoDP(Point{r.left, r.top});
     const Point b = LPtoDP(Point{r.right, r.bottom});
     Rect d{a.x, a.y, b.x, b.y};
@@ -472,6 +481,11 @@ void Dc::FillRect(const Rect& r, const Brush& brush)
 void Dc::FillSolidRect(const Rect& r, COLORREF colour)
 {
     state_.bkColour = colour;
+    fillSolid(r, colour);
+}
+
+void Dc::fillSolid(const Rect& r, COLORREF colour)
+{
     DrawOp op = shapeOp(DrawOp::FillSolidRect, r.left, r.top, r.right, r.bottom);
     op.colour = colour;
     execute(op);

@@ -216,6 +216,9 @@ public:
 protected:
     // Carries out one drawing call; the Dc's state holds the selected objects and modes.
     virtual bool execute(const DrawOp& op) = 0;
+    // A solid fill (FillSolidRect), as an op through execute unless the implementation fills
+    // its pixels directly: maps draw it once per cell, hundreds of thousands of times.
+    virtual void fillSolid(const Rect& r, COLORREF colour);
     // The resolved colour of a colour reference (palette indices through the selected palette).
     COLORREF resolve(COLORREF colour) const;
     // Device-space helpers for the implementations.

@@ -1,6 +1,8 @@
 #include "platform/dc/FontCache.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,6 +34,38 @@ int cellOf(const QFont& f)
     return m.ascent() + m.descent();
 }
 
+// The cell heights of one logical font at the pixel sizes the search tries. The first size is
+// loaded as any font is; a smoothly scalable face is then measured at the other sizes as the
+// same face resized, which spares the font configuration's set-up of a font for each size only
+// measured (the metrics are the face's at that size either way, rounded as QFontMetrics does).
+class CellProbe {
+public:
+    explicit CellProbe(const LogFont& lf) : lf_(lf) {}
+
+    int at(int pixelSize)
+    {
+        if (!started_) {
+            started_ = true;
+            const QFont first = baseFont(lf_, pixelSize);
+            raw_ = QRawFont::fromFont(first);
+            scalable_ = raw_.isValid() && QFontDatabase::isSmoothlyScalable(raw_.familyName(), raw_.styleName());
+            return cellOf(first);
+        }
+        if (!scalable_)
+            return cellOf(baseFont(lf_, pixelSize));
+        raw_.setPixelSize(pixelSize);
+        if (!raw_.isValid() || raw_.pixelSize() != pixelSize)
+            return cellOf(baseFont(lf_, pixelSize));
+        return qRound(raw_.ascent()) + qRound(raw_.descent());
+    }
+
+private:
+    const LogFont& lf_;
+    bool started_ = false;
+    bool scalable_ = false;
+    QRawFont raw_;
+};
+
 ResolvedFont build(const LogFont& lf, int deviceHeight)
 {
     ResolvedFont r;
@@ -42,10 +76,11 @@ ResolvedFont build(const LogFont& lf, int deviceHeight)
         // goes below the descent, so the cell is exactly the height asked for.
         cell = deviceHeight;
         pixelSize = std::max(1, deviceHeight * 12 / 13);
-        while (pixelSize > 1 && cellOf(baseFont(lf, pixelSize)) > deviceHeight)
+        CellProbe probe(lf);
+        while (pixelSize > 1 && probe.at(pixelSize) > deviceHeight)
             --pixelSize;
         // (bounded: a font without metrics must not loop for ever)
-        while (pixelSize < 2 * deviceHeight && cellOf(baseFont(lf, pixelSize + 1)) <= deviceHeight)
+        while (pixelSize < 2 * deviceHeight && probe.at(pixelSize + 1) <= deviceHeight)
             ++pixelSize;
     } else {
         pixelSize = deviceHeight < 0 ? -deviceHeight : 12;

@@ -460,6 +460,14 @@ bool ImageDc::textOut(const Target& t, const DrawOp& op)
     return true;
 }
 
+void ImageDc::fillSolid(const Rect& r, COLORREF colour)
+{
+    const raster::Surface s = d_->bitmap.impl()->surface();
+    if (s.pixels)
+        raster::fillRect(s, intersect(toDevice(r), deviceClip(Rect{0, 0, s.width, s.height})), raster::toPixel(resolve(colour)),
+                         R2_COPYPEN);
+}
+
 bool ImageDc::execute(const DrawOp& op)
 {
     Bitmap::Impl& impl = *d_->bitmap.impl();

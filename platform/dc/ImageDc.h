@@ -37,6 +37,7 @@ public:
 
 protected:
     bool execute(const DrawOp& op) override;
+    void fillSolid(const Rect& r, COLORREF colour) override;
 
 private:
     struct Private;

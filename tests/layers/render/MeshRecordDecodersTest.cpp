@@ -92,6 +92,10 @@ TEST_F(Decoders, WhereMeshRecordsLie)
         {"53400000", -1}, // on the east edge
         {"53387799", -1}, // west of the window
         {"53397799", 1},  // the north-east cell
+        {"5339 7 9", 1},  // a blank digit reads as 0
+        {"533977", 1},    // a code cut short: the missing digits read as 0
+        {"5339-799", 1},  // as does a sign where no number can follow
+        {"5 390000", -1}, // a blank in the degrees: latitude 5, far south
     };
     for (const auto& c : third) {
         r.CurrentLine = ThirdLevel(c.code);

@@ -1,6 +1,9 @@
 // The pixel rules of rectangles, ellipses, polygons, pies and fills.
 #include "PixelGrid.h"
 
+#include "platform/dc/BitmapImpl.h"
+#include "platform/dc/Raster.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,6 +72,9 @@ TEST(ShapePixels, RuleTable)
         {"viewport origin moves everything",
          [](ImageDc& dc) { dc.SetViewportOrg(5, 2); dc.SetPixel(0, 0, kBlue); dc.FillRect(Rect{0, 2, 2, 3}, Brush(kRed)); dc.SetViewportOrg(0, 0); },
          {{5, 2, kBlue}, {0, 0, kWhite}, {5, 4, kRed}, {6, 4, kRed}, {7, 4, kWhite}}},
+        {"window and viewport origins move a solid fill by their difference",
+         [](ImageDc& dc) { dc.SetWindowOrg(3, 1); dc.SetViewportOrg(5, 2); dc.FillSolidRect(Rect{4, 3, 1, 2}, kBlue); dc.SetWindowOrg(0, 0); dc.SetViewportOrg(0, 0); },
+         {{3, 3, kBlue}, {5, 3, kBlue}, {6, 3, kWhite}, {2, 3, kWhite}, {3, 4, kWhite}}},
     };
     for (const ShapeCase& c : cases) {
         ImageDc dc(16, 14);
@@ -200,6 +206,26 @@ TEST(ShapePixels, FillSolidRectLeavesTheBackgroundColourChanged)
     EXPECT_EQ(dc.GetPixel(0, 0), kRed);
     EXPECT_EQ(dc.GetPixel(7, 0), kBlack);
     EXPECT_EQ(dc.GetPixel(0, 7), kBlack);
+}
+
+TEST(ShapePixels, APictureTakenBetweenDrawingsKeepsWhatItShowed)
+{
+    ImageDc dc(6, 6);
+    dc.FillSolidRect(Rect{0, 0, 2, 2}, kBlue);
+    const QImage taken = bitmapImage(dc.GetBitmap());
+    dc.FillSolidRect(Rect{0, 0, 2, 2}, kRed);
+    dc.SetPixel(4, 4, kBlue);
+    EXPECT_EQ(taken.pixel(0, 0), raster::toPixel(kBlue));
+    EXPECT_EQ(taken.pixel(4, 4), raster::toPixel(kWhite));
+    EXPECT_EQ(dc.GetPixel(0, 0), kRed);
+    EXPECT_EQ(dc.GetPixel(4, 4), kBlue);
+    // A new picture selected into the same DC is drawn into, not the old one.
+    Bitmap other;
+    ASSERT_TRUE(other.CreateBitmap(6, 6, kWhite));
+    const Bitmap old = dc.SelectObject(other);
+    dc.FillSolidRect(Rect{1, 1, 2, 2}, kBlue);
+    EXPECT_EQ(bitmapImage(other).pixel(1, 1), raster::toPixel(kBlue));
+    EXPECT_EQ(bitmapImage(old).pixel(1, 1), raster::toPixel(kRed));
 }
 
 TEST(ShapePixels, RaisedPushButtonFrame)

@@ -2,6 +2,10 @@
 // face substitutions.
 #include "PixelGrid.h"
 
+#include "platform/dc/FontCache.h"
+
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 namespace vd {
@@ -96,6 +100,30 @@ TEST(Text, AlignmentAndTheCurrentPosition)
     dc2.MoveTo(10, 5);
     dc2.TextOut(0, 0, "abc");
     EXPECT_EQ(dc2.GetCurrentPosition(), (Point{10 + extent.cx, 5}));
+}
+
+// The fitted size is the largest whose cell, as the toolkit's metrics of a font of that size
+// give it, is no taller than asked for; the next size's is taller.
+TEST(Text, FittedSizeIsTheLargestWhoseCellFits)
+{
+    const auto cell = [](const QFont& font, int pixelSize) {
+        QFont sized = font;
+        sized.setPixelSize(pixelSize);
+        const QFontMetrics m(sized);
+        return m.ascent() + m.descent();
+    };
+    for (const char* face : {"ＭＳ ゴシック", "ＭＳ Ｐ明朝", "NoSuchFaceAnywhere"})
+        for (const int weight : {FW_NORMAL, FW_BOLD})
+            for (const int height : {5, 8, 11, 12, 16, 17, 23, 31, 48, 75}) {
+                LogFont lf;
+                lf.lfHeight = height;
+                lf.lfWeight = weight;
+                lf.lfFaceName = face;
+                const ResolvedFont& f = resolveFont(lf, height);
+                const int size = f.font.pixelSize();
+                EXPECT_LE(cell(f.font, size), height) << face << " " << weight << " " << height;
+                EXPECT_GT(cell(f.font, size + 1), height) << face << " " << weight << " " << height;
+            }
 }
 
 TEST(Text, FacesAreSubstituted)
