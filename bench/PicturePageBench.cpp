@@ -34,7 +34,7 @@ void BM_PicturePageFitted(benchmark::State& state)
     auto* view = static_cast<CVeldoranView*>(frame.GetActiveView());
     view->MoveWindow(0, 0, 1024, 768, false);
     doc->entry.m_strEntryTarget = "@:PICT\\BIG.JPG";
-    doc->drawFrame.m_nFileKind = 1;
+    doc->entry.m_nFileKind = 1;
     doc->entry.m_nPictureFit = 1;
     vd::ImageDc dc(1024, 768);
     view->Pages().DrawPicturePage(dc, 1);

@@ -3,13 +3,16 @@
 // (list numbers, -1 after the last) and titles, the distance-mark interval in km and whether marks
 // are drawn, the track dialog's current and last picked track, the start map and the start of the
 // track described last (its sheet's south-west corner in entries 0 (latitude) and 1 (longitude)
-// of m_astrWork50A, its first point line). The track dialog writes it; the draw reads it.
+// of m_astrWork50A, its first point line), the track's kind ("pot", "trk", "rot", "log") and
+// coordinate format word. The track dialog writes it; the draw reads it.
 #include <array>
 #include <string>
 
 struct TrackSelection {
     int m_nTrackDisplay = 0;
     std::string m_strTrackFile;
+    std::string m_strTrackKind;
+    std::string m_strTrackFormat;
     int m_bTrackList = 0; // 1 while the chosen tracks of the track list are drawn
     std::array<int, 65> m_anTrackSelected = [] {
         std::array<int, 65> none;

@@ -2,13 +2,18 @@
 // The entry shown as a page: the registered point, menu item or selection the user opened, with
 // its target, item word and caption, the text page's title and file and its wrapped lines, the
 // picture decoded for the picture pages, and the album or slide show that plays. Commands that
-// open an entry write it; the view's pages, albums and pictures read it and step through it.
+// open an entry (and the pointer's hover over a registered point) write it; the view's pages,
+// albums and pictures read it and step through it.
 #include "platform/dc/Dib.h"
 
 #include <array>
 #include <string>
 
 struct CurrentEntry {
+    int m_nFileKind = 9;           // the entry's file kind (GetFileKind of its record or target)
+    std::string m_strEntryTitle;   // its name
+    std::string m_strEntryState;   // its item word ("" for a menu entry)
+    std::string m_strEntryParam;   // its text or caption file, or a menu entry's parameter
     std::string m_strEntryTarget;  // the entry's target (its kind follows from the file name)
     std::string m_strEntryItem;    // the item word of the entry shown
     std::string m_strEntryCaption; // the caption of the page shown (a copy of the entry title)

@@ -41,20 +41,20 @@ struct SheetDrawState {
     int m_nFrameNorthSec = 0, m_nFrameSouthSec = 0, m_nFrameEastSec = 0, m_nFrameWestSec = 0;
 
     // Registered points: the list read for the frame ("999" after the last), how records are
-    // placed (1 place names, 2 numbered points, 6 registered points), the display settings a draw
-    // switches, the sheet maps' point scales and the records read by the last plain-list read.
+    // placed (1 place names, 2 numbered points, 6 registered points), the density level the
+    // placement admits (a draw takes it from the display settings and switches it), the sheet
+    // maps' point scales and the records read by the last plain-list read.
     LazyArray<std::string, 5000> m_astrPointRecord;
     int m_nPointDrawKind = 1;
-    int m_nPointDisplayFlag = 14;
-    int m_nSiteNameDisplay = 1;
+    int m_nPointLevel = 14;
     float m_fPointScaleX = 1;
     float m_fPointScaleY = 1;
     int m_nLastListCount = 0;
-    // The record placed last: its kind and fields, and where it fell (x -1: not drawn).
-    int m_nFileKind = 9;
-    std::string m_strEntryTitle;
-    std::string m_strEntryState; // the fourth field (item word), "" when it was a number
-    std::string m_strEntryValue; // the fourth field as read
+    // The record placed last: its fields, and where it fell (x -1: not drawn). The pointer's hover
+    // takes its title and item word as the entry in hand.
+    std::string m_strPlacedTitle;
+    std::string m_strPlacedState; // the fourth field (item word), "" when it was a number
+    std::string m_strPlacedValue; // the fourth field as read
     std::string m_strRecordLat, m_strRecordLon;
     int m_nPointX = -1;
     int m_nPointY = -1;
@@ -77,16 +77,16 @@ struct SheetDrawState {
     // written (kept apart from the entry, so that a "/" in a name cannot cut it).
     std::vector<std::string> m_astrResultFileLine;
 
-    // The current DIB with its palette and size, the header of the hill-shaded sheet and the
-    // picture a map entry names.
+    // The current DIB with its palette and size, the hill-shaded sheet's header and file.
     vd::Dib m_hDib;
     vd::Palette m_pDibPalette;
     int m_nDibWidth = 0;
     int m_nDibHeight = 0;
     std::array<std::uint8_t, 54> m_abyBmpHeader{};
-    std::string m_strEntryParam;
+    std::string m_strReliefFile;
 
-    // The track in hand: its kind ("pot", "trk", "rot", "log") and coordinate format word.
-    std::string m_strTrackKind;
-    std::string m_strTrackFormat;
+    // The kind and format word of the track being drawn: each track draw starts from the track
+    // settings', a list entry's file name switches the kind and a "trk" header the format.
+    std::string m_strDrawnTrackKind;
+    std::string m_strDrawnTrackFormat;
 };

@@ -91,7 +91,7 @@ CVeldoranDoc::CVeldoranDoc()
     environment.m_strPublicFacilityTable = profile.getString(kSystem, "Koukyou");
 
     folders.m_strSheetIndexFile = folders.m_strAppDir + "BlcMap20.idx";
-    drawFrame.m_strEntryParam.clear();
+    entry.m_strEntryParam.clear();
 
     registered.m_nDivisionEdited = -1;
     repaint.m_bMapOnScreen = 0;
@@ -148,8 +148,8 @@ CVeldoranDoc::CVeldoranDoc()
         UsableMapFrame(profile.getInt(kLastData, "MapFrame", 2));
     spec.m_nSymbolSize = UsableSymbolSize(profile.getInt(kSystem, "SymbolSize", 2));
     spec.m_strFontName = "ＭＳ ゴシック";
-    drawFrame.m_nPointDisplayFlag = profile.getInt(kSystem, "PointDisplayFlag", 14);
-    drawFrame.m_nSiteNameDisplay = profile.getInt(kSystem, "SiteNameDisplay", 1);
+    spec.m_nPointDisplayFlag = profile.getInt(kSystem, "PointDisplayFlag", 14);
+    spec.m_nSiteNameDisplay = profile.getInt(kSystem, "SiteNameDisplay", 1);
     spec.m_nSiteNamePopup = profile.getInt(kSystem, "SiteNamePopup", 0);
     environment.m_strStartWhiteMap = profile.getString(kSystem, "StartWhiteMap", "off");
     environment.m_strSheetSelect = "MAP";
@@ -211,7 +211,7 @@ CVeldoranDoc::CVeldoranDoc()
     position.m_nMapProjection = profile.getInt(kSystem, "MapProjection", 0);
     position.m_nClipIndexMap = profile.getInt(kSystem, "ClipIndexMap", 0);
     spec.m_nPlaceNamePopupActive =
-        drawFrame.m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1 && pointer.m_nMouseTool == 0 ? 1 : 0;
+        spec.m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1 && pointer.m_nMouseTool == 0 ? 1 : 0;
 
     LoadPlaceNameSymbols(placeNameClasses, folders);
     WritePrefectureCatalogueDefault(folders);

@@ -30,6 +30,7 @@
 #include "app/settings/MapDisplaySettings.h"
 #include "app/statistics/StatisticsRanking.h"
 #include "app/statistics/StatisticsSelection.h"
+#include "app/tracks/TrackHeaderRead.h"
 #include "platform/dc/GdiObjects.h"
 #include "platform/ui/Document.h"
 #include "userdata/PlaceNameClasses.h"
@@ -81,7 +82,7 @@ public:
     void UpdateAllViews();
 
     // The current DIB and the hill-shaded sheet (VeldoranDocDib.cpp, VeldoranDocRelief.cpp).
-    // The drawing forms write the DIB, the relief header and the entry parameter into `draw`.
+    // The drawing forms write the DIB, the relief header and the relief file into `draw`.
     int LoadDib(const std::string& path, int paletteMode) { return LoadDib(drawFrame, path, paletteMode); }
     int LoadDib(SheetDrawState& draw, const std::string& path, int paletteMode) const;
     void InitDibData(int paletteMode) { InitDibData(drawFrame, paletteMode); }
@@ -131,10 +132,9 @@ public:
     }
     int ProjectRecordToRegion(SheetDrawState& draw, const std::string& record, int offsetX, int index,
                               float ratio) const;
-    // The header line of a waypoint/track text; sets m_strTrackFormat from its unit line and
-    // m_nPointX, m_nPointY to the longitude and decimal columns of its first point line.
-    std::string ReadTrackHeader(const std::string& path) { return ReadTrackHeader(drawFrame, path); }
-    std::string ReadTrackHeader(SheetDrawState& draw, const std::string& path) const;
+    // The header line of a waypoint/track text, its format and point columns into drawFrame
+    // (app/tracks/TrackHeaderRead.h).
+    std::string ReadTrackHeader(const std::string& path) { return ::ReadTrackHeader(drawFrame, path); }
     // The south-west corner of the sheet where the described track starts, into m_astrWork50A
     // entries 0 (latitude) and 1 (longitude); both empty when unknown.
     void DescribeTrackFile();
@@ -245,11 +245,6 @@ public:
     // The text and picture selection of the registered points (commands 32892, 32896).
     void SelectText();
     void SelectPicture();
-
-    // Route, area and album points in TOVENDLG's list dialog (app/albums/RouteMapRegistration.cpp):
-    // kind "RouteMap", "AreaMap" or an album file; the answer is the play mode or "cancel".
-    std::string RegisterRouteMap(const std::string& title, const std::string& secondTitle, const std::string& kind,
-                                 const std::string& latitude, const std::string& longitude);
 
     // 地図の表示仕様 (app/settings/): the dialog on the map display settings.
     void EditMapDisplaySpec();

@@ -45,7 +45,7 @@ void CVeldoranDoc::OnRegisterData()
         pointer.m_nMouseMode = 4;
         pointer.m_nMouseTool = kDataTool;
         pointer.m_bMouseToolActive = 1;
-        drawFrame.m_nSiteNameDisplay = 1;
+        spec.m_nSiteNameDisplay = 1;
         registered.m_nSavedSiteNamePopup = spec.m_nSiteNamePopup;
         spec.m_nSiteNamePopup = 0;
     }
@@ -68,7 +68,7 @@ void CVeldoranDoc::OnUpdateDataAlbum()
     if (pointer.m_nMouseTool != 0) {
         EndMouseTool();
         repaint.m_nMapDisplayMode = position.m_nMapType == 4 ? map_display::kSheetPicture : map_display::kMainMap;
-        if (drawFrame.m_nSiteNameDisplay == 1 && registered.m_nSavedSiteNamePopup == 1)
+        if (spec.m_nSiteNameDisplay == 1 && registered.m_nSavedSiteNamePopup == 1)
             spec.m_nPlaceNamePopupActive = 1;
         UpdateAllViews();
     } else if (registered.m_strDualSource == "on") {
@@ -76,7 +76,7 @@ void CVeldoranDoc::OnUpdateDataAlbum()
     } else {
         pointer.m_nMouseTool = kUpdateTool;
         pointer.m_bMouseToolActive = 1;
-        drawFrame.m_nSiteNameDisplay = 1;
+        spec.m_nSiteNameDisplay = 1;
         registered.m_nSavedSiteNamePopup = spec.m_nSiteNamePopup;
         pointer.m_nMouseMode = 7;
         if (registered.m_nSavedSiteNamePopup == 1)

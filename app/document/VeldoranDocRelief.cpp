@@ -32,7 +32,7 @@ int CVeldoranDoc::MakeReliefBitmap(SheetDrawState& draw, const std::string& name
 {
     const std::string source = folders.m_strMapFigureDir + name + ".bmp";
     const std::string target = folders.m_strMapFigureDir + "relief.bmp";
-    draw.m_strEntryParam = target;
+    draw.m_strReliefFile = target;
 
     vd::BinaryReader in;
     if (!in.open(source))

@@ -13,14 +13,14 @@ std::string CVeldoranDoc::ExpandAppPath(const std::string& path) const
 
 void CVeldoranDoc::ShowTextFile()
 {
-    std::string file = drawFrame.m_strEntryParam;
+    std::string file = entry.m_strEntryParam;
     if (file.find("@:") != std::string::npos)
         file = ExpandAppPath(file);
     OnTextDisplayDaialog_fn* show = Tovendlg().OnTextDisplayDaialog.fn;
     if (!show || FileExists(file) != 1)
         return;
     repaint.m_bDialogOpen = 1;
-    show(file, drawFrame.m_strEntryTitle, entry.m_strEntryItem);
+    show(file, entry.m_strEntryTitle, entry.m_strEntryItem);
     repaint.m_bDialogOpen = 0;
     if (repaint.m_bMapErasedByDialog == 1)
         RestorePreviousDisplay();

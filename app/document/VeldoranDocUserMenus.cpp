@@ -85,27 +85,27 @@ void CVeldoranDoc::RunMenuBarEntry(int item, int menu)
     const std::size_t at = menuLine.find('@');
     if (at == std::string::npos)
         return;
-    drawFrame.m_strEntryTitle = menuLine.substr(0, at);
-    drawFrame.m_strEntryState.clear();
+    entry.m_strEntryTitle = menuLine.substr(0, at);
+    entry.m_strEntryState.clear();
     const std::string target = menuLine.substr(at + 1);
     if (menu >= 5) {
         // Programs and files: a "$" parts the program from what it opens.
         const std::size_t dollar = target.find('$');
         entry.m_strEntryTarget = target.substr(0, dollar);
-        drawFrame.m_strEntryParam = dollar == std::string::npos ? std::string() : target.substr(dollar + 1);
-        drawFrame.m_nFileKind = GetFileKind(entry.m_strEntryTarget);
-        if (environment.m_nJpegProcess == 1 && drawFrame.m_nFileKind == 1)
-            drawFrame.m_nFileKind = 0;
+        entry.m_strEntryParam = dollar == std::string::npos ? std::string() : target.substr(dollar + 1);
+        entry.m_nFileKind = GetFileKind(entry.m_strEntryTarget);
+        if (environment.m_nJpegProcess == 1 && entry.m_nFileKind == 1)
+            entry.m_nFileKind = 0;
         return;
     }
-    drawFrame.m_strEntryParam = target;
+    entry.m_strEntryParam = target;
     if (environment.m_strTextAppear == "Dialog") {
         repaint.m_nMapDisplayMode = map_display::kIdle;
         ShowTextFile();
         return;
     }
-    entry.m_strTextPageTitle = drawFrame.m_strEntryTitle;
-    entry.m_strEntryCaption = drawFrame.m_strEntryTitle; // the title box of the page
+    entry.m_strTextPageTitle = entry.m_strEntryTitle;
+    entry.m_strEntryCaption = entry.m_strEntryTitle; // the title box of the page
     entry.m_strTextPageFile = target;
     repaint.m_nMapDisplayMode = map_display::kTextPageEntry;
     UpdateAllViews();

@@ -56,11 +56,11 @@ void CVeldoranDoc::WriteSettingsBack(ProfileWriter& profile)
     profile.writeInt(lastData, "Reservoir", spec.m_nReservoir);
     profile.writeInt(lastData, "MapBoundary", spec.m_nMapBoundary);
     profile.writeInt(lastData, "LinkPoint", spec.m_nLinkPoint);
-    profile.writeInt(system, "SiteNameDisplay", drawFrame.m_nSiteNameDisplay);
+    profile.writeInt(system, "SiteNameDisplay", spec.m_nSiteNameDisplay);
     profile.writeInt(system, "SiteNamePopup", spec.m_nSiteNamePopup);
     profile.writeInt(system, "DataSouce", registered.m_nDataSource);
     profile.writeString(system, "DataFileTitle", registered.m_strDataFileTitle);
-    profile.writeInt(system, "PointDisplayFlag", drawFrame.m_nPointDisplayFlag);
+    profile.writeInt(system, "PointDisplayFlag", spec.m_nPointDisplayFlag);
     profile.writeInt(lastData, "MapMode", position.m_nMapMode);
     profile.writeInt(system, "PicturePositon", environment.m_nPicturePosition);
     profile.writeInt(system, "Screen", environment.m_nScreen);

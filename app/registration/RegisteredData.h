@@ -2,8 +2,11 @@
 // The registered points' data source and what the registration and selection commands keep of
 // it: the data file (and its CD-ROM and common-area companions), its title, the six user regions
 // of the update and selection dialogs, the region and entry chosen last, the album and page play
-// modes. The data-source, registration and selection commands write it; the draw reads the data
-// file.
+// modes, and the record list those commands read from the data file ("999" after the last; a
+// draw reads its own list into the draw frame). The data-source, registration and selection
+// commands write it; the draw reads the data file.
+#include "app/document/LazyArray.h"
+
 #include <array>
 #include <string>
 
@@ -30,4 +33,5 @@ struct RegisteredData {
     std::string m_strAlbumPlayMode = "AUTO";
     std::string m_strPagePlayMode = "AUTO";
     int m_nSavedSiteNamePopup = 0; // m_nSiteNamePopup while a registration or update mode is on
+    LazyArray<std::string, 5000> m_astrPointRecord;
 };

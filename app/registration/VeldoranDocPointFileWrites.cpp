@@ -80,10 +80,10 @@ bool CVeldoranDoc::ReplaceRecord(int mode, const std::string& text, const std::s
     const std::string lowered = vd::toLowerAscii(key);
     std::optional<NonEmptyLines> lines = ReadNonEmptyLines(CurrentPointDataFile());
     if (!lines) {
-        drawFrame.m_astrPointRecord[0] = kListEnd;
+        registered.m_astrPointRecord[0] = kListEnd;
         return false;
     }
-    ListLines(drawFrame.m_astrPointRecord, *lines);
+    ListLines(registered.m_astrPointRecord, *lines);
     // An empty key would match the first line, whatever it holds.
     if (lowered.empty())
         return false;
@@ -92,7 +92,7 @@ bool CVeldoranDoc::ReplaceRecord(int mode, const std::string& text, const std::s
         return false;
     const std::string replacement = mode == 1 ? text + lowered : text;
     if (*found < kMaxListedRecords)
-        drawFrame.m_astrPointRecord[*found] = replacement;
+        registered.m_astrPointRecord[*found] = replacement;
     lines->file.setText(lines->lineNumbers[*found], replacement);
     DropEmptyLines(lines->file);
     return lines->file.write(CurrentPointDataFile());
@@ -132,6 +132,6 @@ KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, co
 bool CVeldoranDoc::DeleteRecord(const std::string& path, const std::string& key, const std::string& alternativeKey,
                                 const std::string& exactKey)
 {
-    return RemoveKeyLine(path, key.empty() ? alternativeKey : key, exactKey, &drawFrame.m_astrPointRecord.all()) ==
+    return RemoveKeyLine(path, key.empty() ? alternativeKey : key, exactKey, &registered.m_astrPointRecord.all()) ==
            KeyLineRemoval::Removed;
 }

@@ -43,9 +43,9 @@ int CVeldoranDoc::LoadVisibleRecords(SheetDrawState& draw, const std::string& pa
         if (!SplitRecordFields(record, fields) || outside(fields))
             return true;
         if (mode == kReadDataFile && spec.m_nKindData != kKeepAll) {
-            draw.m_nFileKind = GetFileKind(record);
-            if ((spec.m_nKindData == kKeepTextsAndPages && draw.m_nFileKind <= 8) ||
-                (spec.m_nKindData == kKeepPicturesAndAlbums && draw.m_nFileKind > 8))
+            const int kind = GetFileKind(record);
+            if ((spec.m_nKindData == kKeepTextsAndPages && kind <= 8) ||
+                (spec.m_nKindData == kKeepPicturesAndAlbums && kind > 8))
                 return true;
         }
         if (kept < kMaxListedRecords)
@@ -76,38 +76,37 @@ void CVeldoranDoc::LoadRecordList(const std::string& path, const std::string& ho
 {
     const std::vector<std::string> records = ReadRecordLines(path, kMaxListedRecords);
     if (how == "first") {
-        StoreRecords(drawFrame.m_astrPointRecord, 0, records);
+        StoreRecords(registered.m_astrPointRecord, 0, records);
         return;
     }
     // Appended after the current end mark; a list without one counts as full.
-    const auto end = std::find(drawFrame.m_astrPointRecord.begin(), drawFrame.m_astrPointRecord.end(), kListEnd);
-    StoreRecords(drawFrame.m_astrPointRecord, static_cast<std::size_t>(end - drawFrame.m_astrPointRecord.begin()),
+    const auto end = std::find(registered.m_astrPointRecord.begin(), registered.m_astrPointRecord.end(), kListEnd);
+    StoreRecords(registered.m_astrPointRecord, static_cast<std::size_t>(end - registered.m_astrPointRecord.begin()),
                  records);
 }
 
 std::string CVeldoranDoc::GetRecordWithFile(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(kRecordListSize) || drawFrame.m_astrPointRecord[index] == kListEnd)
+    if (index < 0 || index >= static_cast<int>(kRecordListSize) || registered.m_astrPointRecord[index] == kListEnd)
         return kListEnd;
-    return RecordWithFile(drawFrame.m_astrPointRecord[index]);
+    return RecordWithFile(registered.m_astrPointRecord[index]);
 }
 
 void CVeldoranDoc::SetEntryFromRecord(const std::string& record)
 {
-    drawFrame.m_nFileKind = GetFileKind(record);
+    entry.m_nFileKind = GetFileKind(record);
     const std::size_t start = FileReferenceStart(record);
     const std::string_view files = start == std::string::npos ? std::string_view() : std::string_view(record).substr(start);
     const std::size_t blank = files.find(' ');
-    if (drawFrame.m_nFileKind <= 7) {
+    if (entry.m_nFileKind <= 7) {
         // A picture, then perhaps the text that goes with it.
         entry.m_strEntryTarget = std::string(files.substr(0, blank));
-        drawFrame.m_strEntryParam =
-            blank == std::string_view::npos ? std::string() : std::string(files.substr(blank + 1));
-    } else if (drawFrame.m_nFileKind == 8) {
-        drawFrame.m_strEntryParam = std::string(files.substr(0, blank));
+        entry.m_strEntryParam = blank == std::string_view::npos ? std::string() : std::string(files.substr(blank + 1));
+    } else if (entry.m_nFileKind == 8) {
+        entry.m_strEntryParam = std::string(files.substr(0, blank));
         entry.m_strEntryTarget.clear();
-    } else if (drawFrame.m_nFileKind == 9) {
-        drawFrame.m_strEntryParam = std::string(files);
+    } else if (entry.m_nFileKind == 9) {
+        entry.m_strEntryParam = std::string(files);
         entry.m_strEntryTarget.clear();
     } else {
         // A web page: the field after name, latitude, longitude and item.
@@ -119,6 +118,6 @@ void CVeldoranDoc::SetEntryFromRecord(const std::string& record)
                 page = FirstWord(fields.rest.substr(afterItem + 1));
         }
         entry.m_strEntryTarget = std::string(page);
-        drawFrame.m_strEntryParam.clear();
+        entry.m_strEntryParam.clear();
     }
 }

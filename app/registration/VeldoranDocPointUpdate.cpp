@@ -27,8 +27,8 @@ std::string CVeldoranDoc::RegisterPointData(const std::string& regionName, const
 {
     LoadRecordList(registered.m_strDataFile, "first");
     auto dialog = std::make_unique<CDlgUpdatePointData>();
-    for (std::size_t i = 0; i < drawFrame.m_astrPointRecord.size() && drawFrame.m_astrPointRecord[i] != "999"; ++i) {
-        const UpdateListEntry entry = UpdateListEntryOf(drawFrame.m_astrPointRecord[i]);
+    for (std::size_t i = 0; i < registered.m_astrPointRecord.size() && registered.m_astrPointRecord[i] != "999"; ++i) {
+        const UpdateListEntry entry = UpdateListEntryOf(registered.m_astrPointRecord[i]);
         dialog->m_astrRecord[i] = entry.text;
         dialog->m_astrLongitude[i] = entry.longitude;
         dialog->m_astrLatitude[i] = entry.latitude;
@@ -89,8 +89,8 @@ std::string CVeldoranDoc::UpdatePointEntry(const std::string& record, const std:
         dialog.m_strPictureFile = files.substr(0, blank);
         dialog.m_strTextFile = files.substr(blank + 1);
     } else if (!files.empty()) {
-        drawFrame.m_nFileKind = GetFileKind(files);
-        (drawFrame.m_nFileKind < 5 ? dialog.m_strPictureFile : dialog.m_strTextFile) = files;
+        entry.m_nFileKind = GetFileKind(files);
+        (entry.m_nFileKind < 5 ? dialog.m_strPictureFile : dialog.m_strTextFile) = files;
     }
     const bool moved = mouseState == kPointMoved;
     dialog.m_strX = moved ? clickLongitude : parts.longitude;

@@ -47,12 +47,12 @@ struct RecordPosition {
 std::optional<RecordPosition> ParseRecordForPlacement(const CVeldoranDoc& doc, SheetDrawState& draw,
                                                       const std::string& record, int* answer)
 {
-    draw.m_strEntryState.clear();
+    draw.m_strPlacedState.clear();
     RecordFields fields;
     const bool complete = SplitRecordFields(record, fields);
-    draw.m_strEntryTitle = std::string(FirstWord(record));
+    draw.m_strPlacedTitle = std::string(FirstWord(record));
     if (draw.m_nPointDrawKind == 1 && doc.spec.m_anPlaceNameKind[0] == 0 &&
-        FilterPlaceName(doc.spec, draw.m_strEntryTitle) == -1) {
+        FilterPlaceName(doc.spec, draw.m_strPlacedTitle) == -1) {
         draw.m_nPointX = -1;
         *answer = -1;
         return std::nullopt;
@@ -65,13 +65,13 @@ std::optional<RecordPosition> ParseRecordForPlacement(const CVeldoranDoc& doc, S
     }
     draw.m_strRecordLat = std::string(fields.latitude);
     draw.m_strRecordLon = std::string(fields.longitude);
-    draw.m_strEntryState = std::string(FirstWord(fields.rest));
-    draw.m_strEntryValue = draw.m_strEntryState;
+    draw.m_strPlacedState = std::string(FirstWord(fields.rest));
+    draw.m_strPlacedValue = draw.m_strPlacedState;
     int value = 0;
     if (draw.m_nPointDrawKind == 1 || draw.m_nPointDrawKind == 2) {
         // A record without a fourth field has no elevation, which is not 0 m.
-        value = draw.m_strEntryState.empty() ? kNoValue : Truncate(vd::parseDouble(draw.m_strEntryState));
-        draw.m_strEntryState.clear();
+        value = draw.m_strPlacedState.empty() ? kNoValue : Truncate(vd::parseDouble(draw.m_strPlacedState));
+        draw.m_strPlacedState.clear();
     } else if (draw.m_nPointDrawKind == 6) {
         value = 1;
     }
@@ -86,7 +86,7 @@ int FinishPlacement(SheetDrawState& draw, int value, int index)
         draw.m_nPointX = -1;
         return -value;
     }
-    if (!IsDrawnAtLevel(draw.m_nPointDisplayFlag, index))
+    if (!IsDrawnAtLevel(draw.m_nPointLevel, index))
         draw.m_nPointX = -1;
     return value;
 }

@@ -26,7 +26,7 @@ std::size_t FilesStart(std::string_view rest)
 // CD-ROM source is used beside it.
 static void LoadSelectableRecords(CVeldoranDoc& doc)
 {
-    doc.drawFrame.m_astrPointRecord.fill({});
+    doc.registered.m_astrPointRecord.fill({});
     if (doc.registered.m_strDualSource == "on" && doc.registered.m_strDataFile.find("history") == std::string::npos) {
         doc.LoadRecordList(doc.folders.m_strSourceDir + "history.dat", "first");
         doc.LoadRecordList(doc.registered.m_strDataFile, "second");
@@ -88,7 +88,7 @@ void CVeldoranDoc::ShowChosenText()
         ShowTextFile();
         return;
     }
-    entry.m_strTextPageFile = drawFrame.m_strEntryParam;
+    entry.m_strTextPageFile = entry.m_strEntryParam;
     repaint.m_nMapDisplayMode = map_display::kTextPageEntry;
     UpdateAllViews();
 }
@@ -98,19 +98,19 @@ void CVeldoranDoc::SelectText()
     LoadSelectableRecords(*this);
     CDlgSelectTextPicture dialog;
     int slot = 0;
-    for (int i = 0; i < CDlgSelectTextPicture::kRecords && drawFrame.m_astrPointRecord[std::size_t(i)] != kListEnd;
+    for (int i = 0; i < CDlgSelectTextPicture::kRecords && registered.m_astrPointRecord[std::size_t(i)] != kListEnd;
          ++i) {
-        const std::string record = vd::toLowerAscii(drawFrame.m_astrPointRecord[std::size_t(i)]);
-        drawFrame.m_nFileKind = GetFileKind(record);
-        if (drawFrame.m_nFileKind == 8 || drawFrame.m_nFileKind == 10)
+        const std::string record = vd::toLowerAscii(registered.m_astrPointRecord[std::size_t(i)]);
+        entry.m_nFileKind = GetFileKind(record);
+        if (entry.m_nFileKind == 8 || entry.m_nFileKind == 10)
             continue;
         const std::string_view rest = AfterFields(record, 4);
         const std::size_t start = FilesStart(rest);
         if (rest.empty() || start == std::string_view::npos)
             continue;
         std::string_view files = rest.substr(start);
-        drawFrame.m_nFileKind = GetFileKind(std::string(files));
-        if (drawFrame.m_nFileKind >= 0 && drawFrame.m_nFileKind <= 4) {
+        entry.m_nFileKind = GetFileKind(std::string(files));
+        if (entry.m_nFileKind >= 0 && entry.m_nFileKind <= 4) {
             // A picture first: the text is the file after it.
             const std::size_t blank = files.find(' ');
             if (blank == std::string_view::npos)
@@ -127,13 +127,13 @@ void CVeldoranDoc::SelectText()
     HandOver(*this, dialog, "TEXT");
     if (RunSelection(*this, dialog)) {
         TakeBack(*this, dialog);
-        drawFrame.m_strEntryParam = dialog.m_strFile1;
-        if (!drawFrame.m_strEntryParam.empty()) {
+        entry.m_strEntryParam = dialog.m_strFile1;
+        if (!entry.m_strEntryParam.empty()) {
             // The chosen point names the page (its title box) and the text dialog, as a chosen
             // picture names its page.
-            drawFrame.m_strEntryTitle = dialog.m_strName;
+            entry.m_strEntryTitle = dialog.m_strName;
             entry.m_strEntryItem = dialog.m_strItem;
-            entry.m_strEntryCaption = drawFrame.m_strEntryTitle;
+            entry.m_strEntryCaption = entry.m_strEntryTitle;
             ShowChosenText();
             return;
         }
@@ -146,11 +146,11 @@ void CVeldoranDoc::SelectPicture()
     LoadSelectableRecords(*this);
     CDlgSelectTextPicture dialog;
     int slot = 0;
-    for (int i = 0; i < CDlgSelectTextPicture::kRecords && drawFrame.m_astrPointRecord[std::size_t(i)] != kListEnd;
+    for (int i = 0; i < CDlgSelectTextPicture::kRecords && registered.m_astrPointRecord[std::size_t(i)] != kListEnd;
          ++i) {
-        const std::string& record = drawFrame.m_astrPointRecord[std::size_t(i)];
-        drawFrame.m_nFileKind = GetFileKind(record);
-        if (drawFrame.m_nFileKind >= 8)
+        const std::string& record = registered.m_astrPointRecord[std::size_t(i)];
+        entry.m_nFileKind = GetFileKind(record);
+        if (entry.m_nFileKind >= 8)
             continue;
         const std::string_view rest = AfterFields(record, 3);
         const std::size_t start = FilesStart(rest);
@@ -173,18 +173,18 @@ void CVeldoranDoc::SelectPicture()
     HandOver(*this, dialog, "BMP");
     if (RunSelection(*this, dialog)) {
         TakeBack(*this, dialog);
-        drawFrame.m_strEntryTitle = dialog.m_strName;
+        entry.m_strEntryTitle = dialog.m_strName;
         entry.m_strEntryItem = dialog.m_strItem;
         entry.m_strEntryTarget = dialog.m_strFile1;
-        drawFrame.m_strEntryParam = dialog.m_strFile2;
+        entry.m_strEntryParam = dialog.m_strFile2;
         if (!entry.m_strEntryTarget.empty()) {
-            drawFrame.m_nFileKind = GetFileKind(entry.m_strEntryTarget);
-            if (drawFrame.m_nFileKind >= 0 && drawFrame.m_nFileKind <= 4) {
+            entry.m_nFileKind = GetFileKind(entry.m_strEntryTarget);
+            if (entry.m_nFileKind >= 0 && entry.m_nFileKind <= 4) {
                 repaint.m_bMapOnScreen = 0;
                 pointer.m_nMouseTool = 0;
-                drawFrame.m_strEntryParam.clear();
+                entry.m_strEntryParam.clear();
                 repaint.m_nMapDisplayMode =
-                    drawFrame.m_nFileKind == 0 ? map_display::kPicturePageEntry : map_display::kPicture;
+                    entry.m_nFileKind == 0 ? map_display::kPicturePageEntry : map_display::kPicture;
                 UpdateAllViews();
                 return;
             }

@@ -8,7 +8,9 @@
 #include <string>
 
 struct MapDisplaySettings {
-    // Place names.
+    // Place names: shown (1) or hidden, their density level (0-13, 14 worked out from the names).
+    int m_nSiteNameDisplay = 1;
+    int m_nPointDisplayFlag = 14;
     int m_nSiteNamePopup = 0;
     int m_nPlaceNamePopupActive = 0;
     std::string m_strFontName = "ＭＳ ゴシック";

@@ -10,9 +10,9 @@ template <class Doc, class Spec, class Move>
 void ForEachEdited(Doc& doc, Spec& spec, Move move)
 {
     auto& p = spec.placeName;
-    move(doc.drawFrame.m_nSiteNameDisplay, p.m_nSiteNameDisplay);
+    move(doc.spec.m_nSiteNameDisplay, p.m_nSiteNameDisplay);
     move(doc.spec.m_nSiteNamePopup, p.m_nSiteNamePopup);
-    move(doc.drawFrame.m_nPointDisplayFlag, p.m_nPointDisplayFlag);
+    move(doc.spec.m_nPointDisplayFlag, p.m_nPointDisplayFlag);
     move(doc.spec.m_strFontName, p.m_strFontName);
     move(doc.spec.m_nPlaceNameFontHeight, p.m_nPlaceNameFontHeight);
     move(doc.spec.m_anPlaceNameKind, p.m_anPlaceNameKind);

@@ -23,7 +23,7 @@ void CVeldoranDoc::EditMapDisplaySpec()
         }
     }
     repaint.m_bLayerDialogOpen = 0;
-    if (drawFrame.m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1)
+    if (spec.m_nSiteNameDisplay == 1 && spec.m_nSiteNamePopup == 1)
         spec.m_nPlaceNamePopupActive = pointer.m_nMouseTool == 0 ? 1 : 0;
     if (!MapDisplayChanged(before, after))
         return;

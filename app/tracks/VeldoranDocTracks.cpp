@@ -43,15 +43,15 @@ void CVeldoranDoc::DescribeTrackFile()
     tracks.m_astrWork50A[1].clear();
     if (tracks.m_strTrackStartPoint.empty())
         return;
-    if (drawFrame.m_strTrackFormat == "D'M'S") {
+    if (tracks.m_strTrackFormat == "D'M'S") {
         tracks.m_strTrackStartPoint = DmsPointOfDegreesMinutesSeconds(tracks.m_strTrackStartPoint);
-        drawFrame.m_strTrackFormat = "DMS";
+        tracks.m_strTrackFormat = "DMS";
     }
-    const int number = FormatNumber(drawFrame.m_strTrackFormat);
+    const int number = FormatNumber(tracks.m_strTrackFormat);
     auto* startMap = Dovanne().OnTrackStartMapModule.fn;
     if (!startMap)
         return;
-    const std::string corner = startMap(tracks.m_strTrackStartPoint, drawFrame.m_strTrackFormat, number);
+    const std::string corner = startMap(tracks.m_strTrackStartPoint, tracks.m_strTrackFormat, number);
     const std::size_t slash = corner.find('/');
     tracks.m_astrWork50A[0] = corner.substr(0, slash);
     tracks.m_astrWork50A[1] = slash == std::string::npos ? std::string() : corner.substr(slash + 1);
@@ -101,8 +101,8 @@ int CVeldoranDoc::RunTrackDialog()
 
     tracks.m_nTrackDisplay = dialog.m_bShowTracks;
     tracks.m_strTrackFile = dialog.m_strTrackFile;
-    drawFrame.m_strTrackFormat = dialog.m_strFormat;
-    drawFrame.m_strTrackKind = dialog.m_strKind;
+    tracks.m_strTrackFormat = dialog.m_strFormat;
+    tracks.m_strTrackKind = dialog.m_strKind;
     tracks.m_strTrackStartPoint = dialog.m_strStartPoint;
     tracks.m_bTrackScaleShown = dialog.m_bScaleShown;
     tracks.m_nTrackScaleKm = dialog.m_nScaleKm;

@@ -30,12 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.LoadVisibleRecords(dataFile, "000.0000", "00.0000", "999.9999", "99.9999", 3);
     doc.LoadRecordList(dataFile, "first");
     doc.LoadRecordList(dataFile, "next");
-    for (int i = 0; i < 8 && doc.drawFrame.m_astrPointRecord[i] != kListEnd; ++i) {
+    for (int i = 0; i < 8 && doc.registered.m_astrPointRecord[i] != kListEnd; ++i) {
         doc.GetRecordWithFile(i);
-        doc.SetEntryFromRecord(doc.drawFrame.m_astrPointRecord[i]);
-        CVeldoranDoc::GetFileKind(doc.drawFrame.m_astrPointRecord[i]);
-        PlaceNameKind(doc.drawFrame.m_astrPointRecord[i]);
-        FilterPlaceName(doc.spec, doc.drawFrame.m_astrPointRecord[i]);
+        doc.SetEntryFromRecord(doc.registered.m_astrPointRecord[i]);
+        CVeldoranDoc::GetFileKind(doc.registered.m_astrPointRecord[i]);
+        PlaceNameKind(doc.registered.m_astrPointRecord[i]);
+        FilterPlaceName(doc.spec, doc.registered.m_astrPointRecord[i]);
     }
     for (const int classIndex : {0, 1, 19, 20})
         LoadPlaceNameColours(doc.placeNameClasses, doc.folders, classIndex);

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string dataFile = vd::fuzz::writeApplicationFile("Fuzz/history.dat", data, size);
     doc.LoadRecordList(dataFile, "first");
     std::string key, name;
-    for (std::size_t i = 0; i < 64 && doc.drawFrame.m_astrPointRecord[i] != kListEnd; ++i) {
-        const UpdateListEntry entry = UpdateListEntryOf(doc.drawFrame.m_astrPointRecord[i]);
+    for (std::size_t i = 0; i < 64 && doc.registered.m_astrPointRecord[i] != kListEnd; ++i) {
+        const UpdateListEntry entry = UpdateListEntryOf(doc.registered.m_astrPointRecord[i]);
         const PointEntryFields fields = ParseUpdateListEntry(entry.text);
         WithoutFieldBlanks(fields.name);
         if (i == 0) {

@@ -1,4 +1,4 @@
-// Fuzz target: the header of a waypoint/track text as CVeldoranDoc::ReadTrackHeader reads it.
+// Fuzz target: the header of a waypoint/track text as a track draw reads it.
 #include "basemap/files/TrackFile.h"
 #include "fuzz/support/FuzzInputFile.h"
 #include "platform/text/Cp932.h"

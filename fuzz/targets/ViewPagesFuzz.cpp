@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = vd::fuzz::writeApplicationFile("Fuzz/PAGE.TXT", data, size);
     vd::fuzz::writeApplicationFile("Fuzz/PAGE.BMP", data, size);
 
-    doc.drawFrame.m_strEntryParam = "@:Fuzz\\PAGE.TXT";
+    doc.entry.m_strEntryParam = "@:Fuzz\\PAGE.TXT";
     doc.repaint.m_nMapDisplayMode = map_display::kTextPage;
     for (const int step : {1, 1, -1}) {
         vd::RecordingDc dc;
@@ -60,18 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     view.State().m_nPrintState = -1;
     {
         vd::RecordingDc dc;
-        pages.DrawTextPage(dc, doc.drawFrame.m_strEntryParam);
+        pages.DrawTextPage(dc, doc.entry.m_strEntryParam);
     }
     view.State().m_nPrintState = 1;
     {
         vd::RecordingDc dc;
-        pages.DrawCaptionBox(dc, doc.drawFrame.m_strEntryParam);
+        pages.DrawCaptionBox(dc, doc.entry.m_strEntryParam);
     }
     ReadTextSection(doc.entry, text, "a", "b");
 
     doc.entry.m_strEntryTarget = "@:Fuzz\\PAGE.BMP";
-    doc.drawFrame.m_strEntryParam.clear();
-    doc.drawFrame.m_nFileKind = 0;
+    doc.entry.m_strEntryParam.clear();
+    doc.entry.m_nFileKind = 0;
     for (const int fit : {0, 1}) {
         doc.entry.m_nPictureFit = fit;
         vd::RecordingDc dc(vd::RecordingDc::Options{64, 48});

@@ -85,8 +85,8 @@ TEST_F(PointDataFileWrite, ReplaceChangesTheFirstLineHoldingTheKeyAndKeepsTheOth
                                          LongLine(), kFuji};
     EXPECT_EQ(ReadBytes(data.file), Join(expected));
     // The list holds the file's lines as the rewrite saw them, the new text included.
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[3], updated + "c:\\album\\trip.alb");
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[6], "999");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[3], updated + "c:\\album\\trip.alb");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[6], "999");
 
     EXPECT_TRUE(doc->ReplaceRecord(0, "東京 35.4052 139.4600 駅", "TOKYO.JPG"));
     expected[2] = vd::utf8ToCp932("東京 35.4052 139.4600 駅");
@@ -101,7 +101,7 @@ TEST_F(PointDataFileWrite, ReplaceWithoutAMatchOrAKeyWritesNothing)
 
     doc->registered.m_strDataFile = vd::applicationFolder() + "SOURCE\\Source9.dat";
     EXPECT_FALSE(doc->ReplaceRecord(0, "x 35.1 139.1 y", "x"));
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[0], "999");
     EXPECT_FALSE(doctest::fs::exists(doctest::Home() / "SOURCE" / "Source9.dat"));
 }
 
@@ -116,7 +116,7 @@ TEST_F(PointDataFileWrite, DeleteNeedsTheKeyAndTheExactKey)
     EXPECT_TRUE(doc->DeleteRecord(data.winPath, "", "c:\\album\\trip.alb", "*****"));
     EXPECT_EQ(ReadBytes(data.file), Join({kComment, kNecLine, kTokyo, LongLine(), kFuji}));
     // The list keeps what was read before the deletion.
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[3], vd::cp932ToUtf8(kAlbum));
+    EXPECT_EQ(doc->registered.m_astrPointRecord[3], vd::cp932ToUtf8(kAlbum));
 }
 
 TEST_F(PointDataFileWrite, DeletingTheFirstLineLeavesAnEmptyLineThatReadsSkip)
@@ -124,7 +124,7 @@ TEST_F(PointDataFileWrite, DeletingTheFirstLineLeavesAnEmptyLineThatReadsSkip)
     EXPECT_TRUE(doc->DeleteRecord(data.winPath, "登録地点", "", ";"));
     EXPECT_EQ(ReadBytes(data.file), Join({"", kNecLine, kTokyo, kAlbum, LongLine(), kFuji}));
     doc->LoadRecordList(data.winPath, "first");
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], vd::cp932ToUtf8(kNecLine));
+    EXPECT_EQ(doc->registered.m_astrPointRecord[0], vd::cp932ToUtf8(kNecLine));
 }
 
 TEST_F(PointDataFileWrite, RewritesKeepLinesPastTheListsBound)
@@ -137,7 +137,7 @@ TEST_F(PointDataFileWrite, RewritesKeepLinesPastTheListsBound)
     EXPECT_TRUE(doc->ReplaceRecord(0, "置換 35.3000 139.3000 項目", "項目5050"));
     lines[5050] = vd::utf8ToCp932("置換 35.3000 139.3000 項目");
     EXPECT_EQ(ReadBytes(data.file), Join(lines));
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4999], "999");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[4999], "999");
 
     EXPECT_TRUE(doc->DeleteRecord(data.winPath, "項目10", "", "地点10 "));
     lines.erase(lines.begin() + 10);

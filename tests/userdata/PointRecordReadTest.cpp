@@ -154,45 +154,45 @@ TEST_F(PointRecordRead, RecordListReadsFirstAndAppendsAfterTheEndMark)
 {
     const Fixture file = AppFile("SOURCE/history.dat");
     doc->LoadRecordList(file.winPath, "first");
-    EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord),
+    EXPECT_EQ(Listed(doc->registered.m_astrPointRecord),
               (std::vector<std::string>{kTokyo, kFuji, kSouthEdge, kNorthEdge, kAlbum, kShortLatitude, kTooSouth,
                                         kTooEast, kNoBlank, kNoLongitude}));
 
     doc->LoadRecordList(WriteFixture("second.dat", Cp932Lines({"追加 35.1 139.1 x"})).winPath, "second");
-    EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord).size(), 11u);
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[10], "追加 35.1 139.1 x");
+    EXPECT_EQ(Listed(doc->registered.m_astrPointRecord).size(), 11u);
+    EXPECT_EQ(doc->registered.m_astrPointRecord[10], "追加 35.1 139.1 x");
 
     // 4000 records held: at most 999 more fit, the end mark takes the last entry.
     for (int n = 0; n < 4000; ++n)
-        doc->drawFrame.m_astrPointRecord[n] = "held";
-    doc->drawFrame.m_astrPointRecord[4000] = "999";
+        doc->registered.m_astrPointRecord[n] = "held";
+    doc->registered.m_astrPointRecord[4000] = "999";
     std::vector<std::string> many;
     for (int n = 0; n < 1500; ++n)
         many.push_back(vd::format("新%d 35.1 139.1 x", n));
     doc->LoadRecordList(WriteFixture("many.dat", Cp932Lines(many)).winPath, "second");
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[3999], "held");
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4000], "新0 35.1 139.1 x");
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4998], "新998 35.1 139.1 x");
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4999], "999");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[3999], "held");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[4000], "新0 35.1 139.1 x");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[4998], "新998 35.1 139.1 x");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[4999], "999");
 
     // A list without an end mark counts as full; a missing file with "first" empties the list.
-    doc->drawFrame.m_astrPointRecord.fill("held");
+    doc->registered.m_astrPointRecord.fill("held");
     doc->LoadRecordList(file.winPath, "second");
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4998], "held");
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4999], "999");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[4998], "held");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[4999], "999");
     doc->LoadRecordList(vd::applicationFolder() + "none.dat", "first");
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999");
+    EXPECT_EQ(doc->registered.m_astrPointRecord[0], "999");
 }
 
 TEST_F(PointRecordRead, RecordWithFileGivesTheFirstFileReferenceInLowerCase)
 {
     const std::string noColon = "地点 35.1000 139.1000 ITEM Notes.TXT";
     const std::string colonInName = "A:B 35.1000 139.1000 ITEM C:\\x.txt";
-    doc->drawFrame.m_astrPointRecord[0] = kTokyo;
-    doc->drawFrame.m_astrPointRecord[1] = noColon;
-    doc->drawFrame.m_astrPointRecord[2] = colonInName;
-    doc->drawFrame.m_astrPointRecord[3] = kFuji;
-    doc->drawFrame.m_astrPointRecord[4] = "999";
+    doc->registered.m_astrPointRecord[0] = kTokyo;
+    doc->registered.m_astrPointRecord[1] = noColon;
+    doc->registered.m_astrPointRecord[2] = colonInName;
+    doc->registered.m_astrPointRecord[3] = kFuji;
+    doc->registered.m_astrPointRecord[4] = "999";
     EXPECT_EQ(doc->GetRecordWithFile(0), kTokyo + "]c:\\pics\\tokyo.jpg");
     EXPECT_EQ(doc->GetRecordWithFile(1), noColon + "]地点 35.1000 139.1000 item notes.txt");
     // A ":" in the first two bytes starts no file reference.
@@ -222,11 +222,11 @@ TEST_F(PointRecordRead, EntryFromRecordByKind)
         {"短い http:", 10, "", ""},
     };
     for (const Case& c : cases) {
-        doc->entry.m_strEntryTarget = doc->drawFrame.m_strEntryParam = "stale";
+        doc->entry.m_strEntryTarget = doc->entry.m_strEntryParam = "stale";
         doc->SetEntryFromRecord(c.record);
-        EXPECT_EQ(doc->drawFrame.m_nFileKind, c.kind) << c.record;
+        EXPECT_EQ(doc->entry.m_nFileKind, c.kind) << c.record;
         EXPECT_EQ(doc->entry.m_strEntryTarget, c.target) << c.record;
-        EXPECT_EQ(doc->drawFrame.m_strEntryParam, c.param) << c.record;
+        EXPECT_EQ(doc->entry.m_strEntryParam, c.param) << c.record;
     }
 }
 

@@ -20,7 +20,7 @@ protected:
     {
         doc = MakeDocument();
         doc->drawFrame.m_nPointDrawKind = 6;
-        doc->drawFrame.m_nPointDisplayFlag = 0;
+        doc->drawFrame.m_nPointLevel = 0;
     }
     void Place(const std::string& record, int offsetX, int offsetY, int west = kWest, int south = kSouth,
                int index = 0)
@@ -54,10 +54,10 @@ TEST_F(RecordPlacement, OneSheet)
         }
         EXPECT_EQ(value, c.x == -1 ? -1 : 1) << c.record;
     }
-    EXPECT_EQ(doc->drawFrame.m_strEntryTitle, "北");
+    EXPECT_EQ(doc->drawFrame.m_strPlacedTitle, "北");
     EXPECT_EQ(doc->drawFrame.m_strRecordLat, "36.0100");
     EXPECT_EQ(doc->drawFrame.m_strRecordLon, "139.3000");
-    EXPECT_EQ(doc->drawFrame.m_strEntryState, "項目");
+    EXPECT_EQ(doc->drawFrame.m_strPlacedState, "項目");
 }
 
 TEST_F(RecordPlacement, BlockOfSheetsIsMeasuredFrom7200SecondsBelowItsNorthEdge)
@@ -134,8 +134,8 @@ TEST_F(RecordPlacement, ValuesByDrawKindAndPlacesOffTheMap)
     doc->drawFrame.m_nPointDrawKind = 2;
     Place("標高点 35.3000 139.3000 12.7", 10, 20);
     EXPECT_EQ(value, 12);
-    EXPECT_EQ(doc->drawFrame.m_strEntryState, "");
-    EXPECT_EQ(doc->drawFrame.m_strEntryValue, "12.7");
+    EXPECT_EQ(doc->drawFrame.m_strPlacedState, "");
+    EXPECT_EQ(doc->drawFrame.m_strPlacedValue, "12.7");
     EXPECT_EQ(doc->drawFrame.m_nPointX, 330);
 
     // Off the map at y 0 with no offset: hidden, the value negated.
@@ -146,7 +146,7 @@ TEST_F(RecordPlacement, ValuesByDrawKindAndPlacesOffTheMap)
     // A record without its coordinates is not placed and not read past its end.
     Place("名前だけ", 10, 20);
     EXPECT_EQ(doc->drawFrame.m_nPointX, -1);
-    EXPECT_EQ(doc->drawFrame.m_strEntryTitle, "名前だけ");
+    EXPECT_EQ(doc->drawFrame.m_strPlacedTitle, "名前だけ");
     Place("名前 35.3000", 10, 20);
     EXPECT_EQ(doc->drawFrame.m_nPointX, -1);
 }
@@ -213,7 +213,7 @@ TEST_F(RecordPlacement, ThinningByIndex)
         {-1, {0}},
     };
     for (const auto& c : cases) {
-        doc->drawFrame.m_nPointDisplayFlag = c.level;
+        doc->drawFrame.m_nPointLevel = c.level;
         std::vector<int> drawn;
         for (int index = 0; index < 12; ++index) {
             Place("点 35.3000 139.3000 x", 10, 20, kWest, kSouth, index);
@@ -234,7 +234,7 @@ TEST_F(RecordPlacement, RegionalOverview)
     doc->drawFrame.m_fRefLongitude = 1350000;
     doc->drawFrame.m_fMapScale = 1000 / 3.1f;
     doc->position.m_nMapPjctn = 1;
-    doc->drawFrame.m_nPointDisplayFlag = 0;
+    doc->drawFrame.m_nPointLevel = 0;
     value = doc->ProjectRecordToRegion("点 35.0000 139.3000 x", 40, 0, 1.25f);
     EXPECT_EQ(value, 1);
     EXPECT_EQ(doc->drawFrame.m_nPointX, 151);

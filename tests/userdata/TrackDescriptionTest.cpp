@@ -113,7 +113,7 @@ TEST(TrackDescription, StartCornerThroughDovanne)
         const auto d = DescribeTrack(WriteTrack(c.name, c.bytes).winPath, 0);
         ASSERT_TRUE(d);
         doc->tracks.m_strTrackStartPoint = d->startPoint;
-        doc->drawFrame.m_strTrackFormat = d->format;
+        doc->tracks.m_strTrackFormat = d->format;
         doc->DescribeTrackFile();
         EXPECT_EQ(doc->tracks.m_astrWork50A[0], "35.2000") << c.name;
         EXPECT_EQ(doc->tracks.m_astrWork50A[1], "139.0000") << c.name;
@@ -134,10 +134,10 @@ TEST(TrackDescription, StartCornerThroughDovanne)
     for (const Case& c : cases) {
         doc->tracks.m_astrWork50A[0] = doc->tracks.m_astrWork50A[1] = "old";
         doc->tracks.m_strTrackStartPoint = c.start;
-        doc->drawFrame.m_strTrackFormat = c.format;
+        doc->tracks.m_strTrackFormat = c.format;
         doc->DescribeTrackFile();
         EXPECT_EQ(doc->tracks.m_strTrackStartPoint, c.point) << c.start;
-        EXPECT_EQ(doc->drawFrame.m_strTrackFormat, c.formatAfter) << c.start;
+        EXPECT_EQ(doc->tracks.m_strTrackFormat, c.formatAfter) << c.start;
         EXPECT_EQ(doc->tracks.m_astrWork50A[0], c.latitude) << c.start;
         EXPECT_EQ(doc->tracks.m_astrWork50A[1], c.longitude) << c.start;
     }

@@ -118,8 +118,8 @@ TEST_F(TrackDialogs, SettingsGoInAndAPickedTrackIsAppended)
     EXPECT_EQ(doc->RunTrackDialog(), 1);
     EXPECT_EQ(doc->repaint.m_bDialogOpen, 0);
     EXPECT_EQ(doc->tracks.m_strTrackFile, paths[1]);
-    EXPECT_EQ(doc->drawFrame.m_strTrackKind, "pot");
-    EXPECT_EQ(doc->drawFrame.m_strTrackFormat, "D'M'S");
+    EXPECT_EQ(doc->tracks.m_strTrackKind, "pot");
+    EXPECT_EQ(doc->tracks.m_strTrackFormat, "D'M'S");
     EXPECT_EQ(doc->tracks.m_strTrackStartPoint, "35,40,52,139,46,01");
     EXPECT_EQ(doc->tracks.m_strTrackStartMap, "START");
     EXPECT_EQ(doc->tracks.m_nTrackCurrent, 1);
@@ -259,7 +259,7 @@ TEST_F(TrackDialogs, RegisteringAFileMakesItCurrent)
     EXPECT_EQ(doc->tracks.m_strTrackFile, vd::toLowerAscii(added.winPath));
     EXPECT_EQ(Keys("TrackList", "Track", 5)[4], vd::toLowerAscii(added.winPath));
     EXPECT_EQ(doc->tracks.m_nTrackCurrent, 4);
-    EXPECT_EQ(doc->drawFrame.m_strTrackKind, "log");
+    EXPECT_EQ(doc->tracks.m_strTrackKind, "log");
 }
 
 TEST_F(TrackDialogs, RemovingAFileRenumbersTheChosenTracksEvenOnCancel)

@@ -10,6 +10,7 @@
 class CVeldoranDoc;
 struct AppFolders;
 struct ColourScheme;
+struct CurrentEntry;
 struct LatitudeRatios;
 struct MapDisplaySettings;
 struct MapPosition;
@@ -36,6 +37,7 @@ struct RenderDocumentParts {
     const RouteState& routes;
     const StatisticsSelection& statistics;
     const StatisticsRanking& ranking;
+    const CurrentEntry& entry;
 };
 
 struct RenderContext {

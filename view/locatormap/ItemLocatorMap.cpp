@@ -93,15 +93,17 @@ void DrawItemLocatorMap(const RenderContext& context, const ItemLocatorMapInputs
         dc.Ellipse(x - 3, y - 3, x + 2, y + 2);
     };
     std::size_t marked = kLocatorPoints;
+    // The last point's kind sets the frame's lower edge; without points, the entry's.
+    int kind = doc.entry.m_nFileKind;
     for (std::size_t i = 0; i < kLocatorPoints && draw.m_astrHitRecord[i] != "999"; ++i) {
         const std::string& record = draw.m_astrHitRecord[i];
-        draw.m_nFileKind = CVeldoranDoc::GetFileKind(record);
+        kind = CVeldoranDoc::GetFileKind(record);
         int pen = 0, brush = 0;
-        if (draw.m_nFileKind == 8)
+        if (kind == 8)
             pen = 12, brush = 5;
-        else if (draw.m_nFileKind == 10)
+        else if (kind == 10)
             pen = 24, brush = 12;
-        else if (draw.m_nFileKind < 5)
+        else if (kind < 5)
             pen = 5, brush = 1;
         dc.SelectObject(RendererPen(pen));
         dc.SelectObject(RendererBrush(brush));
@@ -125,7 +127,7 @@ void DrawItemLocatorMap(const RenderContext& context, const ItemLocatorMapInputs
     dc.LineTo(right + 4, top - 3);
     dc.MoveTo(left - 3, bottom + 3);
     dc.LineTo(left - 3, top - 4);
-    dc.SelectObject(RendererPen(draw.m_nFileKind <= 4 ? 15 : 17));
+    dc.SelectObject(RendererPen(kind <= 4 ? 15 : 17));
     dc.MoveTo(left - 3, bottom + 3);
     dc.LineTo(right + 4, bottom + 3);
     dc.LineTo(right + 4, top - 3);

@@ -30,20 +30,20 @@ void saveOrRestoreWholeView(ViewFrame& view, int flag)
 void runPictureMenuEntry(ViewFrame& view)
 {
     CVeldoranDoc& doc = *view.GetDocument();
-    const int kind = doc.drawFrame.m_nFileKind;
+    const int kind = doc.entry.m_nFileKind;
     if (kind == kBitmapKind) {
         if (doc.environment.m_nPicturePosition != 2) {
-            std::string record = doc.drawFrame.m_strEntryTitle + "* * * " + doc.entry.m_strEntryTarget;
-            if (!doc.drawFrame.m_strEntryParam.empty())
-                record += " " + doc.drawFrame.m_strEntryParam;
+            std::string record = doc.entry.m_strEntryTitle + "* * * " + doc.entry.m_strEntryTarget;
+            if (!doc.entry.m_strEntryParam.empty())
+                record += " " + doc.entry.m_strEntryParam;
             view.OpenRegisteredItem(record);
             return;
         }
         // The caption box drawn beside the picture window covers the map: it comes back after.
-        const bool caption = !doc.drawFrame.m_strEntryParam.empty();
+        const bool caption = !doc.entry.m_strEntryParam.empty();
         if (caption)
             saveOrRestoreWholeView(view, 0);
-        ShowPictureDialog(view, doc.entry.m_strEntryTarget, doc.drawFrame.m_strEntryTitle, "");
+        ShowPictureDialog(view, doc.entry.m_strEntryTarget, doc.entry.m_strEntryTitle, "");
         if (caption)
             saveOrRestoreWholeView(view, 1);
     } else if (kind != kAlbumKind && kind != kOtherFileKind) {
@@ -81,14 +81,14 @@ void ShowPictureDialog(ViewFrame& view, const std::string& path, const std::stri
     CVeldoranDoc& doc = *view.GetDocument();
     const bool wide = view.Window().GetClientRect().right > kWideView;
     std::string word = wide ? "VELDORAN" : "SMALL";
-    if (!doc.drawFrame.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {
+    if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {
         word = wide ? "VELDORAN_UP" : "SMALL";
         ViewPages& pages = view.Pages();
         const int offset = pages.m_nPicOffsetX;
         if (wide)
             pages.m_nPicOffsetX = kCaptionOffsetBesidePicture;
         if (vd::ClientDc window = view.Window().GetDC())
-            pages.DrawCaptionBox(*window, doc.drawFrame.m_strEntryParam);
+            pages.DrawCaptionBox(*window, doc.entry.m_strEntryParam);
         pages.m_nPicOffsetX = offset;
     }
     const std::string mode = parameter.empty() ? word : parameter + "$" + word;

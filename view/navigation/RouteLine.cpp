@@ -15,7 +15,7 @@
 
 void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
 {
-    if (m_doc.drawFrame.m_strEntryTitle.empty() || m_doc.drawFrame.m_strEntryState.empty())
+    if (m_doc.entry.m_strEntryTitle.empty() || m_doc.entry.m_strEntryState.empty())
         return;
     const int item = m_nHoverItem;
     if (item < 0 || item >= int(m_doc.drawFrame.m_astrHitRecord.size()))

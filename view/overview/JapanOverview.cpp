@@ -99,7 +99,7 @@ void CMapRenderer::DrawJapanOverview()
         const auto coastPass = [&](bool reliefInstead) {
             for (std::size_t i = 0; i < codes.size(); ++i) {
                 std::string label;
-                if (i == 0 && !(draw.m_nSiteNameDisplay == 1 && doc.spec.m_nSiteNamePopup == 0))
+                if (i == 0 && !(doc.spec.m_nSiteNameDisplay == 1 && doc.spec.m_nSiteNamePopup == 0))
                     label = draw.m_strFrameName;
                 if (reliefInstead) {
                     DrawReliefSheets(static_cast<int>(i), originX, doc.spec.m_nMapBoundary, height, width, lat0, lon0,
@@ -151,7 +151,7 @@ void CMapRenderer::DrawJapanOverview()
         }
     }
 
-    if (draw.m_nSiteNameDisplay == 1)
+    if (doc.spec.m_nSiteNameDisplay == 1)
         DrawRegionPoints(doc.position.m_nMapPjctn, k);
     if (doc.spec.m_nLinkPoint == 1)
         DrawOverviewPoints(1, doc.position.m_nMapPjctn, k);

@@ -61,7 +61,7 @@ void CMapRenderer::DrawElevationLabel(int elevation, const std::string& valueTex
 {
     SheetDrawState& draw = *m_pDraw;
     vd::Dc& dc = *m_pDC;
-    const std::string& name = draw.m_strEntryTitle;
+    const std::string& name = draw.m_strPlacedTitle;
     const int kind = m_nMarkStyle > 3 ? 4 : PlaceNameKind(name);
     DrawPointMark(x, y, size, kind);
 

@@ -51,7 +51,7 @@ void CMapRenderer::DrawRegionPoints(int ratioMode, float ratio)
 
     doc.LoadVisibleRecords(draw, doc.environment.m_strSiteNameFile, draw.m_strFrameWest, draw.m_strFrameSouth,
                            draw.m_strFrameEast, draw.m_strFrameNorth, kReadPlainList);
-    const int setting = draw.m_nPointDisplayFlag;
+    const int setting = doc.spec.m_nPointDisplayFlag;
     int level = setting;
     if (setting == kAutomaticLevel) {
         int shown = 0;
@@ -63,7 +63,7 @@ void CMapRenderer::DrawRegionPoints(int ratioMode, float ratio)
         }
         level = LevelForCount(shown);
     }
-    draw.m_nPointDisplayFlag = level;
+    draw.m_nPointLevel = level;
     (void)ratioMode; // the document's own ratio mode decides inside the placement
 
     for (std::size_t i = 0; i < draw.m_astrPointRecord.size() && draw.m_astrPointRecord[i] != "999"; ++i) {
@@ -72,10 +72,10 @@ void CMapRenderer::DrawRegionPoints(int ratioMode, float ratio)
         if (draw.m_nPointX <= 0)
             continue;
         // The symbol's shape and the label's colour follow the name's kind.
-        DrawElevationLabel(value, draw.m_strEntryState, draw.m_nPointX, draw.m_nPointY, gap, secondLine, offsetX,
+        DrawElevationLabel(value, draw.m_strPlacedState, draw.m_nPointX, draw.m_nPointY, gap, secondLine, offsetX,
                            offsetY, symbolSize);
     }
-    draw.m_nPointDisplayFlag = setting;
+    draw.m_nPointLevel = setting;
     draw.m_astrPointRecord[0] = "999";
 
     dc.SetBkMode(previousBkMode);

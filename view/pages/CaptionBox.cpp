@@ -43,7 +43,7 @@ int ViewPages::DrawCaptionBox(vd::Dc& dc, const std::string& file)
         lines.resize(std::size_t(kCaptionLines));
 
     int top = m_view.Window().GetClientRect().bottom > 711 ? 589 : 579;
-    if (doc.drawFrame.m_nFileKind >= 0 && doc.drawFrame.m_nFileKind <= 4)
+    if (doc.entry.m_nFileKind >= 0 && doc.entry.m_nFileKind <= 4)
         top -= 20;
     const int left = m_nPicOffsetX + 15;
     const vd::Rect box{left, top, left + kBoxWidth, top + 6 + kLineGap * kCaptionLines + 6};

@@ -97,10 +97,10 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
 {
     CVeldoranDoc& doc = m_doc;
     const std::string target = PageFilePath(doc.entry.m_strEntryTarget);
-    if (doc.drawFrame.m_nFileKind > 1)
+    if (doc.entry.m_nFileKind > 1)
         return;
     if (FileExists(target) != 1) {
-        doc.drawFrame.m_strEntryParam.clear();
+        doc.entry.m_strEntryParam.clear();
         doc.repaint.m_bMapOnScreen = 1;
         m_view.State().m_nPictureState = 1;
         return;
@@ -110,7 +110,7 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
     const int w = m_nPicWidth;
     const int h = m_nPicHeight;
     const bool fit = doc.entry.m_nPictureFit == 1;
-    const bool captioned = !doc.drawFrame.m_strEntryParam.empty();
+    const bool captioned = !doc.entry.m_strEntryParam.empty();
     const vd::ui::Rect client = m_view.Window().GetClientRect();
     const int reserved = fit && !captioned ? 10 : 90;
     SetPictureBackground(doc.environment.m_nBmpBackground);
@@ -160,7 +160,7 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
         dc.BitBlt(x, y, w, h, m_pPictureDc.get(), 0, 0, vd::SRCCOPY);
     }
     dc.SetBkMode(vd::TRANSPARENT);
-    dc.TextOut(200, bottom + 5, doc.drawFrame.m_strEntryTitle + "    " + doc.entry.m_strEntryItem);
+    dc.TextOut(200, bottom + 5, doc.entry.m_strEntryTitle + "    " + doc.entry.m_strEntryItem);
     dc.SelectObject(oldBrush);
     dc.SetViewportOrg(origin.x, origin.y);
 }

@@ -55,7 +55,7 @@ void ViewPages::ShowTextPage(vd::Dc& dc)
     // Entered anew when the text differs or another screen's buttons are still there (the same
     // text opened again from the map): the page then shows its own buttons alone.
     const bool otherScreen = m_view.Navigation().ShowsButtonsBesides({16, 30, 31});
-    if (doc.drawFrame.m_strEntryParam != m_strShownText || otherScreen) {
+    if (doc.entry.m_strEntryParam != m_strShownText || otherScreen) {
         m_nTextPage = 0;
         m_nTextPageCount = 0;
         m_nTextCategory = 0;
@@ -64,10 +64,10 @@ void ViewPages::ShowTextPage(vd::Dc& dc)
         m_view.Navigation().AddViewButtons(2);
     }
     doc.repaint.m_nSavedMapDisplayMode = doc.repaint.m_nMapDisplayMode;
-    m_strShownText = doc.drawFrame.m_strEntryParam;
-    m_view.State().m_strSavedEntryParam = doc.drawFrame.m_strEntryParam;
+    m_strShownText = doc.entry.m_strEntryParam;
+    m_view.State().m_strSavedEntryParam = doc.entry.m_strEntryParam;
     m_view.State().m_strSavedMapName = doc.position.m_strMapName;
-    DrawTextPage(dc, doc.drawFrame.m_strEntryParam);
+    DrawTextPage(dc, doc.entry.m_strEntryParam);
 }
 
 void ViewPages::StepTextPage(int step)

@@ -72,7 +72,7 @@ void PointerActions::HoverPoints(vd::Dc& dc, int x, int y, int radius)
         const int style = DrawItemStatusLine(dc, int(i), radius);
         if (m_view.State().m_nPictureState == kNoTip) {
             SaveTipPatch(x, y);
-            DrawNameTip(dc, x, y, m_doc.drawFrame.m_strEntryTitle + "/" + m_doc.drawFrame.m_strEntryState, style);
+            DrawNameTip(dc, x, y, m_doc.entry.m_strEntryTitle + "/" + m_doc.entry.m_strEntryState, style);
             m_view.State().m_nPictureState = kTipShown;
         }
         m_doc.SetEntryFromRecord(vd::toLowerAscii(m_doc.drawFrame.m_astrHitRecord[i]));
@@ -102,7 +102,10 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
     const std::string& record = m_doc.drawFrame.m_astrHitRecord[at];
     m_doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     m_doc.drawFrame.m_nPointDrawKind = 6;
+    m_doc.drawFrame.m_nPointLevel = m_doc.spec.m_nPointDisplayFlag;
     m_doc.ProjectRecordToSheet(record, 0, 0, m_doc.drawFrame.m_nFrameWestSec, m_doc.drawFrame.m_nFrameSouthSec, 0);
+    m_doc.entry.m_strEntryTitle = m_doc.drawFrame.m_strPlacedTitle;
+    m_doc.entry.m_strEntryState = m_doc.drawFrame.m_strPlacedState;
     const int kind = CVeldoranDoc::GetFileKind(record);
     m_doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
     m_doc.drawFrame.m_nPointDrawKind = 1;
@@ -110,7 +113,7 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
     const bool wide = m_view.State().m_nSavedWidth > 800;
     const std::string prefix = m_pointer.m_nMouseTool == 2 ? "==<更新>== " : wide ? "===== " : "== ";
     const std::string text =
-        prefix + m_doc.drawFrame.m_strEntryTitle + "/" + m_doc.drawFrame.m_strEntryState + (wide ? " =====" : " ==");
+        prefix + m_doc.entry.m_strEntryTitle + "/" + m_doc.entry.m_strEntryState + (wide ? " =====" : " ==");
     vd::COLORREF colour = vd::RGB(0, 100, 0);
     int style = kTipPicture;
     if (kind == 8) {

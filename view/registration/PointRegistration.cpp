@@ -77,12 +77,10 @@ void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
     const PointRecordParts answerFields = SplitPointRecord(answer);
     const std::string& name = answerFields.name;
     const std::string& item = answerFields.latitude;
-    doc.drawFrame.m_strEntryTitle = name;
+    doc.entry.m_strEntryTitle = name;
     doc.entry.m_strEntryItem = item;
-    doc.drawFrame.m_strRecordLat = answerFields.longitude;
-    doc.drawFrame.m_strRecordLon = answerFields.item;
     const std::string record =
-        PointRecordLine(name, doc.drawFrame.m_strRecordLat, doc.drawFrame.m_strRecordLon, item, albumPath, albumPath);
+        PointRecordLine(name, answerFields.longitude, answerFields.item, item, albumPath, albumPath);
     AppendAndDraw(record, kRegisteredAlbum, name, item, x, y);
 }
 
@@ -168,14 +166,13 @@ std::string PointRegistration::UpdatePoint(const std::string& longitude, const s
         const std::string record = listed ? doc.drawFrame.m_astrHitRecord[std::size_t(item)] : std::string();
         return doc.UpdatePointEntry(record, mouseState, longitude, latitude, item);
     }
-    const std::string key =
-        doc.drawFrame.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.drawFrame.m_strEntryParam;
+    const std::string key = doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.entry.m_strEntryParam;
     return doc.RegisterPointData(doc.registered.m_strRegionName, key, mouseState, longitude, latitude);
 }
 
 std::string PointRegistration::UpdateHoveredAlbum(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
-    return doc.UpdateAlbum(doc.drawFrame.m_strEntryTitle, doc.drawFrame.m_strEntryState, doc.drawFrame.m_strEntryParam,
-                           latitude, longitude, "");
+    return doc.UpdateAlbum(doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam, latitude,
+                           longitude, "");
 }

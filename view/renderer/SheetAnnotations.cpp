@@ -84,7 +84,6 @@ void CMapRenderer::DrawSheetAnnotations(int width, int height)
             const int y = int((1000 - point->vertical) * draw.m_fMapScaleY + draw.m_fRefLatitude);
             const int x = int(point->horizontal * draw.m_fMapScale + draw.m_fRefLongitude);
             const int kind = CVeldoranDoc::GetFileKind(line);
-            draw.m_nFileKind = kind;
             ++draw.m_anKindTally[std::size_t(TallyIndex(kind))];
             if (kind != previousKind) {
                 const int pen = kind == 8 ? 12 : kind == 10 ? 24 : 5;

@@ -3,6 +3,7 @@
 #include "view/renderer/MapRenderer.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "app/tracks/TrackHeaderRead.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
 #include "platform/sys/ProfileStore.h"
@@ -40,6 +41,9 @@ void CMapRenderer::DrawTracks()
     SheetDrawState& state = *m_pDraw;
     if (doc.tracks.m_strTrackFile.empty())
         return;
+    // Every draw starts from the settings, so that a repaint draws the same tracks again.
+    state.m_strDrawnTrackKind = doc.tracks.m_strTrackKind;
+    state.m_strDrawnTrackFormat = doc.tracks.m_strTrackFormat;
     if (doc.tracks.m_bTrackList == 0) {
         DrawTrackFile(doc.tracks.m_strTrackFile, -1);
         return;
@@ -50,7 +54,7 @@ void CMapRenderer::DrawTracks()
         const int entry = doc.tracks.m_anTrackSelected[position];
         const std::string file = vd::toLowerAscii(profile.getString("TrackList", "Track" + std::to_string(entry + 1)));
         if (std::string kind = TrackKindOfName(file); !kind.empty())
-            state.m_strTrackKind = kind;
+            state.m_strDrawnTrackKind = kind;
         DrawTrackFile(file, int(position));
     }
 }
@@ -81,15 +85,15 @@ void CMapRenderer::DrawTrackFile(std::string file, int position)
 
     int longitudeColumn = 0;
     int decimalColumn = 0;
-    if (state.m_strTrackKind == "trk") {
-        doc.ReadTrackHeader(state, file);
+    if (state.m_strDrawnTrackKind == "trk") {
+        ReadTrackHeader(state, file);
         longitudeColumn = state.m_nPointX;
         decimalColumn = state.m_nPointY;
     }
     if (!draw)
         return;
-    draw(m_pDC, file, 1, FormatCode(state.m_strTrackFormat), position, longitudeColumn, decimalColumn, west, north,
+    draw(m_pDC, file, 1, FormatCode(state.m_strDrawnTrackFormat), position, longitudeColumn, decimalColumn, west, north,
          east, south, m_settings.mapFigure, 10, doc.tracks.m_bTrackScaleShown, doc.tracks.m_bTrackList,
-         state.m_strTrackKind, title, zoomX, zoomY, metresX, metresY, float(doc.tracks.m_nTrackScaleKm),
+         state.m_strDrawnTrackKind, title, zoomX, zoomY, metresX, metresY, float(doc.tracks.m_nTrackScaleKm),
          float(m_nOriginX), float(m_nOriginY));
 }

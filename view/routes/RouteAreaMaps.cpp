@@ -150,11 +150,11 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     const int savedMode = doc.repaint.m_nMapDisplayMode;
     const int savedKind = doc.drawFrame.m_nPointDrawKind;
     const int savedFrame = doc.position.m_nMapFrame;
-    const int savedFlag = doc.drawFrame.m_nPointDisplayFlag;
+    const int savedFlag = doc.drawFrame.m_nPointLevel;
     doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.drawFrame.m_nPointDrawKind = 6;
     doc.position.m_nMapFrame = 2;
-    doc.drawFrame.m_nPointDisplayFlag = 0;
+    doc.drawFrame.m_nPointLevel = 0;
     doc.drawFrame.m_fPointScaleX = doc.drawFrame.m_fWhiteZoomX;
     doc.drawFrame.m_fPointScaleY = doc.drawFrame.m_fWhiteZoomY;
     int n = 0;
@@ -177,7 +177,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     doc.repaint.m_nMapDisplayMode = savedMode;
     doc.drawFrame.m_nPointDrawKind = savedKind;
     doc.position.m_nMapFrame = savedFrame;
-    doc.drawFrame.m_nPointDisplayFlag = savedFlag;
+    doc.drawFrame.m_nPointLevel = savedFlag;
     m_view.InvalidateView(true);
 }
 

@@ -529,7 +529,8 @@ private:
     // 13. Site names.
     void DrawSiteNames()
     {
-        if ((draw.m_nSiteNameDisplay != -1 || draw.m_nPointDrawKind != 1) && !doc.environment.m_strSiteNameFile.empty())
+        if ((doc.spec.m_nSiteNameDisplay != -1 || draw.m_nPointDrawKind != 1) &&
+            !doc.environment.m_strSiteNameFile.empty())
             r.DrawSheetPoints(doc.environment.m_strSiteNameFile, draw.m_nPointDrawKind, scaleX, scaleY,
                               frame == 2 ? cellLeft : ox, frame == 2 ? cellTop : oy, cellWest, cellSouth, part,
                               pointsOnly, static_cast<float>(n), cellIndex);

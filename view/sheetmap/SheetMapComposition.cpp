@@ -44,7 +44,8 @@ std::optional<WhiteLayerResult> CMapRenderer::DrawSheetMap(int overlayOnly, int 
     SheetDrawState& draw = *m_pDraw;
     vd::Dc& dc = *m_pDC;
     m_nLegendFlag = legendFlag;
-    m_nPointDisplaySetting = draw.m_nPointDisplayFlag;
+    m_nPointDisplaySetting = doc.spec.m_nPointDisplayFlag;
+    draw.m_nPointLevel = m_nPointDisplaySetting;
     {
         const vd::Brush brush = dc.SelectObject(*m_pBackgroundShadeBrush);
         const vd::Pen pen = dc.SelectObject(*m_pBackgroundShadePen);
@@ -173,7 +174,7 @@ void CMapRenderer::DrawPointOverlay(int cell)
 {
     const CVeldoranDoc& doc = *m_pDoc;
     SheetDrawState& draw = *m_pDraw;
-    draw.m_nPointDisplayFlag = 0;
+    draw.m_nPointLevel = 0;
     const int drawKind = draw.m_nPointDrawKind;
     const int markStyle = m_nMarkStyle;
     const int label = m_settings.pointLabel;
@@ -244,9 +245,9 @@ int CMapRenderer::DrawBackgroundBitmap(const std::string& kind, int left, int to
     SheetDrawState& draw = *m_pDraw;
     int loaded;
     if (kind == "SETUP")
-        loaded = doc.LoadDib(draw, draw.m_strEntryParam, 0);
+        loaded = doc.LoadDib(draw, doc.entry.m_strEntryParam, 0);
     else if (kind == "RELIEF")
-        loaded = doc.LoadDib(draw, draw.m_strEntryParam, 1);
+        loaded = doc.LoadDib(draw, draw.m_strReliefFile, 1);
     else
         loaded = doc.LoadDib(draw, doc.folders.m_strMapFigureDir + kind + ".bmp", 1);
     if (loaded != 1)

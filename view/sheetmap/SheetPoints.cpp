@@ -176,10 +176,10 @@ private:
     void SetDensity()
     {
         if (r.m_nPointDisplaySetting != 14) {
-            draw.m_nPointDisplayFlag = r.m_nPointDisplaySetting;
+            draw.m_nPointLevel = r.m_nPointDisplaySetting;
             return;
         }
-        draw.m_nPointDisplayFlag = 0;
+        draw.m_nPointLevel = 0;
         int admitted = 0;
         for (int i = 0; i < records; ++i) {
             const std::string& record = draw.m_astrPointRecord[i];
@@ -187,7 +187,7 @@ private:
                 FilterPlaceName(doc.spec, record.substr(0, record.find(' '))) == 1)
                 ++admitted;
         }
-        draw.m_nPointDisplayFlag = DensityLevel(frame, doc.position.m_nMapMode, admitted);
+        draw.m_nPointLevel = DensityLevel(frame, doc.position.m_nMapMode, admitted);
     }
 
     void ElevationLabel(int elevation, const std::string& value, int x, int y)
@@ -205,7 +205,7 @@ private:
                 doc.ProjectRecordToSheet(draw, record, cellLeft, cellTop, cellWestSec, cellSouthSec, i);
             const int x = draw.m_nPointX;
             const int y = draw.m_nPointY;
-            const std::string value = part == -1 ? draw.m_strEntryState : std::string();
+            const std::string value = part == -1 ? draw.m_strPlacedState : std::string();
             if (x <= 0)
                 continue;
             if (pointsOnly == 0) {
@@ -231,7 +231,7 @@ private:
             ElevationLabel(elevation, value, x, y);
             return;
         }
-        const std::string name = draw.m_strEntryTitle;
+        const std::string name = draw.m_strPlacedTitle;
         if (r.m_nMarkStyle < 4)
             r.DrawPointMark(x, y, layout.symbolSize, PlaceNameKind(name));
         std::string tip;
@@ -250,7 +250,6 @@ private:
     void DrawRegisteredPoint(const std::string& record, int elevation, const std::string& value, int x, int y, int i)
     {
         const int kind = CVeldoranDoc::GetFileKind(record);
-        draw.m_nFileKind = kind;
         const int previousStyle = r.m_nMarkStyle;
         // Tallies: text, other items, albums, web pages.
         if (kind == 8) {
@@ -288,25 +287,22 @@ private:
         if (place.empty() || r.m_bFoundPlaceDrawn)
             return;
         const int keptKind = draw.m_nPointDrawKind;
-        const int keptDisplay = draw.m_nSiteNameDisplay;
         const int keptLabel = r.m_settings.pointLabel;
         draw.m_nPointDrawKind = 1;
-        draw.m_nPointDisplayFlag = 0;
-        draw.m_nSiteNameDisplay = 1;
+        draw.m_nPointLevel = 0;
         r.m_settings.pointLabel = doc.pointer.m_nFindPlaceKind == 2 ? 1 : 3;
         const int number = doc.ProjectRecordToSheet(draw, place, cellLeft, cellTop, cellWestSec, cellSouthSec, 0);
         const int x = draw.m_nPointX;
         const int y = draw.m_nPointY;
         const std::string value =
-            draw.m_strEntryState == vd::format("%d", number) ? std::string() : draw.m_strEntryState;
+            draw.m_strPlacedState == vd::format("%d", number) ? std::string() : draw.m_strPlacedState;
         ElevationLabel(number, value, x, y);
         const vd::Pen boxPen = dc.SelectObject(r.m_aPen[2]);
-        const int w = std::max(vd::cp932Width(value), vd::cp932Width(draw.m_strEntryTitle));
+        const int w = std::max(vd::cp932Width(value), vd::cp932Width(draw.m_strPlacedTitle));
         r.DrawFrameRect(x - 8, y - 12, w > 6 ? x + 6 * w + 3 : x + 45, y + 15);
         dc.SelectObject(boxPen);
         r.m_bFoundPlaceDrawn = true;
         draw.m_nPointDrawKind = keptKind;
-        draw.m_nSiteNameDisplay = keptDisplay;
         r.m_settings.pointLabel = keptLabel;
     }
 

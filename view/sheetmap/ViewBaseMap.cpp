@@ -92,7 +92,7 @@ void ViewBaseMap::BeginMainMap()
 void ViewBaseMap::SaveEntryTexts()
 {
     doc_.repaint.m_nSavedMapDisplayMode = doc_.repaint.m_nMapDisplayMode;
-    view_.State().m_strSavedEntryParam = doc_.drawFrame.m_strEntryParam;
+    view_.State().m_strSavedEntryParam = doc_.entry.m_strEntryParam;
     view_.State().m_strSavedMapName = doc_.position.m_strMapName;
 }
 
@@ -101,7 +101,7 @@ void ViewBaseMap::AfterMainMap(vd::Dc& dc)
     view_.State().m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 1;
     doc_.repaint.m_nMapDisplayMode = map_display::kMapShown;
-    doc_.drawFrame.m_strEntryParam.clear();
+    doc_.entry.m_strEntryParam.clear();
     DrawDataSourceCaption(view_, dc);
     view_.State().m_nPictureState = 1;
     m_nLocatorLeft = -1;
@@ -152,8 +152,6 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         doc_.repaint.m_bRestoreOnce = -1;
     } else {
         const int legend = doc_.depth.m_nSubmarineLayer == 1 && doc_.IsAnyLayerSelected(2) == 1 ? 0 : 1;
-        // Both passes start from the user's point display setting (the first leaves its working level).
-        const int pointSetting = doc_.drawFrame.m_nPointDisplayFlag;
         // The find-place choice is drawn on one sheet map only.
         const auto dropFoundPlace = [this](const CMapRenderer& renderer) {
             if (renderer.m_bFoundPlaceDrawn)
@@ -180,7 +178,6 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         if (doc_.repaint.m_nOverlayLayer != 999 && doc_.repaint.m_bOverlayOff != 1 &&
             doc_.repaint.m_bOverlayTransparent == 1) {
             // The transparent second pass: its points over the map, without tint or submarine layer.
-            doc_.drawFrame.m_nPointDisplayFlag = pointSetting;
             CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight,
                                   MapDrawSettings::ForOverlayPass(doc_));
             renderer.DrawSheetMap(1, legend);
@@ -274,7 +271,7 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     view_.State().m_nViewFrameKind = doc_.position.m_nMapFrame;
     doc_.repaint.m_bMapOnScreen = 0;
     doc_.repaint.m_nMapDisplayMode = map_display::kMapShown;
-    doc_.drawFrame.m_strEntryParam.clear();
+    doc_.entry.m_strEntryParam.clear();
     buttons.AddViewButtons(5);
     view_.State().m_nPictureState = 1;
     m_nLocatorLeft = m_nLocatorTop = m_nLocatorScale = -1;
@@ -399,12 +396,12 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
         return;
     const int y = static_cast<int>((470000 - 10000 * lat) / 850 + (h - 325) + 2);
     const int x = static_cast<int>((w - 145) + (10000 * lon - 1350000) / 850 / ratio);
-    doc_.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
+    doc_.entry.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
     vd::COLORREF brushColour = vd::RGB(0, 230, 0);
     vd::COLORREF penColour = vd::RGB(0, 230, 0);
-    if (doc_.drawFrame.m_nFileKind > 4) {
+    if (doc_.entry.m_nFileKind > 4) {
         brushColour = vd::RGB(255, 0, 0);
-        penColour = doc_.drawFrame.m_nFileKind == 8 ? vd::RGB(0, 0, 255) : vd::RGB(255, 0, 0);
+        penColour = doc_.entry.m_nFileKind == 8 ? vd::RGB(0, 0, 255) : vd::RGB(255, 0, 0);
     }
     const vd::Brush brush(brushColour);
     const vd::Pen pen(vd::PS_SOLID, 1, penColour);
@@ -417,8 +414,8 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
 
 void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
 {
-    doc_.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(doc_.entry.m_strEntryTarget);
-    const int kind = doc_.drawFrame.m_nFileKind;
+    doc_.entry.m_nFileKind = CVeldoranDoc::GetFileKind(doc_.entry.m_strEntryTarget);
+    const int kind = doc_.entry.m_nFileKind;
     int d;
     if (m_nLocatorColumns == 1)
         d = kind >= 9 ? 23 : (m_nLocatorRows > 659 ? 33 : 24);

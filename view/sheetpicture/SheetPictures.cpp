@@ -140,14 +140,14 @@ int LoadSheetPicture(ViewFrame& view, vd::Dc& dc)
     CVeldoranDoc& doc = *view.GetDocument();
     ViewNavigation& nav = view.Navigation();
     const std::string path = doc.menus.m_astrGuideMapCurrent[0];
-    doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(path);
+    doc.entry.m_nFileKind = CVeldoranDoc::GetFileKind(path);
     if (FileExists(path) != 1) {
-        doc.drawFrame.m_strEntryParam.clear();
+        doc.entry.m_strEntryParam.clear();
         return -1;
     }
     {
         vd::WaitCursor wait;
-        if (doc.drawFrame.m_nFileKind != 0)
+        if (doc.entry.m_nFileKind != 0)
             LoadJpegBitmap(doc.entry, path);
         else
             LoadBmpPicture(doc.entry, path);
@@ -155,7 +155,7 @@ int LoadSheetPicture(ViewFrame& view, vd::Dc& dc)
     const vd::Dib& picture = doc.entry.m_bmpPicture;
     // A picture that does not decode, or has no size, is as good as missing.
     if (doc.entry.m_bPictureLoaded != 1 || picture.IsNull() || picture.Width() <= 0 || picture.AbsHeight() <= 0) {
-        doc.drawFrame.m_strEntryParam.clear();
+        doc.entry.m_strEntryParam.clear();
         return -1;
     }
     const int w = picture.Width();

@@ -168,7 +168,7 @@ void CVeldoranView::OnMove()
     if (doc.repaint.m_nSavedMapDisplayMode != map_display::kIdle)
         doc.repaint.m_nMapDisplayMode = doc.repaint.m_nSavedMapDisplayMode;
     if (!m_strSavedEntryParam.empty())
-        doc.drawFrame.m_strEntryParam = m_strSavedEntryParam;
+        doc.entry.m_strEntryParam = m_strSavedEntryParam;
     // Only a name that a drawing kept: a resize before any map was drawn keeps the current name.
     if (!m_strSavedMapName.empty())
         doc.position.m_strMapName = m_strSavedMapName;

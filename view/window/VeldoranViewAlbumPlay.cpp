@@ -2,6 +2,7 @@
 // (StartAlbumPlayback, OnAlbumStart), and the page each repaint draws: automatically against
 // the one-second timers (DrawAlbumItemPage, or ShowAlbumPicture for the pictures an outside
 // viewer shows) or by hand (DrawManualAlbumPage). The timers themselves are the view's.
+#include "app/albums/RouteMapRegistration.h"
 #include "app/document/FileExists.h"
 #include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
@@ -37,7 +38,8 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
                                        const std::string& latitude, const std::string& longitude)
 {
     CVeldoranDoc& doc = *m_pDoc;
-    m_strPlayMode = doc.RegisterRouteMap(title, item, kind, latitude, longitude);
+    m_strPlayMode = RegisterRouteMap({doc.routes, doc.environment, doc.folders, doc.registered, doc.repaint}, title,
+                                     item, kind, latitude, longitude);
     const bool routeOrArea = kind == "RouteMap" || kind == "AreaMap";
     if (m_strPlayMode == "cancel") {
         if (kind == "RouteMap") {
@@ -72,8 +74,8 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
             return;
         doc.LoadRecordList(kind, "first");
         std::size_t i = 0;
-        for (; i < kAlbumShownItems && doc.drawFrame.m_astrPointRecord[i] != "999"; ++i)
-            doc.drawFrame.m_astrHitRecord[i] = doc.drawFrame.m_astrPointRecord[i];
+        for (; i < kAlbumShownItems && doc.registered.m_astrPointRecord[i] != "999"; ++i)
+            doc.drawFrame.m_astrHitRecord[i] = doc.registered.m_astrPointRecord[i];
         doc.drawFrame.m_astrHitRecord[i] = "999";
         if (m_strPlayMode == "MANUAL") {
             m_nPageIndex = 0;
@@ -161,18 +163,18 @@ void CVeldoranView::DrawAlbumItemPage(vd::Dc& dc, int page)
     const std::string entry = m_pPages->AlbumPage(page);
     if (entry == "999")
         return;
-    doc.drawFrame.m_strEntryParam.clear();
+    doc.entry.m_strEntryParam.clear();
     if (entry.find("http:") != std::string::npos)
         return;
     const albums::EntryFiles files = albums::SplitEntryFiles(entry);
     doc.entry.m_strEntryTarget = files.target;
-    doc.drawFrame.m_strEntryParam = files.caption;
-    doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(files.target);
-    if (doc.drawFrame.m_nFileKind == 10)
+    doc.entry.m_strEntryParam = files.caption;
+    doc.entry.m_nFileKind = CVeldoranDoc::GetFileKind(files.target);
+    if (doc.entry.m_nFileKind == 10)
         return;
-    doc.drawFrame.m_strEntryTitle = albums::EntryTitle(entry);
+    doc.entry.m_strEntryTitle = albums::EntryTitle(entry);
     doc.entry.m_strEntryItem.clear();
-    if (doc.drawFrame.m_nFileKind > 1) {
+    if (doc.entry.m_nFileKind > 1) {
         if (m_nAlbumPlayOption == 2)
             return;
         FillWhite(*this, dc);
@@ -189,9 +191,9 @@ void CVeldoranView::DrawAlbumItemPage(vd::Dc& dc, int page)
     {
         // Album play shows no wait cursor while it decodes (the picture fits the page).
         std::optional<vd::WaitCursor> wait;
-        if (doc.drawFrame.m_nFileKind == 1 && doc.entry.m_nPictureFit != 1)
+        if (doc.entry.m_nFileKind == 1 && doc.entry.m_nPictureFit != 1)
             wait.emplace();
-        m_pPages->DrawPicturePage(dc, doc.drawFrame.m_nFileKind);
+        m_pPages->DrawPicturePage(dc, doc.entry.m_nFileKind);
     }
     if (m_strSlideMemo != "OFF" && !files.caption.empty())
         m_pPages->DrawCaptionBox(dc, files.caption);
@@ -208,8 +210,8 @@ void CVeldoranView::ShowAlbumPicture(const std::string& entry)
         m_strSlidePicture = files.target;
         m_strSlideCaption = files.caption;
         const std::size_t blank = entry.find(' ');
-        doc.drawFrame.m_strEntryTitle = blank == std::string::npos ? std::string() : entry.substr(0, blank);
-        doc.entry.m_strEntryCaption = doc.drawFrame.m_strEntryTitle;
+        doc.entry.m_strEntryTitle = blank == std::string::npos ? std::string() : entry.substr(0, blank);
+        doc.entry.m_strEntryCaption = doc.entry.m_strEntryTitle;
         if (m_strSlidePicture.find(".bmp") != std::string::npos)
             return;
         if (m_strSlidePicture.find("@:") != std::string::npos)
@@ -249,15 +251,15 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
     const std::size_t bracket = line.find(']');
     const std::string entry = line.substr(0, bracket);
     const std::string target = bracket == std::string::npos ? std::string() : line.substr(bracket + 1);
-    doc.drawFrame.m_strEntryParam.clear();
+    doc.entry.m_strEntryParam.clear();
     doc.entry.m_strEntryTarget = target;
     if (entry.find("http:") == std::string::npos) {
-        doc.drawFrame.m_strEntryTitle = albums::EntryTitle(entry);
+        doc.entry.m_strEntryTitle = albums::EntryTitle(entry);
         doc.entry.m_strEntryItem.clear();
-        doc.drawFrame.m_strEntryParam = albums::SplitEntryFiles(entry).caption;
+        doc.entry.m_strEntryParam = albums::SplitEntryFiles(entry).caption;
     }
     const int kind = CVeldoranDoc::GetFileKind(target);
-    doc.drawFrame.m_nFileKind = kind;
+    doc.entry.m_nFileKind = kind;
     if (kind == 10)
         return;
     const int inViewLimit = doc.environment.m_nJpegProcess == 1 && kind == 1 ? 2 : 1;
@@ -266,7 +268,7 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
         if (m_nAlbumPlayOption == 2) {
             note = "ﾃｷｽﾄ";
         } else {
-            const std::string& title = doc.drawFrame.m_strEntryTitle;
+            const std::string& title = doc.entry.m_strEntryTitle;
             doc.entry.m_strEntryCaption = title.substr(0, title.find(' '));
             FillWhite(*this, dc);
             m_pPages->DrawTextPage(dc, target);
@@ -276,11 +278,11 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
     } else {
         FillWhite(*this, dc);
         if (m_strSlideMemo == "OFF")
-            doc.drawFrame.m_strEntryParam.clear();
+            doc.entry.m_strEntryParam.clear();
         if (kind < inViewLimit) {
             m_pPages->DrawPicturePage(dc, kind);
-            if (!doc.drawFrame.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on")
-                m_pPages->DrawCaptionBox(dc, doc.drawFrame.m_strEntryParam);
+            if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on")
+                m_pPages->DrawCaptionBox(dc, doc.entry.m_strEntryParam);
         } else {
             DrawAlbumLocation(dc);
             if (doc.repaint.m_strViewState != "-8888")

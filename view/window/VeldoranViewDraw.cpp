@@ -100,12 +100,9 @@ int CVeldoranView::PrepareRepaint()
     case kSheetDialog:
         OpenSheetDialog();
         return 0;
-    case kRouteAreaSheets: {
-        const int flag = doc.drawFrame.m_nPointDisplayFlag;
+    case kRouteAreaSheets:
         ShowRouteAreaSheets();
-        doc.drawFrame.m_nPointDisplayFlag = flag;
         return 1;
-    }
     case kSkipOnce:
         mode = kMapShown;
         return 0;
@@ -127,9 +124,9 @@ int CVeldoranView::PrepareRepaint()
         m_nPictureState = 1;
         m_nLastMapState = 0;
         mode = kMapShown;
-        if (doc.drawFrame.m_strEntryState == "NOTMOUSE") {
+        if (doc.entry.m_strEntryState == "NOTMOUSE") {
             doc.repaint.m_bMapOnScreen = 0;
-            doc.drawFrame.m_strEntryState.clear();
+            doc.entry.m_strEntryState.clear();
         } else {
             doc.repaint.m_bMapOnScreen = 1;
         }
@@ -137,8 +134,8 @@ int CVeldoranView::PrepareRepaint()
     case kTextPageEntry:
         doc.repaint.m_bMapOnScreen = 0;
         doc.pointer.m_nMouseTool = 0;
-        if (doc.drawFrame.m_strEntryParam.empty())
-            doc.drawFrame.m_strEntryParam = doc.entry.m_strEntryDefaultParam;
+        if (doc.entry.m_strEntryParam.empty())
+            doc.entry.m_strEntryParam = doc.entry.m_strEntryDefaultParam;
         if (m_nTextPageState < 0) {
             m_pNavigation->ResetPageScrollBar();
             m_nTextPageState = 0;
@@ -158,7 +155,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
     // A page or picture drawn in place of the map stays on screen: the after-draw steps would
     // otherwise copy the saved map back over it, and the user would never see it.
     if (result == 0 &&
-        DrawsAPage(doc.repaint.m_nMapDisplayMode, doc.repaint.m_bMapOnScreen, doc.drawFrame.m_strEntryParam))
+        DrawsAPage(doc.repaint.m_nMapDisplayMode, doc.repaint.m_bMapOnScreen, doc.entry.m_strEntryParam))
         result = kPageDrawn;
     // Another screen replaces the text page: opening the same text again enters it anew.
     if (doc.repaint.m_nMapDisplayMode != kTextPage && doc.repaint.m_nMapDisplayMode != kMapShown &&
@@ -166,7 +163,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
         m_pPages->m_strShownText.clear();
     // The invalidation may not have erased (the tint map's and the page buttons' do not): the
     // screen before would show around such a screen.
-    if (DrawnOnErasedWindow(doc.repaint.m_nMapDisplayMode, doc.drawFrame.m_strEntryParam))
+    if (DrawnOnErasedWindow(doc.repaint.m_nMapDisplayMode, doc.entry.m_strEntryParam))
         EraseWindow(dc);
     switch (doc.repaint.m_nMapDisplayMode) {
     case kRouteAreaIndex:
@@ -203,7 +200,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
         DrawPicture();
         break;
     case kTextPage:
-        if (doc.drawFrame.m_strEntryParam.empty())
+        if (doc.entry.m_strEntryParam.empty())
             return 1;
         ShowTextPage(dc);
         break;
@@ -246,7 +243,6 @@ void CVeldoranView::DrawMainMap(vd::Dc& dc)
     std::string trackWord;
     {
         vd::WaitCursor wait;
-        const int pointFlag = doc.drawFrame.m_nPointDisplayFlag;
         if (doc.position.m_nMapType == 1) {
             trackWord = DrawLayeredMap(dc);
             if (doc.search.m_nPlaceNameLayer >= 0)
@@ -256,7 +252,6 @@ void CVeldoranView::DrawMainMap(vd::Dc& dc)
         } else {
             DrawPrefectureMap(dc);
         }
-        doc.drawFrame.m_nPointDisplayFlag = pointFlag;
     }
     if (trackWord == "TRACK" && doc.position.m_nMapType == 1 && doc.position.m_nMapFrame < 3 &&
         doc.repaint.m_strLayerWord == "TRACKTRAIL") {

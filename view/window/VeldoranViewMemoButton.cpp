@@ -18,10 +18,10 @@ void CVeldoranView::OnButtonMemo()
     if (doc.repaint.m_nSavedMapDisplayMode == map_display::kPicturePage ||
         doc.repaint.m_nSavedMapDisplayMode == map_display::kJpegPicturePage)
         mode = doc.repaint.m_nSavedMapDisplayMode;
-    if (mode == 0 && doc.drawFrame.m_strEntryParam.empty())
+    if (mode == 0 && doc.entry.m_strEntryParam.empty())
         return;
     const bool picture = mode == 15 || mode == 16;
-    std::string file = doc.drawFrame.m_strEntryParam;
+    std::string file = doc.entry.m_strEntryParam;
     if (picture && file.empty()) {
         // The text beside the picture: its name with ".txt" for the picture's extension, which
         // may be written in either case (a Windows name: "HILLS.BMP").
@@ -34,7 +34,7 @@ void CVeldoranView::OnButtonMemo()
         file = doc.entry.m_strEntryTarget.substr(0, cut) + ".txt";
     }
     const bool mouse = doc.repaint.m_strViewState == "MOUSE";
-    const std::string title = mouse ? doc.drawFrame.m_strEntryTitle : vd::ui::applicationTitle();
+    const std::string title = mouse ? doc.entry.m_strEntryTitle : vd::ui::applicationTitle();
     const std::string subtitle = mouse ? doc.entry.m_strEntryItem : std::string();
     if (file.find("@:") != std::string::npos)
         file = doc.ExpandAppPath(file);

@@ -307,7 +307,7 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
     case 2: {
         // The hover leaves an album's path in the entry's parameter, a picture's in its target.
         const bool album = doc.entry.m_strEntryTarget.find(".alb") != std::string::npos ||
-                           doc.drawFrame.m_strEntryParam.find(".alb") != std::string::npos;
+                           doc.entry.m_strEntryParam.find(".alb") != std::string::npos;
         const bool dragged = m_strMouseButtonState == "MK_LBUTTON";
         const std::string answer =
             album ? m_pRegistration->UpdateHoveredAlbum(lon, lat) : m_pRegistration->UpdatePoint(lon, lat);

@@ -38,13 +38,13 @@ void CVeldoranView::RunPictureViewer()
     }
     if (doc.entry.m_strEntryTarget.find("@:") != std::string::npos)
         doc.entry.m_strEntryTarget = doc.ExpandAppPath(doc.entry.m_strEntryTarget);
-    if (doc.drawFrame.m_strEntryParam.find("@:") != std::string::npos)
-        doc.drawFrame.m_strEntryParam = doc.ExpandAppPath(doc.drawFrame.m_strEntryParam);
+    if (doc.entry.m_strEntryParam.find("@:") != std::string::npos)
+        doc.entry.m_strEntryParam = doc.ExpandAppPath(doc.entry.m_strEntryParam);
     if (FileExists(doc.entry.m_strEntryTarget) != 1)
         return;
-    if (!doc.drawFrame.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {
+    if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {
         if (vd::ClientDc window = GetDC())
-            m_pPages->DrawCaptionBox(*window, doc.drawFrame.m_strEntryParam);
+            m_pPages->DrawCaptionBox(*window, doc.entry.m_strEntryParam);
     }
     const auto command = ViewerCommand(doc.environment.m_strViewer, vd::ui::toLinuxForm(doc.entry.m_strEntryTarget));
     // Without a program for the file the desktop opens it, and nothing is waited for.
@@ -72,17 +72,17 @@ void CVeldoranView::DrawMemo(vd::Dc& dc, int kind)
     }
     m_pNavigation->RemoveViewButtons(5);
     if (doc.repaint.m_strViewState == "MENU") {
-        doc.drawFrame.m_strEntryTitle = doc.entry.m_strEntryCaption;
+        doc.entry.m_strEntryTitle = doc.entry.m_strEntryCaption;
         doc.entry.m_strEntryItem.clear();
     }
     doc.repaint.m_nSavedMapDisplayMode = kind == 0 ? map_display::kPicturePage : map_display::kJpegPicturePage;
-    m_strSavedEntryParam = doc.drawFrame.m_strEntryParam;
+    m_strSavedEntryParam = doc.entry.m_strEntryParam;
     m_strSavedMapName = doc.position.m_strMapName;
     // Mode 16 is a JPEG decoded in the view; mode 15 a bitmap, or a JPEG asked for by mode 17.
-    doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(doc.entry.m_strEntryTarget) == 1 ? 1 : 0;
-    m_pPages->DrawPicturePage(dc, doc.drawFrame.m_nFileKind);
-    if (!doc.drawFrame.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on")
-        m_pPages->DrawCaptionBox(dc, doc.drawFrame.m_strEntryParam);
+    doc.entry.m_nFileKind = CVeldoranDoc::GetFileKind(doc.entry.m_strEntryTarget) == 1 ? 1 : 0;
+    m_pPages->DrawPicturePage(dc, doc.entry.m_nFileKind);
+    if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on")
+        m_pPages->DrawCaptionBox(dc, doc.entry.m_strEntryParam);
     doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
 }
 
@@ -93,7 +93,7 @@ void CVeldoranView::DrawPicture()
         m_nPictureState = 1;
         SaveRestorePatch(1, m_nSavedX, m_nSavedY, 0, 0, 270, 40);
     }
-    doc.entry.m_strEntryCaption = doc.drawFrame.m_strEntryTitle;
+    doc.entry.m_strEntryCaption = doc.entry.m_strEntryTitle;
     doc.repaint.m_bMapOnScreen = 0;
     m_nSavedX = 0;
     m_nSavedY = 0;

@@ -31,7 +31,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
     const auto saveMap = [this] { SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight); };
     m_strPlayKind.clear();
     int kind = CVeldoranDoc::GetFileKind(record);
-    doc.drawFrame.m_nFileKind = kind;
+    doc.entry.m_nFileKind = kind;
 
     if (kind == 8) {
         m_strPlayKind = "ALBUM";
@@ -42,13 +42,13 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         std::string album = part.substr(0, part.find(' '));
         if (album.find("@:") != std::string::npos)
             album = doc.ExpandAppPath(album);
-        StartAlbumPlayback(doc.drawFrame.m_strEntryTitle, doc.entry.m_strEntryItem, album, latitude, longitude);
+        StartAlbumPlayback(doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, album, latitude, longitude);
         return;
     }
     if (kind == 9) {
         const std::string file = albums::EntryFilePart(record);
-        doc.entry.m_strEntryCaption = doc.drawFrame.m_strEntryTitle;
-        doc.drawFrame.m_strEntryParam = file;
+        doc.entry.m_strEntryCaption = doc.entry.m_strEntryTitle;
+        doc.entry.m_strEntryParam = file;
         if (doc.environment.m_strTextAppear != "Dialog") {
             if (file != m_pPages->m_strShownText) {
                 doc.entry.m_strEntryTarget.clear();
@@ -80,13 +80,13 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         return;
     const albums::EntryFiles files = albums::SplitEntryFiles(record);
     doc.entry.m_strEntryTarget = files.target;
-    doc.drawFrame.m_strEntryParam = files.caption;
+    doc.entry.m_strEntryParam = files.caption;
     doc.repaint.m_nMapDisplayMode = kind == 0 ? map_display::kPicturePage : map_display::kPictureViewerBack;
     removeTip();
     saveMap();
     if (doc.environment.m_nPicturePosition == 2 && doc.environment.m_nJpegProcess == 1 && kind == 1)
         kind = 0;
-    doc.drawFrame.m_nFileKind = kind;
+    doc.entry.m_nFileKind = kind;
     if (kind == 1 && doc.environment.m_nJpegProcess == 1) {
         doc.repaint.m_nMapDisplayMode = map_display::kJpegPicturePage;
         InvalidateView(false);
@@ -98,10 +98,10 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
     } else if (doc.environment.m_nPicturePosition == 2) {
         // Surrick's point overview shows the picture; without Surrick nothing is shown.
         if (auto* show = Surrick().OnDlgBmpShow.fn)
-            show(doc.ExpandAppPath(files.target), doc.drawFrame.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
+            show(doc.ExpandAppPath(files.target), doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
         SaveRestoreMap(1, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         doc.entry.m_strEntryTarget.clear();
-        doc.drawFrame.m_strEntryParam.clear();
+        doc.entry.m_strEntryParam.clear();
         doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
     } else {
         m_nPictureState = -8888;

@@ -66,7 +66,7 @@ void CVeldoranView::ShowTextPage(vd::Dc& dc)
     m_pPages->ShowTextPage(dc);
 }
 
-void CVeldoranView::DrawTextPage(vd::Dc& dc) { m_pPages->DrawTextPage(dc, m_pDoc->drawFrame.m_strEntryParam); }
+void CVeldoranView::DrawTextPage(vd::Dc& dc) { m_pPages->DrawTextPage(dc, m_pDoc->entry.m_strEntryParam); }
 
 void CVeldoranView::DrawSubmarineMeshMap(vd::Dc& dc)
 {

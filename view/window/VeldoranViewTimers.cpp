@@ -69,8 +69,8 @@ void CVeldoranView::OnTimer(int id)
                 return;
             }
             if (m_nAlbumPlayOption == 2) {
-                doc.drawFrame.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
-                if (doc.drawFrame.m_nFileKind >= 5 && m_nPageIndex <= doc.entry.m_nAlbumPageCount - 1)
+                doc.entry.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
+                if (doc.entry.m_nFileKind >= 5 && m_nPageIndex <= doc.entry.m_nAlbumPageCount - 1)
                     continue;
             }
             break;

@@ -20,7 +20,7 @@ TEST_F(DocumentCommands, EachRegistrationModeStartsAndTheSameCommandEndsIt)
     for (const Case& c : {Case{32889, 1, 4, 0}, Case{33154, 4, 4, 1}, Case{32893, 2, 7, 1}}) {
         SCOPED_TRACE(c.id);
         doc->spec.m_nSiteNamePopup = 1;
-        doc->drawFrame.m_nSiteNameDisplay = 0;
+        doc->spec.m_nSiteNameDisplay = 0;
         doc->position.m_nMapType = 1;
         redraws = 0;
         Run(c.id);

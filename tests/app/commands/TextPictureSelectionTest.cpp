@@ -78,7 +78,7 @@ TEST_F(Selection, TextsAreListedByRegionAndTheChosenOneIsShownAsATextPage)
     EXPECT_EQ(doc->registered.m_strSelectedEntry, "大阪/城");
     EXPECT_EQ(doc->registered.m_strSelectedName, "大阪");
     EXPECT_EQ(doc->registered.m_strRegionName, "全国");
-    EXPECT_EQ(doc->drawFrame.m_strEntryParam, "c:\\osaka.txt");
+    EXPECT_EQ(doc->entry.m_strEntryParam, "c:\\osaka.txt");
     EXPECT_EQ(doc->entry.m_strTextPageFile, "c:\\osaka.txt");
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 19);
     EXPECT_EQ(redraws, 1);
@@ -92,7 +92,7 @@ TEST_F(Selection, TextsAreListedByRegionAndTheChosenOneIsShownAsATextPage)
     });
     Run(32892);
     EXPECT_EQ(doc->registered.m_strSelectedEntry, "京都/寺");
-    EXPECT_EQ(doc->drawFrame.m_strEntryParam, "c:\\kyoto.txt");
+    EXPECT_EQ(doc->entry.m_strEntryParam, "c:\\kyoto.txt");
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
 }
 
@@ -107,11 +107,11 @@ TEST_F(Selection, PicturesAreListedWithTheirTextAndShownByKind)
         d.click(vd::IDOK);
     });
     Run(32896);
-    EXPECT_EQ(doc->drawFrame.m_strEntryTitle, "大阪");
+    EXPECT_EQ(doc->entry.m_strEntryTitle, "大阪");
     EXPECT_EQ(doc->entry.m_strEntryItem, "城 ");
     EXPECT_EQ(doc->entry.m_strEntryTarget, "c:\\Osaka.JPG");
-    EXPECT_EQ(doc->drawFrame.m_strEntryParam, "");
-    EXPECT_EQ(doc->drawFrame.m_nFileKind, 1);
+    EXPECT_EQ(doc->entry.m_strEntryParam, "");
+    EXPECT_EQ(doc->entry.m_nFileKind, 1);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 17);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
 

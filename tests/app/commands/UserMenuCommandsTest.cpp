@@ -113,14 +113,14 @@ TEST_F(DocumentCommands, TextMenuEntriesShowTheirTextAsTheProfileSays)
     const std::string file = "@:TEXT\\NOTE.TXT";
     doc->folders.m_strAppDir = vd::applicationFolder();
     doc->menus.m_astrMenuBarEntry[3 * 8 + 2] = "案内@" + file;
-    doc->drawFrame.m_strEntryState = "x";
+    doc->entry.m_strEntryState = "x";
 
     doc->environment.m_strTextAppear = "Dialog";
     doc->repaint.m_nMapDisplayMode = 10;
     doc->RunMenuBarEntry(3, 2);
-    EXPECT_EQ(doc->drawFrame.m_strEntryTitle, "案内");
-    EXPECT_EQ(doc->drawFrame.m_strEntryState, "");
-    EXPECT_EQ(doc->drawFrame.m_strEntryParam, file);
+    EXPECT_EQ(doc->entry.m_strEntryTitle, "案内");
+    EXPECT_EQ(doc->entry.m_strEntryState, "");
+    EXPECT_EQ(doc->entry.m_strEntryParam, file);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
     ASSERT_EQ(Calls().size(), 1u);
     EXPECT_EQ(Calls()[0], "OnTextDisplayDaialog([" + doc->folders.m_strAppDir + "TEXT\\NOTE.TXT],[案内],[])");
@@ -162,18 +162,18 @@ TEST_F(DocumentCommands, ProgramMenuEntriesSplitAtTheDollar)
         doc->repaint.m_nMapDisplayMode = 10;
         doc->RunMenuBarEntry(34, 6);
         EXPECT_EQ(doc->entry.m_strEntryTarget, c.target);
-        EXPECT_EQ(doc->drawFrame.m_strEntryParam, c.param);
-        EXPECT_EQ(doc->drawFrame.m_nFileKind, c.kind);
+        EXPECT_EQ(doc->entry.m_strEntryParam, c.param);
+        EXPECT_EQ(doc->entry.m_nFileKind, c.kind);
         EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     }
     EXPECT_EQ(CVeldoranDoc::GetFileKind("C:\\bin\\viewer.exe"), 9);
 
     // Entries without "@", empty ones and places outside the menus do nothing.
-    doc->drawFrame.m_strEntryTitle = "before";
+    doc->entry.m_strEntryTitle = "before";
     doc->menus.m_astrMenuBarEntry[1] = "no target";
     for (const auto& [item, menu] : {std::pair{0, 1}, {0, 2}, {35, 0}, {-1, 0}, {0, 8}})
         doc->RunMenuBarEntry(item, menu);
-    EXPECT_EQ(doc->drawFrame.m_strEntryTitle, "before");
+    EXPECT_EQ(doc->entry.m_strEntryTitle, "before");
     EXPECT_EQ(redraws, 0);
 }
 

@@ -68,7 +68,7 @@ TEST_F(DocumentProfile, FirstRunWritesOnlyItsKeysAndTakesEveryDefault)
     EXPECT_EQ(doc->position.m_strDistrict, "近畿中部");
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(doc->position.m_nMapFrameCopy2, 2);
-    EXPECT_EQ(doc->drawFrame.m_nPointDisplayFlag, 14);
+    EXPECT_EQ(doc->spec.m_nPointDisplayFlag, 14);
     EXPECT_EQ(doc->environment.m_strStartWhiteMap, "off");
     EXPECT_EQ(doc->position.m_nMapMode, 9);
     EXPECT_EQ(doc->colours.m_nPrfCstClr, 18);
@@ -281,8 +281,8 @@ TEST_F(DocumentProfile, EveryStoredKeyIsReadIntoItsMember)
     EXPECT_EQ(doc->environment.m_strCtgry3, "d");
     EXPECT_EQ(doc->environment.m_anKeyCount, (std::array<int, 6>{2, 4, 0, 6, 7, 9})); // a stored 0 stays 0
     EXPECT_EQ(doc->spec.m_nSymbolSize, 3);
-    EXPECT_EQ(doc->drawFrame.m_nPointDisplayFlag, 7);
-    EXPECT_EQ(doc->drawFrame.m_nSiteNameDisplay, 1);
+    EXPECT_EQ(doc->spec.m_nPointDisplayFlag, 7);
+    EXPECT_EQ(doc->spec.m_nSiteNameDisplay, 1);
     EXPECT_EQ(doc->spec.m_nSiteNamePopup, 1);
     EXPECT_EQ(doc->spec.m_nPlaceNamePopupActive, 1);
     EXPECT_EQ(doc->environment.m_strStartWhiteMap, "on");

@@ -142,8 +142,8 @@ TEST_F(MapDisplaySpecRun, TheTabIsKeptForTheNextRun)
 // The values each control shows and sets, read back from the document.
 TEST_F(MapDisplaySpecRun, PlaceNamePageShowsAndSetsTheDocumentsValues)
 {
-    doc->drawFrame.m_nSiteNameDisplay = 1;
-    doc->drawFrame.m_nPointDisplayFlag = -3;
+    doc->spec.m_nSiteNameDisplay = 1;
+    doc->spec.m_nPointDisplayFlag = -3;
     doc->spec.m_strFontName = "ＭＳ Ｐゴシック";
     doc->spec.m_nPlaceNameFontHeight = 3;
     doc->drawFrame.m_nPlaceNameInMap = -1;
@@ -170,8 +170,8 @@ TEST_F(MapDisplaySpecRun, PlaceNamePageShowsAndSetsTheDocumentsValues)
         d.click(specplacenameids::IDC_KINDS);
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->drawFrame.m_nSiteNameDisplay, -1);
-    EXPECT_EQ(doc->drawFrame.m_nPointDisplayFlag, 14);
+    EXPECT_EQ(doc->spec.m_nSiteNameDisplay, -1);
+    EXPECT_EQ(doc->spec.m_nPointDisplayFlag, 14);
     EXPECT_EQ(doc->spec.m_strFontName, "ＭＳ ゴシック");
     EXPECT_EQ(doc->spec.m_nPlaceNameFontHeight, 2);
     EXPECT_EQ(doc->spec.m_nSiteNamePopup, 1);
@@ -185,7 +185,7 @@ TEST_F(MapDisplaySpecRun, PlaceNamePageShowsAndSetsTheDocumentsValues)
         d.click(specplacenameids::IDC_DISPLAY);
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->drawFrame.m_nSiteNameDisplay, 1);
+    EXPECT_EQ(doc->spec.m_nSiteNameDisplay, 1);
     EXPECT_EQ(doc->spec.m_nPlaceNamePopupActive, 0);
     doc->pointer.m_nMouseTool = 0;
     RunSpec(kPlaceNames, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });

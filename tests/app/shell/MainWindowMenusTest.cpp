@@ -326,7 +326,7 @@ TEST(MainWindowMenus, OnATextPageBothPrintItemsAndCtrlPPrint)
         ++drawn;
         dc.FillSolidRect(vd::Rect{600, 600, 1200, 1200}, vd::RGB(0, 0, 0));
     };
-    w.doc().drawFrame.m_strEntryParam = "TEXT\\PAGE.TXT";
+    w.doc().entry.m_strEntryParam = "TEXT\\PAGE.TXT";
     const fs::path folder = vd::applicationFolderPath();
     for (int menuId : {shell::IDR_MAINFRAME, shell::IDR_TEXTPICTURE_MENU}) {
         SCOPED_TRACE(menuId);

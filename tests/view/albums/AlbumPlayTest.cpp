@@ -46,7 +46,7 @@ protected:
                                                       "丘の動画 35.0100 135.4500  @:PICT\\HILLS.GIF",
                                                       "寺の話 35.0100 135.4500  @:TEXT\\TERA.TXT"}));
         doc->environment.m_strViewer = "/usr/bin/viewer";
-        doc->drawFrame.m_strEntryTitle = "見本のｱﾙﾊﾞﾑ";
+        doc->entry.m_strEntryTitle = "見本のｱﾙﾊﾞﾑ";
         doc->entry.m_strEntryItem = "ｱﾙﾊﾞﾑ";
     }
 
@@ -95,7 +95,7 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     // Page 1: the picture in the view, then six ticks.
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:pict\\hills.bmp");
-    EXPECT_EQ(doc->drawFrame.m_strEntryTitle, "丘の絵 35.0100 135.4500 見本");
+    EXPECT_EQ(doc->entry.m_strEntryTitle, "丘の絵 35.0100 135.4500 見本");
     EXPECT_NE(picture->GetPixel(200, 200), vd::RGB(255, 255, 255)) << "the picture is drawn";
     const int page = Running();
     ASSERT_NE(page, 0);
@@ -264,7 +264,7 @@ TEST_F(AlbumPlay, ItemsOpenByTheirKind)
     // A text becomes a text page; a web page goes to the desktop without waiting.
     view->OpenRegisteredItem("寺 35.0100 135.4500 文 @:TEXT\\TERA.TXT");
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
-    EXPECT_EQ(doc->drawFrame.m_strEntryParam, "@:text\\tera.txt");
+    EXPECT_EQ(doc->entry.m_strEntryParam, "@:text\\tera.txt");
     doc->entry.m_strEntryTarget = "http://example.org/";
     view->OpenRegisteredItem("網 35.0100 135.4500 頁 http://example.org/");
     EXPECT_EQ(script->desktopOpens(), (std::vector<std::string>{"http://example.org/"}));
@@ -274,7 +274,7 @@ TEST_F(AlbumPlay, ItemsOpenByTheirKind)
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.BMP @:PICT\\HILLS.TXT");
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 15);
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:pict\\hills.bmp");
-    EXPECT_EQ(doc->drawFrame.m_strEntryParam, "@:pict\\hills.txt");
+    EXPECT_EQ(doc->entry.m_strEntryParam, "@:pict\\hills.txt");
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.JPG");
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 16);
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.GIF");
@@ -317,7 +317,7 @@ TEST_F(AlbumPlay, TheMemoButtonFindsThePicturesTextForAnyCaseOfItsExtension)
                                        {"@:Pict\\Hills.Jpg", 16}}) {
         SCOPED_TRACE(target);
         doc->entry.m_strEntryTarget = target;
-        doc->drawFrame.m_strEntryParam.clear();
+        doc->entry.m_strEntryParam.clear();
         doc->repaint.m_nMapDisplayMode = mode;
         Repaint();
         bool shown = false;
@@ -402,8 +402,8 @@ protected:
         // The points as the map draws them: the hit list in file order.
         doc->LoadRecordList(doc->folders.m_strSourceDir + "history.dat", "first");
         std::size_t i = 0;
-        for (; doc->drawFrame.m_astrPointRecord[i] != "999"; ++i)
-            doc->drawFrame.m_astrHitRecord[i] = doc->drawFrame.m_astrPointRecord[i];
+        for (; doc->registered.m_astrPointRecord[i] != "999"; ++i)
+            doc->drawFrame.m_astrHitRecord[i] = doc->registered.m_astrPointRecord[i];
         doc->drawFrame.m_astrHitRecord[i] = "999";
     }
 };
@@ -465,7 +465,7 @@ protected:
 TEST_F(AlbumPlayWithSurrick, BitmapsGoToThePointOverviewWhenPicturesAreShownInADialog)
 {
     doc->environment.m_nPicturePosition = 2;
-    doc->drawFrame.m_strEntryTitle = "丘";
+    doc->entry.m_strEntryTitle = "丘";
     doc->entry.m_strEntryItem = "絵";
     view->OpenRegisteredItem("丘 35.0100 135.4500 絵 @:PICT\\HILLS.BMP");
     using LogFn = const std::string*();

@@ -167,7 +167,7 @@ TEST_F(ItemMenus, ThePictureWindowIsSizedForTheView)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         view->MoveWindow(0, 0, c.width, kHeight, false);
-        doc->drawFrame.m_strEntryParam = c.entryParam;
+        doc->entry.m_strEntryParam = c.entryParam;
         doc->entry.m_strPictureCaption = c.caption;
         const std::string before = SurrickLog();
         ShowPictureDialog(*view, "@:PICT\\A.BMP", "題", c.parameter);

@@ -329,9 +329,9 @@ TEST_F(ViewMouse, DoubleClickOpensTheFirstPointWithinTwoPixels)
     // A text item opens as its file: the page to show is the item's file part.
     std::vector<std::string> opened;
     for (const vd::ui::Point at : {vd::ui::Point{102, 102}, vd::ui::Point{103, 104}, vd::ui::Point{104, 104}}) {
-        doc->drawFrame.m_strEntryParam.clear();
+        doc->entry.m_strEntryParam.clear();
         view->OnLButtonDblClk(0, at);
-        opened.push_back(doc->drawFrame.m_strEntryParam);
+        opened.push_back(doc->entry.m_strEntryParam);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"a", "b", ""}));
     EXPECT_EQ(doc->repaint.m_strViewState, "MOUSE");
@@ -384,8 +384,8 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     BlockOnScreen();
     doc->pointer.m_nMouseMode = 9;
     doc->pointer.m_nMouseTool = 5;
-    doc->drawFrame.m_strEntryTitle = "散歩道";
-    doc->drawFrame.m_strEntryState = "ROUTE";
+    doc->entry.m_strEntryTitle = "散歩道";
+    doc->entry.m_strEntryState = "ROUTE";
     const char* records[] = {"寺 35.0000 135.0000", "池 35.0100 135.0200", "丘.alb 35.0 135.0", "999"};
     for (int i = 0; i < 4; ++i)
         doc->drawFrame.m_astrHitRecord[std::size_t(i)] = records[i];
@@ -423,7 +423,7 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     // Without an entry title nothing is added.
     doc->pointer.m_nMouseMode = 9;
     view->State().m_nRoutePointCount = 0;
-    doc->drawFrame.m_strEntryTitle.clear();
+    doc->entry.m_strEntryTitle.clear();
     view->OnLButtonUp(0, {100, 100});
     EXPECT_EQ(view->State().m_nRoutePointCount, 0);
 }

@@ -63,7 +63,7 @@ protected:
         doc = viewtest::MakeDocumentWithSampleData();
         doc->repaint.m_nMapDisplayMode = 5;
         doc->spec.m_nLinkPoint = 0;
-        doc->drawFrame.m_nSiteNameDisplay = 0;
+        doc->spec.m_nSiteNameDisplay = 0;
     }
     vd::Point Band(const Place& p) const
     {

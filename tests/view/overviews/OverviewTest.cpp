@@ -295,7 +295,7 @@ TEST(PointMark, APlaceWithoutElevationShowsNoMetres)
     auto doc = viewtest::MakeDocumentWithSampleData();
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    doc->drawFrame.m_strEntryTitle = "京都市";
+    doc->drawFrame.m_strPlacedTitle = "京都市";
     for (const int label : {2, 3}) {
         renderer.m_settings.pointLabel = label;
         renderer.DrawElevationLabel(-999, "", 100, 200, 5, 4, 2, 1, 3);
@@ -310,13 +310,13 @@ TEST(PointMark, ElevationLabelTextsAndColours)
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 800, 600);
     renderer.m_nMarkStyle = 6;
-    doc->drawFrame.m_strEntryTitle = "富士山";
+    doc->drawFrame.m_strPlacedTitle = "富士山";
     renderer.m_settings.pointLabel = 3;
     renderer.DrawElevationLabel(3776, "", 100, 200, 5, 4, 2, 1, 3);
     renderer.m_settings.pointLabel = 2;
     renderer.DrawElevationLabel(3776, "", 100, 200, 5, 4, 2, 1, 3);
     renderer.m_settings.pointLabel = 3;
-    doc->drawFrame.m_strEntryTitle = "　";
+    doc->drawFrame.m_strPlacedTitle = "　";
     renderer.DrawElevationLabel(-999, "", 100, 200, 5, 4, 2, 1, 3);
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 4u);
@@ -370,7 +370,7 @@ TEST(JapanOverview, ReliefSheetsReplaceTheCoastAndTheNameIsWritten)
     doc->position.m_nPrefectureSel = 4;
     doc->position.m_nMapFigure = 1;
     doc->spec.m_nLinkPoint = 0;
-    doc->drawFrame.m_nSiteNameDisplay = 0;
+    doc->spec.m_nSiteNameDisplay = 0;
     doc->spec.m_nScaleBar = 0;
     vd::RecordingDc dc;
     CMapRenderer renderer(&dc, doc.get(), 1024, 768);
@@ -421,7 +421,7 @@ TEST(RegionPoints, SiteNamesInTheFrameWithSymbolAndElevation)
     EXPECT_EQ(texts[0].at.x, doc->drawFrame.m_nPointX + 5);
     EXPECT_EQ(texts[1].at.y, doc->drawFrame.m_nPointY + 5);
     EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999");
-    EXPECT_EQ(doc->drawFrame.m_nPointDisplayFlag, 14);
+    EXPECT_EQ(doc->drawFrame.m_nPointLevel, 14);
 }
 
 } // namespace

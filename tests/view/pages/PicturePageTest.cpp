@@ -20,12 +20,12 @@ protected:
         MapView::SetUp();
         PastFirstPaint();
         pages = &view->Pages();
-        doc->drawFrame.m_nFileKind = 0;
+        doc->entry.m_nFileKind = 0;
         doc->environment.m_nPicturePosition = 0;
-        doc->drawFrame.m_strEntryTitle = "山門";
+        doc->entry.m_strEntryTitle = "山門";
         doc->entry.m_strEntryItem = "寺";
         // The item word of the last point placed on the map, which is not this entry's.
-        doc->drawFrame.m_strEntryState = "memo";
+        doc->entry.m_strEntryState = "memo";
     }
 
     // A w x h bitmap in the application folder, grey with a red top row.
@@ -134,12 +134,12 @@ TEST_F(PicturePage, WhilePlayingATallPictureShrinksByWholePercents)
 
 TEST_F(PicturePage, MissingDamagedOrOtherPicturesDrawNothing)
 {
-    doc->drawFrame.m_strEntryParam = "@:PICT\\CAPTION.TXT";
+    doc->entry.m_strEntryParam = "@:PICT\\CAPTION.TXT";
     doc->entry.m_strEntryTarget = "@:PICT\\NONE.BMP";
     vd::RecordingDc missing;
     pages->DrawPicturePage(missing, 0);
     EXPECT_TRUE(missing.Calls().empty());
-    EXPECT_EQ(doc->drawFrame.m_strEntryParam, "");
+    EXPECT_EQ(doc->entry.m_strEntryParam, "");
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 1);
 
     // A picture shown before does not come back in place of a damaged one.
@@ -150,16 +150,16 @@ TEST_F(PicturePage, MissingDamagedOrOtherPicturesDrawNothing)
     for (const std::string& bytes : {std::string("BM\x10\0\0\0garbage", 13), std::string()}) {
         WriteHomeFile("PICT/BAD.JPG", bytes);
         doc->entry.m_strEntryTarget = "@:PICT\\BAD.JPG";
-        doc->drawFrame.m_nFileKind = 1;
+        doc->entry.m_nFileKind = 1;
         vd::RecordingDc damaged;
         pages->DrawPicturePage(damaged, 1);
         EXPECT_TRUE(damaged.Calls().empty());
-        doc->drawFrame.m_nFileKind = 0;
+        doc->entry.m_nFileKind = 0;
         pages->DrawPicturePage(damaged, 0);
         EXPECT_TRUE(damaged.Calls().empty());
     }
     doc->entry.m_strEntryTarget = "@:PICT\\GOOD.BMP";
-    doc->drawFrame.m_nFileKind = 2;
+    doc->entry.m_nFileKind = 2;
     vd::RecordingDc gif;
     pages->DrawPicturePage(gif, 0);
     EXPECT_TRUE(gif.Calls().empty());
@@ -173,7 +173,7 @@ TEST_F(PicturePage, CaptionRowsUnwrappedUpTo79BytesAndAtMostSix)
     for (int i = 0; i < 6; ++i)
         text += "row " + std::to_string(i) + "\r\n";
     WriteHomeFile("PICT/CAPTION.TXT", text);
-    doc->drawFrame.m_nFileKind = 1;
+    doc->entry.m_nFileKind = 1;
     pages->m_nPicOffsetX = 150;
     vd::RecordingDc dc;
     EXPECT_EQ(pages->DrawCaptionBox(dc, "@:PICT\\CAPTION.TXT"), 0);
@@ -187,7 +187,7 @@ TEST_F(PicturePage, CaptionRowsUnwrappedUpTo79BytesAndAtMostSix)
     EXPECT_EQ(texts[2].at, (vd::Point{172, top + 6 + 36}));
     EXPECT_EQ(texts[5].text, "row 2");
     // A text's box is 10 pixels lower in a taller window.
-    doc->drawFrame.m_nFileKind = 9;
+    doc->entry.m_nFileKind = 9;
     view->MoveWindow(0, 0, kWidth, 720, false);
     vd::RecordingDc taller;
     pages->DrawCaptionBox(taller, "@:PICT\\CAPTION.TXT");

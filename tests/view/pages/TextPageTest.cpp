@@ -244,7 +244,7 @@ TEST_F(TextPage, MissingOrUnnamedFilesDrawNothing)
 TEST_F(TextPage, APrintedPageHasItsOwnLayoutOnWhite)
 {
     WriteHomeFile("TEXT/TERA.TXT", NumberedLines(60, "寺"));
-    doc->drawFrame.m_strEntryParam = "@:TEXT\\TERA.TXT";
+    doc->entry.m_strEntryParam = "@:TEXT\\TERA.TXT";
     view->State().m_nPrintState = -1;
     vd::RecordingDc dc;
     const vd::Font before = dc.GetCurrentFont();
@@ -282,8 +282,8 @@ protected:
 
     void ShowEntry(const std::string& file)
     {
-        doc->drawFrame.m_strEntryTitle = "散歩";
-        doc->drawFrame.m_strEntryParam = file;
+        doc->entry.m_strEntryTitle = "散歩";
+        doc->entry.m_strEntryParam = file;
         doc->repaint.m_nMapDisplayMode = 19;
         Repaint();
     }
@@ -327,7 +327,7 @@ TEST_F(TextPageRepaint, APrintedTextPageGoesToThePdfInItsPrintLayout)
     const fs::path folder = fs::temp_directory_path() / ("veldoran-textprint-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path pdf = folder / "text.pdf";
-    doc->drawFrame.m_strEntryParam = "@:TEXT\\TERA.TXT";
+    doc->entry.m_strEntryParam = "@:TEXT\\TERA.TXT";
     doc->entry.m_strEntryCaption = "案内";
     int offsetX = 0, offsetY = 0;
     {

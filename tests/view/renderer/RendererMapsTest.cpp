@@ -82,14 +82,14 @@ protected:
 TEST_F(RendererMaps, TheSingleTrackTakesTitleEntryZeroAndItsWords)
 {
     doc->tracks.m_strTrackFile = "Z:\\t\\day.rot";
-    doc->drawFrame.m_strTrackKind = "rot";
-    doc->drawFrame.m_strTrackFormat = "MapFan(ROT)";
+    doc->tracks.m_strTrackKind = "rot";
+    doc->tracks.m_strTrackFormat = "MapFan(ROT)";
     vd::RecordingDc dc;
     {
         CMapRenderer renderer(&dc, doc.get(), 800, 600);
         renderer.DrawTracks();
         doc->tracks.m_astrTrackHistory[0] = "散歩";
-        doc->drawFrame.m_strTrackFormat = "log";
+        doc->tracks.m_strTrackFormat = "log";
         renderer.DrawTracks();
         doc->tracks.m_strTrackFile.clear();
         doc->tracks.m_bTrackList = 1;
@@ -112,7 +112,7 @@ TEST_F(RendererMaps, ChosenTracksTakeTheirKindFromTheFileNameAndTrkHeaderColumns
     ASSERT_TRUE(profile.writeString("TrackList", "Track1", first));
     ASSERT_TRUE(profile.writeString("TrackList", "Track3", second));
     doc->tracks.m_strTrackFile = "Z:\\t\\current.pot";
-    doc->drawFrame.m_strTrackKind = "pot";
+    doc->tracks.m_strTrackKind = "pot";
     doc->tracks.m_bTrackList = 1;
     doc->tracks.m_anTrackSelected[0] = 0;
     doc->tracks.m_anTrackSelected[1] = 2;
@@ -126,7 +126,35 @@ TEST_F(RendererMaps, ChosenTracksTakeTheirKindFromTheFileNameAndTrkHeaderColumns
     EXPECT_EQ(CallsNamed(DovanneLog(), "OnTrackDrawModule"),
               (std::vector<std::string>{TrackCall(vd::toLowerAscii(first), 2, 0, 13, 17, "trk", "朝", 1),
                                         TrackCall(vd::toLowerAscii(second), 2, 1, 0, 0, "log", "ﾄﾗｯｸ2", 1)}));
-    EXPECT_EQ(doc->drawFrame.m_strTrackFormat, "DMM");
+    EXPECT_EQ(doc->drawFrame.m_strDrawnTrackFormat, "DMM");
+}
+
+// A "trk" header switches the format only for the tracks after it in the same draw: a repaint
+// draws the first track in the settings' format again.
+TEST_F(RendererMaps, ChosenTracksDrawTheSameOnEveryRepaint)
+{
+    doctest::WriteBytes(doctest::Home() / "gpslog" / "day1.trk",
+                        "U  LAT LON DM\r\nH  LATITUDE    LONGITUDE\r\nT  N3541.37 E13946.18 10-JAN-26\r\n");
+    const std::string first = WindowsHome() + "\\tracks\\walk.pot";
+    const std::string second = WindowsHome() + "\\gpslog\\day1.trk";
+    vd::ProfileStore profile;
+    ASSERT_TRUE(profile.writeString("TrackList", "Track1", first));
+    ASSERT_TRUE(profile.writeString("TrackList", "Track2", second));
+    doc->tracks.m_strTrackFile = "Z:\\t\\current.pot";
+    doc->tracks.m_strTrackKind = "pot";
+    doc->tracks.m_strTrackFormat = "DMS";
+    doc->tracks.m_bTrackList = 1;
+    doc->tracks.m_anTrackSelected[0] = 0;
+    doc->tracks.m_anTrackSelected[1] = 1;
+    vd::RecordingDc dc;
+    for (int repaint = 0; repaint < 2; ++repaint) {
+        CMapRenderer renderer(&dc, doc.get(), 800, 600);
+        renderer.DrawTracks();
+    }
+    const std::string pot = TrackCall(vd::toLowerAscii(first), 0, 0, 0, 0, "pot", "ﾄﾗｯｸ1", 1);
+    const std::string trk = TrackCall(vd::toLowerAscii(second), 2, 1, 13, 17, "trk", "ﾄﾗｯｸ2", 1);
+    EXPECT_EQ(CallsNamed(DovanneLog(), "OnTrackDrawModule"), (std::vector<std::string>{pot, trk, pot, trk}));
+    EXPECT_EQ(doc->tracks.m_strTrackFormat, "DMS") << "a draw leaves the settings alone";
 }
 
 TEST_F(RendererMaps, TrackHeaderUnitLineHeaderTextAndPointColumns)
@@ -144,15 +172,15 @@ TEST_F(RendererMaps, TrackHeaderUnitLineHeaderTextAndPointColumns)
     };
     for (const Case& c : cases) {
         doctest::WriteBytes(doctest::Home() / "h.trk", c.text);
-        doc.drawFrame.m_strTrackFormat = "x";
+        doc.drawFrame.m_strDrawnTrackFormat = "x";
         EXPECT_EQ(doc.ReadTrackHeader(WindowsHome() + "\\h.trk"), c.header);
-        EXPECT_EQ(doc.drawFrame.m_strTrackFormat, c.format);
+        EXPECT_EQ(doc.drawFrame.m_strDrawnTrackFormat, c.format);
         EXPECT_EQ(doc.drawFrame.m_nPointX, c.pointX);
         EXPECT_EQ(doc.drawFrame.m_nPointY, c.pointX + 4);
     }
-    doc.drawFrame.m_strTrackFormat = "DMS";
+    doc.drawFrame.m_strDrawnTrackFormat = "DMS";
     EXPECT_EQ(doc.ReadTrackHeader(WindowsHome() + "\\none.trk"), "");
-    EXPECT_EQ(doc.drawFrame.m_strTrackFormat, "DMS");
+    EXPECT_EQ(doc.drawFrame.m_strDrawnTrackFormat, "DMS");
 }
 
 TEST_F(RendererMaps, LocatorMapGridPointsMarkFrameCoastAndRoute)

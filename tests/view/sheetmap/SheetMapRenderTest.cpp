@@ -201,7 +201,7 @@ TEST_F(SheetMapRender, TrackOverTheBlockStaysInsideIt)
         for (int x = 0; x < kWidth; ++x)
             blueBefore[std::size_t(y * kWidth + x)] = picture.GetPixel(x, y) == blue;
     doc->tracks.m_strTrackFile = vd::toWindowsPath((doctest::Home() / "track.trk").string()).value_or("");
-    doc->drawFrame.m_strTrackKind = "trk";
+    doc->tracks.m_strTrackKind = "trk";
     {
         CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
         renderer.DrawTracks();

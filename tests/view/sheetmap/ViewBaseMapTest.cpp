@@ -31,14 +31,14 @@ protected:
 TEST_F(BaseMapRoutines, LayeredMapDrawsTheBlockAndLeavesTheMapOnScreen)
 {
     doc->repaint.m_nMapDisplayMode = 5;
-    doc->drawFrame.m_strEntryParam = "param";
+    doc->entry.m_strEntryParam = "param";
     ShowButtons({15, 30}); // a page's memo and scroll buttons
     Repaint();
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 1);
     EXPECT_EQ(view->State().m_nViewFrameKind, 2);
     EXPECT_EQ(view->State().m_strSavedEntryParam, "param");
-    EXPECT_TRUE(doc->drawFrame.m_strEntryParam.empty());
+    EXPECT_TRUE(doc->entry.m_strEntryParam.empty());
     EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[4], "5235") << "the centre sheet of the block";
     EXPECT_EQ(doc->drawFrame.m_nBlockSouthSec, 34 * 3600 + 40 * 60 - 2400);
     // The page's buttons go; the sheet map's come: slide show, settings and the block's panel.
@@ -163,7 +163,7 @@ TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
             out << vd::format("n%d 35.%02d00 135.%02d00 %d\r\n", i, 1 + i % 19, 1 + i % 59, 100 + i);
     }
     doc->environment.m_strSiteNameFile = doc->folders.m_strAppDir + "placenmn.dat";
-    doc->drawFrame.m_nPointDisplayFlag = 14;
+    doc->spec.m_nPointDisplayFlag = 14;
     doc->spec.m_nSiteNamePopup = 1;
     doc->spec.m_nLinkPoint = 0;
     doc->position.m_nMapFrame = 1;
@@ -171,7 +171,7 @@ TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
     vd::ImageDc dc(kWidth, kHeight);
     CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
     renderer.DrawSheetMap(0, 0);
-    EXPECT_EQ(doc->drawFrame.m_nPointDisplayFlag, 1);
+    EXPECT_EQ(doc->drawFrame.m_nPointLevel, 1);
     EXPECT_GT(doc->drawFrame.m_nSiteNameTipCount, 0);
     EXPECT_LE(doc->drawFrame.m_nSiteNameTipCount, 60);
     EXPECT_EQ(doc->drawFrame.m_nPlaceNameInMap, doc->drawFrame.m_nSiteNameTipCount);

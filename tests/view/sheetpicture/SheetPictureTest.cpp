@@ -140,7 +140,7 @@ TEST_F(SheetPicture, AJpegPictureIsShownToo)
     EXPECT_LT(vd::GetRValue(centre), 10);
     EXPECT_GT(vd::GetGValue(centre), 190);
     EXPECT_EQ(picture->GetPixel(389, 309), vd::RGB(0, 0, 0)) << "frame at (450 - 61, 350 - 41)";
-    EXPECT_EQ(doc->drawFrame.m_nFileKind, 1);
+    EXPECT_EQ(doc->entry.m_nFileKind, 1);
     EXPECT_EQ(view->Navigation().m_nPictureHeight, 80);
 }
 
@@ -170,12 +170,12 @@ TEST_F(SheetPicture, AMissingOrUndecodablePictureDrawsNothing)
     WriteHomeFile("GUIDE/EMPTY.BMP", "");
     for (const std::string name : {"MISSING.BMP", "NOTJPEG.JPG", "EMPTY.BMP"}) {
         doc->menus.m_astrGuideMapCurrent[0] = doc->folders.m_strAppDir + "GUIDE\\" + name;
-        doc->drawFrame.m_strEntryParam = "note";
+        doc->entry.m_strEntryParam = "note";
         doc->repaint.m_nMapDisplayMode = 24;
         vd::RecordingDc dc;
         EXPECT_EQ(LoadSheetPicture(*view, dc), -1) << name;
         EXPECT_TRUE(dc.Calls().empty()) << name;
-        EXPECT_EQ(doc->drawFrame.m_strEntryParam, "") << name;
+        EXPECT_EQ(doc->entry.m_strEntryParam, "") << name;
         view->Navigation().RemoveViewButtons(1);
         DrawSheetPicture(*view, dc);
         EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"28 設定", "29 ｽﾗｲﾄﾞ"})) << "the picture's own go up with it";

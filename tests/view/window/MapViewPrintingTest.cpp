@@ -48,7 +48,7 @@ protected:
         folder = fs::temp_directory_path() / ("veldoran-print-" + std::to_string(::getpid()));
         fs::create_directories(folder);
         doc->repaint.m_nMapDisplayMode = 20;
-        doc->drawFrame.m_strEntryParam = "TEXT\\PAGE.TXT";
+        doc->entry.m_strEntryParam = "TEXT\\PAGE.TXT";
         view->State().m_strSavedEntryParam = "TEXT\\SAVED.TXT";
         view->standIns.drawTextPage = [this](vd::Dc& dc) {
             statesWhileDrawing.push_back(view->State().m_nPrintState);

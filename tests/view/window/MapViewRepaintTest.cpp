@@ -161,7 +161,7 @@ TEST_F(MapView, TheMapModeTableDrivesTheRoutineOfEachMode)
         ShowButtons({15, 27});
         doc->repaint.m_nMapDisplayMode = row.mode;
         doc->repaint.m_bMapOnScreen = 0;
-        doc->drawFrame.m_strEntryParam = "memo.txt";
+        doc->entry.m_strEntryParam = "memo.txt";
         doc->position.m_nMapType = 1;
         Repaint();
         EXPECT_EQ(DrawingCalls(), row.calls) << "mode " << row.mode;
@@ -197,11 +197,11 @@ TEST_F(MapView, TheMainMapDrawsByMapTypeAndTheTracksOnDemand)
         doc->search.m_nPlaceNameLayer = 0;
         doc->search.m_strPlaceNameState = "GNPF"; // the search's request word
         doc->repaint.m_bHideSheetButtons = 1;
-        doc->drawFrame.m_nPointDisplayFlag = 14;
+        doc->spec.m_nPointDisplayFlag = 14;
         Repaint();
         EXPECT_EQ(DrawingCalls(), c.calls) << c.mapType << " " << c.prefData;
         EXPECT_EQ(ShownButtons(), c.buttons) << c.mapType << " " << c.prefData;
-        EXPECT_EQ(doc->drawFrame.m_nPointDisplayFlag, 14);
+        EXPECT_EQ(doc->spec.m_nPointDisplayFlag, 14);
         EXPECT_EQ(doc->menus.m_nGuideMapIndex, -1);
     }
 
@@ -277,7 +277,7 @@ TEST_F(MapView, APageOrPictureDrawnInPlaceOfTheMapStaysOnScreen)
         ASSERT_EQ(picture->GetPixel(150, 150), vd::RGB(0, 0, 255));
         doc->repaint.m_nMapDisplayMode = mode;
         doc->repaint.m_bMapOnScreen = 0;
-        doc->drawFrame.m_strEntryParam = "@:TEXT\\PAGE.TXT";
+        doc->entry.m_strEntryParam = "@:TEXT\\PAGE.TXT";
         Repaint();
         EXPECT_EQ(picture->GetPixel(150, 150), vd::RGB(255, 255, 0)) << "mode " << mode << ": the page is shown";
         // Back on the map, the map comes back from its copy, not the page.

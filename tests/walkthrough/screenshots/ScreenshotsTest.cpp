@@ -81,7 +81,7 @@ TEST(Screenshots, TextPage)
         d.selectComboText(125, "宇治の寺/寺");
         d.click(vd::IDOK);
     }));
-    EXPECT_EQ(program.doc().drawFrame.m_strEntryParam, "@:text\\tera.txt") << "the chosen point's text is shown";
+    EXPECT_EQ(program.doc().entry.m_strEntryParam, "@:text\\tera.txt") << "the chosen point's text is shown";
     save(windowPicture(program.main), "text-page");
 }
 

@@ -1,14 +1,16 @@
-// CVeldoranDoc::ReadTrackHeader: the coordinate format and point columns of a "trk" track.
-#include "app/document/VeldoranDoc.h"
+// The coordinate format and point columns of a "trk" track, into the draw frame.
+#include "app/tracks/TrackHeaderRead.h"
+
+#include "app/document/SheetDrawState.h"
 #include "basemap/files/TrackFile.h"
 #include "platform/text/Cp932.h"
 #include "userdata/TrackHeader.h"
 
-std::string CVeldoranDoc::ReadTrackHeader(SheetDrawState& draw, const std::string& path) const
+std::string ReadTrackHeader(SheetDrawState& draw, const std::string& path)
 {
     const TrackHeader header = ReadTrackHeaderLines(ReadTrackFileLines(path));
     if (header.format)
-        draw.m_strTrackFormat = *header.format;
+        draw.m_strDrawnTrackFormat = *header.format;
     if (header.longitudeColumn) {
         draw.m_nPointX = *header.longitudeColumn;
         draw.m_nPointY = *header.decimalColumn;
