@@ -3,6 +3,7 @@
 // the result files in their three forms, and the kept results drawn again.
 #include "ViewTestSupport.h"
 
+#include "app/document/MapDisplayMode.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
@@ -124,7 +125,8 @@ TEST_F(PlaceNameSearch, AnAreaAndClassSearchListsDrawsAndLabelsItsHits)
     EXPECT_EQ(doc->search.m_anResultKind[0], (std::array<std::int16_t, 3>{3, 2, 7}));
     EXPECT_EQ(doc->search.m_nResultTotal, 1);
     EXPECT_EQ(doc->search.m_nResultDrawn, 1);
-    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 9);
+    // The drawing asks for no repaint itself: the view sets the one skipped repaint after it.
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, map_display::kIdle);
 
     // 135°45'30" E, 34°50'30" N: x = 10 + int(2730 x 2 x 0.08888889), y = 30 + int(640 - 630 x 2 x 0.13333334).
     // The symbol table is unset (17: no kind listed), so the plain triangle, uncoloured.
