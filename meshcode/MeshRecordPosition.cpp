@@ -35,17 +35,20 @@ std::optional<MeshCorner> ThirdMeshRecordCorner(std::string_view line, const Cel
     int longitude;
     // Files of hundreds of thousands of cells: a code of eight digits in place is read at once,
     // anything else column by column.
-    const auto digit = [line](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(line[i])) - unsigned('0'); };
+    const auto digit = [line](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(line[i])) - unsigned('0');
+    };
     if (EightDigitsAt(line, 5)) {
-        latitude = int(digit(5) * 10 + digit(6)) * kFirstMeshLatitudeSeconds + int(digit(9)) * kSecondMeshLatitudeSeconds +
-                   int(digit(11)) * kThirdMeshLatitudeSeconds;
+        latitude = int(digit(5) * 10 + digit(6)) * kFirstMeshLatitudeSeconds +
+                   int(digit(9)) * kSecondMeshLatitudeSeconds + int(digit(11)) * kThirdMeshLatitudeSeconds;
         longitude = int(digit(7) * 10 + digit(8)) * kFirstMeshLongitudeSeconds + kLongitudeCodeBase +
                     int(digit(10)) * kSecondMeshLongitudeSeconds + int(digit(12)) * kThirdMeshLongitudeSeconds;
     } else {
         latitude = Column(line, 5, 2) * kFirstMeshLatitudeSeconds + Column(line, 9, 1) * kSecondMeshLatitudeSeconds +
                    Column(line, 11, 1) * kThirdMeshLatitudeSeconds;
         longitude = Column(line, 7, 2) * kFirstMeshLongitudeSeconds + kLongitudeCodeBase +
-                    Column(line, 10, 1) * kSecondMeshLongitudeSeconds + Column(line, 12, 1) * kThirdMeshLongitudeSeconds;
+                    Column(line, 10, 1) * kSecondMeshLongitudeSeconds +
+                    Column(line, 12, 1) * kThirdMeshLongitudeSeconds;
     }
     if (latitude < window.gridSouth || latitude >= window.north || longitude < window.gridWest || longitude >= window.east)
         return std::nullopt;

@@ -2,8 +2,9 @@
 // Where the map is and what kind of map it is: the map type (1 sheets, 2 overviews and the
 // prefecture map, 3 the text and picture bar, 4 the sheet pictures), the sheet frame (1 one sheet,
 // 2 a block, 3 a free extent) and the block's sheet count, the current sheet and its eight
-// neighbours, the overviews' projection, the region and prefecture chosen, the projection, the free extent dragged on screen.
-// Commands of the document and the view's navigation write it; a draw reads it.
+// neighbours, the region and prefecture chosen, the overviews' projections, the free extent
+// dragged on screen. Commands of the document and the view's navigation write it; a draw reads
+// it.
 #include <array>
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the view's next repaint does and what it must know of the screen: the map on screen, the
 // mode to put back after a resize or a library dialog, the dialogs open over the map, the view's
-// state word, whether the prefecture map was drawn, the white layers' results of the last sheet map and its overlay pass. Commands set
-// it to ask for a screen (app/document/MapDisplayMode.h names the modes); the view's repaint reads
-// and resets it.
+// state word, whether the prefecture map was drawn, the white layers' results of the last sheet
+// map and its overlay pass. Commands set it to ask for a screen (app/document/MapDisplayMode.h
+// names the modes); the view's repaint reads and resets it.
 #include "app/document/MapDisplayMode.h"
 
 #include <functional>
@@ -15,7 +15,7 @@ struct RepaintState {
 
     int m_nMapDisplayMode = map_display::kIdle; // the screen the next repaint draws
     int m_bMapOnScreen = 0;
-    int m_nPrefMapState = 0; // -1: a command replaced the prefecture map; 0 once it is drawn
+    int m_nPrefMapState = 0;                         // -1: a command replaced the prefecture map; 0 once it is drawn
     int m_nSavedMapDisplayMode = map_display::kIdle; // the mode a resize or an erase after a library dialog puts back
     std::string m_strViewState;  // "GEOLEND", "JPG_SLIDE", "9999", "MOUSE", ...
     int m_nReactivated = 1;      // -999 after the view lost activation, 1 after the next repaint

@@ -121,7 +121,7 @@ void CVeldoranDoc::FindSheetByName(const std::string& name, const std::string& i
             const int eastDegrees = numberAt(position.m_astrMapEntry[3], 0, 3) + 1;
             const std::string eastMinutes = vd::cp932Mid(position.m_astrMapEntry[3], 4, 2);
             position.m_astrMapEntry[5] = eastMinutes == "00" ? vd::format("%d.0000", eastDegrees)
-                                                              : vd::format("%d.", eastDegrees) + eastMinutes + "00";
+                                                             : vd::format("%d.", eastDegrees) + eastMinutes + "00";
             break;
         }
     }

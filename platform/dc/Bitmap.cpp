@@ -196,7 +196,8 @@ bool Bitmap::WriteDibFile(const std::string& path, int bitCount) const
         for (int y = height - 1; y >= 0 && out;) {
             std::size_t used = 0;
             for (int n = 0; n < blockRows && y >= 0; ++n, --y, used += std::size_t(stride))
-                packRow(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)), width, bitCount, block.data() + used);
+                packRow(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)), width, bitCount,
+                        block.data() + used);
             out.write(reinterpret_cast<const char*>(block.data()), std::streamsize(used));
         }
     });

@@ -464,8 +464,8 @@ void ImageDc::fillSolid(const Rect& r, COLORREF colour)
 {
     const raster::Surface s = d_->bitmap.impl()->surface();
     if (s.pixels)
-        raster::fillRect(s, intersect(toDevice(r), deviceClip(Rect{0, 0, s.width, s.height})), raster::toPixel(resolve(colour)),
-                         R2_COPYPEN);
+        raster::fillRect(s, intersect(toDevice(r), deviceClip(Rect{0, 0, s.width, s.height})),
+                         raster::toPixel(resolve(colour)), R2_COPYPEN);
 }
 
 bool ImageDc::execute(const DrawOp& op)

@@ -188,7 +188,7 @@ ModeSignature WalkRun::signature() const
 {
     const CVeldoranDoc& doc = program_->doc();
     return {doc.repaint.m_nMapDisplayMode, doc.position.m_nMapType,  doc.position.m_nMapFrame,
-            doc.position.m_nMapMode,         doc.menus.m_nMenuBarKind, program_->main->windowTitle().toStdString()};
+            doc.position.m_nMapMode,       doc.menus.m_nMenuBarKind, program_->main->windowTitle().toStdString()};
 }
 
 bool WalkRun::windowOpen() const

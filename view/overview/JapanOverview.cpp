@@ -89,8 +89,8 @@ void CMapRenderer::DrawJapanOverview()
 
     if (doc.position.m_nPrefecture == 0 || doc.position.m_nPrefecture == 46) {
         if (dovanne.OnJapanCoastLineDraw.fn)
-            dovanne.OnJapanCoastLineDraw.fn(m_pDC, ClipIndexMap(), 1, 0, originX, 0, doc.spec.m_nGraticuleFlag,
-                                            lat0, lon0, scale, doc.folders.m_strCoastDir);
+            dovanne.OnJapanCoastLineDraw.fn(m_pDC, ClipIndexMap(), 1, 0, originX, 0, doc.spec.m_nGraticuleFlag, lat0,
+                                            lon0, scale, doc.folders.m_strCoastDir);
         if (doc.position.m_nPrefecture == 0 && doc.spec.m_nPrefectureLinesFlag == 1 && doc.spec.m_nSubprefBorder == 1 &&
             Surrick().OnPrectureLine.fn)
             Surrick().OnPrectureLine.fn(m_pDC, doc.folders.m_strCoastDir, originX, doc.position.m_nMapProjection, 0,

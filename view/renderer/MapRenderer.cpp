@@ -61,10 +61,7 @@ CMapRenderer::CMapRenderer(vd::Dc* pDC, const CVeldoranDoc* pDoc, SheetDrawState
     CreateBackgroundTools();
 }
 
-int CMapRenderer::ClipIndexMap() const
-{
-    return m_nClipOverride.value_or(m_pDoc->position.m_nClipIndexMap);
-}
+int CMapRenderer::ClipIndexMap() const { return m_nClipOverride.value_or(m_pDoc->position.m_nClipIndexMap); }
 
 CMapRenderer::~CMapRenderer()
 {

@@ -14,14 +14,14 @@
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Window.h"
 #include "view/common/RenderContext.h"
-#include "view/navigation/ViewNavigation.h"
-#include "view/pages/ViewPages.h"
-#include "view/routemaps/RouteAreaIndexMap.h"
-#include "view/sheetmap/ViewBaseMap.h"
 #include "view/common/ViewCommandIds.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
+#include "view/navigation/ViewNavigation.h"
+#include "view/pages/ViewPages.h"
+#include "view/routemaps/RouteAreaIndexMap.h"
+#include "view/sheetmap/ViewBaseMap.h"
 
 #include <cstdlib>
 #include <vector>
@@ -72,7 +72,8 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
     m_view.Navigation().DrawSheetFrame(dc, 1);
     RenderReport report;
     {
-        RenderContext context = DocumentRenderContext(dc, m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight, report);
+        RenderContext context =
+            DocumentRenderContext(dc, m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight, report);
         context.originX = m_doc.pointer.m_nOverviewOriginX;
         DrawRouteAreaIndexMap(context);
     }
@@ -162,7 +163,8 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     for (; n < kMaxBlockRecords && doc.routes.m_astrRoutePoint[std::size_t(n)] != "999"; ++n) {
         const std::string& record = doc.routes.m_astrRoutePoint[std::size_t(n)];
         doc.drawFrame.m_astrHitRecord[std::size_t(n)] = record;
-        doc.ProjectRecordToSheet(record, m_view.State().m_nMapOriginX, m_view.State().m_nMapOriginY, westSeconds, southSeconds, n);
+        doc.ProjectRecordToSheet(record, m_view.State().m_nMapOriginX, m_view.State().m_nMapOriginY, westSeconds,
+                                 southSeconds, n);
         doc.drawFrame.m_anHitX[std::size_t(n)] = navigation::ClampToInt16(doc.drawFrame.m_nPointX);
         doc.drawFrame.m_anHitY[std::size_t(n)] = navigation::ClampToInt16(doc.drawFrame.m_nPointY);
         doc.routes.m_aptRoutePoint[std::size_t(n)] = {doc.drawFrame.m_nPointX, doc.drawFrame.m_nPointY};

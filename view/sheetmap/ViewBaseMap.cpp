@@ -13,6 +13,10 @@
 #include "platform/text/StringOps.h"
 #include "platform/ui/FrameWindow.h"
 #include "view/common/RenderContext.h"
+#include "view/common/ViewCommandIds.h"
+#include "view/common/ViewFrame.h"
+#include "view/common/ViewState.h"
+#include "view/common/ViewTools.h"
 #include "view/locatormap/ItemLocatorMap.h"
 #include "view/menubars/MenuBars.h"
 #include "view/navigation/ViewNavigation.h"
@@ -21,10 +25,6 @@
 #include "view/prefmap/PrefectureStatisticsMap.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/sheetmap/IndexMapLayout.h"
-#include "view/common/ViewCommandIds.h"
-#include "view/common/ViewFrame.h"
-#include "view/common/ViewState.h"
-#include "view/common/ViewTools.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -85,8 +85,8 @@ void ViewBaseMap::BeginMainMap()
     view_.State().m_strStatusNote.clear();
     doc_.routes.m_strEntryMode.clear();
     if (view_.State().m_nPictureState == -8888)
-        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX, view_.State().m_nSavedY,
-                             view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
+        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX,
+                             view_.State().m_nSavedY, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
 }
 
 void ViewBaseMap::SaveEntryTexts()
@@ -173,7 +173,8 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         const int seaFloorMethod = doc_.depth.m_anSubmarineSetting[0];
         if (doc_.depth.m_nSubmarineLayer == 1 && (seaFloorMethod == 2 || seaFloorMethod == 3) &&
             view_.Tools().m_pBackgroundBrush)
-            dc.FillRect(vd::Rect{0, view_.State().m_nSavedHeight - 26, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight},
+            dc.FillRect(vd::Rect{0, view_.State().m_nSavedHeight - 26, view_.State().m_nSavedWidth,
+                                 view_.State().m_nSavedHeight},
                         *view_.Tools().m_pBackgroundBrush);
         if (doc_.repaint.m_nOverlayLayer != 999 && doc_.repaint.m_bOverlayOff != 1 &&
             doc_.repaint.m_bOverlayTransparent == 1) {
@@ -186,7 +187,8 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     }
     AfterMainMap(dc);
     if (doc_.spec.m_nPointerCoords == 1) {
-        const int top = view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
+        const int top =
+            view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
         DrawBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
@@ -207,7 +209,7 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
     if (sel >= 0 && sel <= 3) {
         std::string title = kRegionTitles[sel];
         title += doc_.position.m_nClipIndexMap > 1 ? "(アルベルス正積円錐図法、緯線・経線10°間隔)"
-                                                    : "(サンソン図法、緯線・経線10°間隔)";
+                                                   : "(サンソン図法、緯線・経線10°間隔)";
         SetTitle(title);
         doc_.repaint.m_nReactivated = 0;
     }
@@ -250,8 +252,8 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     view_.State().m_strStatusNote.clear();
     doc_.routes.m_strEntryMode.clear();
     if (view_.State().m_nPictureState == -8888)
-        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX, view_.State().m_nSavedY,
-                             view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
+        view_.SaveRestoreMap(1, view_.State().m_nSavedX, view_.State().m_nSavedY, view_.State().m_nSavedX,
+                             view_.State().m_nSavedY, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
     ViewNavigation& buttons = view_.Navigation();
     // Every button of the screen before (the sheet's 設定 and 5×5 among them) goes: the prefecture
     // map shows its own panel alone.
@@ -262,7 +264,8 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     view_.State().m_nPageIndex = 0;
     RenderReport report;
     {
-        RenderContext context = DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+        RenderContext context =
+            DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
         context.originX = size;
         DrawPrefectureStatisticsMap(context, {.dataOriginX = size});
     }
@@ -372,8 +375,8 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
     if (flag == 0) {
         auto* coast = Dovanne().OnJapanCoastLineDraw.fn;
         if (coast)
-            coast(&dc, doc_.position.m_nClipIndexMap, 0, 1, w - 145, h - 325, doc_.spec.m_nMapBoundary, 470000,
-                  1350000, 850, doc_.folders.m_strCoastDir);
+            coast(&dc, doc_.position.m_nClipIndexMap, 0, 1, w - 145, h - 325, doc_.spec.m_nMapBoundary, 470000, 1350000,
+                  850, doc_.folders.m_strCoastDir);
         return;
     }
     const int page = view_.State().m_nPageIndex;
@@ -437,7 +440,8 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     }
     RenderReport report;
     {
-        RenderContext context = DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+        RenderContext context =
+            DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
         context.originX = view_.State().m_nMapOriginX;
         context.originY = view_.State().m_nMapOriginY;
         DrawItemLocatorMap(context, {.divisor = d,

@@ -154,8 +154,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
     const int h = m_nSavedHeight;
     // A page or picture drawn in place of the map stays on screen: the after-draw steps would
     // otherwise copy the saved map back over it, and the user would never see it.
-    if (result == 0 &&
-        DrawsAPage(doc.repaint.m_nMapDisplayMode, doc.repaint.m_bMapOnScreen, doc.entry.m_strEntryParam))
+    if (result == 0 && DrawsAPage(doc.repaint.m_nMapDisplayMode, doc.repaint.m_bMapOnScreen, doc.entry.m_strEntryParam))
         result = kPageDrawn;
     // Another screen replaces the text page: opening the same text again enters it anew.
     if (doc.repaint.m_nMapDisplayMode != kTextPage && doc.repaint.m_nMapDisplayMode != kMapShown &&

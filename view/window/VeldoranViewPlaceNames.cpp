@@ -52,8 +52,7 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
             doc.search.TakeDrawnSearch(renderer.DrawPlaceNames());
             // The repaint the drawing causes passes once, so the hits stay on the map.
             doc.repaint.m_nMapDisplayMode = map_display::kSkipOnce;
-        }
-        else if (doc.search.m_nResultCount > 0 && doc.search.m_strPlaceNameState != "GNPF")
+        } else if (doc.search.m_nResultCount > 0 && doc.search.m_strPlaceNameState != "GNPF")
             doc.search.m_nResultDrawn = renderer.DrawSearchResults();
     }
     condition(1);

@@ -32,48 +32,124 @@ TEST(ShapePixels, RuleTable)
 {
     const std::vector<ShapeCase> cases = {
         {"rectangle: outline on the left and top edges and one pixel in from right and bottom",
-         [](ImageDc& dc) { redBrush(dc); dc.Rectangle(1, 1, 6, 5); },
-         {{1, 1, kBlack}, {5, 1, kBlack}, {6, 1, kWhite}, {5, 4, kBlack}, {5, 5, kWhite}, {1, 5, kWhite}, {2, 2, kRed}, {4, 3, kRed}}},
+         [](ImageDc& dc) {
+             redBrush(dc);
+             dc.Rectangle(1, 1, 6, 5);
+         },
+         {{1, 1, kBlack},
+          {5, 1, kBlack},
+          {6, 1, kWhite},
+          {5, 4, kBlack},
+          {5, 5, kWhite},
+          {1, 5, kWhite},
+          {2, 2, kRed},
+          {4, 3, kRed}}},
         {"rectangle given right to left: the same pixels",
-         [](ImageDc& dc) { redBrush(dc); dc.Rectangle(6, 5, 1, 1); },
+         [](ImageDc& dc) {
+             redBrush(dc);
+             dc.Rectangle(6, 5, 1, 1);
+         },
          {{1, 1, kBlack}, {5, 4, kBlack}, {6, 1, kWhite}, {3, 2, kRed}}},
         {"rectangle without a pen: the fill stops one pixel short",
-         [](ImageDc& dc) { redBrush(dc); dc.SelectObject(StockPen(NULL_PEN)); dc.Rectangle(1, 1, 6, 5); },
+         [](ImageDc& dc) {
+             redBrush(dc);
+             dc.SelectObject(StockPen(NULL_PEN));
+             dc.Rectangle(1, 1, 6, 5);
+         },
          {{1, 1, kRed}, {4, 3, kRed}, {5, 1, kWhite}, {1, 4, kWhite}}},
         {"rectangle with a hollow brush: outline only",
-         [](ImageDc& dc) { dc.SelectObject(StockBrush(HOLLOW_BRUSH)); dc.FillSolidRect(0, 0, 8, 8, kBlue); dc.Rectangle(1, 1, 6, 5); },
+         [](ImageDc& dc) {
+             dc.SelectObject(StockBrush(HOLLOW_BRUSH));
+             dc.FillSolidRect(0, 0, 8, 8, kBlue);
+             dc.Rectangle(1, 1, 6, 5);
+         },
          {{1, 1, kBlack}, {3, 2, kBlue}}},
         {"ellipse: the extreme pixels touch the rectangle's left and top edges and stay inside right and bottom",
-         [](ImageDc& dc) { redBrush(dc); dc.Ellipse(1, 1, 11, 9); },
-         {{1, 4, kBlack}, {10, 4, kBlack}, {11, 4, kWhite}, {0, 4, kWhite}, {5, 1, kBlack}, {5, 8, kBlack}, {5, 9, kWhite},
-          {5, 0, kWhite}, {1, 1, kWhite}, {10, 8, kWhite}, {5, 4, kRed}}},
+         [](ImageDc& dc) {
+             redBrush(dc);
+             dc.Ellipse(1, 1, 11, 9);
+         },
+         {{1, 4, kBlack},
+          {10, 4, kBlack},
+          {11, 4, kWhite},
+          {0, 4, kWhite},
+          {5, 1, kBlack},
+          {5, 8, kBlack},
+          {5, 9, kWhite},
+          {5, 0, kWhite},
+          {1, 1, kWhite},
+          {10, 8, kWhite},
+          {5, 4, kRed}}},
         {"ellipse: mirror symmetric",
          [](ImageDc& dc) { dc.Ellipse(0, 0, 9, 7); },
-         {{2, 0, kBlack}, {6, 0, kBlack}, {1, 0, kWhite}, {7, 0, kWhite}, {2, 6, kBlack}, {6, 6, kBlack}, {1, 6, kWhite},
-          {7, 6, kWhite}, {0, 3, kBlack}, {8, 3, kBlack}, {1, 1, kBlack}, {7, 1, kBlack}, {1, 5, kBlack}, {7, 5, kBlack}}},
+         {{2, 0, kBlack},
+          {6, 0, kBlack},
+          {1, 0, kWhite},
+          {7, 0, kWhite},
+          {2, 6, kBlack},
+          {6, 6, kBlack},
+          {1, 6, kWhite},
+          {7, 6, kWhite},
+          {0, 3, kBlack},
+          {8, 3, kBlack},
+          {1, 1, kBlack},
+          {7, 1, kBlack},
+          {1, 5, kBlack},
+          {7, 5, kBlack}}},
         {"rounded rectangle: straight edges on the rectangle's edges, corners cut",
-         [](ImageDc& dc) { redBrush(dc); dc.RoundRect(1, 1, 13, 9, 6, 6); },
-         {{6, 1, kBlack}, {6, 8, kBlack}, {1, 4, kBlack}, {12, 4, kBlack}, {1, 1, kWhite}, {12, 8, kWhite}, {6, 4, kRed}}},
+         [](ImageDc& dc) {
+             redBrush(dc);
+             dc.RoundRect(1, 1, 13, 9, 6, 6);
+         },
+         {{6, 1, kBlack},
+          {6, 8, kBlack},
+          {1, 4, kBlack},
+          {12, 4, kBlack},
+          {1, 1, kWhite},
+          {12, 8, kWhite},
+          {6, 4, kRed}}},
         {"pie: counter-clockwise from the start radial (right) to the end radial (top)",
-         [](ImageDc& dc) { dc.SelectObject(StockBrush(BLACK_BRUSH)); dc.SelectObject(StockPen(NULL_PEN)); dc.Pie(1, 1, 13, 13, 13, 7, 7, 0); },
+         [](ImageDc& dc) {
+             dc.SelectObject(StockBrush(BLACK_BRUSH));
+             dc.SelectObject(StockPen(NULL_PEN));
+             dc.Pie(1, 1, 13, 13, 13, 7, 7, 0);
+         },
          {{10, 4, kBlack}, {4, 4, kWhite}, {4, 10, kWhite}, {10, 10, kWhite}}},
         {"pie with the radials exchanged: the other three quarters",
-         [](ImageDc& dc) { dc.SelectObject(StockBrush(BLACK_BRUSH)); dc.SelectObject(StockPen(NULL_PEN)); dc.Pie(1, 1, 13, 13, 7, 0, 13, 7); },
+         [](ImageDc& dc) {
+             dc.SelectObject(StockBrush(BLACK_BRUSH));
+             dc.SelectObject(StockPen(NULL_PEN));
+             dc.Pie(1, 1, 13, 13, 7, 0, 13, 7);
+         },
          {{10, 4, kWhite}, {4, 4, kBlack}, {4, 10, kBlack}, {10, 10, kBlack}}},
         {"fill rectangle: brush colour, right and bottom outside, pen and raster operation ignored",
-         [](ImageDc& dc) { dc.SetROP2(R2_XORPEN); dc.FillRect(Rect{2, 2, 5, 4}, Brush(kBlue)); },
+         [](ImageDc& dc) {
+             dc.SetROP2(R2_XORPEN);
+             dc.FillRect(Rect{2, 2, 5, 4}, Brush(kBlue));
+         },
          {{2, 2, kBlue}, {4, 3, kBlue}, {5, 2, kWhite}, {2, 4, kWhite}}},
         {"frame rectangle: one pixel inside the rectangle",
-         [](ImageDc& dc) { dc.FrameRect(Rect{2, 2, 7, 6}, Brush(kBlue)); },
+         [](ImageDc& dc) {
+             dc.FrameRect(Rect{2, 2, 7, 6}, Brush(kBlue));
+         },
          {{2, 2, kBlue}, {6, 5, kBlue}, {4, 3, kWhite}, {7, 5, kWhite}}},
-        {"set pixel",
-         [](ImageDc& dc) { dc.SetPixel(3, 4, kBlue); },
-         {{3, 4, kBlue}, {4, 4, kWhite}}},
+        {"set pixel", [](ImageDc& dc) { dc.SetPixel(3, 4, kBlue); }, {{3, 4, kBlue}, {4, 4, kWhite}}},
         {"viewport origin moves everything",
-         [](ImageDc& dc) { dc.SetViewportOrg(5, 2); dc.SetPixel(0, 0, kBlue); dc.FillRect(Rect{0, 2, 2, 3}, Brush(kRed)); dc.SetViewportOrg(0, 0); },
+         [](ImageDc& dc) {
+             dc.SetViewportOrg(5, 2);
+             dc.SetPixel(0, 0, kBlue);
+             dc.FillRect(Rect{0, 2, 2, 3}, Brush(kRed));
+             dc.SetViewportOrg(0, 0);
+         },
          {{5, 2, kBlue}, {0, 0, kWhite}, {5, 4, kRed}, {6, 4, kRed}, {7, 4, kWhite}}},
         {"window and viewport origins move a solid fill by their difference",
-         [](ImageDc& dc) { dc.SetWindowOrg(3, 1); dc.SetViewportOrg(5, 2); dc.FillSolidRect(Rect{4, 3, 1, 2}, kBlue); dc.SetWindowOrg(0, 0); dc.SetViewportOrg(0, 0); },
+         [](ImageDc& dc) {
+             dc.SetWindowOrg(3, 1);
+             dc.SetViewportOrg(5, 2);
+             dc.FillSolidRect(Rect{4, 3, 1, 2}, kBlue);
+             dc.SetWindowOrg(0, 0);
+             dc.SetViewportOrg(0, 0);
+         },
          {{3, 3, kBlue}, {5, 3, kBlue}, {6, 3, kWhite}, {2, 3, kWhite}, {3, 4, kWhite}}},
     };
     for (const ShapeCase& c : cases) {
