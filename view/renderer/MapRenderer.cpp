@@ -55,9 +55,9 @@ CMapRenderer::CMapRenderer(vd::Dc* pDC, const CVeldoranDoc* pDoc, SheetDrawState
     m_nOriginY = 30;
     m_bAltLayout = 0;
     for (int i = 0; i < kBrushCount; ++i)
-        m_aBrush[i].CreateSolidBrush(kRendererBrushColours[i]);
+        m_aBrush[i] = RendererBrush(i);
     for (int i = 0; i < kPenCount; ++i)
-        m_aPen[i].CreatePen(kRendererPens[i].style, kRendererPens[i].width, kRendererPens[i].colour);
+        m_aPen[i] = RendererPen(i);
     CreateBackgroundTools();
 }
 

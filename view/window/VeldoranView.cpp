@@ -27,12 +27,7 @@
 namespace {
 
 // The view's pens are the renderer's first 25 but for pen 18, which is dotted red here.
-RendererPenSpec ViewPen(int index)
-{
-    if (index == 18)
-        return {vd::PS_DOT, 1, vd::RGB(255, 0, 0)};
-    return kRendererPens[index];
-}
+vd::Pen ViewPen(int index) { return index == 18 ? vd::Pen(vd::PS_DOT, 1, vd::RGB(255, 0, 0)) : RendererPen(index); }
 
 } // namespace
 
@@ -77,11 +72,9 @@ void CVeldoranView::CreateTools()
                           "ＭＳ ゴシック");
     m_logFontText = m_fontText.GetLogFont();
     for (int i = 0; i < kBrushCount; ++i)
-        m_aBrush[i].CreateSolidBrush(kRendererBrushColours[i]);
-    for (int i = 0; i < kPenCount; ++i) {
-        const RendererPenSpec pen = ViewPen(i);
-        m_aPen[i].CreatePen(pen.style, pen.width, pen.colour);
-    }
+        m_aBrush[i] = RendererBrush(i);
+    for (int i = 0; i < kPenCount; ++i)
+        m_aPen[i] = ViewPen(i);
     m_pBackgroundBrush = std::make_unique<vd::Brush>(vd::RGB(255, 255, 255));
     m_pBackgroundShadeBrush = std::make_unique<vd::Brush>(vd::RGB(255, 255, 255));
     m_pBackgroundShadePen = std::make_unique<vd::Pen>(vd::PS_SOLID, 1, vd::RGB(255, 255, 255));
@@ -92,7 +85,7 @@ void CVeldoranView::RebuildBackgroundTools()
     const vd::COLORREF shade = shade::ShadeColour(m_pDoc->colours.m_crBackground);
     m_pBackgroundBrush = std::make_unique<vd::Brush>(m_pDoc->colours.m_crBackground);
     m_pBackgroundShadeBrush = std::make_unique<vd::Brush>(shade);
-    m_pBackgroundShadePen = std::make_unique<vd::Pen>(vd::PS_SOLID, 1, shade);
+    m_pBackgroundShadePen = std::make_unique<vd::Pen>(shade::ShadePen(m_pDoc->colours.m_crBackground));
 }
 
 void CVeldoranView::OnInitialUpdate()
