@@ -356,13 +356,14 @@ void readSection(const QString& section, QByteArrayView data, ProfileEntries& en
 
 ProfileEntries profileEntriesOf(QByteArrayView data)
 {
-    if (data.startsWith("\xef\xbb\xbf"))
-        data = data.sliced(3);
     // Each section's lines, sections of one name joined in the order met.
     QMap<QString, QByteArray> sections;
     QString section;
     qsizetype sectionStart = 0;
-    qsizetype pos = 0, lineStart = 0, lineLength = 0, equals = -1;
+    qsizetype lineStart = 0, lineLength = 0, equals = -1;
+    // A byte-order mark is passed over when looking for a section's name, but stays in the text
+    // of the section before the first name, where decoding drops one mark before a key.
+    qsizetype pos = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
     const auto flush = [&] {
         QByteArray& lines = sections[section];
         if (!lines.isEmpty())

@@ -70,6 +70,9 @@ TEST(ProfileIni, ReadsAndRewritesEveryFormAsQSettingsDoes)
         "[s\nk=v\n[]\nw=1\n=novalue\nnokey\n[t]x\ny=\"unterminated\n",
         "[s]\nu=\xE6\x97\xA5\xE6\x9C\xAC \xFF\xFE bad\nlist= a , \"b\" ,, c \n",
         "k=root without a section\n[s/t]\nk=deep\n[s]\nt\\k=deeper\n",
+        // A second byte-order mark is part of the first key; a third hides the first section.
+        "\xEF\xBB\xBF\xEF\xBB\xBFkey=1\n[s]\n\xEF\xBB\xBFk=2\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[s]\nk=1\n",
     };
     int n = 0;
     for (const char* text : cases) {
