@@ -7,7 +7,7 @@
 #include "platform/text/Numbers.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
-#include "view/menubars/MenuListFiles.h"
+#include "view/menus/MenuListFiles.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
 

@@ -12,8 +12,8 @@
 #include "platform/ui/WaitCursor.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
-#include "view/navigation/ViewNavigation.h"
 #include "view/pages/PageColours.h"
+#include "view/pages/PageControls.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,7 +24,8 @@ constexpr int kScrollBarWidth = 12;
 
 } // namespace
 
-ViewPages::ViewPages(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument()), m_entry(m_doc.entry)
+ViewPages::ViewPages(ViewFrame& view, PageControls& controls)
+    : m_view(view), m_controls(controls), m_doc(*view.GetDocument()), m_entry(m_doc.entry)
 {
     SetPictureBackground(m_doc.environment.m_nBmpBackground);
 }
@@ -149,14 +150,14 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
             m_view.State().m_nPagePos = 50;
         m_nPicOverflow = overflow;
         const int barLeft = x + w + 1 + m_nPicOffsetX;
-        m_view.Navigation().CreatePageScrollBar(barLeft, y + m_nPicOffsetY, barLeft + kScrollBarWidth,
+        m_controls.CreatePageScrollBar(barLeft, y + m_nPicOffsetY, barLeft + kScrollBarWidth,
                                                 bottom + m_nPicOffsetY);
         dc.SetViewportOrg(origin.x, origin.y);
         ScrollPicturePage(dc, m_view.State().m_nPagePos);
         dc.OffsetViewportOrg(m_nPicOffsetX, m_nPicOffsetY);
     } else {
         m_nPicOverflow = 0;
-        m_view.Navigation().ResetPageScrollBar();
+        m_controls.ResetPageScrollBar();
         dc.BitBlt(x, y, w, h, m_pPictureDc.get(), 0, 0, vd::SRCCOPY);
     }
     dc.SetBkMode(vd::TRANSPARENT);

@@ -11,8 +11,8 @@
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
-#include "view/navigation/ViewNavigation.h"
 #include "view/pages/PageColours.h"
+#include "view/pages/PageControls.h"
 #include "view/pages/TextPageLayout.h"
 #include "view/pages/TextPageLines.h"
 
@@ -54,14 +54,14 @@ void ViewPages::ShowTextPage(vd::Dc& dc)
     CVeldoranDoc& doc = m_doc;
     // Entered anew when the text differs or another screen's buttons are still there (the same
     // text opened again from the map): the page then shows its own buttons alone.
-    const bool otherScreen = m_view.Navigation().ShowsButtonsBesides({16, 30, 31});
+    const bool otherScreen = m_controls.ShowsButtonsBesides({16, 30, 31});
     if (doc.entry.m_strEntryParam != m_strShownText || otherScreen) {
         m_nTextPage = 0;
         m_nTextPageCount = 0;
         m_nTextCategory = 0;
         // The buttons of the screen shown before; this text's count decides on its arrows.
-        m_view.Navigation().RemoveViewButtons(1);
-        m_view.Navigation().AddViewButtons(2);
+        m_controls.RemoveViewButtons(1);
+        m_controls.AddViewButtons(2);
     }
     doc.repaint.m_nSavedMapDisplayMode = doc.repaint.m_nMapDisplayMode;
     m_strShownText = doc.entry.m_strEntryParam;
@@ -90,7 +90,7 @@ int ViewPages::TextHeadingLeft(const vd::Dc& dc, const std::string& heading) con
     const int width = extent.cx;
     const int height = extent.cy;
     int left = kHeadingLeft;
-    for (const vd::ui::Rect& button : m_view.Navigation().ShownButtonsOnRows(kHeadingTop, kHeadingTop + height))
+    for (const vd::ui::Rect& button : m_controls.ShownButtonsOnRows(kHeadingTop, kHeadingTop + height))
         if (button.left < left + width && left < button.right)
             left = button.right + kGap;
     return left;
@@ -143,8 +143,8 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
         dc.TextOut(TextHeadingLeft(dc, heading), 5, heading);
         if (m_nTextPageCount > 0) {
             const int c = layout.buttonColumn;
-            m_view.Navigation().SetViewButton(30, std::string("↑"), c, 50, c + 18, 95);
-            m_view.Navigation().SetViewButton(31, std::string("↓"), c, 100, c + 18, 145);
+            m_controls.SetViewButton(30, std::string("↑"), c, 50, c + 18, 95);
+            m_controls.SetViewButton(31, std::string("↓"), c, 100, c + 18, 145);
             dc.TextOut(c, 150, vd::format("%d/%d", m_nTextPage + 1, m_nTextPageCount + 1));
         }
         if (doc.environment.m_nBackGrandColor == 1) {

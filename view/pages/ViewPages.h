@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class PageControls;
 class ViewFrame;
 class CVeldoranDoc;
 struct CurrentEntry;
@@ -20,7 +21,8 @@ class ImageDc;
 
 class ViewPages {
 public:
-    explicit ViewPages(ViewFrame& view);
+    // The controls are the view's navigation: the buttons and scroll bar a page puts up.
+    ViewPages(ViewFrame& view, PageControls& controls);
     ~ViewPages();
     ViewPages(const ViewPages&) = delete;
     ViewPages& operator=(const ViewPages&) = delete;
@@ -68,6 +70,7 @@ public:
 
 private:
     ViewFrame& m_view;
+    PageControls& m_controls;
     CVeldoranDoc& m_doc;
     CurrentEntry& m_entry;                     // the document's entry: the page shown and the album's page count
     std::unique_ptr<vd::ImageDc> m_pPictureDc; // the loaded picture, kept for scrolling

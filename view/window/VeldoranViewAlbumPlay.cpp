@@ -16,7 +16,7 @@
 #include "view/albums/AlbumEntry.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
-#include "view/sheetmap/ViewBaseMap.h"
+#include "view/window/ViewBaseMap.h"
 
 #include <algorithm>
 #include <optional>
