@@ -17,3 +17,7 @@ struct AppFolders {
     std::string m_strCoastDir;
     std::string m_strSheetIndexFile; // the 1:200,000 sheet index
 };
+
+// A path with a drive or "@:" before its first colon: what follows the colon, under the
+// application folder; a path without a colon as it is.
+std::string ExpandAppPath(const AppFolders& folders, const std::string& path);

@@ -3,13 +3,15 @@
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/TovendlgExports.h"
 
-std::string CVeldoranDoc::ExpandAppPath(const std::string& path) const
+std::string ExpandAppPath(const AppFolders& folders, const std::string& path)
 {
     const std::size_t colon = path.find(':');
     if (colon == std::string::npos)
         return path;
     return folders.m_strAppDir + path.substr(colon + 1);
 }
+
+std::string CVeldoranDoc::ExpandAppPath(const std::string& path) const { return ::ExpandAppPath(folders, path); }
 
 void CVeldoranDoc::ShowTextFile()
 {

@@ -127,8 +127,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
     m_view.Navigation().AddViewButtons(1);
     m_view.State().m_nPageIndex = 0;
-    m_view.Pages().m_nPicOffsetX = 0;
-    m_view.Pages().m_nPicOffsetY = 0;
+    m_view.Pages().SetPictureOffset(0, 0);
 
     // The block's centre sheet holds the route's first point; it becomes the current sheet.
     const std::string& first = doc.routes.m_astrRoutePoint[0];

@@ -46,7 +46,9 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     ConnectMenuBarCommands(*this);
     m_pBaseMap = std::make_unique<ViewBaseMap>(*this);
     m_pNavigation = std::make_unique<ViewNavigation>(*this);
-    m_pPages = std::make_unique<ViewPages>(*this, *m_pNavigation);
+    m_pPages = std::make_unique<ViewPages>(
+        *this, *m_pNavigation,
+        PageDocumentParts{document.entry, document.environment, document.repaint, document.position, document.folders});
     m_pPointer = std::make_unique<PointerActions>(*this);
     m_pRegistration = std::make_unique<PointRegistration>(*this);
     m_pRouteMaps = std::make_unique<RouteAreaMaps>(*this);

@@ -50,7 +50,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         doc.entry.m_strEntryCaption = doc.entry.m_strEntryTitle;
         doc.entry.m_strEntryParam = file;
         if (doc.environment.m_strTextAppear != "Dialog") {
-            if (file != m_pPages->m_strShownText) {
+            if (file != m_pPages->ShownText()) {
                 doc.entry.m_strEntryTarget.clear();
                 doc.repaint.m_nMapDisplayMode = map_display::kTextPage;
                 removeTip();
@@ -67,8 +67,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         return;
     }
     if (kind == 10) {
-        m_pPages->m_nPicOffsetX = 0;
-        m_pPages->m_nPicOffsetY = 0;
+        m_pPages->SetPictureOffset(0, 0);
         saveMap();
         OpenWebItem();
         doc.entry.m_strEntryTarget = "ApplecationExec";
