@@ -2,6 +2,7 @@
 // The state of one overview draw and its pieces, seen only inside this folder (and by its tests).
 #include "platform/dc/GdiObjects.h"
 #include "view/common/PointMarks.h"
+#include "view/common/RenderContext.h"
 #include "view/overview/Overview.h"
 
 #include <memory>
@@ -51,7 +52,7 @@ private:
     // (the sheet-by-sheet area draws in the plain one).
     int ClipIndexMap() const;
 
-    const RenderContext& context_;
+    const RenderContext context_; // a copy: the references it holds are the draw's
     const CVeldoranDoc& doc_;
     vd::Dc& dc_;
     SheetDrawState& draw_;
