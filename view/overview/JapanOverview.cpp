@@ -16,7 +16,6 @@
 #include "view/layers/LandLayerTable.h"
 #include "view/overview/OverviewDrawer.h"
 
-#include <optional>
 #include <vector>
 
 namespace {

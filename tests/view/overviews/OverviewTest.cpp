@@ -2,10 +2,10 @@
 // list's pages, the bevel box and the point symbols, recorded call by call.
 #include "OverviewTestSupport.h"
 
-#include "view/common/PrefectureExtents.h"
 #include "graphics/BackgroundShade.h"
 #include "view/common/MapPalette.h"
 #include "view/common/PointMarks.h"
+#include "view/common/PrefectureExtents.h"
 
 #include <gtest/gtest.h>
 
