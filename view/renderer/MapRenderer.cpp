@@ -53,7 +53,6 @@ CMapRenderer::CMapRenderer(vd::Dc* pDC, const CVeldoranDoc* pDoc, SheetDrawState
     m_nLabelPlacement = 1;
     m_nOriginX = 10;
     m_nOriginY = 30;
-    m_bAltLayout = 0;
     for (int i = 0; i < kBrushCount; ++i)
         m_aBrush[i] = RendererBrush(i);
     for (int i = 0; i < kPenCount; ++i)

@@ -2,7 +2,7 @@
 // the fill, the base map (coastline, background picture or municipality surfaces), borders,
 // lakes, submarine layers, the Far East coast, edges, grid, scale bar and site names. The last
 // cell of a block draws what covers the whole block.
-#include "view/renderer/MapRenderer.h"
+#include "view/sheetmap/SheetMapDrawing.h"
 
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/DovanneExports.h"
@@ -71,9 +71,9 @@ int Trunc(double value)
 // One cell drawn, step by step; the members carry what the steps work out for the later ones.
 class SheetBlockCell {
 public:
-    SheetBlockCell(CMapRenderer& r, bool alt, int cell, int part, int pointsOnly, int overlayOnly)
-        : r(r), doc(*r.m_pDoc), draw(*r.m_pDraw), dc(*r.m_pDC), alt(alt), cell(cell), part(part),
-          pointsOnly(pointsOnly), overlayOnly(overlayOnly), seaBrush(doc.colours.m_crSeaColour)
+    SheetBlockCell(SheetMapDrawing& r, bool alt, int cell, int part, int pointsOnly, int overlayOnly)
+        : r(r), doc(r.doc), draw(r.draw), dc(r.dc), alt(alt), cell(cell), part(part), pointsOnly(pointsOnly),
+          overlayOnly(overlayOnly), seaBrush(doc.colours.m_crSeaColour)
     {
     }
 
@@ -106,7 +106,7 @@ private:
     {
         keptBrush = dc.SelectObject(seaBrush);
         dc.SelectObject(keptBrush);
-        keptPen = dc.SelectObject(r.m_aPen[0]);
+        keptPen = dc.SelectObject(r.pens[0]);
     }
 
     // 2. Layout.
@@ -126,19 +126,19 @@ private:
     {
         if (cell != 1)
             return;
-        r.m_fLengthRatio = Dovanne().OnUnitLength.fn
-                               ? static_cast<float>(Dovanne().OnUnitLength.fn("", doc.position.m_astrMapEntry[2]))
-                               : 0.0f;
-        if (!(r.m_fLengthRatio > 0)) // without Dovanne: the nominal ratio keeps the block drawable
-            r.m_fLengthRatio = 1.215f;
-        r.m_fSheetAspect = 1.5f / r.m_fLengthRatio;
+        r.lengthRatio = Dovanne().OnUnitLength.fn
+                            ? static_cast<float>(Dovanne().OnUnitLength.fn("", doc.position.m_astrMapEntry[2]))
+                            : 0.0f;
+        if (!(r.lengthRatio > 0)) // without Dovanne: the nominal ratio keeps the block drawable
+            r.lengthRatio = 1.215f;
+        r.sheetAspect = 1.5f / r.lengthRatio;
     }
 
     // 4. Block height.
     void MeasureBlockHeight()
     {
         const int fullScreenHeight = vd::ui::fullScreenSize().cy;
-        height = SheetBlockHeight(r.m_nClientWidth, r.m_nClientHeight, fullScreenHeight, r.m_fLengthRatio);
+        height = SheetBlockHeight(r.clientWidth, r.clientHeight, fullScreenHeight, r.lengthRatio);
         draw.m_nMapPixelHeight = height;
     }
 
@@ -149,9 +149,9 @@ private:
         west0 = CVeldoranDoc::DmsToSeconds(draw.m_astrSheetPosition[3]);
         frame = doc.position.m_nMapFrame;
         if (frame == 1 || frame == 2) {
-            draw.m_nMapPixelWidth = Trunc(double(height) * double(r.m_fSheetAspect));
+            draw.m_nMapPixelWidth = Trunc(double(height) * double(r.sheetAspect));
             scaleY = static_cast<float>(height) * 0.003125f / static_cast<float>(n);
-            scaleX = scaleY * r.m_fSheetAspect;
+            scaleX = scaleY * r.sheetAspect;
             if (searchShown || alt) {
                 extent = SearchExtent(frame, doc.position.m_nMapMode, south0, west0);
                 word = LayoutWord(frame, doc.position.m_nMapMode);
@@ -162,8 +162,8 @@ private:
     // 6. Geometry and mesh codes.
     void PlaceCell()
     {
-        ox = r.m_nOriginX;
-        oy = r.m_nOriginY;
+        ox = r.originX;
+        oy = r.originY;
         blockLeft = ox;
         cellLeft = ox;
         cellTop = oy;
@@ -185,7 +185,7 @@ private:
         draw.m_nPanelTop = bottom + 15;
         draw.m_nBlockWestSec = west0;
         draw.m_nBlockSouthSec = south0;
-        cellMesh = MeshCodeText(r.m_nSheetMeshCode / 100, r.m_nSheetMeshCode % 100);
+        cellMesh = MeshCodeText(r.sheetMeshCode / 100, r.sheetMeshCode % 100);
         draw.m_astrBlockMeshCode[1] = cellMesh;
         cellIndex = 0;
         fill = part == 1 && overlayOnly == 0;
@@ -206,7 +206,7 @@ private:
         const int kk = (n - 1) / 2;
         cellSouth = (kk - row) * kMeshHeightSeconds + south0;
         cellWest = (column - kk) * kMeshWidthSeconds + west0;
-        cellMesh = MeshCodeText(kk + r.m_nSheetMeshCode / 100 - row, r.m_nSheetMeshCode % 100 + column - kk);
+        cellMesh = MeshCodeText(kk + r.sheetMeshCode / 100 - row, r.sheetMeshCode % 100 + column - kk);
         if (cellIndex < int(draw.m_astrBlockMeshCode.size()))
             draw.m_astrBlockMeshCode[cellIndex] = cellMesh;
         if (cellIndex == swIndex) {
@@ -222,7 +222,7 @@ private:
         const int dragWidth = doc.position.m_nRangeDragRight - doc.position.m_nRangeDragLeft;
         const int dragHeight = doc.position.m_nRangeDragBottom - doc.position.m_nRangeDragTop;
         int width = dragHeight != 0 ? Trunc(double(dragWidth) * double(height) / double(dragHeight)) : 0;
-        const int a = Trunc(double(height) * double(r.m_fSheetAspect));
+        const int a = Trunc(double(height) * double(r.sheetAspect));
         if (a < width) {
             height = Trunc(double(height) * double(a) / double(width));
             width = a;
@@ -247,15 +247,15 @@ private:
         if (part == 1 && overlayOnly == 0) {
             r.DrawFrameRect(ox, oy, right, bottom);
             fill = true;
-            r.m_nBlockRight = right;
+            r.blockRight = right;
         }
     }
 
     // The mesh codes a range names for the municipality search, by the white map's layout.
     void NameRangeMeshes()
     {
-        const int latCode = r.m_nSheetMeshCode / 100;
-        const int lonCode = r.m_nSheetMeshCode % 100;
+        const int latCode = r.sheetMeshCode / 100;
+        const int lonCode = r.sheetMeshCode % 100;
         if (doc.position.m_nWhiteMapFrame == 1) {
             cellMesh = MeshCodeText(latCode, lonCode);
             draw.m_astrBlockMeshCode[1] = cellMesh;
@@ -275,11 +275,11 @@ private:
     // its land as sea and hide the coastline.
     void DrawPlainWithoutTintSheet()
     {
-        figureKept = r.m_settings.mapFigure;
+        figureKept = r.settings.mapFigure;
         if (figureKept != 0 && !alt && !cellMesh.empty() &&
             !vd::fileExists(doc.folders.m_strMapFigureDir + cellMesh + ".bmp")) {
-            r.m_settings.mapFigure = 0;
-            r.m_bTintMissing = true;
+            r.settings.mapFigure = 0;
+            r.tintMissing = true;
         }
     }
 
@@ -287,7 +287,7 @@ private:
     void KeepBlockRight()
     {
         if (frame == 1 || frame == 2)
-            r.m_nBlockRight = right;
+            r.blockRight = right;
     }
 
     // 8. Fill.
@@ -295,7 +295,7 @@ private:
     {
         if (!fill)
             return;
-        dc.SelectObject(r.m_settings.mapFigure != 0 ? seaBrush : *r.m_pBackgroundBrush);
+        dc.SelectObject(r.settings.mapFigure != 0 ? seaBrush : r.backgroundBrush);
         dc.Rectangle(blockLeft, oy, right, bottom + 1);
         dc.SelectObject(keptBrush);
     }
@@ -330,9 +330,9 @@ private:
     // 11. Base map. False when the white map's cell stops here (only its last cell draws).
     bool DrawBaseMap()
     {
-        if (part <= 0 || (frame == 3 && r.m_settings.mapFigure == 1))
+        if (part <= 0 || (frame == 3 && r.settings.mapFigure == 1))
             return true;
-        if (r.m_settings.mapFigure != 0) {
+        if (r.settings.mapFigure != 0) {
             r.DrawSheetBackground(cellIndex, last, cellLeft, cellTop, scaleX, scaleY, n, cellMesh);
             if (cellIndex == 0) {
                 dc.SelectObject(seaBrush);
@@ -382,8 +382,8 @@ private:
         const int labelFlag = alt ? doc.spec.m_nCityNameEnclave : (doc.spec.m_nCityNameZoom == 1 && frame == 3 ? 1 : 0);
         Surrick().OnCitySurfaceSearch.fn(
             &dc, 5, extent.north, extent.west, extent.south, extent.east, 1, 2, doc.position.m_nWhiteMapFrame, 1, frame,
-            r.m_settings.mapFigure == 0 ? 1 : 0, labelFlag, static_cast<float>(ox), static_cast<float>(oy), sx, sy,
-            text, cellMesh, draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], doc.folders.m_strAppDir,
+            r.settings.mapFigure == 0 ? 1 : 0, labelFlag, static_cast<float>(ox), static_cast<float>(oy), sx, sy, text,
+            cellMesh, draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], doc.folders.m_strAppDir,
             doc.folders.m_strCityBorderDir, doc.pointer.m_strFindMunicipality);
     }
 
@@ -393,7 +393,7 @@ private:
         if (!(doc.spec.m_nPrefBorder == 1 && lastCell && Dovanne().OnWholePrfctrLine.fn))
             return;
         std::string colour = doc.spec.m_strPrefBorderColour;
-        if (r.m_settings.mapFigure == 1 && colour == "RED")
+        if (r.settings.mapFigure == 1 && colour == "RED")
             colour = "WHITE";
         Dovanne().OnWholePrfctrLine.fn(&dc, frame, doc.position.m_nMapMode, baseWest, baseSouth, ox, oy, baseEast,
                                        baseNorth, doc.spec.m_nSubprefBorder, scaleX, scaleY, colour,
@@ -427,7 +427,7 @@ private:
         if (!OverlayExtent(overlay))
             return;
         DrawLakes(overlay);
-        if (r.m_settings.submarineLayer != 0 && frame != 3)
+        if (r.settings.submarineLayer != 0 && frame != 3)
             DrawSubmarineLayer(overlay);
         // 11.8 The Far East coast.
         if (overlay.west < 446400 || overlay.north > 154800 || (overlay.west < 468000 && overlay.north > 122400))
@@ -438,9 +438,9 @@ private:
     // 11.7 Lakes and reservoirs.
     void DrawLakes(const Extent& overlay)
     {
-        const int lakeStyle = r.m_settings.lake + (doc.seismic.m_bSeismicLayer != 0 ? 10 : 0);
+        const int lakeStyle = r.settings.lake + (doc.seismic.m_bSeismicLayer != 0 ? 10 : 0);
         for (int pass = 0; pass < 2; ++pass) {
-            const int on = pass == 0 ? r.m_settings.lake : doc.spec.m_nReservoir;
+            const int on = pass == 0 ? r.settings.lake : doc.spec.m_nReservoir;
             if (on != 0 && Dovanne().OnLakeDraw.fn)
                 Dovanne().OnLakeDraw.fn(&dc, doc.folders.m_strCoastDir, lakeStyle, static_cast<float>(ox),
                                         static_cast<float>(oy), sx, sy, overlay.east, overlay.north, overlay.west,
@@ -460,26 +460,25 @@ private:
         const int setting = doc.depth.m_anSubmarineSetting[0];
         if (setting == 0 && doc.depth.m_anSubmarineSetting[1] != 0) {
             if (Ombrisk().OnSubmarineTpgraphyRelief.fn)
-                Ombrisk().OnSubmarineTpgraphyRelief.fn(&dc, dir, code, r.m_nClientHeight, r.m_nClientWidth, 0,
+                Ombrisk().OnSubmarineTpgraphyRelief.fn(&dc, dir, code, r.clientHeight, r.clientWidth, 0,
                                                        doc.depth.m_anSubmarineSetting[2], fx, fy, sx, sy, overlay.east,
                                                        overlay.north, overlay.west, overlay.south, n, 0);
         } else if (setting == 0) {
             if (Ombrisk().OnSubmarineTpgraphyMesh.fn)
-                Ombrisk().OnSubmarineTpgraphyMesh.fn(&dc, dir, code, r.m_nClientHeight, r.m_nClientWidth, 0,
+                Ombrisk().OnSubmarineTpgraphyMesh.fn(&dc, dir, code, r.clientHeight, r.clientWidth, 0,
                                                      doc.depth.m_anSubmarineSetting[2], fx, fy, sx, sy, overlay.east,
                                                      overlay.north, overlay.west, overlay.south, n, cyan);
         } else if (setting == 1) {
             if (Ombrisk().OnSubmarineContour.fn)
-                Ombrisk().OnSubmarineContour.fn(&dc, dir, code, r.m_nClientHeight, r.m_nClientWidth, 1, 1, 0, fx, fy, sx, sy,
-                                      overlay.east, overlay.north, overlay.west, overlay.south, n, cyan);
+                Ombrisk().OnSubmarineContour.fn(&dc, dir, code, r.clientHeight, r.clientWidth, 1, 1, 0, fx, fy, sx, sy,
+                                                overlay.east, overlay.north, overlay.west, overlay.south, n, cyan);
         } else if (setting == 2 || setting == 3) {
             if (Ombrisk().OnSubmarineData.fn)
-                Ombrisk().OnSubmarineData.fn(&dc, dir, code, r.m_nClientHeight, setting, fx, fy, sx, sy, overlay.east,
-                                   overlay.north, overlay.west, overlay.south, n);
+                Ombrisk().OnSubmarineData.fn(&dc, dir, code, r.clientHeight, setting, fx, fy, sx, sy, overlay.east,
+                                             overlay.north, overlay.west, overlay.south, n);
         }
-        if (r.m_nLegendFlag == 1 && Ombrisk().OnSubmarineLegned.fn)
-            Ombrisk().OnSubmarineLegned.fn(&dc, setting, 4000, r.m_nClientWidth, doc.depth.m_anSubmarineSetting[1],
-                                           cyan);
+        if (r.legendFlag == 1 && Ombrisk().OnSubmarineLegned.fn)
+            Ombrisk().OnSubmarineLegned.fn(&dc, setting, 4000, r.clientWidth, doc.depth.m_anSubmarineSetting[1], cyan);
     }
 
     // 11.9 The double edge along the block's bottom and right.
@@ -502,21 +501,21 @@ private:
             if (doc.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
                 Dovanne().OnScaleX.fn(&dc, 1, scaleX, ox + Trunc(SheetSpan(1, scaleX)),
                                       oy + Trunc(SheetSpan(1, scaleY)), doc.position.m_astrMapEntry[2],
-                                      static_cast<float>(metresEw), r.m_settings.mapFigure);
+                                      static_cast<float>(metresEw), r.settings.mapFigure);
         } else if (frame == 2 && lastCell) {
             r.DrawFrameRect(ox, oy, right, bottom);
             if (doc.spec.m_nMapBoundary == 1)
                 DrawSheetBoundaries();
             if (doc.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
                 Dovanne().OnScaleX.fn(&dc, 3, scaleX, right, bottom, doc.position.m_astrMapEntry[2],
-                                      static_cast<float>(metresEw), r.m_settings.mapFigure);
+                                      static_cast<float>(metresEw), r.settings.mapFigure);
         }
     }
 
     // The lines between the sheets of a block.
     void DrawSheetBoundaries()
     {
-        dc.SelectObject(r.m_aPen[r.m_settings.mapFigure != 0 ? 0 : 17]);
+        dc.SelectObject(r.pens[r.settings.mapFigure != 0 ? 0 : 17]);
         for (int j = 1; j < n; ++j) {
             const int x = ox + Trunc(SheetSpan(j, scaleX));
             const int y = oy + Trunc(SheetSpan(j, scaleY));
@@ -539,15 +538,15 @@ private:
     // 14. The figure, the point drawing kind and the tools put back.
     void Finish()
     {
-        r.m_settings.mapFigure = figureKept;
-        if (r.m_settings.mapFigure == 1)
+        r.settings.mapFigure = figureKept;
+        if (r.settings.mapFigure == 1)
             dc.SetBkMode(vd::OPAQUE);
         draw.m_nPointDrawKind = drawKind;
         dc.SelectObject(keptPen);
         dc.SelectObject(keptBrush);
     }
 
-    CMapRenderer& r;
+    SheetMapDrawing& r;
     const CVeldoranDoc& doc;
     SheetDrawState& draw;
     vd::Dc& dc;
@@ -598,12 +597,7 @@ private:
 
 } // namespace
 
-void CMapRenderer::DrawSheetBlock(int cell, int part, int pointsOnly, int overlayOnly)
+void SheetMapDrawing::DrawSheetBlock(bool alt, int cell, int part, int pointsOnly, int overlayOnly)
 {
-    SheetBlockCell(*this, false, cell, part, pointsOnly, overlayOnly).Draw();
-}
-
-void CMapRenderer::DrawSheetBlockAlt(int cell, int part, int pointsOnly, int overlayOnly)
-{
-    SheetBlockCell(*this, true, cell, part, pointsOnly, overlayOnly).Draw();
+    SheetBlockCell(*this, alt, cell, part, pointsOnly, overlayOnly).Draw();
 }

@@ -31,7 +31,6 @@ TEST(MapRenderer, BuildsItsFixedPaletteAndDefaults)
     EXPECT_EQ(renderer.m_nLabelPlacement, 1);
     EXPECT_EQ(renderer.m_nOriginX, 10);
     EXPECT_EQ(renderer.m_nOriginY, 30);
-    EXPECT_EQ(renderer.m_bAltLayout, 0);
 
     // A few of the table's entries, read back from the objects made.
     EXPECT_EQ(renderer.m_aBrush[1].Colour(), RGB(0, 230, 0));
