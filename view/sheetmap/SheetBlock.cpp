@@ -4,11 +4,21 @@
 // cell of a block draws what covers the whole block.
 #include "view/sheetmap/SheetMapDrawing.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/document/ColourScheme.h"
+#include "app/document/MapPosition.h"
+#include "app/document/PointerState.h"
+#include "app/document/SheetDrawState.h"
+#include "app/layers/DepthSelection.h"
+#include "app/layers/LayerChoice.h"
+#include "app/layers/SeismicSelection.h"
+#include "app/settings/EnvironmentSettings.h"
+#include "app/settings/MapDisplaySettings.h"
+#include "basemap/projection/CoordinateText.h"
+#include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/OmbriskExports.h"
 #include "contracts/bindings/SurrickExports.h"
-#include "basemap/projection/SheetGrid.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/fs/FileSystem.h"
@@ -63,17 +73,14 @@ Extent SearchExtent(int mapFrame, int mapMode, int south0, int west0)
             west0 + (k + 1) * kMeshWidthSeconds};
 }
 
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
+int Trunc(double value) { return static_cast<int>(value); }
 
 // One cell drawn, step by step; the members carry what the steps work out for the later ones.
 class SheetBlockCell {
 public:
     SheetBlockCell(SheetMapDrawing& r, bool alt, int cell, int part, int pointsOnly, int overlayOnly)
-        : r(r), doc(r.doc), draw(r.draw), dc(r.dc), alt(alt), cell(cell), part(part), pointsOnly(pointsOnly),
-          overlayOnly(overlayOnly), seaBrush(doc.colours.m_crSeaColour)
+        : r(r), parts(r.parts), draw(r.draw), dc(r.dc), alt(alt), cell(cell), part(part), pointsOnly(pointsOnly),
+          overlayOnly(overlayOnly), seaBrush(parts.colours.m_crSeaColour)
     {
     }
 
@@ -112,9 +119,9 @@ private:
     // 2. Layout.
     void Layout()
     {
-        searchShown = doc.pointer.m_nFindPlaceKind == 3 && doc.pointer.m_nActiveViewDialog == 2;
-        const int frameForN = alt ? doc.position.m_nWhiteMapFrame : doc.position.m_nMapFrame;
-        const int k = SheetsFromCentre(doc.position.m_nMapMode);
+        searchShown = parts.pointer.m_nFindPlaceKind == 3 && parts.pointer.m_nActiveViewDialog == 2;
+        const int frameForN = alt ? parts.position.m_nWhiteMapFrame : parts.position.m_nMapFrame;
+        const int k = SheetsFromCentre(parts.position.m_nMapMode);
         n = frameForN == 2 && k > 0 ? 2 * k + 1 : 1;
         last = n == 1 ? 0 : n * n - 1;
         swIndex = n == 1 ? 1 : n * (n - 1);
@@ -127,7 +134,7 @@ private:
         if (cell != 1)
             return;
         r.lengthRatio = Dovanne().OnUnitLength.fn
-                            ? static_cast<float>(Dovanne().OnUnitLength.fn("", doc.position.m_astrMapEntry[2]))
+                            ? static_cast<float>(Dovanne().OnUnitLength.fn("", parts.position.m_astrMapEntry[2]))
                             : 0.0f;
         if (!(r.lengthRatio > 0)) // without Dovanne: the nominal ratio keeps the block drawable
             r.lengthRatio = 1.215f;
@@ -145,16 +152,16 @@ private:
     // 5. Scales and the search extent.
     void ComputeScales()
     {
-        south0 = CVeldoranDoc::DmsToSeconds(draw.m_astrSheetPosition[2]);
-        west0 = CVeldoranDoc::DmsToSeconds(draw.m_astrSheetPosition[3]);
-        frame = doc.position.m_nMapFrame;
+        south0 = DmsToSeconds(draw.m_astrSheetPosition[2]);
+        west0 = DmsToSeconds(draw.m_astrSheetPosition[3]);
+        frame = parts.position.m_nMapFrame;
         if (frame == 1 || frame == 2) {
             draw.m_nMapPixelWidth = Trunc(double(height) * double(r.sheetAspect));
             scaleY = static_cast<float>(height) * 0.003125f / static_cast<float>(n);
             scaleX = scaleY * r.sheetAspect;
             if (searchShown || alt) {
-                extent = SearchExtent(frame, doc.position.m_nMapMode, south0, west0);
-                word = LayoutWord(frame, doc.position.m_nMapMode);
+                extent = SearchExtent(frame, parts.position.m_nMapMode, south0, west0);
+                word = LayoutWord(frame, parts.position.m_nMapMode);
             }
         }
     }
@@ -219,8 +226,8 @@ private:
     {
         if (searchShown || alt)
             NameRangeMeshes();
-        const int dragWidth = doc.position.m_nRangeDragRight - doc.position.m_nRangeDragLeft;
-        const int dragHeight = doc.position.m_nRangeDragBottom - doc.position.m_nRangeDragTop;
+        const int dragWidth = parts.position.m_nRangeDragRight - parts.position.m_nRangeDragLeft;
+        const int dragHeight = parts.position.m_nRangeDragBottom - parts.position.m_nRangeDragTop;
         int width = dragHeight != 0 ? Trunc(double(dragWidth) * double(height) / double(dragHeight)) : 0;
         const int a = Trunc(double(height) * double(r.sheetAspect));
         if (a < width) {
@@ -229,17 +236,17 @@ private:
         }
         draw.m_nMapPixelWidth = width;
         draw.m_nMapPixelHeight = height;
-        const int rangeHeight = doc.position.m_nRangeNorthSec - doc.position.m_nRangeSouthSec;
-        const int rangeWidth = doc.position.m_nRangeEastSec - doc.position.m_nRangeWestSec;
+        const int rangeHeight = parts.position.m_nRangeNorthSec - parts.position.m_nRangeSouthSec;
+        const int rangeWidth = parts.position.m_nRangeEastSec - parts.position.m_nRangeWestSec;
         scaleY = rangeHeight != 0 ? static_cast<float>(height) / static_cast<float>(rangeHeight) : 0.0f;
         scaleX = rangeWidth != 0 ? static_cast<float>(width) / static_cast<float>(rangeWidth) : 0.0f;
         draw.m_nPanelTop = oy + height + 15;
-        draw.m_nBlockSouthSec = doc.position.m_nRangeSouthSec;
-        draw.m_nBlockWestSec = doc.position.m_nRangeWestSec;
-        cellWest = doc.position.m_nRangeWestSec;
-        cellSouth = doc.position.m_nRangeSouthSec;
-        extent = {doc.position.m_nRangeNorthSec, doc.position.m_nRangeWestSec, doc.position.m_nRangeSouthSec,
-                  doc.position.m_nRangeEastSec};
+        draw.m_nBlockSouthSec = parts.position.m_nRangeSouthSec;
+        draw.m_nBlockWestSec = parts.position.m_nRangeWestSec;
+        cellWest = parts.position.m_nRangeWestSec;
+        cellSouth = parts.position.m_nRangeSouthSec;
+        extent = {parts.position.m_nRangeNorthSec, parts.position.m_nRangeWestSec, parts.position.m_nRangeSouthSec,
+                  parts.position.m_nRangeEastSec};
         haveExtent = true;
         // The range block's edges also place the double edge of the transparent second pass.
         right = ox + width;
@@ -256,15 +263,15 @@ private:
     {
         const int latCode = r.sheetMeshCode / 100;
         const int lonCode = r.sheetMeshCode % 100;
-        if (doc.position.m_nWhiteMapFrame == 1) {
+        if (parts.position.m_nWhiteMapFrame == 1) {
             cellMesh = MeshCodeText(latCode, lonCode);
             draw.m_astrBlockMeshCode[1] = cellMesh;
             word = "全域";
             cellIndex = 0;
         } else {
-            const int kw = SheetsFromCentre(doc.position.m_nMapMode);
+            const int kw = SheetsFromCentre(parts.position.m_nMapMode);
             const int nw = 2 * kw + 1;
-            word = LayoutWord(2, doc.position.m_nMapMode);
+            word = LayoutWord(2, parts.position.m_nMapMode);
             cellMesh = MeshCodeText(latCode + kw - cellIndex / nw, lonCode + cellIndex % nw - kw);
             if (cellIndex < int(draw.m_astrBlockMeshCode.size()))
                 draw.m_astrBlockMeshCode[cellIndex] = cellMesh;
@@ -277,7 +284,7 @@ private:
     {
         figureKept = r.settings.mapFigure;
         if (figureKept != 0 && !alt && !cellMesh.empty() &&
-            !vd::fileExists(doc.folders.m_strMapFigureDir + cellMesh + ".bmp")) {
+            !vd::fileExists(parts.folders.m_strMapFigureDir + cellMesh + ".bmp")) {
             r.settings.mapFigure = 0;
             r.tintMissing = true;
         }
@@ -321,10 +328,10 @@ private:
     void WorkOutBaseExtent()
     {
         lastCell = cellIndex == last;
-        baseWest = frame == 3 ? doc.position.m_nRangeWestSec : west0;
-        baseSouth = frame == 3 ? doc.position.m_nRangeSouthSec : south0;
-        baseEast = frame == 3 ? doc.position.m_nRangeEastSec : 0;
-        baseNorth = frame == 3 ? doc.position.m_nRangeNorthSec : 0;
+        baseWest = frame == 3 ? parts.position.m_nRangeWestSec : west0;
+        baseSouth = frame == 3 ? parts.position.m_nRangeSouthSec : south0;
+        baseEast = frame == 3 ? parts.position.m_nRangeEastSec : 0;
+        baseNorth = frame == 3 ? parts.position.m_nRangeNorthSec : 0;
     }
 
     // 11. Base map. False when the white map's cell stops here (only its last cell draws).
@@ -340,9 +347,10 @@ private:
             }
         } else if (!alt) {
             if (cellIndex == 0 && Dovanne().OnWholeCoastLine.fn)
-                Dovanne().OnWholeCoastLine.fn(
-                    &dc, frame, doc.position.m_nMapMode, baseWest, baseSouth, ox, oy, baseEast, baseNorth, scaleX,
-                    scaleY, doc.spec.m_nMapBoundary * 1000 + doc.colours.m_nCstlnColor, doc.folders.m_strCoastDir);
+                Dovanne().OnWholeCoastLine.fn(&dc, frame, parts.position.m_nMapMode, baseWest, baseSouth, ox, oy,
+                                              baseEast, baseNorth, scaleX, scaleY,
+                                              parts.spec.m_nMapBoundary * 1000 + parts.colours.m_nCstlnColor,
+                                              parts.folders.m_strCoastDir);
         } else {
             if (!lastCell)
                 return false;
@@ -361,43 +369,44 @@ private:
         const std::string text = word + "/";
         if (Surrick().OnCitySurfacePlain.fn)
             Surrick().OnCitySurfacePlain.fn(
-                &dc, 3, doc.spec.m_nCityBorderColour, doc.colours.m_nCstlnColor, extent.north, extent.west,
-                extent.south, extent.east, 1, 2, doc.position.m_nWhiteMapFrame, 1, frame, 0,
-                (doc.spec.m_nCityNameZoom == 1 && frame == 3 ? 1 : 0) + 10 * doc.spec.m_nCityNameEnclave, 1,
+                &dc, 3, parts.spec.m_nCityBorderColour, parts.colours.m_nCstlnColor, extent.north, extent.west,
+                extent.south, extent.east, 1, 2, parts.position.m_nWhiteMapFrame, 1, frame, 0,
+                (parts.spec.m_nCityNameZoom == 1 && frame == 3 ? 1 : 0) + 10 * parts.spec.m_nCityNameEnclave, 1,
                 draw.m_fMapScale, 0, static_cast<float>(ox), static_cast<float>(oy), sx, sy, text, cellMesh,
-                draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], doc.folders.m_strAppDir,
-                doc.folders.m_strCityBorderDir, doc.folders.m_strCoastlineDir);
+                draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], parts.folders.m_strAppDir,
+                parts.folders.m_strCityBorderDir, parts.folders.m_strCoastlineDir);
         if (frame == 3 && Dovanne().OnPrefectureLat.fn)
             Dovanne().OnPrefectureLat.fn(&dc, extent.north, extent.west, extent.south, extent.east, 1, 0,
-                               static_cast<float>(ox), static_cast<float>(oy), sx, sy, 0);
+                                         static_cast<float>(ox), static_cast<float>(oy), sx, sy, 0);
     }
 
     // 11.3 The searched municipality.
     void DrawSearchedMunicipality()
     {
-        if (!(searchShown && lastCell && !doc.pointer.m_strFindMunicipality.empty() &&
+        if (!(searchShown && lastCell && !parts.pointer.m_strFindMunicipality.empty() &&
               Surrick().OnCitySurfaceSearch.fn))
             return;
-        const std::string text = word + "/" + doc.layerChoice.m_strLayerPrefFlags;
-        const int labelFlag = alt ? doc.spec.m_nCityNameEnclave : (doc.spec.m_nCityNameZoom == 1 && frame == 3 ? 1 : 0);
+        const std::string text = word + "/" + parts.layerChoice.m_strLayerPrefFlags;
+        const int labelFlag =
+            alt ? parts.spec.m_nCityNameEnclave : (parts.spec.m_nCityNameZoom == 1 && frame == 3 ? 1 : 0);
         Surrick().OnCitySurfaceSearch.fn(
-            &dc, 5, extent.north, extent.west, extent.south, extent.east, 1, 2, doc.position.m_nWhiteMapFrame, 1, frame,
-            r.settings.mapFigure == 0 ? 1 : 0, labelFlag, static_cast<float>(ox), static_cast<float>(oy), sx, sy, text,
-            cellMesh, draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], doc.folders.m_strAppDir,
-            doc.folders.m_strCityBorderDir, doc.pointer.m_strFindMunicipality);
+            &dc, 5, extent.north, extent.west, extent.south, extent.east, 1, 2, parts.position.m_nWhiteMapFrame, 1,
+            frame, r.settings.mapFigure == 0 ? 1 : 0, labelFlag, static_cast<float>(ox), static_cast<float>(oy), sx, sy,
+            text, cellMesh, draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], parts.folders.m_strAppDir,
+            parts.folders.m_strCityBorderDir, parts.pointer.m_strFindMunicipality);
     }
 
     // 11.4 Prefecture borders.
     void DrawPrefectureBorders()
     {
-        if (!(doc.spec.m_nPrefBorder == 1 && lastCell && Dovanne().OnWholePrfctrLine.fn))
+        if (!(parts.spec.m_nPrefBorder == 1 && lastCell && Dovanne().OnWholePrfctrLine.fn))
             return;
-        std::string colour = doc.spec.m_strPrefBorderColour;
+        std::string colour = parts.spec.m_strPrefBorderColour;
         if (r.settings.mapFigure == 1 && colour == "RED")
             colour = "WHITE";
-        Dovanne().OnWholePrfctrLine.fn(&dc, frame, doc.position.m_nMapMode, baseWest, baseSouth, ox, oy, baseEast,
-                                       baseNorth, doc.spec.m_nSubprefBorder, scaleX, scaleY, colour,
-                                       doc.folders.m_strCoastDir);
+        Dovanne().OnWholePrfctrLine.fn(&dc, frame, parts.position.m_nMapMode, baseWest, baseSouth, ox, oy, baseEast,
+                                       baseNorth, parts.spec.m_nSubprefBorder, scaleX, scaleY, colour,
+                                       parts.folders.m_strCoastDir);
     }
 
     // 11.6 The overlays' extent: the sheet, the whole block at its last cell, or the range.
@@ -432,19 +441,19 @@ private:
         // 11.8 The Far East coast.
         if (overlay.west < 446400 || overlay.north > 154800 || (overlay.west < 468000 && overlay.north > 122400))
             r.DrawForeEastCoast(static_cast<float>(ox), static_cast<float>(oy), sx, sy, overlay.west, overlay.south,
-                                overlay.east, overlay.north, doc.folders.m_strCoastDir);
+                                overlay.east, overlay.north, parts.folders.m_strCoastDir);
     }
 
     // 11.7 Lakes and reservoirs.
     void DrawLakes(const Extent& overlay)
     {
-        const int lakeStyle = r.settings.lake + (doc.seismic.m_bSeismicLayer != 0 ? 10 : 0);
+        const int lakeStyle = r.settings.lake + (parts.seismic.m_bSeismicLayer != 0 ? 10 : 0);
         for (int pass = 0; pass < 2; ++pass) {
-            const int on = pass == 0 ? r.settings.lake : doc.spec.m_nReservoir;
+            const int on = pass == 0 ? r.settings.lake : parts.spec.m_nReservoir;
             if (on != 0 && Dovanne().OnLakeDraw.fn)
-                Dovanne().OnLakeDraw.fn(&dc, doc.folders.m_strCoastDir, lakeStyle, static_cast<float>(ox),
+                Dovanne().OnLakeDraw.fn(&dc, parts.folders.m_strCoastDir, lakeStyle, static_cast<float>(ox),
                                         static_cast<float>(oy), sx, sy, overlay.east, overlay.north, overlay.west,
-                                        overlay.south, pass, static_cast<int>(doc.colours.m_crLakeColour));
+                                        overlay.south, pass, static_cast<int>(parts.colours.m_crLakeColour));
         }
     }
 
@@ -452,21 +461,21 @@ private:
     void DrawSubmarineLayer(const Extent& overlay)
     {
         dc.SelectObject(keptBrush);
-        const std::string& dir = doc.folders.m_strSubmarineDir;
+        const std::string& dir = parts.folders.m_strSubmarineDir;
         const std::string code = draw.m_astrBlockMeshCode[swIndex];
         const int cyan = static_cast<int>(vd::RGB(0, 255, 255));
         const float fx = static_cast<float>(ox);
         const float fy = static_cast<float>(oy);
-        const int setting = doc.depth.m_anSubmarineSetting[0];
-        if (setting == 0 && doc.depth.m_anSubmarineSetting[1] != 0) {
+        const int setting = parts.depth.m_anSubmarineSetting[0];
+        if (setting == 0 && parts.depth.m_anSubmarineSetting[1] != 0) {
             if (Ombrisk().OnSubmarineTpgraphyRelief.fn)
                 Ombrisk().OnSubmarineTpgraphyRelief.fn(&dc, dir, code, r.clientHeight, r.clientWidth, 0,
-                                                       doc.depth.m_anSubmarineSetting[2], fx, fy, sx, sy, overlay.east,
-                                                       overlay.north, overlay.west, overlay.south, n, 0);
+                                                       parts.depth.m_anSubmarineSetting[2], fx, fy, sx, sy,
+                                                       overlay.east, overlay.north, overlay.west, overlay.south, n, 0);
         } else if (setting == 0) {
             if (Ombrisk().OnSubmarineTpgraphyMesh.fn)
                 Ombrisk().OnSubmarineTpgraphyMesh.fn(&dc, dir, code, r.clientHeight, r.clientWidth, 0,
-                                                     doc.depth.m_anSubmarineSetting[2], fx, fy, sx, sy, overlay.east,
+                                                     parts.depth.m_anSubmarineSetting[2], fx, fy, sx, sy, overlay.east,
                                                      overlay.north, overlay.west, overlay.south, n, cyan);
         } else if (setting == 1) {
             if (Ombrisk().OnSubmarineContour.fn)
@@ -478,7 +487,8 @@ private:
                                              overlay.north, overlay.west, overlay.south, n);
         }
         if (r.legendFlag == 1 && Ombrisk().OnSubmarineLegned.fn)
-            Ombrisk().OnSubmarineLegned.fn(&dc, setting, 4000, r.clientWidth, doc.depth.m_anSubmarineSetting[1], cyan);
+            Ombrisk().OnSubmarineLegned.fn(&dc, setting, 4000, r.clientWidth, parts.depth.m_anSubmarineSetting[1],
+                                           cyan);
     }
 
     // 11.9 The double edge along the block's bottom and right.
@@ -496,18 +506,18 @@ private:
     void DrawOutline()
     {
         const double metresEw =
-            Dovanne().OnUnitLength.fn ? Dovanne().OnUnitLength.fn("ew", doc.position.m_astrMapEntry[2]) : 0.0;
+            Dovanne().OnUnitLength.fn ? Dovanne().OnUnitLength.fn("ew", parts.position.m_astrMapEntry[2]) : 0.0;
         if (frame == 1) {
-            if (doc.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
+            if (parts.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
                 Dovanne().OnScaleX.fn(&dc, 1, scaleX, ox + Trunc(SheetSpan(1, scaleX)),
-                                      oy + Trunc(SheetSpan(1, scaleY)), doc.position.m_astrMapEntry[2],
+                                      oy + Trunc(SheetSpan(1, scaleY)), parts.position.m_astrMapEntry[2],
                                       static_cast<float>(metresEw), r.settings.mapFigure);
         } else if (frame == 2 && lastCell) {
             r.DrawFrameRect(ox, oy, right, bottom);
-            if (doc.spec.m_nMapBoundary == 1)
+            if (parts.spec.m_nMapBoundary == 1)
                 DrawSheetBoundaries();
-            if (doc.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
-                Dovanne().OnScaleX.fn(&dc, 3, scaleX, right, bottom, doc.position.m_astrMapEntry[2],
+            if (parts.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
+                Dovanne().OnScaleX.fn(&dc, 3, scaleX, right, bottom, parts.position.m_astrMapEntry[2],
                                       static_cast<float>(metresEw), r.settings.mapFigure);
         }
     }
@@ -528,9 +538,9 @@ private:
     // 13. Site names.
     void DrawSiteNames()
     {
-        if ((doc.spec.m_nSiteNameDisplay != -1 || draw.m_nPointDrawKind != 1) &&
-            !doc.environment.m_strSiteNameFile.empty())
-            r.DrawSheetPoints(doc.environment.m_strSiteNameFile, draw.m_nPointDrawKind, scaleX, scaleY,
+        if ((parts.spec.m_nSiteNameDisplay != -1 || draw.m_nPointDrawKind != 1) &&
+            !parts.environment.m_strSiteNameFile.empty())
+            r.DrawSheetPoints(parts.environment.m_strSiteNameFile, draw.m_nPointDrawKind, scaleX, scaleY,
                               frame == 2 ? cellLeft : ox, frame == 2 ? cellTop : oy, cellWest, cellSouth, part,
                               pointsOnly, static_cast<float>(n), cellIndex);
     }
@@ -547,7 +557,7 @@ private:
     }
 
     SheetMapDrawing& r;
-    const CVeldoranDoc& doc;
+    const SheetMapParts& parts;
     SheetDrawState& draw;
     vd::Dc& dc;
     const bool alt;

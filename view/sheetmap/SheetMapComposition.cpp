@@ -36,9 +36,18 @@ SheetMapResult DrawSheetMap(const RenderContext& context, const SheetMapInputs& 
 }
 
 SheetMapDrawing::SheetMapDrawing(const RenderContext& context, const SheetMapInputs& inputs)
-    : context(context), doc(inputs.document), draw(context.draw), dc(context.dc), settings(inputs.settings),
-      clientWidth(context.clientWidth), clientHeight(context.clientHeight), originX(context.originX),
-      originY(context.originY), backgroundBrush(context.document.colours.m_crBackground),
+    : context(context), doc(inputs.document), parts{context.document.position,
+                                                    context.document.folders,
+                                                    context.document.colours,
+                                                    context.document.spec,
+                                                    doc.pointer,
+                                                    doc.layerChoice,
+                                                    doc.seismic,
+                                                    doc.depth,
+                                                    doc.environment},
+      draw(context.draw), dc(context.dc), settings(inputs.settings), clientWidth(context.clientWidth),
+      clientHeight(context.clientHeight), originX(context.originX), originY(context.originY),
+      backgroundBrush(context.document.colours.m_crBackground),
       backgroundShadeBrush(shade::ShadeColour(context.document.colours.m_crBackground)),
       backgroundShadePen(shade::ShadePen(context.document.colours.m_crBackground)), legendFlag(inputs.legendFlag),
       overlayOnly(inputs.overlayOnly)

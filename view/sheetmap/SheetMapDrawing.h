@@ -9,11 +9,33 @@
 #include <array>
 #include <string>
 
-struct SheetDrawState;
+struct AppFolders;
+struct ColourScheme;
+struct DepthSelection;
+struct EnvironmentSettings;
+struct LayerChoice;
+struct MapDisplaySettings;
+struct MapPosition;
+struct PointerState;
 struct RenderContext;
+struct SeismicSelection;
+struct SheetDrawState;
 namespace vd {
 class Dc;
 }
+
+// The document's parts the cells read.
+struct SheetMapParts {
+    const MapPosition& position;
+    const AppFolders& folders;
+    const ColourScheme& colours;
+    const MapDisplaySettings& spec;
+    const PointerState& pointer;
+    const LayerChoice& layerChoice;
+    const SeismicSelection& seismic;
+    const DepthSelection& depth;
+    const EnvironmentSettings& environment;
+};
 
 class SheetMapDrawing {
 public:
@@ -38,6 +60,7 @@ public:
 
     const RenderContext& context;
     const CVeldoranDoc& doc;
+    const SheetMapParts parts;
     SheetDrawState& draw;
     vd::Dc& dc;
     MapDrawSettings settings;
