@@ -3,36 +3,19 @@
 #include "app/placenames/PlaceNameKinds.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
+#include "view/common/MapPalette.h"
 
-void DrawPointMark(vd::Dc& dc, const PointMarkTools& tools, PointMarkStyle& style, int x, int y, int size, int shape)
+void DrawPointMark(vd::Dc& dc, PointMarkStyle& style, int x, int y, int size, int shape)
 {
     int brush = 0;
     int pen = 0;
     switch (style.markStyle) {
-    case 2:
-        brush = 0;
-        pen = 2;
-        break;
-    case 4:
-        brush = 2;
-        pen = 2;
-        break;
-    case 6:
-        brush = 1;
-        pen = 5;
-        break;
-    case 8:
-        brush = 5;
-        pen = 12;
-        break;
-    case 10:
-        brush = 12;
-        pen = 24;
-        break;
-    default:
-        brush = 0;
-        pen = 0;
-        break;
+    case 2: brush = 0; pen = 2; break;
+    case 4: brush = 2; pen = 2; break;
+    case 6: brush = 1; pen = 5; break;
+    case 8: brush = 5; pen = 12; break;
+    case 10: brush = 12; pen = 24; break;
+    default: brush = 0; pen = 0; break;
     }
     // Web pages are a square one pixel larger, whatever the caller asked.
     if (style.markStyle == 10) {
@@ -40,8 +23,8 @@ void DrawPointMark(vd::Dc& dc, const PointMarkTools& tools, PointMarkStyle& styl
         shape = 2;
     }
     if (style.markStyle != style.selectedMarkStyle) {
-        dc.SelectObject(tools.pens[static_cast<std::size_t>(pen)]);
-        dc.SelectObject(tools.brushes[static_cast<std::size_t>(brush)]);
+        dc.SelectObject(RendererPen(pen));
+        dc.SelectObject(RendererBrush(brush));
         style.selectedMarkStyle = style.markStyle;
     }
     const int left = x - size, top = y - size, right = x + size, bottom = y + size;
@@ -61,8 +44,8 @@ void DrawPointMark(vd::Dc& dc, const PointMarkTools& tools, PointMarkStyle& styl
         dc.Ellipse(left, top, right, bottom);
         break;
     case 5:
-        dc.SelectObject(tools.pens[15]);
-        dc.SelectObject(tools.brushes[0]);
+        dc.SelectObject(RendererPen(15));
+        dc.SelectObject(RendererBrush(0));
         dc.Ellipse(left + 1, top + 1, right + 1, y + size + 1);
         break;
     default:
@@ -70,38 +53,34 @@ void DrawPointMark(vd::Dc& dc, const PointMarkTools& tools, PointMarkStyle& styl
     }
 }
 
-void DrawElevationLabel(vd::Dc& dc, const PointMarkTools& tools, PointMarkStyle& style, const std::string& name,
-                        int mapFigure, int pointLabel, int elevation, const std::string& valueText,
-                        const ElevationLabelPlace& place)
+void DrawElevationLabel(vd::Dc& dc, PointMarkStyle& style, const std::string& name, int elevation,
+                        const std::string& valueText, int x, int y, int gap, int secondLineOffset, int offsetX,
+                        int offsetY, int size)
 {
-    const int x = place.x;
-    const int y = place.y;
     const int kind = style.markStyle > 3 ? 4 : PlaceNameKind(name);
-    DrawPointMark(dc, tools, style, x, y, place.size, kind);
+    DrawPointMark(dc, style, x, y, size, kind);
 
     if (style.labelColourMode == 2) {
         vd::COLORREF colour = vd::RGB(0, 0, 0);
         if (kind == 1)
-            colour = mapFigure != 0 ? vd::RGB(255, 255, 255) : vd::RGB(0, 0, 0);
+            colour = style.mapFigure != 0 ? vd::RGB(255, 255, 255) : vd::RGB(0, 0, 0);
         else if (kind == 2)
             colour = vd::RGB(0, 0, 255);
         else if (kind == 3)
             colour = vd::RGB(255, 0, 0);
         dc.SetTextColor(colour);
     }
-    const int column = x + place.gap + place.offsetX;
-    const int offsetY = place.offsetY;
+    const int column = x + gap + offsetX;
     const bool blankName = name == "　";
-    switch (pointLabel) {
+    switch (style.pointLabel) {
     case 1:
         if (!blankName)
             dc.TextOut(column, y + offsetY - 6, name);
         break;
     case 2: {
         // Below -899 a place has no elevation, and no text.
-        const std::string value = !valueText.empty()  ? valueText
-                                  : elevation >= -899 ? vd::format("%dm", elevation)
-                                                      : std::string();
+        const std::string value =
+            !valueText.empty() ? valueText : elevation >= -899 ? vd::format("%dm", elevation) : std::string();
         dc.TextOut(column, y + offsetY - 6, value);
         break;
     }
@@ -111,7 +90,7 @@ void DrawElevationLabel(vd::Dc& dc, const PointMarkTools& tools, PointMarkStyle&
         std::string second = valueText;
         if (second.empty() && elevation >= -899)
             second = vd::format("(%dm)", elevation);
-        dc.TextOut(column, y + offsetY + place.secondLineOffset, second);
+        dc.TextOut(column, y + offsetY + secondLineOffset, second);
         break;
     }
     default:

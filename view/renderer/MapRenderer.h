@@ -69,9 +69,9 @@ public:
     float m_fSheetAspect = 0;
 
     // The overviews: the frame with the current points or the data-source list, the registered
-    // points, the layers of one group, the Japan overview and a point's symbol and label
-    // (OverviewFrame.cpp, OverviewPoints.cpp, DataSourceList.cpp, OverviewLayers.cpp,
-    // JapanOverview.cpp, PointMark.cpp).
+    // points, the layers of one group, the Japan overview (OverviewFrame.cpp, OverviewPoints.cpp,
+    // DataSourceList.cpp, OverviewLayers.cpp, JapanOverview.cpp) and a point's symbol and label
+    // (view/common/PointMarks.h, in this step's settings).
     void DrawOverviewFrame(int wholeCountry);
     void DrawOverviewPoints(int mode, int ratioGiven, float ratio);
     void DrawDataSourceList();

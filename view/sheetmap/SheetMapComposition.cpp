@@ -289,6 +289,8 @@ void SheetMapDrawing::DrawForeEastCoast(float originX, float originY, float scal
 void SheetMapDrawing::DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap,
                                          int secondLineOffset, int offsetX, int offsetY, int size)
 {
-    ::DrawElevationLabel(dc, Tools(), marks, draw.m_strPlacedTitle, settings.mapFigure, settings.pointLabel, elevation,
-                         valueText, ElevationLabelPlace{x, y, gap, secondLineOffset, offsetX, offsetY, size});
+    marks.mapFigure = settings.mapFigure;
+    marks.pointLabel = settings.pointLabel;
+    ::DrawElevationLabel(dc, marks, draw.m_strPlacedTitle, elevation, valueText, x, y, gap, secondLineOffset, offsetX,
+                         offsetY, size);
 }

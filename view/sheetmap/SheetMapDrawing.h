@@ -56,7 +56,6 @@ public:
                            int north, const std::string& dataRoot);
     void DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap, int secondLineOffset,
                             int offsetX, int offsetY, int size);
-    PointMarkTools Tools() const { return {pens, brushes}; }
 
     const RenderContext& context;
     const CVeldoranDoc& doc;

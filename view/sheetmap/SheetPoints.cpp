@@ -234,7 +234,7 @@ private:
         }
         const std::string name = draw.m_strPlacedTitle;
         if (r.marks.markStyle < 4)
-            DrawPointMark(r.dc, r.Tools(), r.marks, x, y, layout.symbolSize, PlaceNameKind(name));
+            DrawPointMark(r.dc, r.marks, x, y, layout.symbolSize, PlaceNameKind(name));
         std::string tip;
         if (!value.empty())
             tip = "/" + value;
