@@ -4,6 +4,7 @@
 #include "view/sheetmap/SheetMapDrawing.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
@@ -80,7 +81,7 @@ SheetMapResult SheetMapDrawing::Draw()
     pointCount = 0;
     draw.m_astrSheetPosition[2] = position.m_astrMapEntry[2];
     draw.m_astrSheetPosition[3] = position.m_astrMapEntry[3];
-    sheetMeshCode = SheetMeshCode(CVeldoranDoc::DmsToSeconds(position.m_astrMapEntry[2]),
+    sheetMeshCode = SheetMeshCode(DmsToSeconds(position.m_astrMapEntry[2]),
                                   std::atoi(vd::cp932Left(position.m_astrMapEntry[3], 3).c_str()));
 
     altLayout = position.m_nAltSheetLayout == 1;
@@ -136,16 +137,16 @@ SheetMapResult SheetMapDrawing::Draw()
     const std::string& south = position.m_astrMapEntry[2];
     const std::string& west = position.m_astrMapEntry[3];
     if (position.m_nMapFrame == 1) {
-        draw.m_nFrameNorthSec = CVeldoranDoc::DmsToSeconds(position.m_astrMapEntry[4]);
-        draw.m_nFrameEastSec = CVeldoranDoc::DmsToSeconds(position.m_astrMapEntry[5]);
-        draw.m_nFrameSouthSec = CVeldoranDoc::DmsToSeconds(south);
-        draw.m_nFrameWestSec = CVeldoranDoc::DmsToSeconds(west);
+        draw.m_nFrameNorthSec = DmsToSeconds(position.m_astrMapEntry[4]);
+        draw.m_nFrameEastSec = DmsToSeconds(position.m_astrMapEntry[5]);
+        draw.m_nFrameSouthSec = DmsToSeconds(south);
+        draw.m_nFrameWestSec = DmsToSeconds(west);
         title = "1/20万地勢図  " + position.m_strMapName + SeismicSuffix(doc);
     } else if (position.m_nMapFrame == 2) {
         const int k = position.m_nMapMode == 25 ? 2 : position.m_nMapMode == 49 ? 3 : 1;
         const int n = 2 * k + 1;
-        draw.m_nFrameSouthSec = CVeldoranDoc::DmsToSeconds(south) - k * kMeshHeightSeconds;
-        draw.m_nFrameWestSec = CVeldoranDoc::DmsToSeconds(west) - k * kMeshWidthSeconds;
+        draw.m_nFrameSouthSec = DmsToSeconds(south) - k * kMeshHeightSeconds;
+        draw.m_nFrameWestSec = DmsToSeconds(west) - k * kMeshWidthSeconds;
         draw.m_nFrameNorthSec = draw.m_nFrameSouthSec + n * kMeshHeightSeconds;
         draw.m_nFrameEastSec = draw.m_nFrameWestSec + n * kMeshWidthSeconds;
         const std::size_t blank = position.m_strMapName.find(' ');
@@ -153,10 +154,10 @@ SheetMapResult SheetMapDrawing::Draw()
         if (position.m_nMapMode < 49)
             title += SeismicSuffix(doc);
     } else if (position.m_nMapFrame == 3) {
-        draw.m_nFrameNorthSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameNorth);
-        draw.m_nFrameEastSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameEast);
-        draw.m_nFrameSouthSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameSouth);
-        draw.m_nFrameWestSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameWest);
+        draw.m_nFrameNorthSec = DmsToSeconds(draw.m_strFrameNorth);
+        draw.m_nFrameEastSec = DmsToSeconds(draw.m_strFrameEast);
+        draw.m_nFrameSouthSec = DmsToSeconds(draw.m_strFrameSouth);
+        draw.m_nFrameWestSec = DmsToSeconds(draw.m_strFrameWest);
         title = "指定範囲を拡大(" + position.m_strMapName + ")";
     }
     if (!title.empty())

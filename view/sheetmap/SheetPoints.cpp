@@ -4,6 +4,7 @@
 
 #include "app/document/VeldoranDoc.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
@@ -129,8 +130,8 @@ private:
         if (cellIndex != static_cast<int>(n * n - 1))
             return false;
         const int k = doc.position.m_nMapMode == 25 ? 2 : doc.position.m_nMapMode == 49 ? 3 : 1;
-        const int south0 = CVeldoranDoc::DmsToSeconds(draw.m_astrSheetPosition[2]);
-        const int west0 = CVeldoranDoc::DmsToSeconds(draw.m_astrSheetPosition[3]);
+        const int south0 = DmsToSeconds(draw.m_astrSheetPosition[2]);
+        const int west0 = DmsToSeconds(draw.m_astrSheetPosition[3]);
         cellLeft = r.originX;
         cellTop = r.originY;
         cellWestSec = west0 - k * kMeshWidthSeconds;
