@@ -41,13 +41,6 @@ public:
     // The background brush of the document's colour, and its darker shade as brush and pen.
     void CreateBackgroundTools();
 
-    // The overview's corner codes (view/overview/SheetCodes.cpp).
-    void ComputeSheetCodes();
-    // The overviews' projection of this step: the map position's, unless a drawing switched it
-    // for itself (the Japan overview draws in the plain one).
-    int ClipIndexMap() const;
-    std::optional<int> m_nClipOverride;
-
     vd::Dc* m_pDC = nullptr;             // lent by the view, never deleted here
     const CVeldoranDoc* m_pDoc = nullptr;
     SheetDrawState* m_pDraw = nullptr; // the lent frame: what the draw changes (frame, block, records, hits)
@@ -61,30 +54,7 @@ public:
     int m_nClientHeight = 0;
     int m_nOriginX = 10;
     int m_nOriginY = 30;
-    int m_nLabelColourMode = 2;   // 2: labels coloured by the point's kind, then black again
-    int m_nMarkStyle = 0;         // colour scheme of registered-point symbols
-    int m_nLabelPlacement = 1;    // 1 right of the symbol, 2 up-left, 3 down-left
-    int m_nSelectedMarkStyle = -1; // the scheme whose pen and brush are selected; -1 none
     int m_nPointCount = 0;
-    float m_fSheetAspect = 0;
-
-    // The overviews: the frame with the current points or the data-source list, the registered
-    // points, the layers of one group, the Japan overview (OverviewFrame.cpp, OverviewPoints.cpp,
-    // DataSourceList.cpp, OverviewLayers.cpp, JapanOverview.cpp) and a point's symbol and label
-    // (view/common/PointMarks.h, in this step's settings).
-    void DrawOverviewFrame(int wholeCountry);
-    void DrawOverviewPoints(int mode, int ratioGiven, float ratio);
-    void DrawDataSourceList();
-    void DrawBevelBox(int left, int top, int right, int bottom);
-    int DrawOverviewLayers(int group);
-    void DrawJapanOverview();
-    void DrawReliefSheets(int index, int originX, int frameFlag, int height, int width, float lat0, float lon0,
-                          float scale, float ratio, const std::string& code);
-    void DrawRegionPoints(int ratioMode, float ratio);
-    void DrawPointMark(int x, int y, int size, int shape);
-    void DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap, int secondLineOffset,
-                            int offsetX, int offsetY, int size);
-    int m_bOverviewGeologyDrawn = 0; // a geology mesh was drawn on the overview
 
     // The layer dispatch (LandLayerDispatch.cpp, WhiteLayerDispatch.cpp): the overviews' plain
     // forms by layer type (0-11) and tab, and the white sheet map's forms.

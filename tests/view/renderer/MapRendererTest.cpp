@@ -25,10 +25,6 @@ TEST(MapRenderer, BuildsItsFixedPaletteAndDefaults)
     EXPECT_EQ(renderer.m_pDoc, doc.get());
     EXPECT_EQ(renderer.m_nClientWidth, 1024);
     EXPECT_EQ(renderer.m_nClientHeight, 768);
-    EXPECT_EQ(renderer.m_nLabelColourMode, 2);
-    EXPECT_EQ(renderer.m_nMarkStyle, 0);
-    EXPECT_EQ(renderer.m_nSelectedMarkStyle, -1);
-    EXPECT_EQ(renderer.m_nLabelPlacement, 1);
     EXPECT_EQ(renderer.m_nOriginX, 10);
     EXPECT_EQ(renderer.m_nOriginY, 30);
 
