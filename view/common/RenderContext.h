@@ -11,13 +11,17 @@ class CVeldoranDoc;
 struct AppFolders;
 struct ColourScheme;
 struct CurrentEntry;
+struct EnvironmentSettings;
 struct LatitudeRatios;
 struct MapDisplaySettings;
 struct MapPosition;
+struct PlaceNameClasses;
+struct PlaceNameSearchState;
 struct RouteState;
 struct SheetDrawState;
 struct StatisticsRanking;
 struct StatisticsSelection;
+struct TrackSelection;
 namespace vd {
 class Dc;
 }
@@ -38,6 +42,10 @@ struct RenderDocumentParts {
     const StatisticsSelection& statistics;
     const StatisticsRanking& ranking;
     const CurrentEntry& entry;
+    const EnvironmentSettings& environment; // the place-name tables' paths
+    const PlaceNameClasses& placeNameClasses;
+    const PlaceNameSearchState& search;
+    const TrackSelection& tracks;
 };
 
 struct RenderContext {

@@ -8,6 +8,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/UiScript.h"
+#include "view/placenames/PlaceNameLayer.h"
 #include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
@@ -247,8 +248,9 @@ TEST_F(SheetMapRender, SearchHitsShowTheirSymbolsAtTheirPlaces)
     for (const auto& [frame, mode] : {std::pair{1, 9}, {2, 9}}) {
         SCOPED_TRACE(testing::Message() << "frame " << frame << " mode " << mode);
         Draw(frame, mode);
-        CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
-        doc->search.TakeDrawnSearch(renderer.DrawPlaceNames());
+        RenderReport report;
+        doc->search.TakeDrawnSearch(
+            DrawPlaceNameSearch(viewtest::SheetMapContext(picture, *doc, kWidth, kHeight, report)));
         EXPECT_EQ(doc->search.m_nResultDrawn, 2);
         EXPECT_EQ(At(kKyoto), vd::RGB(0, 0, 255));
         EXPECT_EQ(At(kOsakaBay), vd::RGB(0, 0, 255));
