@@ -134,9 +134,6 @@ public:
     void DrawWhitePoints(int tab);
     void DrawSeismicWhiteMesh();
 
-    // Tracks and a guide map's points (TrackLayers.cpp).
-    void DrawTracks();
-    void DrawTrackFile(std::string file, int position);
     // The registered points of the guide map over its picture of that size (SheetAnnotations.cpp).
     void DrawSheetAnnotations(int width, int height);
 

@@ -10,6 +10,7 @@
 #include "platform/ui/UiScript.h"
 #include "view/placenames/PlaceNameLayer.h"
 #include "view/renderer/MapRenderer.h"
+#include "view/tracks/TrackLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -204,8 +205,8 @@ TEST_F(SheetMapRender, TrackOverTheBlockStaysInsideIt)
     doc->tracks.m_strTrackFile = vd::toWindowsPath((doctest::Home() / "track.trk").string()).value_or("");
     doc->tracks.m_strTrackKind = "trk";
     {
-        CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
-        renderer.DrawTracks();
+        RenderReport report;
+        DrawTrackLayer(viewtest::SheetMapContext(picture, *doc, kWidth, kHeight, report));
     }
     for (const Place& p : {kOsakaBay, kKyoto, kShiga, kLakeBiwa}) {
         SCOPED_TRACE(p.name);
