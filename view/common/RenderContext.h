@@ -17,6 +17,7 @@ struct MapDisplaySettings;
 struct MapPosition;
 struct PlaceNameClasses;
 struct PlaceNameSearchState;
+struct RegisteredData;
 struct RouteState;
 struct SheetDrawState;
 struct StatisticsRanking;
@@ -42,6 +43,7 @@ struct RenderDocumentParts {
     const StatisticsSelection& statistics;
     const StatisticsRanking& ranking;
     const CurrentEntry& entry;
+    const RegisteredData& registered;
     const EnvironmentSettings& environment; // the place-name tables' paths
     const PlaceNameClasses& placeNameClasses;
     const PlaceNameSearchState& search;
