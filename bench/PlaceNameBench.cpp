@@ -7,7 +7,8 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/common/RenderContext.h"
+#include "view/placenames/PlaceNameLayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,8 +57,8 @@ void BM_AnnotationSearchByArea(benchmark::State& state)
     vd::ImageDc dc(1024, 768);
     for (auto _ : state) {
         doc.search.m_strGnpfText4 = "5235";
-        CMapRenderer renderer(&dc, &doc, 1024, 768);
-        doc.search.TakeDrawnSearch(renderer.DrawPlaceNames());
+        RenderReport report;
+        doc.search.TakeDrawnSearch(DrawPlaceNameSearch(DocumentRenderContext(dc, doc, 1024, 768, report)));
     }
     if (doc.search.m_nResultDrawn == 0)
         state.SkipWithError("nothing drawn");

@@ -1,5 +1,5 @@
 // The annotation and public-facility tables of the place-name search: the bytes become both
-// tables, the renderer searches them as the sheet map does (every hit, labels on, a result file
+// tables, the place-name layer searches them as the sheet map does (every hit, labels on, a result file
 // in each form, with no typed texts and with the input's first lines typed) and draws the kept
 // results again. A recording device context: labels of random
 // characters would only fill the font fallback caches of a picture.
@@ -7,7 +7,8 @@
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/dc/RecordingDc.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/common/RenderContext.h"
+#include "view/placenames/PlaceNameLayer.h"
 
 #include <array>
 #include <sstream>
@@ -50,9 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             doc.placeNameClasses.m_bClassColours = form == 1 ? 1 : 0;
             doc.search.m_strGnpfText0 = vd::fuzz::applicationFolderWin() + "Fuzz\\result.dat";
             vd::RecordingDc dc;
-            CMapRenderer renderer(&dc, &doc, 160, 120);
-            doc.search.TakeDrawnSearch(renderer.DrawPlaceNames());
-            doc.search.m_nResultDrawn = renderer.DrawSearchResults();
+            RenderReport report;
+            const RenderContext context = DocumentRenderContext(dc, doc, 160, 120, report);
+            doc.search.TakeDrawnSearch(DrawPlaceNameSearch(context));
+            doc.search.m_nResultDrawn = DrawKeptSearchResults(context);
         }
     }
     return 0;

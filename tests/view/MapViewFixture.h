@@ -88,7 +88,7 @@ protected:
         r.drawPlaceNameLayer = [=](vd::Dc&, int flag) { note("drawPlaceNameLayer " + std::to_string(flag)); };
         r.drawJapanMap = [=, this](vd::Dc&) { note("drawJapanMap"); return trackWord; };
         r.drawPrefectureMap = [=](vd::Dc&) { note("drawPrefectureMap"); };
-        r.drawTracks = [=](CMapRenderer&) { note("drawTracks"); };
+        r.drawTracks = [=](vd::Dc&) { note("drawTracks"); };
         r.drawDragOverview = [=](vd::Dc&) { note("drawDragOverview"); };
         r.drawAlbum = [=](vd::Dc&) { note("drawAlbum"); };
         r.drawMemo = [=](vd::Dc&, int withText) { note("drawMemo " + std::to_string(withText)); };

@@ -20,7 +20,7 @@ public:
         std::function<void(vd::Dc&, int flag)> drawPlaceNameLayer;
         std::function<std::string(vd::Dc&)> drawJapanMap;
         std::function<void(vd::Dc&)> drawPrefectureMap;
-        std::function<void(CMapRenderer&)> drawTracks;
+        std::function<void(vd::Dc&)> drawTracks;
         std::function<void(vd::Dc&)> drawDragOverview;
         std::function<void(vd::Dc&)> drawAlbum;
         std::function<void(vd::Dc&, int withText)> drawMemo;
@@ -64,9 +64,9 @@ public:
     {
         standIns.drawPrefectureMap ? standIns.drawPrefectureMap(dc) : CVeldoranView::DrawPrefectureMap(dc);
     }
-    void DrawTracks(CMapRenderer& renderer) override
+    void DrawTracks(vd::Dc& dc) override
     {
-        standIns.drawTracks ? standIns.drawTracks(renderer) : CVeldoranView::DrawTracks(renderer);
+        standIns.drawTracks ? standIns.drawTracks(dc) : CVeldoranView::DrawTracks(dc);
     }
     void DrawDragOverview(vd::Dc& dc) override
     {

@@ -4,6 +4,8 @@
 #include "app/document/VeldoranDoc.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "platform/text/Cp932.h"
+#include "view/common/RenderContext.h"
+#include "view/common/ViewState.h"
 
 #include <initializer_list>
 #include <memory>
@@ -17,6 +19,16 @@ inline std::unique_ptr<CVeldoranDoc> MakeDocument()
     doctest::UseBuiltLibraries();
     doctest::InstallFakeEditor();
     return std::make_unique<CVeldoranDoc>();
+}
+
+// The context of a draw over the sheet map, at the map origin the view keeps.
+inline RenderContext SheetMapContext(vd::Dc& dc, CVeldoranDoc& doc, int width, int height, RenderReport& report)
+{
+    RenderContext context = DocumentRenderContext(dc, doc, width, height, report);
+    const ViewState view;
+    context.originX = view.m_nMapOriginX;
+    context.originY = view.m_nMapOriginY;
+    return context;
 }
 
 // Lines in CP932 with CR LF, as the system's text files are.

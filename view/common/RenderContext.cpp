@@ -13,7 +13,8 @@ RenderContext DocumentRenderContext(vd::Dc& dc, CVeldoranDoc& doc, int clientWid
         .clientHeight = clientHeight,
         .draw = doc.drawFrame,
         .document = {doc.position, doc.folders, doc.colours, doc.latitudeRatios, doc.spec, doc.routes, doc.statistics,
-                     doc.ranking, doc.entry, doc.registered},
+                     doc.ranking, doc.entry, doc.registered, doc.environment, doc.placeNameClasses, doc.search,
+                     doc.tracks},
         .report = report,
     };
 }

@@ -11,14 +11,18 @@ class CVeldoranDoc;
 struct AppFolders;
 struct ColourScheme;
 struct CurrentEntry;
+struct EnvironmentSettings;
 struct LatitudeRatios;
 struct MapDisplaySettings;
 struct MapPosition;
+struct PlaceNameClasses;
+struct PlaceNameSearchState;
 struct RegisteredData;
 struct RouteState;
 struct SheetDrawState;
 struct StatisticsRanking;
 struct StatisticsSelection;
+struct TrackSelection;
 namespace vd {
 class Dc;
 }
@@ -40,6 +44,10 @@ struct RenderDocumentParts {
     const StatisticsRanking& ranking;
     const CurrentEntry& entry;
     const RegisteredData& registered;
+    const EnvironmentSettings& environment; // the place-name tables' paths
+    const PlaceNameClasses& placeNameClasses;
+    const PlaceNameSearchState& search;
+    const TrackSelection& tracks;
 };
 
 struct RenderContext {

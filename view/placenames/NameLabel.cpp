@@ -1,8 +1,7 @@
-// One search hit's symbol: a small circle, diamond, square, triangle or mark of size e around the
-// point, drawn with the pen and, for the filled kinds, the brush of its colour type.
-#include "view/renderer/MapRenderer.h"
+#include "view/placenames/NameLabel.h"
 
 #include "platform/dc/Dc.h"
+#include "view/common/MapPalette.h"
 
 namespace {
 
@@ -24,22 +23,21 @@ constexpr int kUncolouredBrush = 8;
 
 } // namespace
 
-void CMapRenderer::DrawNameLabel(int x, int y, int size, int type, int kind)
+void DrawNameLabel(vd::Dc& dc, NameLabelState& state, int x, int y, int size, int type, int kind)
 {
-    vd::Dc& dc = *m_pDC;
-    const int e = m_nSymbolHalf;
+    const int e = state.symbolHalf;
     const bool filled = IsFilled(kind);
     if (size != -1) {
         // The pen stays selected from one symbol of a type to the next; the brush is chosen for
         // every filled symbol, since each filled one puts the white brush back after it.
-        if (type != m_nLastSymbolType) {
-            dc.SelectObject(m_aPen[std::size_t(PenOfType(type))]);
-            m_nLastSymbolType = type;
+        if (type != state.lastType) {
+            dc.SelectObject(RendererPen(PenOfType(type)));
+            state.lastType = type;
         }
         if (filled)
-            dc.SelectObject(m_aBrush[std::size_t(BrushOfType(type))]);
+            dc.SelectObject(RendererBrush(BrushOfType(type)));
     } else if (filled) {
-        dc.SelectObject(m_aBrush[kUncolouredBrush]);
+        dc.SelectObject(RendererBrush(kUncolouredBrush));
     }
     const auto line = [&dc](int x1, int y1, int x2, int y2) {
         dc.MoveTo(x1, y1);
@@ -91,5 +89,5 @@ void CMapRenderer::DrawNameLabel(int x, int y, int size, int type, int kind)
     }
     }
     if (filled)
-        dc.SelectObject(m_aBrush[0]);
+        dc.SelectObject(RendererBrush(0));
 }

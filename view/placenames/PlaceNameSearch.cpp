@@ -1,23 +1,29 @@
-// The renderer's place-name and public-facility search on the sheet map: each record of the
-// table that passes the location, class and keyword tests goes into the result list (with its
-// result-file line when a file was asked for) and, when it lies in the block shown, is drawn as
-// a symbol with an optional label.
-#include "app/document/MapDisplayMode.h"
-#include "view/renderer/MapRenderer.h"
+// The place-name and public-facility search on the sheet map: each record of the table that
+// passes the location, class and keyword tests goes into the result list (with its result-file
+// line when a file was asked for) and, when it lies in the block shown, is drawn as a symbol with
+// an optional label.
+#include "view/placenames/PlaceNameLayer.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
+#include "app/placenames/PlaceNameSearchState.h"
+#include "app/settings/EnvironmentSettings.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
 #include "platform/dc/Dc.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Numbers.h"
+#include "view/common/MapPalette.h"
+#include "view/common/RenderContext.h"
+#include "view/placenames/NameLabel.h"
 #include "view/placenames/PlaceNameBlock.h"
 #include "view/placenames/PlaceNameFonts.h"
 #include "view/placenames/PlaceNameSymbols.h"
 #include "view/placenames/PlaceNameTables.h"
 #include "view/placenames/SearchProgressBox.h"
 #include "view/placenames/SearchResultLines.h"
+#include "view/placenames/SearchResultsFile.h"
 
 #include <optional>
 
@@ -116,26 +122,25 @@ struct Hit {
 // The loop both tables share: progress, result list, file lines and drawing. Each test gets the
 // raw CP932 line and converts only what a hit keeps. The symbols are sized by `majorClass`.
 template <class Test>
-SearchDrawn SearchTable(CMapRenderer& r, const std::string& path, int stepRecords, int majorClass, bool labels,
-                        Test test)
+SearchDrawn SearchTable(const RenderContext& context, const std::string& path, int stepRecords, int majorClass,
+                        bool labels, Test test)
 {
-    const CVeldoranDoc& doc = *r.m_pDoc;
+    const RenderDocumentParts& doc = context.document;
     const PlaceNameSearchState& search = doc.search;
-    SheetDrawState& draw = *r.m_pDraw;
-    vd::Dc& dc = *r.m_pDC;
+    SheetDrawState& draw = context.draw;
+    vd::Dc& dc = context.dc;
     const vd::Font progressFont = PlaceNameFont(13);
     const vd::Font labelFont = PlaceNameFont(search.m_nGnpfValue8 + 11);
-    const vd::Pen pen = dc.SelectObject(r.m_aPen[0]);
-    const vd::Brush brush = dc.SelectObject(r.m_aBrush[0]);
-    dc.SelectObject(r.m_aPen[12]);
+    const vd::Pen pen = dc.SelectObject(RendererPen(0));
+    const vd::Brush brush = dc.SelectObject(RendererBrush(0));
+    dc.SelectObject(RendererPen(12));
     const vd::Font font = dc.SelectObject(labelFont);
 
-    SearchProgressBox progress(r, progressFont);
-    const PlaceNameBlock block(doc.position, draw, r.m_nOriginX, r.m_nOriginY);
+    SearchProgressBox progress(context, progressFont);
+    const PlaceNameBlock block(doc.position, draw, context.originX, context.originY);
     const bool wantFile = !search.m_strGnpfText0.empty();
     draw.m_astrResultFileLine.clear();
-    r.m_nSymbolHalf = 2;
-    r.m_nLastSymbolType = -1;
+    NameLabelState symbols;
 
     SearchDrawn out;
     out.majorClass = majorClass;
@@ -164,7 +169,7 @@ SearchDrawn SearchTable(CMapRenderer& r, const std::string& path, int stepRecord
                 continue;
             const vd::Point at = block.Position(latitude, longitude);
             const NameSymbol symbol = SymbolOfClasses(doc.placeNameClasses, majorClass, hit->classes);
-            r.DrawNameLabel(at.x, at.y, symbol.size, symbol.colourType, symbol.kind);
+            DrawNameLabel(dc, symbols, at.x, at.y, symbol.size, symbol.colourType, symbol.kind);
             if (labels)
                 dc.TextOut(at.x + 6, at.y - 6, hit->name);
             ++drawn;
@@ -205,38 +210,16 @@ std::string FacilityFileLine(std::string_view cp932Line, int form)
     return record ? FacilityResultLine(*record, form) : std::string();
 }
 
-} // namespace
-
-SearchDrawn CMapRenderer::DrawPlaceNames()
+SearchDrawn DrawAnnotationNames(const RenderContext& context, int k1, int k2, int k3, int codeSwitch,
+                                const std::string& area, const std::string& prefecture, bool labels)
 {
-    const CVeldoranDoc& doc = *m_pDoc;
-    const PlaceNameSearchState& search = doc.search;
-    // Labels stay off where they would crowd: display mode 1 on a block, 3 on any sheet map.
-    const int labelMode = search.m_nGnpfValue7;
-    const bool crowded =
-        (labelMode == 1 && doc.position.m_nMapFrame == 2) || (labelMode == 3 && doc.position.m_nMapFrame < 3);
-    const bool labels = labelMode > 0 && !crowded;
-    SearchDrawn drawn =
-        search.m_nPlaceNameLayer > 0
-            ? DrawPublicFacilities(search.m_nGnpfValue4, search.m_nGnpfValue5, search.m_nGnpfValue6,
-                                   search.m_strGnpfText4, search.m_strGnpfText5, labels)
-            : DrawAnnotationNames(search.m_nGnpfValue3, search.m_nGnpfValue4, search.m_nGnpfValue5,
-                                  search.m_nGnpfValue6, search.m_strGnpfText4, search.m_strGnpfText5, labels);
-    if (!search.m_strGnpfText0.empty())
-        WriteSearchResults(drawn.listed);
-    return drawn;
-}
-
-SearchDrawn CMapRenderer::DrawAnnotationNames(int k1, int k2, int k3, int codeSwitch, const std::string& area,
-                                              const std::string& prefecture, bool labels)
-{
-    const CVeldoranDoc& doc = *m_pDoc;
+    const RenderDocumentParts& doc = context.document;
     auto* halfWidth = Dovanne().OnZenkakuToHankaku.fn;
     const SearchRule rule = AnnotationRule(!area.empty(), !prefecture.empty(), k1, k2, k3);
     const SearchTexts texts = ReadSearchTexts(area, prefecture, codeSwitch);
     const std::string& keyword = doc.search.m_strGnpfRest;
     const int form = doc.search.m_nGnpfValue2;
-    return SearchTable(*this, doc.environment.m_strAnnotationTable, kAnnotationStep, doc.search.m_nGnpfValue3, labels,
+    return SearchTable(context, doc.environment.m_strAnnotationTable, kAnnotationStep, doc.search.m_nGnpfValue3, labels,
                        [&](std::string_view line, bool wantFileLine) -> std::optional<Hit> {
                            const std::optional<AnnotationRecord> record = ParseAnnotationRecord(line);
                            if (!record || !LocationPasses(rule, texts, record->code, record->municipality))
@@ -259,15 +242,15 @@ SearchDrawn CMapRenderer::DrawAnnotationNames(int k1, int k2, int k3, int codeSw
                        });
 }
 
-SearchDrawn CMapRenderer::DrawPublicFacilities(int k, int k2, int codeSwitch, const std::string& area,
-                                               const std::string& prefecture, bool labels)
+SearchDrawn DrawPublicFacilities(const RenderContext& context, int k, int k2, int codeSwitch, const std::string& area,
+                                 const std::string& prefecture, bool labels)
 {
-    const CVeldoranDoc& doc = *m_pDoc;
+    const RenderDocumentParts& doc = context.document;
     const SearchRule rule = FacilityRule(!area.empty(), !prefecture.empty(), k, k2);
     const SearchTexts texts = ReadSearchTexts(area, prefecture, codeSwitch);
     const std::string& keyword = doc.search.m_strGnpfRest;
     const int form = doc.search.m_nGnpfValue2;
-    return SearchTable(*this, doc.environment.m_strPublicFacilityTable, kFacilityStep, kFacilityMajorClass, labels,
+    return SearchTable(context, doc.environment.m_strPublicFacilityTable, kFacilityStep, kFacilityMajorClass, labels,
                        [&](std::string_view line, bool wantFileLine) -> std::optional<Hit> {
                            if (!rule.admits)
                                return std::nullopt;
@@ -289,4 +272,26 @@ SearchDrawn CMapRenderer::DrawPublicFacilities(int k, int k2, int codeSwitch, co
                                hit.fileLine = FacilityFileLine(line, form);
                            return hit;
                        });
+}
+
+} // namespace
+
+SearchDrawn DrawPlaceNameSearch(const RenderContext& context)
+{
+    const RenderDocumentParts& doc = context.document;
+    const PlaceNameSearchState& search = doc.search;
+    // Labels stay off where they would crowd: display mode 1 on a block, 3 on any sheet map.
+    const int labelMode = search.m_nGnpfValue7;
+    const bool crowded =
+        (labelMode == 1 && doc.position.m_nMapFrame == 2) || (labelMode == 3 && doc.position.m_nMapFrame < 3);
+    const bool labels = labelMode > 0 && !crowded;
+    SearchDrawn drawn =
+        search.m_nPlaceNameLayer > 0
+            ? DrawPublicFacilities(context, search.m_nGnpfValue4, search.m_nGnpfValue5, search.m_nGnpfValue6,
+                                   search.m_strGnpfText4, search.m_strGnpfText5, labels)
+            : DrawAnnotationNames(context, search.m_nGnpfValue3, search.m_nGnpfValue4, search.m_nGnpfValue5,
+                                  search.m_nGnpfValue6, search.m_strGnpfText4, search.m_strGnpfText5, labels);
+    if (!search.m_strGnpfText0.empty())
+        WriteSearchResults(search, context.draw.m_astrResultFileLine, drawn.listed);
+    return drawn;
 }

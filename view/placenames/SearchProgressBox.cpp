@@ -1,8 +1,10 @@
 #include "view/placenames/SearchProgressBox.h"
 
+#include "app/document/ColourScheme.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/common/MapPalette.h"
+#include "view/common/RenderContext.h"
 
 #include <algorithm>
 
@@ -16,15 +18,16 @@ constexpr int kShadowPen = 18;
 
 } // namespace
 
-SearchProgressBox::SearchProgressBox(CMapRenderer& renderer, const vd::Font& font) : renderer_(renderer), font_(font)
+SearchProgressBox::SearchProgressBox(const RenderContext& context, const vd::Font& font)
+    : dc_(context.dc), background_(context.document.colours.m_crBackground), font_(font)
 {
-    const int w = renderer.m_nClientWidth;
+    const int w = context.clientWidth;
     box_ = w > kWideView ? vd::Rect{w - 170, 199, w - 18, 214} : vd::Rect{15, 605, 167, 620};
-    vd::Dc& dc = *renderer.m_pDC;
-    const vd::Pen pen = dc.SelectObject(renderer.m_aPen[0]);
-    const vd::Brush brush = dc.SelectObject(renderer.m_aBrush[0]);
+    vd::Dc& dc = dc_;
+    const vd::Pen pen = dc.SelectObject(RendererPen(0));
+    const vd::Brush brush = dc.SelectObject(RendererBrush(0));
     dc.Rectangle(box_);
-    dc.SelectObject(renderer.m_aPen[kShadowPen]);
+    dc.SelectObject(RendererPen(kShadowPen));
     dc.MoveTo(box_.left + 2, box_.bottom);
     dc.LineTo(box_.right, box_.bottom);
     dc.LineTo(box_.right, box_.top + 1);
@@ -34,9 +37,9 @@ SearchProgressBox::SearchProgressBox(CMapRenderer& renderer, const vd::Font& fon
 
 void SearchProgressBox::Step(int steps)
 {
-    vd::Dc& dc = *renderer_.m_pDC;
+    vd::Dc& dc = dc_;
     const int barRight = std::min(box_.left + 1 + kStepPixels * steps, box_.right - 1);
-    dc.FillRect({box_.left + 1, box_.top + 1, barRight, box_.bottom - 1}, renderer_.m_aBrush[kCyanBrush]);
+    dc.FillRect({box_.left + 1, box_.top + 1, barRight, box_.bottom - 1}, RendererBrush(kCyanBrush));
     const vd::Font font = dc.SelectObject(font_);
     dc.SetBkMode(vd::OPAQUE);
     const vd::COLORREF background = dc.SetBkColor(vd::RGB(0, 255, 255));
@@ -48,5 +51,5 @@ void SearchProgressBox::Step(int steps)
 
 void SearchProgressBox::Clear()
 {
-    renderer_.m_pDC->FillRect({box_.left, box_.top, box_.right + 1, box_.bottom + 1}, *renderer_.m_pBackgroundBrush);
+    dc_.FillRect({box_.left, box_.top, box_.right + 1, box_.bottom + 1}, vd::Brush(background_));
 }

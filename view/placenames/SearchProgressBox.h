@@ -5,16 +5,20 @@
 #include "platform/dc/Geometry.h"
 #include "platform/dc/GdiObjects.h"
 
-class CMapRenderer;
+struct RenderContext;
+namespace vd {
+class Dc;
+}
 
 class SearchProgressBox {
 public:
-    SearchProgressBox(CMapRenderer& renderer, const vd::Font& font);
+    SearchProgressBox(const RenderContext& context, const vd::Font& font);
     void Step(int steps);
     void Clear();
 
 private:
-    CMapRenderer& renderer_;
+    vd::Dc& dc_;
+    vd::COLORREF background_;
     const vd::Font& font_;
     vd::Rect box_;
 };

@@ -1,13 +1,15 @@
-// The kept search results: written to the SearchResultFile the user chose, and drawn again
-// (without reading a table) when the same search is shown once more.
-#include "view/renderer/MapRenderer.h"
+// The kept search results drawn again (without reading a table) when the same search is shown
+// once more.
+#include "view/placenames/PlaceNameLayer.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
+#include "app/placenames/PlaceNameSearchState.h"
 #include "basemap/projection/CoordinateText.h"
 #include "platform/dc/Dc.h"
-#include "platform/fs/TextWriter.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/WinConstants.h"
+#include "view/common/MapPalette.h"
+#include "view/common/RenderContext.h"
+#include "view/placenames/NameLabel.h"
 #include "view/placenames/PlaceNameBlock.h"
 #include "view/placenames/PlaceNameFonts.h"
 #include "view/placenames/PlaceNameSymbols.h"
@@ -56,46 +58,25 @@ bool LabelsOnResults(int labelSwitch, int frame)
 
 } // namespace
 
-void CMapRenderer::WriteSearchResults(int count)
+int DrawKeptSearchResults(const RenderContext& context)
 {
-    const PlaceNameSearchState& search = m_pDoc->search;
-    std::vector<std::string>& lines = m_pDraw->m_astrResultFileLine;
-    const std::size_t written =
-        std::min({std::size_t(std::max(count, 0)), std::size_t(kSearchResultRoom), lines.size()});
-    vd::TextWriter writer;
-    bool ok =
-        writer.open(search.m_strGnpfText0, search.m_nGnpfValue1 == 1 ? vd::WriteMode::Replace : vd::WriteMode::Append);
-    if (ok) {
-        for (std::size_t i = 0; i < written && !lines[i].empty(); ++i)
-            ok = writer.writeLine(lines[i]) && ok;
-        ok = writer.close() && ok;
-    }
-    lines.clear();
-    if (!ok)
-        vd::ui::AfxMessageBox("検索結果ファイル「" + search.m_strGnpfText0 + "」に書き込めませんでした。",
-                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
-}
-
-int CMapRenderer::DrawSearchResults()
-{
-    const CVeldoranDoc& doc = *m_pDoc;
+    const RenderDocumentParts& doc = context.document;
     const PlaceNameSearchState& search = doc.search;
-    vd::Dc& dc = *m_pDC;
+    vd::Dc& dc = context.dc;
     const vd::Font labelFont = PlaceNameFont(search.m_nGnpfValue8 + 11);
     const vd::Font progressFont = PlaceNameFont(13);
-    const vd::Pen pen = dc.SelectObject(m_aPen[0]);
-    const vd::Brush brush = dc.SelectObject(m_aBrush[0]);
-    dc.SelectObject(m_aPen[12]);
+    const vd::Pen pen = dc.SelectObject(RendererPen(0));
+    const vd::Brush brush = dc.SelectObject(RendererBrush(0));
+    dc.SelectObject(RendererPen(12));
     const vd::Font font = dc.SelectObject(labelFont);
     const bool labels = LabelsOnResults(search.m_nGnpfValue7, doc.position.m_nMapFrame);
     const int count = std::clamp(search.m_nResultCount, 0, kSearchResultRoom);
     std::optional<SearchProgressBox> progress;
     if (count > kProgressFrom)
-        progress.emplace(*this, progressFont);
+        progress.emplace(context, progressFont);
     const int step = std::max(count / kProgressSteps, 1);
-    const PlaceNameBlock block(doc.position, *m_pDraw, m_nOriginX, m_nOriginY);
-    m_nSymbolHalf = 2;
-    m_nLastSymbolType = -1;
+    const PlaceNameBlock block(doc.position, context.draw, context.originX, context.originY);
+    NameLabelState symbols;
 
     int drawn = 0;
     for (int i = 0; i < count; ++i) {
@@ -112,7 +93,7 @@ int CMapRenderer::DrawSearchResults()
         const NameSymbol symbol =
             SymbolOfClasses(doc.placeNameClasses, search.m_nGnpfValue3, {kinds[0], kinds[1], kinds[2]});
         const vd::Point at = block.Position(latitude, longitude);
-        DrawNameLabel(at.x, at.y, symbol.size, symbol.colourType, symbol.kind);
+        DrawNameLabel(dc, symbols, at.x, at.y, symbol.size, symbol.colourType, symbol.kind);
         if (labels)
             dc.TextOut(at.x + 6, at.y - 6, entry->name);
         ++drawn;

@@ -14,7 +14,6 @@
 #include <string>
 
 class CVeldoranDoc;
-struct SearchDrawn;
 struct SheetDrawState;
 namespace vd {
 class Dc;
@@ -67,26 +66,8 @@ public:
     void DrawWhitePoints(int tab);
     void DrawSeismicWhiteMesh();
 
-    // Tracks and a guide map's points (TrackLayers.cpp).
-    void DrawTracks();
-    void DrawTrackFile(std::string file, int position);
     // The registered points of the guide map over its picture of that size (SheetAnnotations.cpp).
     void DrawSheetAnnotations(int width, int height);
-
-    // Place names and public facilities searched and drawn on the sheet map as the document's
-    // search asks, the result file of the first `count` entries, and the kept results drawn again,
-    // one hit's symbol (view/placenames/). A search reports what it found and the kept results
-    // how many were drawn; the view keeps both in the document's search.
-    SearchDrawn DrawPlaceNames();
-    SearchDrawn DrawAnnotationNames(int k1, int k2, int k3, int codeSwitch, const std::string& area,
-                                    const std::string& prefecture, bool labels);
-    SearchDrawn DrawPublicFacilities(int k, int k2, int codeSwitch, const std::string& area,
-                                     const std::string& prefecture, bool labels);
-    void WriteSearchResults(int count);
-    int DrawSearchResults();
-    void DrawNameLabel(int x, int y, int size, int type, int kind);
-    int m_nSymbolHalf = 2;       // half the size of a hit's symbol
-    int m_nLastSymbolType = -1;  // the colour type whose pen is selected; -1 none
 
 private:
     CMapRenderer(vd::Dc* pDC, const CVeldoranDoc* pDoc, SheetDrawState* pDraw, int clientWidth, int clientHeight,

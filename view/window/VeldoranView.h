@@ -18,7 +18,6 @@
 #include <string>
 
 class CVeldoranDoc;
-class CMapRenderer;
 class CDlgFindPlace;
 class CDlgSheetSelect;
 class ViewBaseMap;
@@ -167,7 +166,7 @@ public:
     virtual void DrawPlaceNameLayer(vd::Dc& dc, int flag);
     virtual std::string DrawJapanMap(vd::Dc& dc);     // 5, country or region: the track word
     virtual void DrawPrefectureMap(vd::Dc& dc);       // 5, prefecture statistics
-    virtual void DrawTracks(CMapRenderer& renderer);  // 5, tracks on demand
+    virtual void DrawTracks(vd::Dc& dc);              // 5, tracks on demand
     virtual void DrawDragOverview(vd::Dc& dc);        // 6, 7, 8
     virtual void DrawAlbum(vd::Dc& dc);               // 13 (VeldoranViewAlbumPlay.cpp)
     virtual void DrawMemo(vd::Dc& dc, int kind);      // 15, 16 (VeldoranViewPictureViewer.cpp)

@@ -15,7 +15,6 @@
 #include "platform/ui/WaitCursor.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
-#include "view/renderer/MapRenderer.h"
 #include "view/window/MouseMode.h"
 
 using namespace map_display;
@@ -255,9 +254,8 @@ void CVeldoranView::DrawMainMap(vd::Dc& dc)
     if (trackWord == "TRACK" && doc.position.m_nMapType == 1 && doc.position.m_nMapFrame < 3 &&
         doc.repaint.m_strLayerWord == "TRACKTRAIL") {
         if (doc.tracks.m_nTrackDisplay == 1 && !doc.tracks.m_strTrackFile.empty()) {
-            CMapRenderer renderer(&dc, &doc, m_nSavedWidth, m_nSavedHeight);
             vd::WaitCursor wait;
-            DrawTracks(renderer);
+            DrawTracks(dc);
         }
         doc.repaint.m_strLayerWord.clear();
     }

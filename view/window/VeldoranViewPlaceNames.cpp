@@ -9,10 +9,11 @@
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
 #include "platform/ui/WaitCursor.h"
+#include "view/common/RenderContext.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/overview/BevelBox.h"
+#include "view/placenames/PlaceNameLayer.h"
 #include "view/placenames/SearchResultLines.h"
-#include "view/renderer/MapRenderer.h"
 
 #include <algorithm>
 
@@ -46,13 +47,17 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
     condition(0);
     {
         vd::WaitCursor wait;
-        CMapRenderer renderer(&dc, &doc, w, m_nSavedHeight);
+        RenderReport report;
+        RenderContext context = DocumentRenderContext(dc, doc, w, m_nSavedHeight, report);
+        context.originX = m_nMapOriginX;
+        context.originY = m_nMapOriginY;
         if (flag == 0) {
-            doc.search.TakeDrawnSearch(renderer.DrawPlaceNames());
+            doc.search.TakeDrawnSearch(DrawPlaceNameSearch(context));
             // The repaint the drawing causes passes once, so the hits stay on the map.
             doc.repaint.m_nMapDisplayMode = map_display::kSkipOnce;
         } else if (doc.search.m_nResultCount > 0 && doc.search.m_strPlaceNameState != "GNPF")
-            doc.search.m_nResultDrawn = renderer.DrawSearchResults();
+            doc.search.m_nResultDrawn = DrawKeptSearchResults(context);
+        ShowRenderReport(report);
     }
     condition(1);
     if (wide)

@@ -1,14 +1,15 @@
 // The repaint's and the mouse's drawing handed to the pieces of the view that do it: the base-map
-// routines, the route maps, the pages, the sheet pictures, the menu lists and the renderer's
+// routines, the route maps, the pages, the sheet pictures, the menu lists and the GPS
 // tracks. (Albums, memos, pictures, place names and the slide program are the view's own.)
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "view/common/RenderContext.h"
 #include "view/menubars/MenuBars.h"
 #include "view/pages/ViewPages.h"
-#include "view/renderer/MapRenderer.h"
 #include "view/routes/RouteAreaMaps.h"
 #include "view/sheetpicture/SheetPictures.h"
+#include "view/tracks/TrackLayer.h"
 #include "view/window/ViewBaseMap.h"
 
 void CVeldoranView::DrawRouteAreaMaster(vd::Dc& dc)
@@ -56,9 +57,14 @@ void CVeldoranView::DrawPointSymbol(vd::Dc& dc, int x, int y, int size, int shap
     m_pBaseMap->DrawPointSymbol(dc, x, y, size, shape);
 }
 
-void CVeldoranView::DrawTracks(CMapRenderer& renderer)
+void CVeldoranView::DrawTracks(vd::Dc& dc)
 {
-    renderer.DrawTracks();
+    RenderReport report;
+    RenderContext context = DocumentRenderContext(dc, *m_pDoc, m_nSavedWidth, m_nSavedHeight, report);
+    context.originX = m_nMapOriginX;
+    context.originY = m_nMapOriginY;
+    DrawTrackLayer(context);
+    ShowRenderReport(report);
 }
 
 void CVeldoranView::ShowTextPage(vd::Dc& dc)

@@ -1,4 +1,4 @@
-// The renderer's place-name and public-facility search on the sheet map: the search modes of both
+// The place-name and public-facility search on the sheet map: the search modes of both
 // tables, where hits are drawn and labelled, the progress box, the result list and its bound,
 // the result files in their three forms, and the kept results drawn again.
 #include "ViewTestSupport.h"
@@ -8,8 +8,10 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/UiScript.h"
+#include "view/common/MapPalette.h"
+#include "view/placenames/NameLabel.h"
+#include "view/placenames/PlaceNameLayer.h"
 #include "view/placenames/PlaceNameTables.h"
-#include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +92,8 @@ protected:
         doc->search.m_strGnpfText5 = prefecture;
         doc->search.m_strGnpfRest = keyword;
         dc.Clear();
-        CMapRenderer renderer(&dc, doc.get(), width, 700);
-        doc->search.TakeDrawnSearch(renderer.DrawPlaceNames());
+        RenderReport report;
+        doc->search.TakeDrawnSearch(DrawPlaceNameSearch(viewtest::SheetMapContext(dc, *doc, width, 700, report)));
     }
     std::set<std::string> Found() const
     {
@@ -436,8 +438,8 @@ TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
         else
             doc->drawFrame.m_nBlockWestSec = 135 * 3600, doc->drawFrame.m_nBlockSouthSec = 124800;
         dc.Clear();
-        CMapRenderer renderer(&dc, doc.get(), 800, 700);
-        doc->search.m_nResultDrawn = renderer.DrawSearchResults();
+        RenderReport report;
+        doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, 800, 700, report));
         EXPECT_EQ(Labels().size(), c.labelled ? std::size_t(doc->search.m_nResultDrawn) : 0u) << c.displayMode;
         if (c.frame == 1) {
             EXPECT_EQ(doc->search.m_nResultDrawn, 2); // 比良の滝 lies east of the sheet
@@ -450,8 +452,8 @@ TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
     doc->position.m_nMapFrame = 1;
     doc->drawFrame.m_nBlockWestSec = 135 * 3600, doc->drawFrame.m_nBlockSouthSec = 124800;
     dc.Clear();
-    CMapRenderer renderer(&dc, doc.get(), 800, 700);
-    doc->search.m_nResultDrawn = renderer.DrawSearchResults();
+    RenderReport report;
+    doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, 800, 700, report));
     EXPECT_EQ(Labels().at(0).text, "嵐山 の滝");
 }
 
@@ -460,8 +462,8 @@ TEST_F(PlaceNameSearch, ManyKeptResultsShowTheProgressBox)
     for (int i = 0; i < 19000; ++i)
         doc->search.m_astrPlaceRecord[std::size_t(i)] = "点 34.5030 135.4530 ";
     doc->search.m_nResultCount = 19000;
-    CMapRenderer renderer(&dc, doc.get(), 800, 700);
-    doc->search.m_nResultDrawn = renderer.DrawSearchResults();
+    RenderReport report;
+    doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, 800, 700, report));
     EXPECT_EQ(doc->search.m_nResultDrawn, 19000);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Rectangle)[0].op.rect, (vd::Rect{15, 605, 167, 620}));
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect).size(), 20u); // 19 steps and the clearing
@@ -474,7 +476,6 @@ namespace {
 // Every symbol kind around (100, 50) with e = 2: the calls it makes, by kind and points or box.
 TEST(NameLabel, EachKindDrawsItsShape)
 {
-    auto doc = viewtest::MakeDocument();
     using P = std::vector<vd::Point>;
     using K = vd::DrawOp::Kind;
     const struct {
@@ -502,9 +503,9 @@ TEST(NameLabel, EachKindDrawsItsShape)
     };
     for (const auto& c : cases) {
         vd::RecordingDc dc;
-        CMapRenderer renderer(&dc, doc.get(), 800, 700);
-        renderer.m_nSymbolHalf = 2;
-        renderer.DrawNameLabel(100, 50, 3, 1, c.kind);
+        NameLabelState state;
+        state.symbolHalf = 2;
+        DrawNameLabel(dc, state, 100, 50, 3, 1, c.kind);
         std::vector<std::pair<K, P>> calls;
         for (const vd::RecordedCall& call : dc.Calls()) {
             if (call.op.kind == K::Ellipse || call.op.kind == K::Rectangle)
@@ -521,9 +522,8 @@ TEST(NameLabel, EachKindDrawsItsShape)
 // symbols are black.
 TEST(NameLabel, ColourTypesChoosePensAndBrushes)
 {
-    auto doc = viewtest::MakeDocument();
     vd::RecordingDc dc;
-    CMapRenderer r(&dc, doc.get(), 800, 700);
+    NameLabelState state;
     const struct {
         int type;
         int pen;
@@ -532,26 +532,26 @@ TEST(NameLabel, ColourTypesChoosePensAndBrushes)
                  {6, 23, 12}, {7, 24, 13}, {8, 22, 11}, {9, 0, 8}, {-1, 0, 8}};
     for (const auto& c : cases) {
         dc.Clear();
-        r.m_nLastSymbolType = -5;
-        r.DrawNameLabel(10, 10, 3, c.type, 8);
-        r.DrawNameLabel(20, 10, 3, c.type, 8); // the same type again: the brush is chosen anew
+        state.lastType = -5;
+        DrawNameLabel(dc, state, 10, 10, 3, c.type, 8);
+        DrawNameLabel(dc, state, 20, 10, 3, c.type, 8); // the same type again: the brush is chosen anew
         const auto rectangles = CallsOf(dc, vd::DrawOp::Rectangle);
         ASSERT_EQ(rectangles.size(), 2u);
         for (const auto& call : rectangles) {
-            EXPECT_EQ(call.state.pen, r.m_aPen[std::size_t(c.pen)]) << c.type;
-            EXPECT_EQ(call.state.brush, r.m_aBrush[std::size_t(c.brush)]) << c.type;
+            EXPECT_EQ(call.state.pen, RendererPen(c.pen)) << c.type;
+            EXPECT_EQ(call.state.brush, RendererBrush(c.brush)) << c.type;
         }
-        EXPECT_EQ(dc.GetCurrentBrush(), r.m_aBrush[0]);
-        EXPECT_EQ(r.m_nLastSymbolType, c.type);
+        EXPECT_EQ(dc.GetCurrentBrush(), RendererBrush(0));
+        EXPECT_EQ(state.lastType, c.type);
     }
     // Not coloured by class (size -1): a filled symbol is black, the pen stays as it is.
-    dc.SelectObject(r.m_aPen[12]);
+    dc.SelectObject(RendererPen(12));
     dc.Clear();
-    r.DrawNameLabel(10, 10, -1, 4, 1);
+    DrawNameLabel(dc, state, 10, 10, -1, 4, 1);
     const auto ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 1u);
-    EXPECT_EQ(ellipses[0].state.brush, r.m_aBrush[8]);
-    EXPECT_EQ(ellipses[0].state.pen, r.m_aPen[12]);
+    EXPECT_EQ(ellipses[0].state.brush, RendererBrush(8));
+    EXPECT_EQ(ellipses[0].state.pen, RendererPen(12));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The renderer's tracks, and the drawers of the item locator map and of the prefecture statistics
+// The drawers of the GPS tracks, of the item locator map and of the prefecture statistics
 // map, drawn through a Dovanne and a Surrick that log their calls.
 #include "ViewTestSupport.h"
 #include "tests/support/TestPaths.h"
@@ -15,7 +15,7 @@
 #include "view/common/RenderContext.h"
 #include "view/locatormap/ItemLocatorMap.h"
 #include "view/prefmap/PrefectureStatisticsMap.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/tracks/TrackLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -86,14 +86,15 @@ TEST_F(RendererMaps, TheSingleTrackTakesTitleEntryZeroAndItsWords)
     doc->tracks.m_strTrackFormat = "MapFan(ROT)";
     vd::RecordingDc dc;
     {
-        CMapRenderer renderer(&dc, doc.get(), 800, 600);
-        renderer.DrawTracks();
+        RenderReport report;
+        const RenderContext context = viewtest::SheetMapContext(dc, *doc, 800, 600, report);
+        DrawTrackLayer(context);
         doc->tracks.m_astrTrackHistory[0] = "散歩";
         doc->tracks.m_strTrackFormat = "log";
-        renderer.DrawTracks();
+        DrawTrackLayer(context);
         doc->tracks.m_strTrackFile.clear();
         doc->tracks.m_bTrackList = 1;
-        renderer.DrawTracks();
+        DrawTrackLayer(context);
     }
     EXPECT_EQ(CallsNamed(DovanneLog(), "OnTrackDrawModule"),
               (std::vector<std::string>{TrackCall("Z:\\t\\day.rot", 4, -1, 0, 0, "rot", "ﾄﾗｯｸ0", 0),
@@ -119,8 +120,9 @@ TEST_F(RendererMaps, ChosenTracksTakeTheirKindFromTheFileNameAndTrkHeaderColumns
     doc->tracks.m_astrTrackHistory[0] = "朝";
     vd::RecordingDc dc;
     {
-        CMapRenderer renderer(&dc, doc.get(), 800, 600);
-        renderer.DrawTracks();
+        RenderReport report;
+        const RenderContext context = viewtest::SheetMapContext(dc, *doc, 800, 600, report);
+        DrawTrackLayer(context);
     }
     // The folder "gpslog" does not make the first file a "log" track.
     EXPECT_EQ(CallsNamed(DovanneLog(), "OnTrackDrawModule"),
@@ -148,8 +150,9 @@ TEST_F(RendererMaps, ChosenTracksDrawTheSameOnEveryRepaint)
     doc->tracks.m_anTrackSelected[1] = 1;
     vd::RecordingDc dc;
     for (int repaint = 0; repaint < 2; ++repaint) {
-        CMapRenderer renderer(&dc, doc.get(), 800, 600);
-        renderer.DrawTracks();
+        RenderReport report;
+        const RenderContext context = viewtest::SheetMapContext(dc, *doc, 800, 600, report);
+        DrawTrackLayer(context);
     }
     const std::string pot = TrackCall(vd::toLowerAscii(first), 0, 0, 0, 0, "pot", "ﾄﾗｯｸ1", 1);
     const std::string trk = TrackCall(vd::toLowerAscii(second), 2, 1, 13, 17, "trk", "ﾄﾗｯｸ2", 1);

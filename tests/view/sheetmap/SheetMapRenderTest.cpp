@@ -9,7 +9,9 @@
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/UiScript.h"
 #include "tests/view/sheetmap/SheetMapDraw.h"
+#include "view/placenames/PlaceNameLayer.h"
 #include "view/renderer/MapRenderer.h"
+#include "view/tracks/TrackLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -203,8 +205,8 @@ TEST_F(SheetMapRender, TrackOverTheBlockStaysInsideIt)
     doc->tracks.m_strTrackFile = vd::toWindowsPath((doctest::Home() / "track.trk").string()).value_or("");
     doc->tracks.m_strTrackKind = "trk";
     {
-        CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
-        renderer.DrawTracks();
+        RenderReport report;
+        DrawTrackLayer(viewtest::SheetMapContext(picture, *doc, kWidth, kHeight, report));
     }
     for (const Place& p : {kOsakaBay, kKyoto, kShiga, kLakeBiwa}) {
         SCOPED_TRACE(p.name);
@@ -247,8 +249,9 @@ TEST_F(SheetMapRender, SearchHitsShowTheirSymbolsAtTheirPlaces)
     for (const auto& [frame, mode] : {std::pair{1, 9}, {2, 9}}) {
         SCOPED_TRACE(testing::Message() << "frame " << frame << " mode " << mode);
         Draw(frame, mode);
-        CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
-        doc->search.TakeDrawnSearch(renderer.DrawPlaceNames());
+        RenderReport report;
+        doc->search.TakeDrawnSearch(
+            DrawPlaceNameSearch(viewtest::SheetMapContext(picture, *doc, kWidth, kHeight, report)));
         EXPECT_EQ(doc->search.m_nResultDrawn, 2);
         EXPECT_EQ(At(kKyoto), vd::RGB(0, 0, 255));
         EXPECT_EQ(At(kOsakaBay), vd::RGB(0, 0, 255));
