@@ -27,7 +27,7 @@ struct SheetView {
     vd::FrameWindow frame;
 };
 
-CVeldoranDoc& SheetDocument()
+SheetView& Sheet()
 {
     static SheetView* made = [] {
         bench::ScratchHome();
@@ -49,15 +49,16 @@ CVeldoranDoc& SheetDocument()
         d.spec.m_nPrefBorder = 1;
         return v;
     }();
-    return *made->doc;
+    return *made;
 }
 
 void BM_SheetBlockRepaint(benchmark::State& state)
 {
-    CVeldoranDoc& doc = SheetDocument();
+    CVeldoranDoc& doc = *Sheet().doc;
+    SheetDrawState& drawFrame = static_cast<CVeldoranView*>(Sheet().frame.GetActiveView())->DrawFrame();
     vd::ImageDc dc(1024, 768);
     {
-        CMapRenderer renderer(&dc, &doc, 1024, 768);
+        CMapRenderer renderer(&dc, &doc, drawFrame, 1024, 768);
         renderer.DrawSheetMap(0, 1);
     }
     if (bench::DrawnPixels(dc) < 10000) {
@@ -65,10 +66,10 @@ void BM_SheetBlockRepaint(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        CMapRenderer renderer(&dc, &doc, 1024, 768);
+        CMapRenderer renderer(&dc, &doc, drawFrame, 1024, 768);
         renderer.DrawSheetMap(0, 1);
     }
-    state.counters["height"] = doc.drawFrame.m_nMapPixelHeight;
+    state.counters["height"] = drawFrame.m_nMapPixelHeight;
 }
 BENCHMARK(BM_SheetBlockRepaint)->Unit(benchmark::kMillisecond);
 

@@ -35,10 +35,11 @@ int usage()
 bool drawOverview(vd::ImageDc& dc)
 {
     CVeldoranDoc doc;
+    SheetDrawState drawFrame;
     doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nOverviewOriginX = 560;
     doc.position.m_nClipIndexMap = 2;
-    CMapRenderer renderer(&dc, &doc, kWidth, kHeight);
+    CMapRenderer renderer(&dc, &doc, drawFrame, kWidth, kHeight);
     renderer.DrawOverviewFrame(1);
     return true;
 }

@@ -57,6 +57,7 @@ void ViewNavigation::ConnectCommands()
 
 void ViewNavigation::RunButtonCommand(int id)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
     const int mode = doc.repaint.m_nMapDisplayMode;
     if (id >= 311 && id <= 314) {
@@ -64,7 +65,7 @@ void ViewNavigation::RunButtonCommand(int id)
         if (doc.position.m_nMapType != 2) {
             ShowListedSheet(10 + n);
         } else if (n <= 2 && doc.repaint.m_nSavedMapDisplayMode == map_display::kRouteAreaIndex) {
-            doc.ShowRouteInformation(n - 1);
+            doc.ShowRouteInformation(draw, n - 1);
         } else {
             doc.position.m_nPrefectureSel = n - 1;
             doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
@@ -111,7 +112,7 @@ void ViewNavigation::RunButtonCommand(int id)
         return;
     case 323:
         if (!doc.statistics.Chosen()) {
-            doc.SelectText();
+            doc.SelectText(draw);
         } else {
             m_view.SetPrefectureDataDisplay();
             m_view.InvalidateView(true);
@@ -119,7 +120,7 @@ void ViewNavigation::RunButtonCommand(int id)
         return;
     case 324:
         if (!doc.statistics.Chosen()) {
-            doc.SelectPicture();
+            doc.SelectPicture(draw);
         } else {
             m_view.ShowDataListDialog(2);
         }
@@ -133,7 +134,7 @@ void ViewNavigation::RunButtonCommand(int id)
             if (id == 328)
                 m_view.OnSlideShowSettings();
             else
-                doc.EditMapDisplaySpec();
+                doc.EditMapDisplaySpec(draw);
             return;
         }
         StepAlbumPage(id == 326 ? -1 : 1);
@@ -306,7 +307,8 @@ void ViewNavigation::OnButton327()
 void ViewNavigation::DrawSheetFrame(vd::Dc& dc, int flag)
 {
     {
-        CMapRenderer renderer(&dc, &m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight);
+        CMapRenderer renderer(&dc, &m_doc, m_view.DrawFrame(), m_view.State().m_nSavedWidth,
+                              m_view.State().m_nSavedHeight);
         renderer.DrawOverviewFrame(flag);
     }
     if (flag == 0 && m_doc.repaint.m_nMapDisplayMode == map_display::kDataSourceOverview) {

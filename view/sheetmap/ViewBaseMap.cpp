@@ -136,12 +136,13 @@ void WriteNoTintNotice(vd::Dc& dc)
 
 std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     const int pictureState = view_.State().m_nPictureState;
     BeginMainMap();
     view_.Navigation().RemoveViewButtons(2);
     view_.Navigation().RemoveViewButtons(4);
     SaveEntryTexts();
-    doc_.drawFrame.m_anKindTally.fill(0);
+    draw.m_anKindTally.fill(0);
     view_.State().m_nPageIndex = 0;
 
     if (pictureState == -8888) {
@@ -158,7 +159,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
                 doc_.pointer.m_strFindPlace.clear();
         };
         {
-            CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
+            CMapRenderer renderer(&dc, &doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
             if (const std::optional<WhiteLayerResult> white = renderer.DrawSheetMap(0, legend)) {
                 doc_.repaint.m_nWhiteLayerState = white->state;
                 doc_.repaint.m_nWhiteLayerDrawn = white->layerDrawn.value_or(doc_.repaint.m_nWhiteLayerDrawn);
@@ -179,7 +180,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         if (doc_.repaint.m_nOverlayLayer != 999 && doc_.repaint.m_bOverlayOff != 1 &&
             doc_.repaint.m_bOverlayTransparent == 1) {
             // The transparent second pass: its points over the map, without tint or submarine layer.
-            CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight,
+            CMapRenderer renderer(&dc, &doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight,
                                   MapDrawSettings::ForOverlayPass(doc_));
             renderer.DrawSheetMap(1, legend);
             dropFoundPlace(renderer);
@@ -187,8 +188,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     }
     AfterMainMap(dc);
     if (doc_.spec.m_nPointerCoords == 1) {
-        const int top =
-            view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
+        const int top = view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : draw.m_nPanelTop - 4;
         DrawBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
@@ -196,13 +196,14 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
 
 std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     BeginMainMap();
     ViewNavigation& buttons = view_.Navigation();
     buttons.RemoveViewButtons(2);
     if (!doc_.repaint.m_bHideSheetButtons)
         buttons.AddViewButtons(0);
     SaveEntryTexts();
-    doc_.drawFrame.m_anKindTally[0] = doc_.drawFrame.m_anKindTally[1] = doc_.drawFrame.m_anKindTally[2] = 0;
+    draw.m_anKindTally[0] = draw.m_anKindTally[1] = draw.m_anKindTally[2] = 0;
     view_.State().m_nPageIndex = 0;
 
     const int sel = doc_.position.m_nPrefectureSel;
@@ -217,18 +218,18 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
         view_.State().m_nPictureState = 1;
     } else if (sel > 3) {
         {
-            CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
+            CMapRenderer renderer(&dc, &doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
             renderer.DrawJapanOverview();
         }
         const int p = doc_.position.m_nPrefecture;
         std::string title;
         if (p < 1 || p > 45) {
-            title = doc_.drawFrame.m_strFrameName + " (サンソン図法)";
+            title = draw.m_strFrameName + " (サンソン図法)";
         } else if (doc_.spec.m_nMapBoundary == 1) {
-            title = doc_.drawFrame.m_strFrameName + " (" + (doc_.position.m_nMapPjctn == 0 ? "サンソン図法、" : "") +
+            title = draw.m_strFrameName + " (" + (doc_.position.m_nMapPjctn == 0 ? "サンソン図法、" : "") +
                     "［緯線・経線は1/20万地勢図の図郭境界線］)";
         } else {
-            title = doc_.drawFrame.m_strFrameName + (doc_.position.m_nMapPjctn == 0 ? " (サンソン図法)" : "");
+            title = draw.m_strFrameName + (doc_.position.m_nMapPjctn == 0 ? " (サンソン図法)" : "");
         }
         if (doc_.seismic.m_bSeismicLayer == 1)
             title += "   <<" + doc_.GetSeismicMapTitle() + ">>";
@@ -264,8 +265,8 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     view_.State().m_nPageIndex = 0;
     RenderReport report;
     {
-        RenderContext context =
-            DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+        RenderContext context = DocumentRenderContext(dc, doc_, view_.DrawFrame(), view_.State().m_nSavedWidth,
+                                                      view_.State().m_nSavedHeight, report);
         context.originX = size;
         DrawPrefectureStatisticsMap(context, {.dataOriginX = size});
     }
@@ -301,6 +302,7 @@ void ViewBaseMap::DrawDragOverview(vd::Dc& dc)
 
 void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     const vd::Brush green(vd::RGB(0, 255, 0));
     const vd::Pen black(vd::PS_SOLID, 1, vd::RGB(0, 0, 0));
     const vd::Brush keptBrush = dc.SelectObject(green);
@@ -316,8 +318,8 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     if (view_.State().m_strDragShape == "circle")
         dc.Ellipse(m_nCircleX - m_nCircleRadius, m_nCircleY - m_nCircleRadius, m_nCircleX + m_nCircleRadius,
                    m_nCircleY + m_nCircleRadius);
-    const double s = doc_.drawFrame.m_fMapScale;
-    const double latitude = doc_.drawFrame.m_fRefLatitude - s * y;
+    const double s = draw.m_fMapScale;
+    const double latitude = draw.m_fRefLatitude - s * y;
     const double ratio = LinearLatitudeRatioSingle(latitude);
     const int radius = s > 0 && ratio > 0 ? static_cast<int>(15000.0 / s / ratio) : 0;
     dc.Ellipse(x - radius, y - radius, x + radius, y + radius);
@@ -327,7 +329,7 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     m_nCircleRadius = radius;
     view_.State().m_strDragShape = "circle";
 
-    const double longitude = s * ratio * (x - doc_.pointer.m_nOverviewOriginX) + doc_.drawFrame.m_fRefLongitude;
+    const double longitude = s * ratio * (x - doc_.pointer.m_nOverviewOriginX) + draw.m_fRefLongitude;
     dc.TextOut(20, 80, "円（直径 3°)をドラッグ  " + vd::format("<%7.4f,%8.4f>", TenThousandthDegreesToDmsFractionalSeconds(latitude),
                                                                 TenThousandthDegreesToDmsFractionalSeconds(longitude)));
     view_.State().m_strDragCornerLon = vd::format("%8.4f", std::floor(longitude / 10000.0));
@@ -367,11 +369,12 @@ void ViewBaseMap::DrawAlbumPanel(vd::Dc& dc)
 
 void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     const int w = view_.State().m_nSavedWidth;
     const int h = view_.State().m_nSavedHeight;
-    doc_.drawFrame.m_fRefLatitude = 470000;
-    doc_.drawFrame.m_fRefLongitude = 1350000;
-    doc_.drawFrame.m_fMapScale = 850;
+    draw.m_fRefLatitude = 470000;
+    draw.m_fRefLongitude = 1350000;
+    draw.m_fMapScale = 850;
     if (flag == 0) {
         auto* coast = Dovanne().OnJapanCoastLineDraw.fn;
         if (coast)
@@ -417,6 +420,7 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
 
 void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     doc_.entry.m_nFileKind = CVeldoranDoc::GetFileKind(doc_.entry.m_strEntryTarget);
     const int kind = doc_.entry.m_nFileKind;
     int d;
@@ -425,8 +429,8 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     else
         d = kind >= 9 ? 33 : (m_nLocatorRows < 660 ? 33 : 38);
     // The item's extent (arc-seconds) comes from the block drawn last.
-    const int width = doc_.drawFrame.m_nMapPixelWidth * 10 / d;
-    const int height = doc_.drawFrame.m_nMapPixelHeight * 10 / d;
+    const int width = draw.m_nMapPixelWidth * 10 / d;
+    const int height = draw.m_nMapPixelHeight * 10 / d;
     const int left = view_.State().m_nSavedWidth - 9 - width;
     const int top = view_.State().m_nSavedHeight - height;
     if (left != m_nLocatorLeft || d != m_nLocatorScale || kind <= 4) {
@@ -441,7 +445,7 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     RenderReport report;
     {
         RenderContext context =
-            DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+            DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
         context.originX = view_.State().m_nMapOriginX;
         context.originY = view_.State().m_nMapOriginY;
         DrawItemLocatorMap(context, {.divisor = d,

@@ -255,7 +255,7 @@ void CVeldoranView::DrawMainMap(vd::Dc& dc)
     if (trackWord == "TRACK" && doc.position.m_nMapType == 1 && doc.position.m_nMapFrame < 3 &&
         doc.repaint.m_strLayerWord == "TRACKTRAIL") {
         if (doc.tracks.m_nTrackDisplay == 1 && !doc.tracks.m_strTrackFile.empty()) {
-            CMapRenderer renderer(&dc, &doc, m_nSavedWidth, m_nSavedHeight);
+            CMapRenderer renderer(&dc, &doc, m_drawFrame, m_nSavedWidth, m_nSavedHeight);
             vd::WaitCursor wait;
             DrawTracks(renderer);
         }

@@ -47,7 +47,7 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
     condition(0);
     {
         vd::WaitCursor wait;
-        CMapRenderer renderer(&dc, &doc, w, m_nSavedHeight);
+        CMapRenderer renderer(&dc, &doc, m_drawFrame, w, m_nSavedHeight);
         if (flag == 0) {
             doc.search.TakeDrawnSearch(renderer.DrawPlaceNames());
             // The repaint the drawing causes passes once, so the hits stay on the map.
@@ -65,7 +65,7 @@ void CVeldoranView::OnHidePlaceNames()
     CVeldoranDoc& doc = *m_pDoc;
     const int count = std::clamp(doc.search.m_nResultCount, 0, kSearchResultRoom);
     std::fill_n(doc.search.m_astrPlaceRecord.begin(), count, std::string());
-    doc.drawFrame.m_astrResultFileLine.clear();
+    m_drawFrame.m_astrResultFileLine.clear();
     doc.search.m_nPlaceNameLayer = -1;
     doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nFindPlaceKind = 1;

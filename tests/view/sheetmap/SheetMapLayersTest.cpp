@@ -67,7 +67,7 @@ protected:
     void Draw(int legendFlag = 0)
     {
         vd::RecordingDc dc;
-        CMapRenderer renderer(&dc, doc.get(), 1024, 768);
+        CMapRenderer renderer(&dc, doc.get(), drawFrame, 1024, 768);
         renderer.DrawSheetMap(0, legendFlag);
     }
 
@@ -76,6 +76,7 @@ protected:
     static float ScaleX() { return ScaleY() * (1.5f / 1.25f); }
     static std::string PerSecond() { return F(ScaleX() * 0.08888889f) + "," + F(ScaleY() * 0.13333334f) + ","; }
 
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
 };
 
@@ -138,7 +139,7 @@ TEST_F(SheetMapLayers, SubmarineLayersByMethodWithTheirLegend)
 TEST_F(SheetMapLayers, AlternativeLayoutDrawsTheMunicipalitySurfacesOnceAtTheNinthCell)
 {
     doc->position.m_nAltSheetLayout = 1;
-    doc->drawFrame.m_fMapScale = 2.5f;
+    drawFrame.m_fMapScale = 2.5f;
     Draw();
     EXPECT_EQ(Calls(), (std::vector<std::string>{
                            "OnCitySurfacePlain(3,11,10,129600,482400,122400,493200,1,2,2,1,2,0,0,1,2.5,0,10,30," +
@@ -177,16 +178,16 @@ TEST_F(SheetMapLayers, WhiteMapSurfacesOverTheBackgroundPicture)
 TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
 {
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 1024, 768);
+    CMapRenderer renderer(&dc, doc.get(), drawFrame, 1024, 768);
     doc->position.m_nClipIndexMap = 0;
     doc->pointer.m_nOverviewOriginX = 560;
     doc->position.m_nMapPjctn = 0;
-    SetPrefectureExtent(doc->drawFrame, 25, doc->position.m_nClipIndexMap);
+    SetPrefectureExtent(drawFrame, 25, doc->position.m_nClipIndexMap);
     renderer.ComputeSheetCodes();
-    const int north = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameNorth);
-    const int west = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameWest);
-    const int south = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameSouth);
-    const int east = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameEast);
+    const int north = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameNorth);
+    const int west = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameWest);
+    const int south = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameSouth);
+    const int east = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameEast);
     EXPECT_EQ(north, int(358000 * 0.36f));
     EXPECT_LT(south, north);
     EXPECT_LT(west, east);
@@ -199,7 +200,7 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
               std::string::npos)
         << calls[0];
     // XOFF is the overview's origin in the band projection's setting 0.
-    EXPECT_NE(calls[0].find("," + F(doc->drawFrame.m_fMapScale) + "," + F(1355000) + ",560,"), std::string::npos)
+    EXPECT_NE(calls[0].find("," + F(drawFrame.m_fMapScale) + "," + F(1355000) + ",560,"), std::string::npos)
         << calls[0];
 }
 
