@@ -21,6 +21,7 @@
 #include "view/menubars/MenuBars.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/overview/BevelBox.h"
+#include "view/overview/Overview.h"
 #include "view/pages/ViewPages.h"
 #include "view/prefmap/PrefectureStatisticsMap.h"
 #include "view/renderer/MapRenderer.h"
@@ -188,7 +189,8 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     }
     AfterMainMap(dc);
     if (doc_.spec.m_nPointerCoords == 1) {
-        const int top = view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : draw.m_nPanelTop - 4;
+        const int top =
+            view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : draw.m_nPanelTop - 4;
         DrawBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
@@ -218,8 +220,11 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
         view_.State().m_nPictureState = 1;
     } else if (sel > 3) {
         {
-            CMapRenderer renderer(&dc, &doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
-            renderer.DrawJapanOverview();
+            RenderReport report;
+            RenderContext context =
+                DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+            context.originX = doc_.pointer.m_nOverviewOriginX;
+            DrawOverview(context, {OverviewMap::PrefectureArea, doc_.repaint.m_nMapDisplayMode, doc_});
         }
         const int p = doc_.position.m_nPrefecture;
         std::string title;
@@ -265,8 +270,8 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     view_.State().m_nPageIndex = 0;
     RenderReport report;
     {
-        RenderContext context = DocumentRenderContext(dc, doc_, view_.DrawFrame(), view_.State().m_nSavedWidth,
-                                                      view_.State().m_nSavedHeight, report);
+        RenderContext context =
+            DocumentRenderContext(dc, doc_, view_.DrawFrame(), view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
         context.originX = size;
         DrawPrefectureStatisticsMap(context, {.dataOriginX = size});
     }

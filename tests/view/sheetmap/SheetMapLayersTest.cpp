@@ -11,6 +11,8 @@
 #include "platform/text/Format.h"
 #include "platform/ui/UiScript.h"
 #include "view/common/PrefectureExtents.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/OverviewDrawer.h"
 #include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
@@ -178,12 +180,13 @@ TEST_F(SheetMapLayers, WhiteMapSurfacesOverTheBackgroundPicture)
 TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
 {
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), drawFrame, 1024, 768);
     doc->position.m_nClipIndexMap = 0;
-    doc->pointer.m_nOverviewOriginX = 560;
     doc->position.m_nMapPjctn = 0;
     SetPrefectureExtent(drawFrame, 25, doc->position.m_nClipIndexMap);
-    renderer.ComputeSheetCodes();
+    RenderReport report;
+    RenderContext context = DocumentRenderContext(dc, *doc, drawFrame, 1024, 768, report);
+    context.originX = 560; // the overview's
+    OverviewDrawer(context, *doc).ComputeSheetCodes();
     const int north = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameNorth);
     const int west = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameWest);
     const int south = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameSouth);
