@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 // A document over a scratch application folder seeded with the sample data (the user's own
 // folder and profile are never touched).
+// The frame a view would own, kept with the document across runs.
+SheetDrawState drawFrame;
+
 CVeldoranDoc& OverviewDocument()
 {
     static std::unique_ptr<CVeldoranDoc> doc = [] {
@@ -43,7 +46,7 @@ CVeldoranDoc& OverviewDocument()
 void DrawCountry(vd::Dc& dc, CVeldoranDoc& doc)
 {
     RenderReport report;
-    RenderContext context = DocumentRenderContext(dc, doc, 1024, 768, report);
+    RenderContext context = DocumentRenderContext(dc, doc, drawFrame, 1024, 768, report);
     context.originX = doc.pointer.m_nOverviewOriginX;
     DrawOverview(context, {OverviewMap::CountryFrame, doc.repaint.m_nMapDisplayMode, doc});
 }
@@ -54,13 +57,13 @@ void BM_WholeCountryOverviewRepaint(benchmark::State& state)
     doc.position.m_nClipIndexMap = static_cast<int>(state.range(0));
     vd::ImageDc dc(1024, 768);
     DrawCountry(dc, doc);
-    if (doc.drawFrame.m_anKindTally[0] == 0 || bench::DrawnPixels(dc, dc.GetPixel(1023, 767)) < 10000) {
+    if (drawFrame.m_anKindTally[0] == 0 || bench::DrawnPixels(dc, dc.GetPixel(1023, 767)) < 10000) {
         state.SkipWithError("the overview or its points were not drawn");
         return;
     }
     for (auto _ : state)
         DrawCountry(dc, doc);
-    state.counters["points"] = static_cast<double>(doc.drawFrame.m_anKindTally[0]);
+    state.counters["points"] = static_cast<double>(drawFrame.m_anKindTally[0]);
 }
 BENCHMARK(BM_WholeCountryOverviewRepaint)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 

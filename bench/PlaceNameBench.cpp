@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr int kRecords = 470000;
 
+// The frame a view would own, kept with the document across runs.
+SheetDrawState drawFrame;
+
 CVeldoranDoc& AnnotationDocument()
 {
     static std::unique_ptr<CVeldoranDoc> doc = [] {
@@ -40,10 +43,10 @@ CVeldoranDoc& AnnotationDocument()
         d->environment.m_strAnnotationTable = vd::toWindowsPath((home / "tyuuki.csv").string()).value_or("");
         d->position.m_nMapFrame = 2;
         d->position.m_nMapMode = 9;
-        d->drawFrame.m_nBlockWestSec = 134 * 3600;
-        d->drawFrame.m_nBlockSouthSec = 122400;
-        d->drawFrame.m_fWhiteZoomX = 0.8f;
-        d->drawFrame.m_fWhiteZoomY = 0.8f;
+        drawFrame.m_nBlockWestSec = 134 * 3600;
+        drawFrame.m_nBlockSouthSec = 122400;
+        drawFrame.m_fWhiteZoomX = 0.8f;
+        drawFrame.m_fWhiteZoomY = 0.8f;
         d->search.m_nPlaceNameLayer = 0;
         d->search.m_nGnpfValue7 = 2;
         return d;
@@ -58,7 +61,7 @@ void BM_AnnotationSearchByArea(benchmark::State& state)
     for (auto _ : state) {
         doc.search.m_strGnpfText4 = "5235";
         RenderReport report;
-        doc.search.TakeDrawnSearch(DrawPlaceNameSearch(DocumentRenderContext(dc, doc, 1024, 768, report)));
+        doc.search.TakeDrawnSearch(DrawPlaceNameSearch(DocumentRenderContext(dc, doc, drawFrame, 1024, 768, report)));
     }
     if (doc.search.m_nResultDrawn == 0)
         state.SkipWithError("nothing drawn");

@@ -21,12 +21,12 @@ void BM_PointerMoveWithoutHit(benchmark::State& state)
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 49;
     for (int i = 0; i < 4999; ++i) {
-        doc->drawFrame.m_astrHitRecord[std::size_t(i)] = "地点 35.4000 140.3000 寺院 @:TEXT\\A.TXT";
-        doc->drawFrame.m_anHitX[std::size_t(i)] = std::int16_t(10 + (i * 37) % 960);
-        doc->drawFrame.m_anHitY[std::size_t(i)] = std::int16_t(30 + (i * 53) % 660);
+        view->DrawFrame().m_astrHitRecord[std::size_t(i)] = "地点 35.4000 140.3000 寺院 @:TEXT\\A.TXT";
+        view->DrawFrame().m_anHitX[std::size_t(i)] = std::int16_t(10 + (i * 37) % 960);
+        view->DrawFrame().m_anHitY[std::size_t(i)] = std::int16_t(30 + (i * 53) % 660);
     }
-    doc->drawFrame.m_astrHitRecord[4999] = "999";
-    doc->drawFrame.m_nSiteNameTipCount = 0;
+    view->DrawFrame().m_astrHitRecord[4999] = "999";
+    view->DrawFrame().m_nSiteNameTipCount = 0;
     vd::ImageDc dc(1024, 768);
     PointerActions& pointer = view->Pointer();
     for (auto _ : state) {

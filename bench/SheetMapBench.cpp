@@ -28,7 +28,7 @@ struct SheetView {
     vd::FrameWindow frame;
 };
 
-CVeldoranDoc& SheetDocument()
+SheetView& Sheet()
 {
     static SheetView* made = [] {
         bench::ScratchHome();
@@ -50,14 +50,14 @@ CVeldoranDoc& SheetDocument()
         d.spec.m_nPrefBorder = 1;
         return v;
     }();
-    return *made->doc;
+    return *made;
 }
 
 // The first pass of the layered map, as the view draws it.
-void DrawSheetBlock(vd::ImageDc& dc, CVeldoranDoc& doc)
+void DrawSheetBlock(vd::ImageDc& dc, CVeldoranDoc& doc, SheetDrawState& draw)
 {
     RenderReport report;
-    RenderContext context = DocumentRenderContext(dc, doc, 1024, 768, report);
+    RenderContext context = DocumentRenderContext(dc, doc, draw, 1024, 768, report);
     context.originX = kSheetMapOriginX;
     context.originY = kSheetMapOriginY;
     DrawSheetMap(context, {doc, MapDrawSettings::Of(doc), 0, 1});
@@ -65,16 +65,17 @@ void DrawSheetBlock(vd::ImageDc& dc, CVeldoranDoc& doc)
 
 void BM_SheetBlockRepaint(benchmark::State& state)
 {
-    CVeldoranDoc& doc = SheetDocument();
+    CVeldoranDoc& doc = *Sheet().doc;
+    SheetDrawState& drawFrame = static_cast<CVeldoranView*>(Sheet().frame.GetActiveView())->DrawFrame();
     vd::ImageDc dc(1024, 768);
-    DrawSheetBlock(dc, doc);
+    DrawSheetBlock(dc, doc, drawFrame);
     if (bench::DrawnPixels(dc) < 10000) {
         state.SkipWithError("the sheet block was not drawn");
         return;
     }
     for (auto _ : state)
-        DrawSheetBlock(dc, doc);
-    state.counters["height"] = doc.drawFrame.m_nMapPixelHeight;
+        DrawSheetBlock(dc, doc, drawFrame);
+    state.counters["height"] = drawFrame.m_nMapPixelHeight;
 }
 BENCHMARK(BM_SheetBlockRepaint)->Unit(benchmark::kMillisecond);
 

@@ -2,9 +2,10 @@
 // What drawing a map changes: the frame drawn last, the block's cells and pixel sizes, the record
 // placed last, the point record list, the hit and tip lists with their label layout, the tallies,
 // a search's result-file lines, the current DIB, the data-source list's page and the settings a
-// draw switches for a while. The document holds it as its member `drawFrame`; a renderer is lent
-// it for one draw and writes nothing else (the document it reads is const). Its long lists are
-// built when a draw first uses them.
+// draw switches for a while. The view owns it: it lends it to a renderer for one draw (which writes
+// nothing else; the document it reads is const), its pieces read and write it between draws, and
+// a document command that reads it is handed it by the view. Its long lists are built when a draw
+// first uses them.
 #include "app/document/LazyArray.h"
 #include "platform/dc/Dib.h"
 #include "platform/dc/GdiObjects.h"

@@ -242,10 +242,14 @@ CVeldoranDoc::CVeldoranDoc()
         pointer.m_nMouseDrag = pointer.m_nMouseDragCopy = 1;
 
     OnCommand(kEnvironmentSettingsCommand, [this] { OnEnvironmentSettings(); });
-    ConnectMapDisplaySpecCommands(*this);
     RegisterLayerCommands();
     RegisterDocumentCommands();
-    RegisterRouteCommands();
+}
+
+void CVeldoranDoc::ConnectFrameCommands(SheetDrawState& draw)
+{
+    ConnectMapDisplaySpecCommands(*this, draw);
+    RegisterRouteCommands(draw);
 }
 
 void CVeldoranDoc::ReadRegions()

@@ -30,7 +30,6 @@
 #include "app/settings/MapDisplaySettings.h"
 #include "app/statistics/StatisticsRanking.h"
 #include "app/statistics/StatisticsSelection.h"
-#include "app/tracks/TrackHeaderRead.h"
 #include "platform/dc/GdiObjects.h"
 #include "platform/ui/Document.h"
 #include "userdata/PlaceNameClasses.h"
@@ -77,32 +76,22 @@ public:
     void ShowSheetAt(const std::string& longitude, const std::string& latitude);
     // Marked sheets of the index count only while the wide-area submarine layout is shown.
     bool MarkedSheetsAdmitted() const;
+    // The commands that read or scale the draw frame, connected by the view that owns it and lends
+    // it to them (a test lends its own).
+    void ConnectFrameCommands(SheetDrawState& draw);
     // Asks every view of the frame to update (or, when set, repaint.m_fnUpdateAllViews: tests
     // without a frame).
     void UpdateAllViews();
 
     // The current DIB and the hill-shaded sheet (VeldoranDocDib.cpp, VeldoranDocRelief.cpp).
     // The drawing forms write the DIB, the relief header and the relief file into `draw`.
-    int LoadDib(const std::string& path, int paletteMode) { return LoadDib(drawFrame, path, paletteMode); }
     int LoadDib(SheetDrawState& draw, const std::string& path, int paletteMode) const;
-    void InitDibData(int paletteMode) { InitDibData(drawFrame, paletteMode); }
     void InitDibData(SheetDrawState& draw, int paletteMode) const;
-    int MakeReliefBitmap(const std::string& name, float scale, float metresPerSecondEw)
-    {
-        return MakeReliefBitmap(drawFrame, name, scale, metresPerSecondEw);
-    }
     int MakeReliefBitmap(SheetDrawState& draw, const std::string& name, float scale, float metresPerSecondEw) const;
 
     // Registered points and place names (userdata/): the point data file, place-name kinds and
     // filters, and where a record falls on the map.
-    // Mode 1 reads `path`, mode 6 the data file; the drawing form reads `path` in both and writes
-    // the record list into `draw`.
-    int LoadVisibleRecords(const std::string& path, const std::string& west, const std::string& south,
-                           const std::string& east, const std::string& north, int mode)
-    {
-        return LoadVisibleRecords(drawFrame, mode == 6 ? registered.m_strDataFile : path, west, south, east, north,
-                                  mode);
-    }
+    // Reads `path` (the caller names the data file in mode 6) and writes the record list into `draw`.
     int LoadVisibleRecords(SheetDrawState& draw, const std::string& path, const std::string& west,
                            const std::string& south, const std::string& east, const std::string& north,
                            int mode) const;
@@ -119,22 +108,10 @@ public:
     // sheet of the searched prefecture or municipality.
     void RetrievePlaceNames();
     // The drawing forms write the record placed last into `draw`.
-    int ProjectRecordToSheet(const std::string& record, int offsetX, int offsetY, int westSeconds,
-                             int southSeconds, int index)
-    {
-        return ProjectRecordToSheet(drawFrame, record, offsetX, offsetY, westSeconds, southSeconds, index);
-    }
-    int ProjectRecordToSheet(SheetDrawState& draw, const std::string& record, int offsetX, int offsetY,
-                             int westSeconds, int southSeconds, int index) const;
-    int ProjectRecordToRegion(const std::string& record, int offsetX, int index, float ratio)
-    {
-        return ProjectRecordToRegion(drawFrame, record, offsetX, index, ratio);
-    }
+    int ProjectRecordToSheet(SheetDrawState& draw, const std::string& record, int offsetX, int offsetY, int westSeconds,
+                             int southSeconds, int index) const;
     int ProjectRecordToRegion(SheetDrawState& draw, const std::string& record, int offsetX, int index,
                               float ratio) const;
-    // The header line of a waypoint/track text, its format and point columns into drawFrame
-    // (app/tracks/TrackHeaderRead.h).
-    std::string ReadTrackHeader(const std::string& path) { return ::ReadTrackHeader(drawFrame, path); }
     // The south-west corner of the sheet where the described track starts, into m_astrWork50A
     // entries 0 (latitude) and 1 (longitude); both empty when unknown.
     void DescribeTrackFile();
@@ -172,10 +149,6 @@ public:
     void ExcludeForGeology(bool geologyOn);
     void SwitchSeismicOff();
     // Sets the frame texts from the current sheet, the block around it or the bounds given.
-    void SetFrameBounds(int north, int west, int south, int east)
-    {
-        SetFrameBounds(drawFrame, north, west, south, east);
-    }
     void SetFrameBounds(SheetDrawState& draw, int north, int west, int south, int east) const;
 
     // The map type and the document commands of the File, View and Mapping menus
@@ -240,14 +213,17 @@ public:
     // Route and area maps (app/routes/): the choice of a registered map (kind 0 routes, 1 areas)
     // and the map a registered point's record names, loaded into m_astrRoutePoint ("999" after
     // the last line) and shown as the sheet block around it (map mode 3).
-    void ShowRouteInformation(int kind);
-    void LoadRouteFromItem(const std::string& record);
-    // The text and picture selection of the registered points (commands 32892, 32896).
-    void SelectText();
-    void SelectPicture();
+    // The block's zooms in `draw` are scaled to the 3 x 3 block.
+    void ShowRouteInformation(SheetDrawState& draw, int kind);
+    void LoadRouteFromItem(SheetDrawState& draw, const std::string& record);
+    // The text and picture selection of the registered points (commands 32892, 32896); the dialog
+    // is handed the frame's bounds from `draw`.
+    void SelectText(const SheetDrawState& draw);
+    void SelectPicture(const SheetDrawState& draw);
 
     // 地図の表示仕様 (app/settings/): the dialog on the map display settings.
-    void EditMapDisplaySpec();
+    // The dialog shows the number of place names `draw` holds.
+    void EditMapDisplaySpec(const SheetDrawState& draw);
 
     // The document's state, in parts (each header says what it holds and who writes it). A caller
     // that needs one part takes a reference to that part, not the whole document.
@@ -272,16 +248,13 @@ public:
     SeismicSelection seismic;
     DepthSelection depth;
     LayerChoice layerChoice;
-    // What the last draw left: the frame, block, record list, hit and tip lists,
-    // the DIB. The view lends it to the renderer for a draw; commands read it afterwards.
-    SheetDrawState drawFrame;
 
 private:
     void RegisterLayerCommands();
     void RegisterDocumentCommands();
-    void RegisterRouteCommands();
-    // The 3 x 3 sheet block a route is shown in, its scales kept for the same map scale.
-    void SwitchToRouteBlock();
+    void RegisterRouteCommands(SheetDrawState& draw);
+    // The 3 x 3 sheet block a route is shown in, the frame's zooms scaled for the same map scale.
+    void SwitchToRouteBlock(SheetDrawState& draw);
     // A route file's lines into m_astrRoutePoint; false (the list unchanged) without the file.
     bool LoadRouteLines(const std::string& path);
     // The chosen text as a text page, or in TOVENDLG's text dialog.

@@ -6,8 +6,6 @@
 
 CVeldoranDoc::~CVeldoranDoc()
 {
-    drawFrame.m_hDib = vd::Dib();
-    drawFrame.m_pDibPalette.DeleteObject();
     entry.m_bmpPicture = vd::Dib();
     ProfileStoreWriter profile;
     WriteSettingsBack(profile);

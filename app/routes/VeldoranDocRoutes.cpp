@@ -36,28 +36,28 @@ RouteChoice SplitRouteChoice(const std::string& answer)
 
 } // namespace
 
-void CVeldoranDoc::RegisterRouteCommands()
+void CVeldoranDoc::RegisterRouteCommands(SheetDrawState& draw)
 {
-    OnCommand(kRouteMapCommand, [this] { ShowRouteInformation(0); });
+    OnCommand(kRouteMapCommand, [this, &draw] { ShowRouteInformation(draw, 0); });
     for (int id : kAreaMapCommands)
-        OnCommand(id, [this] { ShowRouteInformation(1); });
+        OnCommand(id, [this, &draw] { ShowRouteInformation(draw, 1); });
     for (int id : kIndexMapCommands)
         OnCommand(id, [this] { OnRouteAreaIndexMap(); });
     for (int id : {32892, 32896})
         OnUpdateCommandUI(id, [this](vd::CmdUI& ui) { ui.Enable(position.m_nMapType <= 2); });
-    OnCommand(32892, [this] { SelectText(); });
-    OnCommand(32896, [this] { SelectPicture(); });
+    OnCommand(32892, [this, &draw] { SelectText(draw); });
+    OnCommand(32896, [this, &draw] { SelectPicture(draw); });
 }
 
-void CVeldoranDoc::SwitchToRouteBlock()
+void CVeldoranDoc::SwitchToRouteBlock(SheetDrawState& draw)
 {
     // From one sheet the block shows three sheets a side, from a 5 x 5 block five thirds as many.
     if (position.m_nMapFrame == 1) {
-        drawFrame.m_fWhiteZoomX *= 0.33333334f;
-        drawFrame.m_fWhiteZoomY *= 0.33333334f;
+        draw.m_fWhiteZoomX *= 0.33333334f;
+        draw.m_fWhiteZoomY *= 0.33333334f;
     } else if (position.m_nMapFrame == 2 && position.m_nMapMode == 25) {
-        drawFrame.m_fWhiteZoomX *= 1.6666666f;
-        drawFrame.m_fWhiteZoomY *= 1.6666666f;
+        draw.m_fWhiteZoomX *= 1.6666666f;
+        draw.m_fWhiteZoomY *= 1.6666666f;
     }
     position.m_nMapFrame = 2;
     position.m_nMapFrameCopy2 = 2;
@@ -79,7 +79,7 @@ bool CVeldoranDoc::LoadRouteLines(const std::string& path)
     return true;
 }
 
-void CVeldoranDoc::ShowRouteInformation(int kind)
+void CVeldoranDoc::ShowRouteInformation(SheetDrawState& draw, int kind)
 {
     auto* choose = Tovendlg().OnRouteInformation.fn;
     repaint.m_bDialogOpen = 1;
@@ -93,7 +93,7 @@ void CVeldoranDoc::ShowRouteInformation(int kind)
     routes.m_strRoutePlayMode = choice.playMode;
     if (FileExists(choice.path) != 1)
         return;
-    SwitchToRouteBlock();
+    SwitchToRouteBlock(draw);
     if (!LoadRouteLines(choice.path))
         return;
     // A route shown after an area is drawn as a route again.
@@ -103,12 +103,12 @@ void CVeldoranDoc::ShowRouteInformation(int kind)
     UpdateAllViews();
 }
 
-void CVeldoranDoc::LoadRouteFromItem(const std::string& record)
+void CVeldoranDoc::LoadRouteFromItem(SheetDrawState& draw, const std::string& record)
 {
     const std::string path(AfterFields(record, 4));
     if (FileExists(path) != 1)
         return;
-    SwitchToRouteBlock();
+    SwitchToRouteBlock(draw);
     position.m_nMapType = 1;
     const bool route = AfterFields(record, 3).find("ルート") != std::string_view::npos;
     if (!LoadRouteLines(path))

@@ -35,7 +35,8 @@ static void LoadSelectableRecords(CVeldoranDoc& doc)
     }
 }
 
-static void HandOver(const CVeldoranDoc& doc, CDlgSelectTextPicture& dialog, const char* mode)
+static void HandOver(const CVeldoranDoc& doc, const SheetDrawState& draw, CDlgSelectTextPicture& dialog,
+                     const char* mode)
 {
     dialog.m_strMode = mode;
     dialog.m_strRegion = doc.registered.m_strRegionName;
@@ -43,10 +44,10 @@ static void HandOver(const CVeldoranDoc& doc, CDlgSelectTextPicture& dialog, con
     dialog.m_divisions = {doc.registered.m_astrDivName, doc.registered.m_astrDivSwX, doc.registered.m_astrDivSwY,
                           doc.registered.m_astrDivNeX, doc.registered.m_astrDivNeY};
     dialog.m_bDivisionsChanged = doc.registered.m_nDivisionEdited == 1 ? 1 : 0;
-    dialog.m_strFrameNorth = doc.drawFrame.m_strFrameNorth;
-    dialog.m_strFrameEast = doc.drawFrame.m_strFrameEast;
-    dialog.m_strFrameSouth = doc.drawFrame.m_strFrameSouth;
-    dialog.m_strFrameWest = doc.drawFrame.m_strFrameWest;
+    dialog.m_strFrameNorth = draw.m_strFrameNorth;
+    dialog.m_strFrameEast = draw.m_strFrameEast;
+    dialog.m_strFrameSouth = draw.m_strFrameSouth;
+    dialog.m_strFrameWest = draw.m_strFrameWest;
 }
 
 static void TakeBack(CVeldoranDoc& doc, const CDlgSelectTextPicture& dialog)
@@ -93,7 +94,7 @@ void CVeldoranDoc::ShowChosenText()
     UpdateAllViews();
 }
 
-void CVeldoranDoc::SelectText()
+void CVeldoranDoc::SelectText(const SheetDrawState& draw)
 {
     LoadSelectableRecords(*this);
     CDlgSelectTextPicture dialog;
@@ -124,7 +125,7 @@ void CVeldoranDoc::SelectText()
         dialog.m_astrLongitude[std::size_t(slot)] = longitude;
         ++slot;
     }
-    HandOver(*this, dialog, "TEXT");
+    HandOver(*this, draw, dialog, "TEXT");
     if (RunSelection(*this, dialog)) {
         TakeBack(*this, dialog);
         entry.m_strEntryParam = dialog.m_strFile1;
@@ -141,7 +142,7 @@ void CVeldoranDoc::SelectText()
     KeepDisplay(*this);
 }
 
-void CVeldoranDoc::SelectPicture()
+void CVeldoranDoc::SelectPicture(const SheetDrawState& draw)
 {
     LoadSelectableRecords(*this);
     CDlgSelectTextPicture dialog;
@@ -170,7 +171,7 @@ void CVeldoranDoc::SelectPicture()
         dialog.m_astrLongitude[std::size_t(slot)] = longitude;
         ++slot;
     }
-    HandOver(*this, dialog, "BMP");
+    HandOver(*this, draw, dialog, "BMP");
     if (RunSelection(*this, dialog)) {
         TakeBack(*this, dialog);
         entry.m_strEntryTitle = dialog.m_strName;

@@ -49,11 +49,11 @@ void ForEachEdited(Doc& doc, Spec& spec, Move move)
 
 } // namespace
 
-MapDisplaySpec ReadMapDisplaySpec(const CVeldoranDoc& doc)
+MapDisplaySpec ReadMapDisplaySpec(const CVeldoranDoc& doc, const SheetDrawState& draw)
 {
     MapDisplaySpec spec;
     ForEachEdited(doc, spec, [](const auto& docValue, auto& copy) { copy = docValue; });
-    spec.placeName.m_nPlaceNameInMap = doc.drawFrame.m_nPlaceNameInMap;
+    spec.placeName.m_nPlaceNameInMap = draw.m_nPlaceNameInMap;
     spec.placeName.m_nPlaceNameTotal = doc.spec.m_nPlaceNameTotal;
     spec.placeName.m_strSiteNameFile = doc.environment.m_strSiteNameFile;
     spec.whiteMap.m_nMapType = doc.position.m_nMapType;

@@ -7,6 +7,7 @@
 #include <string>
 
 class CVeldoranDoc;
+struct SheetDrawState;
 
 // Page 地名.
 struct PlaceNameSpec {
@@ -80,9 +81,10 @@ struct MapDisplaySpec {
     int m_nSpecDialogTab = 0;
 };
 
-// The document's values. The white-map figure is taken only on a sheet map (map type 1); on
-// other maps the third border colour keeps its own caption.
-MapDisplaySpec ReadMapDisplaySpec(const CVeldoranDoc& doc);
+// The document's values and the place names counted in the last draw (`draw`). The white-map
+// figure is taken only on a sheet map (map type 1); on other maps the third border colour keeps
+// its own caption.
+MapDisplaySpec ReadMapDisplaySpec(const CVeldoranDoc& doc, const SheetDrawState& draw);
 // Copies the edited values back (not the shown-only ones: map type, counts, place-name file,
 // folders, editor, and the figure, which the dialog only shows).
 void WriteMapDisplaySpec(CVeldoranDoc& doc, const MapDisplaySpec& spec);

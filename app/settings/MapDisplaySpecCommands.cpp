@@ -2,8 +2,8 @@
 
 #include "app/document/VeldoranDoc.h"
 
-void ConnectMapDisplaySpecCommands(CVeldoranDoc& doc)
+void ConnectMapDisplaySpecCommands(CVeldoranDoc& doc, const SheetDrawState& draw)
 {
     for (int id : {ID_MAP_DISPLAY_SPEC, ID_MAP_DISPLAY_SPEC_POPUP})
-        doc.OnCommand(id, [&doc] { doc.EditMapDisplaySpec(); });
+        doc.OnCommand(id, [&doc, &draw] { doc.EditMapDisplaySpec(draw); });
 }

@@ -8,9 +8,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/FrameWindow.h"
 
-void CVeldoranDoc::EditMapDisplaySpec()
+void CVeldoranDoc::EditMapDisplaySpec(const SheetDrawState& draw)
 {
-    const MapDisplaySpec before = ReadMapDisplaySpec(*this);
+    const MapDisplaySpec before = ReadMapDisplaySpec(*this, draw);
     MapDisplaySpec after = before;
     {
         vd::Application* app = vd::Application::current();

@@ -36,11 +36,12 @@ int usage()
 bool drawOverview(vd::ImageDc& dc)
 {
     CVeldoranDoc doc;
+    SheetDrawState drawFrame;
     doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nOverviewOriginX = 560;
     doc.position.m_nClipIndexMap = 2;
     RenderReport report;
-    RenderContext context = DocumentRenderContext(dc, doc, kWidth, kHeight, report);
+    RenderContext context = DocumentRenderContext(dc, doc, drawFrame, kWidth, kHeight, report);
     context.originX = doc.pointer.m_nOverviewOriginX;
     DrawOverview(context, {OverviewMap::CountryFrame, doc.repaint.m_nMapDisplayMode, doc});
     return true;

@@ -28,11 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     vd::fuzz::initialise();
     CVeldoranDoc& doc = vd::fuzz::document();
+    SheetDrawState& drawFrame = vd::fuzz::drawFrame();
     const std::string path = vd::fuzz::writeApplicationFile("Fuzz/picture.bmp", data, size);
 
     for (const int paletteMode : {0, 1, 2}) {
-        if (doc.LoadDib(path, paletteMode) == 1)
-            paint(doc.drawFrame.m_hDib, &doc.drawFrame.m_pDibPalette);
+        if (doc.LoadDib(drawFrame, path, paletteMode) == 1)
+            paint(drawFrame.m_hDib, &drawFrame.m_pDibPalette);
     }
     LoadBmpPicture(doc.entry, path);
     if (doc.entry.m_bPictureLoaded == 1)
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A relief sheet is a greyscale bitmap of the figures folder; the shaded copy is read back.
     const std::string figures = doc.folders.m_strMapFigureDir;
     doc.folders.m_strMapFigureDir = vd::fuzz::applicationFolderWin() + "Fuzz\\";
-    if (doc.MakeReliefBitmap("picture", 1.f, 25.f) == 1)
+    if (doc.MakeReliefBitmap(drawFrame, "picture", 1.f, 25.f) == 1)
         paint(ReadDibFile(doc.folders.m_strMapFigureDir + "relief.bmp"), nullptr);
     doc.folders.m_strMapFigureDir = figures;
     return 0;

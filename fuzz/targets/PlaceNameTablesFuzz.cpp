@@ -24,13 +24,14 @@ void vd::fuzz::startTarget()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CVeldoranDoc& doc = vd::fuzz::document();
+    SheetDrawState& drawFrame = vd::fuzz::drawFrame();
     doc.environment.m_strAnnotationTable = vd::fuzz::writeApplicationFile("Fuzz/tyuuki.csv", data, size);
     doc.environment.m_strPublicFacilityTable = vd::fuzz::writeApplicationFile("Fuzz/koukyou.csv", data, size);
     doc.position.m_nMapFrame = 1;
-    doc.drawFrame.m_nBlockWestSec = 486000;
-    doc.drawFrame.m_nBlockSouthSec = 124800;
-    doc.drawFrame.m_fWhiteZoomX = 0.4f;
-    doc.drawFrame.m_fWhiteZoomY = 0.3f;
+    drawFrame.m_nBlockWestSec = 486000;
+    drawFrame.m_nBlockSouthSec = 124800;
+    drawFrame.m_fWhiteZoomX = 0.4f;
+    drawFrame.m_fWhiteZoomY = 0.3f;
     doc.search.m_nGnpfValue7 = 2;
     doc.search.m_nGnpfValue1 = 1;
     // The typed search texts (area, prefecture, contained word): none, and the input's first lines.
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             doc.search.m_strGnpfText0 = vd::fuzz::applicationFolderWin() + "Fuzz\\result.dat";
             vd::RecordingDc dc;
             RenderReport report;
-            const RenderContext context = DocumentRenderContext(dc, doc, 160, 120, report);
+            const RenderContext context = DocumentRenderContext(dc, doc, drawFrame, 160, 120, report);
             doc.search.TakeDrawnSearch(DrawPlaceNameSearch(context));
             doc.search.m_nResultDrawn = DrawKeptSearchResults(context);
         }

@@ -18,6 +18,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CVeldoranDoc& doc = vd::fuzz::document();
+    SheetDrawState& drawFrame = vd::fuzz::drawFrame();
     static const bool bound = (vd::fuzz::loadDrawingLibraries(), true);
     (void)bound;
     const std::string dataFile = vd::fuzz::writeApplicationFile("Fuzz/POINTS.DAT", data, size);
@@ -27,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vd::fuzz::writeApplicationFile("Fuzz/NpSymbol.dat", data, size);
 
     doc.registered.m_strDataFile = dataFile;
-    doc.LoadVisibleRecords(dataFile, "130.0000", "30.0000", "145.0000", "45.0000", 6);
-    doc.LoadVisibleRecords(dataFile, "000.0000", "00.0000", "999.9999", "99.9999", 3);
+    doc.LoadVisibleRecords(drawFrame, dataFile, "130.0000", "30.0000", "145.0000", "45.0000", 6);
+    doc.LoadVisibleRecords(drawFrame, dataFile, "000.0000", "00.0000", "999.9999", "99.9999", 3);
     doc.LoadRecordList(dataFile, "first");
     doc.LoadRecordList(dataFile, "next");
     for (int i = 0; i < 8 && doc.registered.m_astrPointRecord[i] != kListEnd; ++i) {
@@ -53,12 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vd::fuzz::writeApplicationFile("Fuzz/history.dat", data, size);
     {
         RenderReport report;
-        RenderContext context = DocumentRenderContext(dc, doc, 160, 120, report);
+        RenderContext context = DocumentRenderContext(dc, doc, drawFrame, 160, 120, report);
         context.originX = doc.pointer.m_nOverviewOriginX;
         OverviewDrawer overview(context, doc);
         overview.DrawPoints(1, 0, 0);
         overview.DrawPoints(0, 1, 1.25f);
-        doc.drawFrame.m_nSourcePage = 0;
+        drawFrame.m_nSourcePage = 0;
         overview.DrawDataSourceList();
     }
     doc.folders.m_strSourceDir = sourceFolder;

@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const std::string path = vd::fuzz::writeInputFile("RouteFileLinesFuzz", ".dat", data + 1, size - 1);
     CVeldoranDoc& doc = vd::fuzz::document();
+    SheetDrawState& drawFrame = vd::fuzz::drawFrame();
     doc.repaint.m_fnUpdateAllViews = [] {};
-    doc.LoadRouteFromItem(std::string("京都 35.0000 135.4500 ") + (data[0] & 1 ? "ルート " : "エリア ") + path);
+    doc.LoadRouteFromItem(drawFrame,
+                          std::string("京都 35.0000 135.4500 ") + (data[0] & 1 ? "ルート " : "エリア ") + path);
     for (int i = 0; i < doc.routes.m_nRouteLineCount; ++i)
         for (int field = 0; field < 5; ++field)
             LineField(doc.routes.m_astrRoutePoint[std::size_t(i)], field);

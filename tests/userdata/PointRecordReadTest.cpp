@@ -31,12 +31,15 @@ protected:
     {
         doc = MakeDocument();
         doc->registered.m_strDataFile = WriteFixture("SOURCE/history.dat", Cp932Lines(kPointFile)).winPath;
-        doc->drawFrame.m_astrPointRecord.fill("stale");
+        drawFrame.m_astrPointRecord.fill("stale");
     }
     int LoadFrame(int mode, const std::string& path = "")
     {
-        return doc->LoadVisibleRecords(path, "139.0000", "35.0000", "140.0000", "36.0000", mode);
+        // Mode 6 reads the data file, as the sheet map's points do.
+        return doc->LoadVisibleRecords(drawFrame, mode == 6 ? doc->registered.m_strDataFile : path, "139.0000",
+                                       "35.0000", "140.0000", "36.0000", mode);
     }
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
 };
 
@@ -67,8 +70,8 @@ TEST_F(PointRecordRead, KeepsTheRecordsInsideTheFrameForEachModeAndFilter)
         doc->spec.m_nKindData = c.kindData;
         // Every record is counted, inside the frame or not.
         EXPECT_EQ(LoadFrame(c.mode), 10) << c.what;
-        EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord), c.kept) << c.what;
-        EXPECT_EQ(doc->drawFrame.m_astrPointRecord[c.kept.size()], "999") << c.what;
+        EXPECT_EQ(Listed(drawFrame.m_astrPointRecord), c.kept) << c.what;
+        EXPECT_EQ(drawFrame.m_astrPointRecord[c.kept.size()], "999") << c.what;
     }
 }
 
@@ -80,12 +83,12 @@ TEST_F(PointRecordRead, PlainListModeReadsTheGivenFileWithoutFiltersAndRemembers
     const Fixture names = WriteFixture("placenmn.dat", Cp932Lines({"; 地名", "大島 35.3000 139.2000",
                                                                     "江ノ島 35.1757 139.2848", "遠い島 24.2000 123.5000"}));
     EXPECT_EQ(LoadFrame(1, names.winPath), 3);
-    EXPECT_EQ(doc->drawFrame.m_nLastListCount, 3);
-    EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord),
+    EXPECT_EQ(drawFrame.m_nLastListCount, 3);
+    EXPECT_EQ(Listed(drawFrame.m_astrPointRecord),
               (std::vector<std::string>{"大島 35.3000 139.2000", "江ノ島 35.1757 139.2848"}));
     // Mode 6 leaves the plain-list count alone.
     LoadFrame(6);
-    EXPECT_EQ(doc->drawFrame.m_nLastListCount, 3);
+    EXPECT_EQ(drawFrame.m_nLastListCount, 3);
 }
 
 // A draw of the common area reads its own file into the draw's state: the document's data file
@@ -100,7 +103,7 @@ TEST_F(PointRecordRead, DrawingFormReadsTheGivenFileIntoTheGivenState)
     EXPECT_EQ(doc->LoadVisibleRecords(draw, common.winPath, "139.0000", "35.0000", "140.0000", "36.0000", 6), 3);
     EXPECT_EQ(Listed(draw.m_astrPointRecord), (std::vector<std::string>{kTokyo, kanaLatitude}));
     EXPECT_EQ(doc->registered.m_strDataFile, dataFile);
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "stale");
+    EXPECT_EQ(drawFrame.m_astrPointRecord[0], "stale");
 }
 
 TEST_F(PointRecordRead, MissingFilesOtherModesAndCommentOnlyFilesGiveAnEmptyList)
@@ -116,14 +119,14 @@ TEST_F(PointRecordRead, MissingFilesOtherModesAndCommentOnlyFilesGiveAnEmptyList
                           {"empty path", 1, ""},
                           {"unknown mode", 2, comments.winPath}};
     for (const Case& c : cases) {
-        doc->drawFrame.m_nLastListCount = 77;
-        doc->drawFrame.m_astrPointRecord[0] = "stale";
+        drawFrame.m_nLastListCount = 77;
+        drawFrame.m_astrPointRecord[0] = "stale";
         EXPECT_EQ(LoadFrame(c.mode, c.path), 0) << c.what;
-        EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999") << c.what;
+        EXPECT_EQ(drawFrame.m_astrPointRecord[0], "999") << c.what;
     }
     doc->registered.m_strDataFile = vd::applicationFolder() + "none.dat";
     EXPECT_EQ(LoadFrame(6), 0);
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999");
+    EXPECT_EQ(drawFrame.m_astrPointRecord[0], "999");
 }
 
 TEST_F(PointRecordRead, TheListStopsAtItsBoundWithRoomForTheEndMark)
@@ -133,8 +136,8 @@ TEST_F(PointRecordRead, TheListStopsAtItsBoundWithRoomForTheEndMark)
         lines.push_back(vd::format("地点%d 35.3000 139.3000 項目", n));
     doc->registered.m_strDataFile = WriteFixture("SOURCE/Source1.dat", Cp932Lines(lines)).winPath;
     EXPECT_EQ(LoadFrame(6), 6000);
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4998], lines[4998]);
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[4999], "999");
+    EXPECT_EQ(drawFrame.m_astrPointRecord[4998], lines[4998]);
+    EXPECT_EQ(drawFrame.m_astrPointRecord[4999], "999");
 }
 
 TEST_F(PointRecordRead, ALongLineIsOneRecordNotSeveral)
@@ -147,7 +150,7 @@ TEST_F(PointRecordRead, ALongLineIsOneRecordNotSeveral)
     const std::string piece = "35.3000 139.3000 139.3000 x";
     doc->registered.m_strDataFile = WriteFixture("SOURCE/history.dat", Cp932Lines({longRecord, piece})).winPath;
     EXPECT_EQ(LoadFrame(6), 2);
-    EXPECT_EQ(Listed(doc->drawFrame.m_astrPointRecord), (std::vector<std::string>{longRecord}));
+    EXPECT_EQ(Listed(drawFrame.m_astrPointRecord), (std::vector<std::string>{longRecord}));
 }
 
 TEST_F(PointRecordRead, RecordListReadsFirstAndAppendsAfterTheEndMark)

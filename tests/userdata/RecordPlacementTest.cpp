@@ -19,14 +19,15 @@ protected:
     void SetUp() override
     {
         doc = MakeDocument();
-        doc->drawFrame.m_nPointDrawKind = 6;
-        doc->drawFrame.m_nPointLevel = 0;
+        drawFrame.m_nPointDrawKind = 6;
+        drawFrame.m_nPointLevel = 0;
     }
     void Place(const std::string& record, int offsetX, int offsetY, int west = kWest, int south = kSouth,
                int index = 0)
     {
-        value = doc->ProjectRecordToSheet(record, offsetX, offsetY, west, south, index);
+        value = doc->ProjectRecordToSheet(drawFrame, record, offsetX, offsetY, west, south, index);
     }
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
     int value = 0;
 };
@@ -34,7 +35,7 @@ protected:
 TEST_F(RecordPlacement, OneSheet)
 {
     doc->position.m_nMapFrame = 1;
-    doc->drawFrame.m_fPointScaleX = doc->drawFrame.m_fPointScaleY = 2.0f;
+    drawFrame.m_fPointScaleX = drawFrame.m_fPointScaleY = 2.0f;
     const struct {
         const char* record;
         int offsetY;
@@ -48,22 +49,22 @@ TEST_F(RecordPlacement, OneSheet)
     };
     for (const auto& c : cases) {
         Place(c.record, 10, c.offsetY);
-        EXPECT_EQ(doc->drawFrame.m_nPointX, c.x) << c.record << " " << c.offsetY;
+        EXPECT_EQ(drawFrame.m_nPointX, c.x) << c.record << " " << c.offsetY;
         if (c.x != -1) {
-            EXPECT_EQ(doc->drawFrame.m_nPointY, c.y) << c.record;
+            EXPECT_EQ(drawFrame.m_nPointY, c.y) << c.record;
         }
         EXPECT_EQ(value, c.x == -1 ? -1 : 1) << c.record;
     }
-    EXPECT_EQ(doc->drawFrame.m_strPlacedTitle, "北");
-    EXPECT_EQ(doc->drawFrame.m_strRecordLat, "36.0100");
-    EXPECT_EQ(doc->drawFrame.m_strRecordLon, "139.3000");
-    EXPECT_EQ(doc->drawFrame.m_strPlacedState, "項目");
+    EXPECT_EQ(drawFrame.m_strPlacedTitle, "北");
+    EXPECT_EQ(drawFrame.m_strRecordLat, "36.0100");
+    EXPECT_EQ(drawFrame.m_strRecordLon, "139.3000");
+    EXPECT_EQ(drawFrame.m_strPlacedState, "項目");
 }
 
 TEST_F(RecordPlacement, BlockOfSheetsIsMeasuredFrom7200SecondsBelowItsNorthEdge)
 {
     doc->position.m_nMapFrame = 2;
-    doc->drawFrame.m_fPointScaleX = doc->drawFrame.m_fPointScaleY = 0.7f;
+    drawFrame.m_fPointScaleX = drawFrame.m_fPointScaleY = 0.7f;
     // A 3 x 3 block whose north edge is 37 degrees: the reference south is 35 degrees.
     const int north = 37 * 3600;
     const int west = 138 * 3600;
@@ -77,8 +78,8 @@ TEST_F(RecordPlacement, BlockOfSheetsIsMeasuredFrom7200SecondsBelowItsNorthEdge)
     };
     for (const auto& c : cases) {
         Place(c.record, 5, 5, west, north - 7200);
-        EXPECT_EQ(doc->drawFrame.m_nPointX, c.x) << c.record;
-        EXPECT_EQ(doc->drawFrame.m_nPointY, c.y) << c.record;
+        EXPECT_EQ(drawFrame.m_nPointX, c.x) << c.record;
+        EXPECT_EQ(drawFrame.m_nPointY, c.y) << c.record;
     }
 }
 
@@ -88,10 +89,10 @@ TEST_F(RecordPlacement, BlockOfSheetsIsMeasuredFrom7200SecondsBelowItsNorthEdge)
 TEST_F(RecordPlacement, AWideBlockPlacesNamesNearItsFarEdgesWhereTheyAre)
 {
     doc->position.m_nMapFrame = 2;
-    doc->drawFrame.m_fPointScaleX = 1.1f;
-    doc->drawFrame.m_fPointScaleY = 0.9f;
-    doc->drawFrame.m_nMapPixelWidth = 1056;
-    doc->drawFrame.m_nMapPixelHeight = 864;
+    drawFrame.m_fPointScaleX = 1.1f;
+    drawFrame.m_fPointScaleY = 0.9f;
+    drawFrame.m_nMapPixelWidth = 1056;
+    drawFrame.m_nMapPixelHeight = 864;
     const int north = 37 * 3600;
     const int west = 138 * 3600;
     const struct {
@@ -105,9 +106,9 @@ TEST_F(RecordPlacement, AWideBlockPlacesNamesNearItsFarEdgesWhereTheyAre)
     };
     for (const auto& c : cases) {
         Place(c.record, 5, 5, west, north - 7200);
-        EXPECT_EQ(doc->drawFrame.m_nPointX, c.x) << c.record;
+        EXPECT_EQ(drawFrame.m_nPointX, c.x) << c.record;
         if (c.x != -1) {
-            EXPECT_EQ(doc->drawFrame.m_nPointY, c.y) << c.record;
+            EXPECT_EQ(drawFrame.m_nPointY, c.y) << c.record;
         }
         EXPECT_EQ(value, c.x == -1 ? -1 : 1) << c.record;
     }
@@ -116,46 +117,46 @@ TEST_F(RecordPlacement, AWideBlockPlacesNamesNearItsFarEdgesWhereTheyAre)
 TEST_F(RecordPlacement, ExplicitBoundsUsePixelsPerSecondFromTheFramesHeight)
 {
     doc->position.m_nMapFrame = 3;
-    doc->drawFrame.m_fPointScaleX = doc->drawFrame.m_fPointScaleY = 0.1f;
-    doc->drawFrame.m_nMapPixelHeight = 500;
+    drawFrame.m_fPointScaleX = drawFrame.m_fPointScaleY = 0.1f;
+    drawFrame.m_nMapPixelHeight = 500;
     Place("点 35.5320 139.1640 x", 10, 30, kWest, kSouth); // 1000 s east, 2000 s north
-    EXPECT_EQ(doc->drawFrame.m_nPointX, 110);
-    EXPECT_EQ(doc->drawFrame.m_nPointY, 330);
+    EXPECT_EQ(drawFrame.m_nPointX, 110);
+    EXPECT_EQ(drawFrame.m_nPointY, 330);
     // An unknown frame places nothing.
     doc->position.m_nMapFrame = 7;
     Place("点 35.5320 139.1640 x", 10, 30);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, -1);
+    EXPECT_EQ(drawFrame.m_nPointX, -1);
 }
 
 TEST_F(RecordPlacement, ValuesByDrawKindAndPlacesOffTheMap)
 {
     doc->position.m_nMapFrame = 1;
-    doc->drawFrame.m_fPointScaleX = doc->drawFrame.m_fPointScaleY = 2.0f;
-    doc->drawFrame.m_nPointDrawKind = 2;
+    drawFrame.m_fPointScaleX = drawFrame.m_fPointScaleY = 2.0f;
+    drawFrame.m_nPointDrawKind = 2;
     Place("標高点 35.3000 139.3000 12.7", 10, 20);
     EXPECT_EQ(value, 12);
-    EXPECT_EQ(doc->drawFrame.m_strPlacedState, "");
-    EXPECT_EQ(doc->drawFrame.m_strPlacedValue, "12.7");
-    EXPECT_EQ(doc->drawFrame.m_nPointX, 330);
+    EXPECT_EQ(drawFrame.m_strPlacedState, "");
+    EXPECT_EQ(drawFrame.m_strPlacedValue, "12.7");
+    EXPECT_EQ(drawFrame.m_nPointX, 330);
 
     // Off the map at y 0 with no offset: hidden, the value negated.
     Place("標高点 36.0100 139.3000 250 余り", 10, 0);
     EXPECT_EQ(value, -250);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, -1);
+    EXPECT_EQ(drawFrame.m_nPointX, -1);
 
     // A record without its coordinates is not placed and not read past its end.
     Place("名前だけ", 10, 20);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, -1);
-    EXPECT_EQ(doc->drawFrame.m_strPlacedTitle, "名前だけ");
+    EXPECT_EQ(drawFrame.m_nPointX, -1);
+    EXPECT_EQ(drawFrame.m_strPlacedTitle, "名前だけ");
     Place("名前 35.3000", 10, 20);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, -1);
+    EXPECT_EQ(drawFrame.m_nPointX, -1);
 }
 
 TEST_F(RecordPlacement, APlaceNameWithoutElevationHasNoneNotZeroMetres)
 {
     doc->position.m_nMapFrame = 1;
-    doc->drawFrame.m_fPointScaleX = doc->drawFrame.m_fPointScaleY = 2.0f;
-    doc->drawFrame.m_nPointDrawKind = 1;
+    drawFrame.m_fPointScaleX = drawFrame.m_fPointScaleY = 2.0f;
+    drawFrame.m_nPointDrawKind = 1;
     doc->spec.m_anPlaceNameKind[0] = 1;
     const struct {
         const char* record;
@@ -169,24 +170,24 @@ TEST_F(RecordPlacement, APlaceNameWithoutElevationHasNoneNotZeroMetres)
     for (const auto& c : cases) {
         Place(c.record, 10, 20, 135 * 3600, 34 * 3600 + 40 * 60);
         EXPECT_EQ(value, c.value) << c.record;
-        EXPECT_GT(doc->drawFrame.m_nPointX, 0) << c.record;
+        EXPECT_GT(drawFrame.m_nPointX, 0) << c.record;
     }
 }
 
 TEST_F(RecordPlacement, PlaceNameFilterHidesBeforeAnythingIsParsed)
 {
     doc->position.m_nMapFrame = 1;
-    doc->drawFrame.m_fPointScaleX = doc->drawFrame.m_fPointScaleY = 2.0f;
-    doc->drawFrame.m_nPointDrawKind = 1;
+    drawFrame.m_fPointScaleX = drawFrame.m_fPointScaleY = 2.0f;
+    drawFrame.m_nPointDrawKind = 1;
     doc->spec.m_anPlaceNameKind = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0}; // lakes only
-    doc->drawFrame.m_strRecordLat = "前";
+    drawFrame.m_strRecordLat = "前";
     Place("山中湖 35.3000 139.3000 982", 10, 20);
     EXPECT_EQ(value, -1);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, -1);
-    EXPECT_EQ(doc->drawFrame.m_strRecordLat, "前");
+    EXPECT_EQ(drawFrame.m_nPointX, -1);
+    EXPECT_EQ(drawFrame.m_strRecordLat, "前");
     Place("芦ノ湖 35.3000 139.3000 723", 10, 20);
     EXPECT_EQ(value, 723);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, 330);
+    EXPECT_EQ(drawFrame.m_nPointX, 330);
     // "All kinds" lets every name through.
     doc->spec.m_anPlaceNameKind[0] = 1;
     Place("山中湖 35.3000 139.3000 982", 10, 20);
@@ -196,7 +197,7 @@ TEST_F(RecordPlacement, PlaceNameFilterHidesBeforeAnythingIsParsed)
 TEST_F(RecordPlacement, ThinningByIndex)
 {
     doc->position.m_nMapFrame = 1;
-    doc->drawFrame.m_fPointScaleX = doc->drawFrame.m_fPointScaleY = 2.0f;
+    drawFrame.m_fPointScaleX = drawFrame.m_fPointScaleY = 2.0f;
     const struct {
         int level;
         std::vector<int> drawn; // of indexes 0 to 11
@@ -213,11 +214,11 @@ TEST_F(RecordPlacement, ThinningByIndex)
         {-1, {0}},
     };
     for (const auto& c : cases) {
-        doc->drawFrame.m_nPointLevel = c.level;
+        drawFrame.m_nPointLevel = c.level;
         std::vector<int> drawn;
         for (int index = 0; index < 12; ++index) {
             Place("点 35.3000 139.3000 x", 10, 20, kWest, kSouth, index);
-            if (doc->drawFrame.m_nPointX != -1)
+            if (drawFrame.m_nPointX != -1)
                 drawn.push_back(index);
             EXPECT_EQ(value, 1);
         }
@@ -230,31 +231,31 @@ TEST_F(RecordPlacement, ThinningByIndex)
 
 TEST_F(RecordPlacement, RegionalOverview)
 {
-    doc->drawFrame.m_fRefLatitude = 470000;
-    doc->drawFrame.m_fRefLongitude = 1350000;
-    doc->drawFrame.m_fMapScale = 1000 / 3.1f;
+    drawFrame.m_fRefLatitude = 470000;
+    drawFrame.m_fRefLongitude = 1350000;
+    drawFrame.m_fMapScale = 1000 / 3.1f;
     doc->position.m_nMapPjctn = 1;
-    doc->drawFrame.m_nPointLevel = 0;
-    value = doc->ProjectRecordToRegion("点 35.0000 139.3000 x", 40, 0, 1.25f);
+    drawFrame.m_nPointLevel = 0;
+    value = doc->ProjectRecordToRegion(drawFrame, "点 35.0000 139.3000 x", 40, 0, 1.25f);
     EXPECT_EQ(value, 1);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, 151);
-    EXPECT_EQ(doc->drawFrame.m_nPointY, 372);
+    EXPECT_EQ(drawFrame.m_nPointX, 151);
+    EXPECT_EQ(drawFrame.m_nPointY, 372);
 
     // Projection 0: the ratio of the latitude's whole degree in the document's table.
     doc->position.m_nMapPjctn = 0;
     doc->latitudeRatios.m_afLatitudeRatio[35] = 1.25f;
-    doc->ProjectRecordToRegion("点 35.0000 139.3000 x", 40, 0, 9.0f);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, 151);
+    doc->ProjectRecordToRegion(drawFrame, "点 35.0000 139.3000 x", 40, 0, 9.0f);
+    EXPECT_EQ(drawFrame.m_nPointX, 151);
 
     // North of the reference latitude: y below 1, hidden.
-    value = doc->ProjectRecordToRegion("点 47.3000 139.3000 x", 40, 0, 1.25f);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, -1);
+    value = doc->ProjectRecordToRegion(drawFrame, "点 47.3000 139.3000 x", 40, 0, 1.25f);
+    EXPECT_EQ(drawFrame.m_nPointX, -1);
     EXPECT_EQ(value, -1);
 
     // A zero scale places nothing instead of dividing by it.
-    doc->drawFrame.m_fMapScale = 0;
-    doc->ProjectRecordToRegion("点 35.0000 139.3000 x", 40, 0, 1.25f);
-    EXPECT_EQ(doc->drawFrame.m_nPointX, -1);
+    drawFrame.m_fMapScale = 0;
+    doc->ProjectRecordToRegion(drawFrame, "点 35.0000 139.3000 x", 40, 0, 1.25f);
+    EXPECT_EQ(drawFrame.m_nPointX, -1);
 }
 
 } // namespace

@@ -153,17 +153,17 @@ TEST(HillShading, ASheetsLatitudeComesFromItsMeshCode)
 TEST(HillShading, MakeReliefBitmapWritesTheShadedSheet)
 {
     auto doc = viewtest::MakeDocument();
+    SheetDrawState drawFrame;
     const GreyscaleGrid source = SyntheticSheet();
     const std::string file = SheetFile(source);
     WriteBytes(Home() / "MAPFGRS" / "5339.bmp", file);
     doc->colours.m_strReliefStyle = "地図帳(高度帯)";
-    ASSERT_EQ(doc->MakeReliefBitmap("5339", 1.5f, 25.2795f), 1);
-    EXPECT_EQ(doc->drawFrame.m_strReliefFile, doc->folders.m_strMapFigureDir + "relief.bmp");
+    ASSERT_EQ(doc->MakeReliefBitmap(drawFrame, "5339", 1.5f, 25.2795f), 1);
+    EXPECT_EQ(drawFrame.m_strReliefFile, doc->folders.m_strMapFigureDir + "relief.bmp");
     const std::string written = ReadBytes(Home() / "MAPFGRS" / "relief.bmp");
     ASSERT_EQ(written.size(), file.size());
     EXPECT_EQ(written.substr(0, 54), file.substr(0, 54));
-    EXPECT_EQ(std::string(doc->drawFrame.m_abyBmpHeader.begin(), doc->drawFrame.m_abyBmpHeader.end()),
-              file.substr(0, 54));
+    EXPECT_EQ(std::string(drawFrame.m_abyBmpHeader.begin(), drawFrame.m_abyBmpHeader.end()), file.substr(0, 54));
     for (int i = 0; i < 256; ++i)
         ASSERT_EQ(written.substr(54 + 4 * i, 4), std::string({char(i), char(i), char(i), '\0'}));
     for (int y = 0; y < N; ++y)
@@ -176,8 +176,9 @@ TEST(HillShading, MakeReliefBitmapWritesTheShadedSheet)
 TEST(HillShading, AMissingOrDamagedSheetMakesNothing)
 {
     auto doc = viewtest::MakeDocument();
-    EXPECT_EQ(doc->MakeReliefBitmap("5339", 1.5f, 25.0f), -1);
-    EXPECT_EQ(doc->drawFrame.m_strReliefFile, doc->folders.m_strMapFigureDir + "relief.bmp");
+    SheetDrawState drawFrame;
+    EXPECT_EQ(doc->MakeReliefBitmap(drawFrame, "5339", 1.5f, 25.0f), -1);
+    EXPECT_EQ(drawFrame.m_strReliefFile, doc->folders.m_strMapFigureDir + "relief.bmp");
     std::string file = SheetFile(SyntheticSheet());
     WriteBytes(Home() / "MAPFGRS" / "short.bmp", file.substr(0, 5000));
     std::string wide = file;
@@ -185,7 +186,7 @@ TEST(HillShading, AMissingOrDamagedSheetMakesNothing)
     WriteBytes(Home() / "MAPFGRS" / "wide.bmp", wide);
     WriteBytes(Home() / "MAPFGRS" / "text.bmp", std::string(file.size(), 'x'));
     for (const char* name : {"short", "wide", "text"})
-        EXPECT_EQ(doc->MakeReliefBitmap(name, 1.5f, 25.0f), -1) << name;
+        EXPECT_EQ(doc->MakeReliefBitmap(drawFrame, name, 1.5f, 25.0f), -1) << name;
     EXPECT_FALSE(fs::exists(Home() / "MAPFGRS" / "relief.bmp"));
 }
 

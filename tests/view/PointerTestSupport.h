@@ -18,7 +18,7 @@ namespace viewtest {
 
 // The block on screen: 34.40-36.40 N, 138-141 E, 480 x 480 pixels from (10, 30), 0.5 pixels a
 // unit, as the map on screen (mouse mode 3) without the read-out's labels.
-inline void ShowTokyoBlock(CVeldoranDoc& doc)
+inline void ShowTokyoBlock(CVeldoranDoc& doc, SheetDrawState& drawFrame)
 {
     doc.position.m_strMapName = "東京";
     doc.FindSheetByName("東京", doc.folders.m_strSheetIndexFile);
@@ -28,18 +28,18 @@ inline void ShowTokyoBlock(CVeldoranDoc& doc)
     doc.repaint.m_nMapDisplayMode = 10;
     doc.repaint.m_bMapOnScreen = 1;
     doc.pointer.m_nMouseMode = 3;
-    doc.drawFrame.m_nFrameNorthSec = 36 * 3600 + 40 * 60;
-    doc.drawFrame.m_nFrameSouthSec = 34 * 3600 + 40 * 60;
-    doc.drawFrame.m_nFrameWestSec = 138 * 3600;
-    doc.drawFrame.m_nFrameEastSec = 141 * 3600;
-    doc.drawFrame.m_strFrameNorth = "36.4000";
-    doc.drawFrame.m_strFrameSouth = "34.4000";
-    doc.drawFrame.m_strFrameWest = "138.0000";
-    doc.drawFrame.m_strFrameEast = "141.0000";
-    doc.drawFrame.m_nMapPixelWidth = 480;
-    doc.drawFrame.m_nMapPixelHeight = 480;
-    doc.drawFrame.m_fWhiteZoomX = 0.5f;
-    doc.drawFrame.m_fWhiteZoomY = 0.5f;
+    drawFrame.m_nFrameNorthSec = 36 * 3600 + 40 * 60;
+    drawFrame.m_nFrameSouthSec = 34 * 3600 + 40 * 60;
+    drawFrame.m_nFrameWestSec = 138 * 3600;
+    drawFrame.m_nFrameEastSec = 141 * 3600;
+    drawFrame.m_strFrameNorth = "36.4000";
+    drawFrame.m_strFrameSouth = "34.4000";
+    drawFrame.m_strFrameWest = "138.0000";
+    drawFrame.m_strFrameEast = "141.0000";
+    drawFrame.m_nMapPixelWidth = 480;
+    drawFrame.m_nMapPixelHeight = 480;
+    drawFrame.m_fWhiteZoomX = 0.5f;
+    drawFrame.m_fWhiteZoomY = 0.5f;
     doc.spec.m_nDistanceShow = 0;
 }
 
@@ -81,7 +81,7 @@ protected:
         MapView::SetUp();
         PastFirstPaint();
         nav = &view->Navigation();
-        ShowTokyoBlock(*doc);
+        ShowTokyoBlock(*doc, view->DrawFrame());
         script->clearPointerEvents();
     }
 
@@ -116,12 +116,12 @@ protected:
     {
         std::size_t i = 0;
         for (const auto& [record, x, y] : points) {
-            doc->drawFrame.m_astrHitRecord[i] = record;
-            doc->drawFrame.m_anHitX[i] = std::int16_t(x);
-            doc->drawFrame.m_anHitY[i] = std::int16_t(y);
+            view->DrawFrame().m_astrHitRecord[i] = record;
+            view->DrawFrame().m_anHitX[i] = std::int16_t(x);
+            view->DrawFrame().m_anHitY[i] = std::int16_t(y);
             ++i;
         }
-        doc->drawFrame.m_astrHitRecord[i] = "999";
+        view->DrawFrame().m_astrHitRecord[i] = "999";
     }
 
     // A map on screen: a light grey ground crossed by dark lines, so that any pixel left changed

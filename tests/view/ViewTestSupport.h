@@ -22,9 +22,9 @@ inline std::unique_ptr<CVeldoranDoc> MakeDocument()
 }
 
 // The context of a draw over the sheet map, at the map origin the view keeps.
-inline RenderContext SheetMapContext(vd::Dc& dc, CVeldoranDoc& doc, int width, int height, RenderReport& report)
+inline RenderContext SheetMapContext(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& draw, int width, int height, RenderReport& report)
 {
-    RenderContext context = DocumentRenderContext(dc, doc, width, height, report);
+    RenderContext context = DocumentRenderContext(dc, doc, draw, width, height, report);
     const ViewState view;
     context.originX = view.m_nMapOriginX;
     context.originY = view.m_nMapOriginY;

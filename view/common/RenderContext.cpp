@@ -4,14 +4,14 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/FrameWindow.h"
 
-RenderContext DocumentRenderContext(vd::Dc& dc, CVeldoranDoc& doc, int clientWidth, int clientHeight,
-                                    RenderReport& report)
+RenderContext DocumentRenderContext(vd::Dc& dc, const CVeldoranDoc& doc, SheetDrawState& draw, int clientWidth,
+                                    int clientHeight, RenderReport& report)
 {
     return RenderContext{
         .dc = dc,
         .clientWidth = clientWidth,
         .clientHeight = clientHeight,
-        .draw = doc.drawFrame,
+        .draw = draw,
         .document = {doc.position, doc.folders, doc.colours, doc.latitudeRatios, doc.spec, doc.routes, doc.statistics,
                      doc.ranking, doc.entry, doc.registered, doc.environment, doc.placeNameClasses, doc.search,
                      doc.tracks},

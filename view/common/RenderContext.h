@@ -64,10 +64,10 @@ struct RenderContext {
     RenderReport& report;
 };
 
-// The context of a draw of the document's map: its parts, lent its draw frame, with the origin at
-// the client's corner.
-RenderContext DocumentRenderContext(vd::Dc& dc, CVeldoranDoc& doc, int clientWidth, int clientHeight,
-                                    RenderReport& report);
+// The context of a draw of the document's map: its parts and the draw frame the view lends, with
+// the origin at the client's corner.
+RenderContext DocumentRenderContext(vd::Dc& dc, const CVeldoranDoc& doc, SheetDrawState& draw, int clientWidth,
+                                    int clientHeight, RenderReport& report);
 
 // What the view does with a report once the draw is done: the caption goes to the main window.
 void ShowRenderReport(const RenderReport& report);

@@ -1,7 +1,7 @@
 #pragma once
 // What the view's pieces (navigation, pages, pointer, registration, routes, menus, menu bars,
 // sheet pictures, layer commands) see of the view: its window (device context, client rectangle,
-// frame, messages, commands, timers), the screen state they share, the pens and fonts they draw
+// frame, messages, commands, timers), the draw frame, the screen state they share, the pens and fonts they draw
 // with, the off-screen copies, a redraw request, the other pieces they call, the modeless dialogs
 // and the few view operations a button or a menu starts. The view implements it; a piece
 // includes this header and never the view's own.
@@ -14,6 +14,7 @@ class CDlgFindPlace;
 class CDlgSheetSelect;
 class ViewNavigation;
 class ViewPages;
+struct SheetDrawState;
 struct ViewState;
 struct ViewTools;
 namespace vd {
@@ -26,6 +27,9 @@ public:
     virtual vd::View& Window() = 0;
     virtual ViewState& State() = 0;
     virtual const ViewTools& Tools() const = 0;
+    // The draw frame the view owns: what the last draw left, read and written by the pieces
+    // between draws and lent to the renderer for a draw.
+    virtual SheetDrawState& DrawFrame() = 0;
 
     // Invalidates the view; with erase the next repaint erases the background first.
     virtual void InvalidateView(bool erase = true) = 0;

@@ -147,7 +147,7 @@ void OnGuideMapMenu(ViewFrame& view, int id)
 void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
 {
     const CVeldoranDoc& doc = *view.GetDocument();
-    const auto& tally = doc.drawFrame.m_anKindTally;
+    const auto& tally = view.DrawFrame().m_anKindTally;
     char counts[128] = "";
     if (tally[0] + tally[1] + tally[2] + tally[3] > 0)
         std::snprintf(counts, sizeof counts, "ﾃｷｽﾄ=%d  画像=%d  ｱﾙﾊﾞﾑ=%d  ｳｪﾌﾞﾍﾟｰｼﾞ=%d", tally[0], tally[1], tally[2],

@@ -18,9 +18,9 @@ void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
     if (m_doc.entry.m_strEntryTitle.empty() || m_doc.entry.m_strEntryState.empty())
         return;
     const int item = m_nHoverItem;
-    if (item < 0 || item >= int(m_doc.drawFrame.m_astrHitRecord.size()))
+    if (item < 0 || item >= int(m_view.DrawFrame().m_astrHitRecord.size()))
         return;
-    const std::string& record = m_doc.drawFrame.m_astrHitRecord[std::size_t(item)];
+    const std::string& record = m_view.DrawFrame().m_astrHitRecord[std::size_t(item)];
     if (record.find(".al") != std::string::npos)
         return;
     int& count = m_view.State().m_nRoutePointCount;
@@ -77,18 +77,19 @@ void ViewNavigation::EndRouteLineByDoubleClick()
 
 void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     // The page list and the drawn lists become the route's points in the order clicked.
     const int count = m_view.State().m_nRoutePointCount;
     std::vector<std::string> records;
     for (int i = 0; i < count; ++i)
-        records.push_back(m_doc.drawFrame.m_astrHitRecord[std::size_t(m_anRouteItem[std::size_t(i)])]);
+        records.push_back(draw.m_astrHitRecord[std::size_t(m_anRouteItem[std::size_t(i)])]);
     for (int i = 0; i < count; ++i) {
         m_doc.routes.m_astrRoutePoint[std::size_t(i)] = records[std::size_t(i)];
-        m_doc.drawFrame.m_astrHitRecord[std::size_t(i)] = records[std::size_t(i)];
-        m_doc.drawFrame.m_anHitX[std::size_t(i)] = navigation::ClampToInt16(m_anRouteX[std::size_t(i)]);
-        m_doc.drawFrame.m_anHitY[std::size_t(i)] = navigation::ClampToInt16(m_anRouteY[std::size_t(i)]);
+        draw.m_astrHitRecord[std::size_t(i)] = records[std::size_t(i)];
+        draw.m_anHitX[std::size_t(i)] = navigation::ClampToInt16(m_anRouteX[std::size_t(i)]);
+        draw.m_anHitY[std::size_t(i)] = navigation::ClampToInt16(m_anRouteY[std::size_t(i)]);
     }
-    m_doc.drawFrame.m_astrHitRecord[std::size_t(count)] = "999";
+    draw.m_astrHitRecord[std::size_t(count)] = "999";
     const bool wide = m_view.State().m_nSavedWidth > 800;
     EndRouteLine(dc, wide ? 155 : 2, m_view.State().m_nSavedHeight - 18);
 }
@@ -96,13 +97,13 @@ void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
 bool ViewNavigation::AppendRoutePoint(int item, int x, int y)
 {
     int& count = m_view.State().m_nRoutePointCount;
-    if (item < 0 || item >= int(m_doc.drawFrame.m_astrHitRecord.size()) || count < 0 ||
+    if (item < 0 || item >= int(m_view.DrawFrame().m_astrHitRecord.size()) || count < 0 ||
         count >= int(m_anRouteItem.size()) - 1)
         return false;
     m_anRouteItem[std::size_t(count)] = item;
     m_anRouteX[std::size_t(count)] = x;
     m_anRouteY[std::size_t(count)] = y;
-    m_doc.routes.m_astrRoutePoint[std::size_t(count)] = m_doc.drawFrame.m_astrHitRecord[std::size_t(item)];
+    m_doc.routes.m_astrRoutePoint[std::size_t(count)] = m_view.DrawFrame().m_astrHitRecord[std::size_t(item)];
     m_doc.routes.m_aptRoutePoint[std::size_t(count)] = {x, y};
     m_nRouteLastX = x;
     m_nRouteLastY = y;

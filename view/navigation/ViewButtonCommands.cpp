@@ -58,6 +58,7 @@ void ViewNavigation::ConnectCommands()
 
 void ViewNavigation::RunButtonCommand(int id)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
     const int mode = doc.repaint.m_nMapDisplayMode;
     if (id >= 311 && id <= 314) {
@@ -65,7 +66,7 @@ void ViewNavigation::RunButtonCommand(int id)
         if (doc.position.m_nMapType != 2) {
             ShowListedSheet(10 + n);
         } else if (n <= 2 && doc.repaint.m_nSavedMapDisplayMode == map_display::kRouteAreaIndex) {
-            doc.ShowRouteInformation(n - 1);
+            doc.ShowRouteInformation(draw, n - 1);
         } else {
             doc.position.m_nPrefectureSel = n - 1;
             doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
@@ -112,7 +113,7 @@ void ViewNavigation::RunButtonCommand(int id)
         return;
     case 323:
         if (!doc.statistics.Chosen()) {
-            doc.SelectText();
+            doc.SelectText(draw);
         } else {
             m_view.SetPrefectureDataDisplay();
             m_view.InvalidateView(true);
@@ -120,7 +121,7 @@ void ViewNavigation::RunButtonCommand(int id)
         return;
     case 324:
         if (!doc.statistics.Chosen()) {
-            doc.SelectPicture();
+            doc.SelectPicture(draw);
         } else {
             m_view.ShowDataListDialog(2);
         }
@@ -134,7 +135,7 @@ void ViewNavigation::RunButtonCommand(int id)
             if (id == 328)
                 m_view.OnSlideShowSettings();
             else
-                doc.EditMapDisplaySpec();
+                doc.EditMapDisplaySpec(draw);
             return;
         }
         StepAlbumPage(id == 326 ? -1 : 1);
@@ -309,7 +310,7 @@ void ViewNavigation::DrawSheetFrame(vd::Dc& dc, int flag)
     {
         RenderReport report;
         RenderContext context =
-            DocumentRenderContext(dc, m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight, report);
+            DocumentRenderContext(dc, m_doc, m_view.DrawFrame(), m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight, report);
         context.originX = m_doc.pointer.m_nOverviewOriginX;
         DrawOverview(context, {flag != 0 ? OverviewMap::CountryFrame : OverviewMap::IndexFrame,
                                m_doc.repaint.m_nMapDisplayMode, m_doc});

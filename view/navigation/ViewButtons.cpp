@@ -186,7 +186,7 @@ void ViewNavigation::AddNavigationPanel()
     const int w = m_view.State().m_nSavedWidth;
     const bool wide = w > 800;
     const int c = wide ? w - 177 : w - 189;
-    const int d = wide ? 45 : m_doc.drawFrame.m_nPanelTop;
+    const int d = wide ? 45 : m_view.DrawFrame().m_nPanelTop;
     // Direction arrows of the outer positions when the block is not 3 x 3.
     static const char* const kArrows[10] = {"", "＼", "↑", "／", "←", "", "→", "／", "↓", "＼"};
     for (int n = 1; n <= 9; ++n) {
@@ -229,12 +229,13 @@ void ViewNavigation::AddNavigationPanel()
 // The region panel of the overviews (group 4) and the same places on the prefecture map (group 5).
 void ViewNavigation::AddRegionPanel(bool prefectureMap)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     const int w = m_view.State().m_nSavedWidth;
     const bool wide = w > 800;
-    if (m_doc.drawFrame.m_nPanelTop < 500 || m_doc.drawFrame.m_nPanelTop > 680)
-        m_doc.drawFrame.m_nPanelTop = 580;
+    if (draw.m_nPanelTop < 500 || draw.m_nPanelTop > 680)
+        draw.m_nPanelTop = 580;
     const int c = wide ? w - 177 : w - 189;
-    const int d = prefectureMap ? StatisticsPanelTop() : wide ? 45 : m_doc.drawFrame.m_nPanelTop;
+    const int d = prefectureMap ? StatisticsPanelTop() : wide ? 45 : draw.m_nPanelTop;
     // 日本列島 across the first row, the three regions below it.
     PlaceButton(m_apNumberedButton[1], 311, "日本列島", {c + 3, d - 3, c + 128, d + 19});
     const char* const regions[] = {"西南", "中央", "東北"};

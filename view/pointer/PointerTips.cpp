@@ -52,14 +52,15 @@ void PointerActions::HoverRegisteredPointAlt(vd::Dc& dc, int x, int y)
 
 void PointerActions::HoverPoints(vd::Dc& dc, int x, int y, int radius)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     const bool updating = m_pointer.m_nMouseTool == 2;
     // The records are projected at the plain scale while the pointer is tested.
-    const float zoomX = m_doc.drawFrame.m_fPointScaleX, zoomY = m_doc.drawFrame.m_fPointScaleY;
-    m_doc.drawFrame.m_fPointScaleX = m_doc.drawFrame.m_fPointScaleY = 1.0f;
+    const float zoomX = draw.m_fPointScaleX, zoomY = draw.m_fPointScaleY;
+    draw.m_fPointScaleX = draw.m_fPointScaleY = 1.0f;
     // Taken once, not per point: each move tests up to 5,000 points.
-    const auto* records = &m_doc.drawFrame.m_astrHitRecord.all();
-    const auto* hitX = &m_doc.drawFrame.m_anHitX.all();
-    const auto* hitY = &m_doc.drawFrame.m_anHitY.all();
+    const auto* records = &draw.m_astrHitRecord.all();
+    const auto* hitX = &draw.m_anHitX.all();
+    const auto* hitY = &draw.m_anHitY.all();
     for (std::size_t i = 0; i < kListSize && (*records)[i] != "999"; ++i) {
         const int itemX = (*hitX)[i], itemY = (*hitY)[i];
         if (std::abs(itemX - x) > radius || std::abs(itemY - y) > radius)
@@ -75,17 +76,17 @@ void PointerActions::HoverPoints(vd::Dc& dc, int x, int y, int radius)
             DrawNameTip(dc, x, y, m_doc.entry.m_strEntryTitle + "/" + m_doc.entry.m_strEntryState, style);
             m_view.State().m_nPictureState = kTipShown;
         }
-        m_doc.SetEntryFromRecord(vd::toLowerAscii(m_doc.drawFrame.m_astrHitRecord[i]));
+        m_doc.SetEntryFromRecord(vd::toLowerAscii(draw.m_astrHitRecord[i]));
         m_view.State().m_strMouseButtonState = "MK_MOVE";
         if (updating)
             vd::ui::SetCursor(m_view.Window(), vd::ui::CursorShape::Arrow);
         // What a hit ran may have replaced the lists.
-        records = &m_doc.drawFrame.m_astrHitRecord.all();
-        hitX = &m_doc.drawFrame.m_anHitX.all();
-        hitY = &m_doc.drawFrame.m_anHitY.all();
+        records = &draw.m_astrHitRecord.all();
+        hitX = &draw.m_anHitX.all();
+        hitY = &draw.m_anHitY.all();
     }
-    m_doc.drawFrame.m_fPointScaleX = zoomX;
-    m_doc.drawFrame.m_fPointScaleY = zoomY;
+    draw.m_fPointScaleX = zoomX;
+    draw.m_fPointScaleY = zoomY;
     if (!m_rcTipHit.contains(x, y)) {
         dc.TextOut(15, 5, m_view.State().m_strStatusNote);
         if (m_view.State().m_nPictureState == kTipShown)
@@ -95,20 +96,21 @@ void PointerActions::HoverPoints(vd::Dc& dc, int x, int y, int radius)
 
 int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     const std::size_t at = std::size_t(item);
-    const int itemX = m_doc.drawFrame.m_anHitX[at], itemY = m_doc.drawFrame.m_anHitY[at];
+    const int itemX = draw.m_anHitX[at], itemY = draw.m_anHitY[at];
     m_rcTipHit = {itemX - radius, itemX + radius, itemY - radius, itemY + radius};
     // The record's projection fills the entry's title and item text.
-    const std::string& record = m_doc.drawFrame.m_astrHitRecord[at];
+    const std::string& record = draw.m_astrHitRecord[at];
     m_doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
-    m_doc.drawFrame.m_nPointDrawKind = 6;
-    m_doc.drawFrame.m_nPointLevel = m_doc.spec.m_nPointDisplayFlag;
-    m_doc.ProjectRecordToSheet(record, 0, 0, m_doc.drawFrame.m_nFrameWestSec, m_doc.drawFrame.m_nFrameSouthSec, 0);
-    m_doc.entry.m_strEntryTitle = m_doc.drawFrame.m_strPlacedTitle;
-    m_doc.entry.m_strEntryState = m_doc.drawFrame.m_strPlacedState;
+    draw.m_nPointDrawKind = 6;
+    draw.m_nPointLevel = m_doc.spec.m_nPointDisplayFlag;
+    m_doc.ProjectRecordToSheet(draw, record, 0, 0, draw.m_nFrameWestSec, draw.m_nFrameSouthSec, 0);
+    m_doc.entry.m_strEntryTitle = draw.m_strPlacedTitle;
+    m_doc.entry.m_strEntryState = draw.m_strPlacedState;
     const int kind = CVeldoranDoc::GetFileKind(record);
     m_doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
-    m_doc.drawFrame.m_nPointDrawKind = 1;
+    draw.m_nPointDrawKind = 1;
 
     const bool wide = m_view.State().m_nSavedWidth > 800;
     const std::string prefix = m_pointer.m_nMouseTool == 2 ? "==<更新>== " : wide ? "===== " : "== ";
@@ -135,17 +137,16 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
 
 void PointerActions::ShowPointTip(vd::Dc& dc, int x, int y)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     const int radius = m_doc.position.m_nMapFrame == 1 ? 3 : 2;
-    const int count =
-        m_doc.drawFrame.m_nSiteNameTipCount < int(kListSize) ? m_doc.drawFrame.m_nSiteNameTipCount : int(kListSize);
+    const int count = draw.m_nSiteNameTipCount < int(kListSize) ? draw.m_nSiteNameTipCount : int(kListSize);
     for (int i = 0; i < count; ++i) {
-        const int pointX = m_doc.drawFrame.m_anSiteNameTipX[std::size_t(i)],
-                  pointY = m_doc.drawFrame.m_anSiteNameTipY[std::size_t(i)];
+        const int pointX = draw.m_anSiteNameTipX[std::size_t(i)], pointY = draw.m_anSiteNameTipY[std::size_t(i)];
         if (std::abs(pointX - x) > radius || std::abs(pointY - y) > radius || m_view.State().m_nPictureState != kNoTip)
             continue;
         SaveTipPatch(pointX, pointY);
         m_rcTipHit = {pointX - radius, pointX + radius, pointY - radius, pointY + radius};
-        const std::string name = TipText(m_doc.drawFrame.m_astrSiteNameTip[std::size_t(i)]);
+        const std::string name = TipText(draw.m_astrSiteNameTip[std::size_t(i)]);
         vd::Rect frame{pointX, pointY - 25, pointX + TipWidth(name), pointY};
         dc.DrawFrameControl(frame, vd::DFC_BUTTON, vd::DFCS_BUTTONPUSH);
         const vd::COLORREF background = dc.SetBkColor(vd::RGB(200, 200, 200));

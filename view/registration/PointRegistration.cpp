@@ -35,12 +35,13 @@ PointRegistration::PointRegistration(ViewFrame& view) : m_view(view), m_doc(*vie
 
 void PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude, int x, int y)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
     CDlgRegisterTextPicture dialog;
     // Coordinates are compared with the frame as texts; a click off the map shows "****".
-    const bool onMap = doc.position.m_nMapType == 4 ||
-                       (doc.drawFrame.m_strFrameWest <= longitude && longitude <= doc.drawFrame.m_strFrameEast &&
-                        doc.drawFrame.m_strFrameSouth <= latitude && latitude <= doc.drawFrame.m_strFrameNorth);
+    const bool onMap =
+        doc.position.m_nMapType == 4 || (draw.m_strFrameWest <= longitude && longitude <= draw.m_strFrameEast &&
+                                         draw.m_strFrameSouth <= latitude && latitude <= draw.m_strFrameNorth);
     dialog.m_strLongitude = onMap ? longitude : kOffMap;
     dialog.m_strLatitude = onMap ? latitude : kOffMap;
     dialog.m_nState = doc.pointer.m_nMouseTool;
@@ -87,6 +88,7 @@ void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
 bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle, const std::string& name,
                                       const std::string& item, int x, int y)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
     if (!doc.AppendRecord(record)) {
         vd::ui::AfxMessageBox("データファイルに登録できません: " + doc.CurrentPointDataFile(),
@@ -97,13 +99,13 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
         DrawRegisteredSymbolLabel(*window, labelStyle, name, item, x, y);
     // The next repaint leaves the window as it is, the new point on it.
     doc.repaint.m_nMapDisplayMode = map_display::kIdle;
-    for (std::size_t i = 0; i + 1 < doc.drawFrame.m_astrHitRecord.size(); ++i) {
-        if (doc.drawFrame.m_astrHitRecord[i] != "999")
+    for (std::size_t i = 0; i + 1 < draw.m_astrHitRecord.size(); ++i) {
+        if (draw.m_astrHitRecord[i] != "999")
             continue;
-        doc.drawFrame.m_astrHitRecord[i] = record;
-        doc.drawFrame.m_anHitX[i] = std::int16_t(x);
-        doc.drawFrame.m_anHitY[i] = std::int16_t(y);
-        doc.drawFrame.m_astrHitRecord[i + 1] = "999";
+        draw.m_astrHitRecord[i] = record;
+        draw.m_anHitX[i] = std::int16_t(x);
+        draw.m_anHitY[i] = std::int16_t(y);
+        draw.m_astrHitRecord[i + 1] = "999";
         break;
     }
     return true;
@@ -112,9 +114,10 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
 void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, const std::string& name,
                                                   const std::string& itemText, int x, int y, int elevation)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
     vd::Font font;
-    font.CreateFont(doc.drawFrame.m_nSheetLabelHeight, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET,
+    font.CreateFont(draw.m_nSheetLabelHeight, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET,
                     vd::OUT_DEFAULT_PRECIS, vd::CLIP_DEFAULT_PRECIS, vd::DEFAULT_QUALITY,
                     vd::DEFAULT_PITCH | vd::FF_DONTCARE, doc.spec.m_strFontName);
     const vd::Font previousFont = dc.SelectObject(font);
@@ -134,7 +137,7 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
             colour = vd::RGB(255, 0, 0);
         dc.SetTextColor(colour);
     }
-    const int column = x + size + doc.drawFrame.m_nSheetLabelGap;
+    const int column = x + size + draw.m_nSheetLabelGap;
     switch (doc.spec.m_nPointLabel) {
     case 1:
         if (name != kOffMap)
@@ -145,7 +148,7 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
         break;
     case 3:
         dc.TextOut(column, y - 8, name);
-        dc.TextOut(column, y - 8 + doc.drawFrame.m_nSheetLabelHeight,
+        dc.TextOut(column, y - 8 + draw.m_nSheetLabelHeight,
                    itemText.empty() ? vd::format("(%dm)", elevation) : itemText);
         break;
     default:
@@ -162,8 +165,8 @@ std::string PointRegistration::UpdatePoint(const std::string& longitude, const s
     const std::string& mouseState = m_view.State().m_strMouseButtonState;
     if (doc.position.m_nMapType >= 4) {
         const int item = m_view.Navigation().m_nHoverItem;
-        const bool listed = item >= 0 && item < int(doc.drawFrame.m_astrHitRecord.size());
-        const std::string record = listed ? doc.drawFrame.m_astrHitRecord[std::size_t(item)] : std::string();
+        const bool listed = item >= 0 && item < int(m_view.DrawFrame().m_astrHitRecord.size());
+        const std::string record = listed ? m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] : std::string();
         return doc.UpdatePointEntry(record, mouseState, longitude, latitude, item);
     }
     const std::string key = doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.entry.m_strEntryParam;

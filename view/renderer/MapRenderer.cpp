@@ -21,14 +21,14 @@ MapDrawSettings MapDrawSettings::ForOverlayPass(const CVeldoranDoc& doc)
     return settings;
 }
 
-CMapRenderer::CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, int clientWidth, int clientHeight)
-    : CMapRenderer(pDC, pDoc, clientWidth, clientHeight, pDoc ? MapDrawSettings::Of(*pDoc) : MapDrawSettings{})
+CMapRenderer::CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, SheetDrawState& draw, int clientWidth, int clientHeight)
+    : CMapRenderer(pDC, pDoc, draw, clientWidth, clientHeight, pDoc ? MapDrawSettings::Of(*pDoc) : MapDrawSettings{})
 {
 }
 
-CMapRenderer::CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, int clientWidth, int clientHeight,
+CMapRenderer::CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, SheetDrawState& draw, int clientWidth, int clientHeight,
                            const MapDrawSettings& settings)
-    : CMapRenderer(pDC, pDoc, pDoc ? &pDoc->drawFrame : nullptr, clientWidth, clientHeight, settings)
+    : CMapRenderer(pDC, pDoc, &draw, clientWidth, clientHeight, settings)
 {
 }
 

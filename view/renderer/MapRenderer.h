@@ -29,10 +29,11 @@ public:
     // background tools.
     CMapRenderer(vd::Dc* pDC, const CVeldoranDoc& doc, SheetDrawState& draw, int clientWidth, int clientHeight,
                  const MapDrawSettings& settings);
-    // Lent the document's draw frame (`drawFrame`), with the document's settings or those of this
-    // drawing step (no document: the background tools only).
-    CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, int clientWidth, int clientHeight);
-    CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, int clientWidth, int clientHeight, const MapDrawSettings& settings);
+    // Lent the view's draw frame, with the document's settings or those of this drawing step (no
+    // document: the background tools only).
+    CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, SheetDrawState& draw, int clientWidth, int clientHeight);
+    CMapRenderer(vd::Dc* pDC, CVeldoranDoc* pDoc, SheetDrawState& draw, int clientWidth, int clientHeight,
+                 const MapDrawSettings& settings);
     ~CMapRenderer();
     CMapRenderer(const CMapRenderer&) = delete;
     CMapRenderer& operator=(const CMapRenderer&) = delete;

@@ -72,8 +72,8 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
     m_view.Navigation().DrawSheetFrame(dc, 1);
     RenderReport report;
     {
-        RenderContext context =
-            DocumentRenderContext(dc, m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight, report);
+        RenderContext context = DocumentRenderContext(dc, m_doc, m_view.DrawFrame(), m_view.State().m_nSavedWidth,
+                                                      m_view.State().m_nSavedHeight, report);
         context.originX = m_doc.pointer.m_nOverviewOriginX;
         DrawRouteAreaIndexMap(context);
     }
@@ -97,13 +97,14 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
 
 void RouteAreaMaps::PlaceIndexButtons()
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     ViewNavigation& nav = m_view.Navigation();
     const int w = m_view.State().m_nSavedWidth;
     const bool wide = w > 800;
-    if (m_doc.drawFrame.m_nPanelTop < 500 || m_doc.drawFrame.m_nPanelTop > 700)
-        m_doc.drawFrame.m_nPanelTop = 580;
+    if (draw.m_nPanelTop < 500 || draw.m_nPanelTop > 700)
+        draw.m_nPanelTop = 580;
     const int c = wide ? w - 177 : w - 189;
-    const int d = wide ? 45 : m_doc.drawFrame.m_nPanelTop;
+    const int d = wide ? 45 : draw.m_nPanelTop;
     nav.SetNumberedButtonAt(1, "ルート", {c + 30, d, c + 85, d + 25});
     nav.SetNumberedButtonAt(2, "エリア", {c + 90, d, c + 145, d + 25});
     for (int n = 3; n <= 9; ++n)
@@ -122,6 +123,7 @@ void RouteAreaMaps::PlaceIndexButtons()
 
 void RouteAreaMaps::ShowRouteAreaSheets()
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
     doc.repaint.m_bMapOnScreen = 0;
     doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
@@ -135,7 +137,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     if (centre > 0) {
         const int neighbours[9] = {99, 100, 101, -1, 0, 1, -101, -100, -99};
         for (int i = 0; i < 9; ++i)
-            doc.drawFrame.m_astrBlockMeshCode[std::size_t(i)] = vd::format("%d", centre + neighbours[i]);
+            draw.m_astrBlockMeshCode[std::size_t(i)] = vd::format("%d", centre + neighbours[i]);
         const std::string sheet = MeshCodeToSheetName(doc.folders, vd::format("%d", centre));
         const std::string name = sheet.substr(0, sheet.find(' '));
         if (!name.empty()) {
@@ -148,51 +150,52 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     const int westSeconds = MeshWestSeconds(centre) - kMeshWidthSeconds;
 
     const int savedMode = doc.repaint.m_nMapDisplayMode;
-    const int savedKind = doc.drawFrame.m_nPointDrawKind;
+    const int savedKind = draw.m_nPointDrawKind;
     const int savedFrame = doc.position.m_nMapFrame;
-    const int savedFlag = doc.drawFrame.m_nPointLevel;
+    const int savedFlag = draw.m_nPointLevel;
     doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
-    doc.drawFrame.m_nPointDrawKind = 6;
+    draw.m_nPointDrawKind = 6;
     doc.position.m_nMapFrame = 2;
-    doc.drawFrame.m_nPointLevel = 0;
-    doc.drawFrame.m_fPointScaleX = doc.drawFrame.m_fWhiteZoomX;
-    doc.drawFrame.m_fPointScaleY = doc.drawFrame.m_fWhiteZoomY;
+    draw.m_nPointLevel = 0;
+    draw.m_fPointScaleX = draw.m_fWhiteZoomX;
+    draw.m_fPointScaleY = draw.m_fWhiteZoomY;
     int n = 0;
     std::vector<std::string> pages;
     for (; n < kMaxBlockRecords && doc.routes.m_astrRoutePoint[std::size_t(n)] != "999"; ++n) {
         const std::string& record = doc.routes.m_astrRoutePoint[std::size_t(n)];
-        doc.drawFrame.m_astrHitRecord[std::size_t(n)] = record;
-        doc.ProjectRecordToSheet(record, m_view.State().m_nMapOriginX, m_view.State().m_nMapOriginY, westSeconds,
+        draw.m_astrHitRecord[std::size_t(n)] = record;
+        doc.ProjectRecordToSheet(draw, record, m_view.State().m_nMapOriginX, m_view.State().m_nMapOriginY, westSeconds,
                                  southSeconds, n);
-        doc.drawFrame.m_anHitX[std::size_t(n)] = navigation::ClampToInt16(doc.drawFrame.m_nPointX);
-        doc.drawFrame.m_anHitY[std::size_t(n)] = navigation::ClampToInt16(doc.drawFrame.m_nPointY);
-        doc.routes.m_aptRoutePoint[std::size_t(n)] = {doc.drawFrame.m_nPointX, doc.drawFrame.m_nPointY};
+        draw.m_anHitX[std::size_t(n)] = navigation::ClampToInt16(draw.m_nPointX);
+        draw.m_anHitY[std::size_t(n)] = navigation::ClampToInt16(draw.m_nPointY);
+        doc.routes.m_aptRoutePoint[std::size_t(n)] = {draw.m_nPointX, draw.m_nPointY};
         // The route's records are also the pages that the album mode plays.
         pages.push_back(record);
     }
-    doc.drawFrame.m_astrHitRecord[std::size_t(n)] = "999";
+    draw.m_astrHitRecord[std::size_t(n)] = "999";
     m_view.Pages().SetAlbumPages(std::move(pages));
     // The pages play as the route choice said (automatic or by hand).
     m_view.State().m_strPlayMode = doc.routes.m_strRoutePlayMode;
     m_view.State().m_nRoutePointCount = n > 0 ? n - 1 : 0;
     doc.repaint.m_nMapDisplayMode = savedMode;
-    doc.drawFrame.m_nPointDrawKind = savedKind;
+    draw.m_nPointDrawKind = savedKind;
     doc.position.m_nMapFrame = savedFrame;
-    doc.drawFrame.m_nPointLevel = savedFlag;
+    draw.m_nPointLevel = savedFlag;
     m_view.InvalidateView(true);
 }
 
 void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     const int dx = x - m_ptLastCatch.x, dy = y - m_ptLastCatch.y;
     if (dx * dx + dy * dy <= 16)
         return;
     std::vector<int> caught;
-    for (std::size_t i = 0; i < kShownItems && m_doc.drawFrame.m_astrHitRecord[i] != "999"; ++i) {
-        const std::string& record = m_doc.drawFrame.m_astrHitRecord[i];
+    for (std::size_t i = 0; i < kShownItems && draw.m_astrHitRecord[i] != "999"; ++i) {
+        const std::string& record = draw.m_astrHitRecord[i];
         if (Contains(record, ".al"))
             continue;
-        const int itemX = m_doc.drawFrame.m_anHitX[i], itemY = m_doc.drawFrame.m_anHitY[i];
+        const int itemX = draw.m_anHitX[i], itemY = draw.m_anHitY[i];
         if (std::abs(itemX - x) > 10 || std::abs(itemY - y) > 10)
             continue;
         m_ptLastCatch = {x, y};
@@ -226,8 +229,7 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
         for (int k = 0; k < count && !known; ++k)
             known = nav.RouteItem(k) == item;
         if (!known)
-            nav.AppendRoutePoint(item, m_doc.drawFrame.m_anHitX[std::size_t(item)],
-                                 m_doc.drawFrame.m_anHitY[std::size_t(item)]);
+            nav.AppendRoutePoint(item, draw.m_anHitX[std::size_t(item)], draw.m_anHitY[std::size_t(item)]);
     }
     const vd::Pen previousPen = dc.SelectObject(m_routeDrawingPen);
     const int previousRop = dc.SetROP2(vd::R2_NOTXORPEN);
@@ -245,13 +247,14 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
 
 void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
 {
-    const std::string& record = m_doc.drawFrame.m_astrHitRecord[std::size_t(item)];
+    SheetDrawState& draw = m_view.DrawFrame();
+    const std::string& record = draw.m_astrHitRecord[std::size_t(item)];
     const std::string text = std::string(LineField(record, 0)) + "/" + std::string(LineField(record, 3));
     m_view.State().m_nSavedX = x - 10;
     m_view.State().m_nSavedY = y - 30;
     m_view.SaveRestorePatch(0, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
     dc.TextOut(x - 10, y - 30, text);
-    const int itemX = m_doc.drawFrame.m_anHitX[std::size_t(item)], itemY = m_doc.drawFrame.m_anHitY[std::size_t(item)];
+    const int itemX = draw.m_anHitX[std::size_t(item)], itemY = draw.m_anHitY[std::size_t(item)];
     m_nTipLeft = itemX - 3;
     m_nTipRight = itemX + 3;
     m_nTipTop = itemY - 3;
@@ -261,6 +264,7 @@ void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
 
 int RouteAreaMaps::SearchRadius(int y) const
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     OnUnitLength_fn* unitLength = Dovanne().OnUnitLength.fn;
     if (!unitLength)
         return 0;
@@ -268,8 +272,8 @@ int RouteAreaMaps::SearchRadius(int y) const
     const float size = static_cast<float>(doc.environment.m_nAreaSizeKm);
     float radius = 0;
     if (doc.position.m_nMapFrame == 2 && doc.position.m_nMapType == 2) {
-        const float scale = doc.drawFrame.m_fMapScale;
-        const float latitude = doc.drawFrame.m_fRefLatitude - static_cast<float>(y) * scale;
+        const float scale = draw.m_fMapScale;
+        const float latitude = draw.m_fRefLatitude - static_cast<float>(y) * scale;
         const int degrees = static_cast<int>(latitude / 10000);
         const float u = static_cast<float>(unitLength("ew", vd::format("%d", degrees)));
         const bool onePrefecture =
@@ -283,7 +287,7 @@ int RouteAreaMaps::SearchRadius(int y) const
         const float u = static_cast<float>(unitLength("ew", doc.position.m_astrMapEntry[2]));
         if (!(u > 0))
             return 0;
-        radius = size * 0.5f * (doc.drawFrame.m_fWhiteZoomX * 320.0f) / (u * 3.6f);
+        radius = size * 0.5f * (draw.m_fWhiteZoomX * 320.0f) / (u * 3.6f);
     }
     if (!(radius > 0) || radius > 32767)
         return 0;
@@ -330,18 +334,19 @@ int RouteAreaMaps::DrawSearchArea(vd::Dc& dc, int x, int y, int mode)
 
 int RouteAreaMaps::CollectItemsInArea(int x, int y, int radius, int square)
 {
+    SheetDrawState& draw = m_view.DrawFrame();
     int n = 0;
     const long long r = radius;
-    for (std::size_t i = 0; i < kShownItems && m_doc.drawFrame.m_astrHitRecord[i] != "999" && n < kMaxAreaItems; ++i) {
-        const std::string& record = m_doc.drawFrame.m_astrHitRecord[i];
+    for (std::size_t i = 0; i < kShownItems && draw.m_astrHitRecord[i] != "999" && n < kMaxAreaItems; ++i) {
+        const std::string& record = draw.m_astrHitRecord[i];
         if (Contains(record, ".al") || Contains(record, ".ht") || Contains(record, "http"))
             continue;
-        const long long dx = m_doc.drawFrame.m_anHitX[i] - x, dy = m_doc.drawFrame.m_anHitY[i] - y;
+        const long long dx = draw.m_anHitX[i] - x, dy = draw.m_anHitY[i] - y;
         const bool inside = square != 0 ? (std::llabs(dx) <= r && std::llabs(dy) <= r) : dx * dx + dy * dy <= r * r;
         if (!inside)
             continue;
         m_doc.routes.m_astrRoutePoint[std::size_t(n)] = record;
-        m_doc.routes.m_aptRoutePoint[std::size_t(n)] = {m_doc.drawFrame.m_anHitX[i], m_doc.drawFrame.m_anHitY[i]};
+        m_doc.routes.m_aptRoutePoint[std::size_t(n)] = {draw.m_anHitX[i], draw.m_anHitY[i]};
         ++n;
     }
     m_doc.routes.m_astrRoutePoint[std::size_t(n)] = "999";

@@ -170,8 +170,8 @@ int LoadSheetPicture(ViewFrame& view, vd::Dc& dc)
     nav.m_nPictureLeft = fit.left;
     nav.m_nPictureTop = fit.top;
     nav.m_fPictureScale = float(fit.width * 0.001);
-    doc.drawFrame.m_fRefLongitude = float(fit.left);
-    doc.drawFrame.m_fRefLatitude = float(fit.top);
+    view.DrawFrame().m_fRefLongitude = float(fit.left);
+    view.DrawFrame().m_fRefLatitude = float(fit.top);
     DrawPictureFrame(dc, fit);
 
     vd::ImageDc source(w, h);
@@ -204,7 +204,7 @@ void DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
     if (LoadSheetPicture(view, dc) == -1)
         return;
     {
-        CMapRenderer renderer(&dc, &doc, w, h);
+        CMapRenderer renderer(&dc, &doc, view.DrawFrame(), w, h);
         renderer.DrawSheetAnnotations(buttons.m_nPictureWidth, buttons.m_nPictureHeight);
     }
     const int x0 = w - 90;

@@ -39,6 +39,7 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     CreateTools();
     m_strJpgInSlide = vd::ProfileStore().getString("System", "JPGinSlide", "on");
     LoadDovanne();
+    document.ConnectFrameCommands(m_drawFrame);
     ConnectCommands();
     ConnectMapCommands();
     ConnectFormatFileCommand(*this);

@@ -4,6 +4,7 @@
 // then DrawByMapMode). A drawn map leaves the mode at 10, and later repaints copy the picture
 // back from the off-screen copy instead of drawing it again. The view also runs the album and
 // slide-show timers, hears the end of its modeless dialogs and swaps the menu bars.
+#include "app/document/SheetDrawState.h"
 #include "platform/dc/Bitmap.h"
 #include "platform/dc/GdiObjects.h"
 #include "platform/ui/View.h"
@@ -48,6 +49,7 @@ public:
     vd::View& Window() override { return *this; }
     ViewState& State() override { return *this; }
     const ViewTools& Tools() const override { return *this; }
+    SheetDrawState& DrawFrame() override { return m_drawFrame; }
     ViewTools& Tools() { return *this; } // a test sets the text font in place of the font dialog
     ViewNavigation& Navigation() override { return *m_pNavigation; }
     ViewPages& Pages() override { return *m_pPages; }
@@ -197,6 +199,9 @@ public:
 
 private:
     CVeldoranDoc* m_pDoc;
+    // What the last draw left (the frame, block, record, hit and tip lists, the DIB): the view's
+    // own, lent to the renderer for a draw and to the document's commands that read it.
+    SheetDrawState m_drawFrame;
     std::unique_ptr<CDlgSheetSelect> m_pDlgSheetSelect;
     std::unique_ptr<CDlgFindPlace> m_pDlgFindPlace;
     std::unique_ptr<vd::ImageDc> m_pMemDC;

@@ -62,21 +62,21 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
         const std::size_t count =
             std::min<std::size_t>(std::size_t(std::max(0, m_nRoutePointCount)), kPageListSize - 2);
         for (std::size_t i = 0; i <= count; ++i) {
-            doc.drawFrame.m_astrHitRecord[i] = doc.routes.m_astrRoutePoint[i];
+            m_drawFrame.m_astrHitRecord[i] = doc.routes.m_astrRoutePoint[i];
             const vd::Point at =
                 kind == "RouteMap" ? m_pNavigation->RoutePointPosition(int(i)) : doc.routes.m_aptRoutePoint[i];
-            doc.drawFrame.m_anHitX[i] = navigation::ClampToInt16(at.x);
-            doc.drawFrame.m_anHitY[i] = navigation::ClampToInt16(at.y);
+            m_drawFrame.m_anHitX[i] = navigation::ClampToInt16(at.x);
+            m_drawFrame.m_anHitY[i] = navigation::ClampToInt16(at.y);
         }
-        doc.drawFrame.m_astrHitRecord[count + 1] = "999";
+        m_drawFrame.m_astrHitRecord[count + 1] = "999";
     } else {
         if (FileExists(kind) != 1)
             return;
         doc.LoadRecordList(kind, "first");
         std::size_t i = 0;
         for (; i < kAlbumShownItems && doc.registered.m_astrPointRecord[i] != "999"; ++i)
-            doc.drawFrame.m_astrHitRecord[i] = doc.registered.m_astrPointRecord[i];
-        doc.drawFrame.m_astrHitRecord[i] = "999";
+            m_drawFrame.m_astrHitRecord[i] = doc.registered.m_astrPointRecord[i];
+        m_drawFrame.m_astrHitRecord[i] = "999";
         if (m_strPlayMode == "MANUAL") {
             m_nPageIndex = 0;
             m_pNavigation->RemoveViewButtons(4);
@@ -99,8 +99,8 @@ void CVeldoranView::OnAlbumStart()
     m_nAlbumTicks = 0;
     m_nSlideTicks = 0;
     std::vector<std::string> pages;
-    for (std::size_t i = 0; i < kPageListSize && doc.drawFrame.m_astrHitRecord[i] != "999"; ++i) {
-        const std::string& entry = doc.drawFrame.m_astrHitRecord[i];
+    for (std::size_t i = 0; i < kPageListSize && m_drawFrame.m_astrHitRecord[i] != "999"; ++i) {
+        const std::string& entry = m_drawFrame.m_astrHitRecord[i];
         bool taken = false;
         if (m_nAlbumPlayOption == 3)
             taken = vd::toLowerAscii(entry).find(".al") == std::string::npos;

@@ -79,10 +79,10 @@ void CVeldoranView::ShowFindPlaceDialog()
     dialog.m_strRegion = doc.position.m_strDistrict;
     dialog.m_nPlaceMode = doc.pointer.m_nFindPlaceKind;
     dialog.m_bShowRegistered = doc.pointer.m_nFindPlaceOption;
-    dialog.m_strFrameNorth = doc.drawFrame.m_strFrameNorth;
-    dialog.m_strFrameEast = doc.drawFrame.m_strFrameEast;
-    dialog.m_strFrameSouth = doc.drawFrame.m_strFrameSouth;
-    dialog.m_strFrameWest = doc.drawFrame.m_strFrameWest;
+    dialog.m_strFrameNorth = m_drawFrame.m_strFrameNorth;
+    dialog.m_strFrameEast = m_drawFrame.m_strFrameEast;
+    dialog.m_strFrameSouth = m_drawFrame.m_strFrameSouth;
+    dialog.m_strFrameWest = m_drawFrame.m_strFrameWest;
     dialog.m_nModelessState = 1;
     // An open window is made anew, so that it shows the list just filled.
     if (dialog.IsWindow())

@@ -41,25 +41,25 @@ void SplitDegreesMinutes(const std::string& text, double& degrees, double& minut
 // The cursor's latitude and longitude texts at (x, y) for the map on screen.
 static CursorTexts ReadCursor(CVeldoranView& view, CVeldoranDoc& doc, int x, int y)
 {
+    const SheetDrawState& draw = view.DrawFrame();
     if (doc.position.m_nMapType != 2) {
-        return SheetCursorTexts(x, y, doc.drawFrame.m_nFrameNorthSec, doc.drawFrame.m_nFrameSouthSec,
-                                doc.drawFrame.m_nFrameEastSec, doc.drawFrame.m_nFrameWestSec,
-                                doc.drawFrame.m_nMapPixelWidth, doc.drawFrame.m_nMapPixelHeight);
+        return SheetCursorTexts(x, y, draw.m_nFrameNorthSec, draw.m_nFrameSouthSec, draw.m_nFrameEastSec,
+                                draw.m_nFrameWestSec, draw.m_nMapPixelWidth, draw.m_nMapPixelHeight);
     }
     const int setting =
         doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.position.m_nClipIndexMap == 2 ? 2 : 0);
     double latitude = 0, longitude = 0;
     if (setting == 2) {
-        const AlbersProjection albers(doc.pointer.m_nOverviewOriginX, doc.drawFrame.m_fRefLatitude,
-                                      doc.drawFrame.m_fRefLongitude, doc.drawFrame.m_fMapScale);
+        const AlbersProjection albers(doc.pointer.m_nOverviewOriginX, draw.m_fRefLatitude, draw.m_fRefLongitude,
+                                      draw.m_fMapScale);
         const auto point = albers.unproject(x, y);
         if (!point)
             return {};
         latitude = point->latitude;
         longitude = point->longitude;
     } else {
-        SansonProjection sanson(doc.pointer.m_nOverviewOriginX, 0, doc.drawFrame.m_fRefLatitude,
-                                doc.drawFrame.m_fRefLongitude, doc.drawFrame.m_fMapScale);
+        SansonProjection sanson(doc.pointer.m_nOverviewOriginX, 0, draw.m_fRefLatitude, draw.m_fRefLongitude,
+                                draw.m_fMapScale);
         std::copy(std::begin(doc.latitudeRatios.m_afLatitudeRatio), std::end(doc.latitudeRatios.m_afLatitudeRatio),
                   sanson.table);
         const int ratioRow = setting == 1 ? view.State().m_nSavedHeight - 1 : y;
@@ -98,8 +98,8 @@ void CVeldoranView::OnMouseMove(unsigned flags, vd::ui::Point point)
             doc.pointer.m_dCursorLat = vd::parseDouble(cursor.latitude);
             doc.pointer.m_dCursorLon = vd::parseDouble(cursor.longitude);
             const bool inside = !cursor.latitude.empty() &&
-                                CursorInsideFrame(cursor, doc.drawFrame.m_strFrameSouth, doc.drawFrame.m_strFrameNorth,
-                                                  doc.drawFrame.m_strFrameWest, doc.drawFrame.m_strFrameEast);
+                                CursorInsideFrame(cursor, m_drawFrame.m_strFrameSouth, m_drawFrame.m_strFrameNorth,
+                                                  m_drawFrame.m_strFrameWest, m_drawFrame.m_strFrameEast);
             nav.m_nCursorInFrame = inside ? 1 : -1;
             if (inside && window)
                 ShowCursorPosition(*window, flags, cursor);
@@ -116,7 +116,7 @@ void CVeldoranView::ShowCursorPosition(vd::Dc& window, unsigned flags, const Cur
     if (doc.spec.m_nPointerCoords == 1) {
         const int textY = wide                                                             ? m_nSavedHeight - 22
                           : (doc.position.m_nMapType == 2 && doc.position.m_nMapMode == 9) ? m_nSavedHeight - 65
-                                                                                           : doc.drawFrame.m_nPanelTop;
+                                                                                           : m_drawFrame.m_nPanelTop;
         const vd::COLORREF previous = window.SetTextColor(vd::RGB(0, 0, 255));
         window.TextOut(20, textY, cursor.latitude + "," + cursor.longitude);
         window.SetTextColor(previous);
@@ -129,7 +129,7 @@ void CVeldoranView::ShowCursorPosition(vd::Dc& window, unsigned flags, const Cur
     if (OnDistance_fn* distance = Dovanne().OnDistance.fn)
         distance(&window, "ﾎﾟｲﾝﾀｰ", doc.spec.m_strDepature, doc.spec.m_dDepLatDeg, doc.spec.m_dDepLatMin,
                  doc.spec.m_dDepLonDeg, doc.spec.m_dDepLonMin, latDeg, latMin, lonDeg, lonMin, m_nSavedWidth,
-                 doc.position.m_nMapType, doc.position.m_nMapFrame, m_nSavedHeight, doc.drawFrame.m_nPanelTop);
+                 doc.position.m_nMapType, doc.position.m_nMapFrame, m_nSavedHeight, m_drawFrame.m_nPanelTop);
 }
 
 void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
@@ -293,9 +293,9 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         lon = vd::format("%d", static_cast<int>((x - nav.m_nPictureLeft) / scale));
         lat = vd::format("%d", static_cast<int>(1000 - (y - nav.m_nPictureTop) / scale));
     } else {
-        const CursorTexts cursor = SheetCursorTexts(
-            x, y, doc.drawFrame.m_nFrameNorthSec, doc.drawFrame.m_nFrameSouthSec, doc.drawFrame.m_nFrameEastSec,
-            doc.drawFrame.m_nFrameWestSec, doc.drawFrame.m_nMapPixelWidth, doc.drawFrame.m_nMapPixelHeight);
+        const CursorTexts cursor = SheetCursorTexts(x, y, m_drawFrame.m_nFrameNorthSec, m_drawFrame.m_nFrameSouthSec,
+                                                    m_drawFrame.m_nFrameEastSec, m_drawFrame.m_nFrameWestSec,
+                                                    m_drawFrame.m_nMapPixelWidth, m_drawFrame.m_nMapPixelHeight);
         lat = cursor.latitude;
         lon = cursor.longitude;
     }
@@ -312,15 +312,15 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         const std::string answer =
             album ? m_pRegistration->UpdateHoveredAlbum(lon, lat) : m_pRegistration->UpdatePoint(lon, lat);
         const int item = nav.m_nHoverItem;
-        auto inList = [&] { return item >= 0 && item < int(doc.drawFrame.m_anHitX.size()); };
+        auto inList = [&] { return item >= 0 && item < int(m_drawFrame.m_anHitX.size()); };
         if (answer == "deleate") {
             if (inList()) {
                 // The point leaves the drawn lists: later entries move up.
-                for (std::size_t i = std::size_t(item); i + 1 < doc.drawFrame.m_astrHitRecord.size(); ++i) {
-                    doc.drawFrame.m_astrHitRecord[i] = doc.drawFrame.m_astrHitRecord[i + 1];
-                    doc.drawFrame.m_anHitX[i] = doc.drawFrame.m_anHitX[i + 1];
-                    doc.drawFrame.m_anHitY[i] = doc.drawFrame.m_anHitY[i + 1];
-                    if (doc.drawFrame.m_astrHitRecord[i] == "999")
+                for (std::size_t i = std::size_t(item); i + 1 < m_drawFrame.m_astrHitRecord.size(); ++i) {
+                    m_drawFrame.m_astrHitRecord[i] = m_drawFrame.m_astrHitRecord[i + 1];
+                    m_drawFrame.m_anHitX[i] = m_drawFrame.m_anHitX[i + 1];
+                    m_drawFrame.m_anHitY[i] = m_drawFrame.m_anHitY[i + 1];
+                    if (m_drawFrame.m_astrHitRecord[i] == "999")
                         break;
                 }
             }
@@ -333,15 +333,15 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
                     DrawPointSymbol(*window, nav.m_nDragX, nav.m_nDragY, doc.spec.m_nSymbolSize, 5);
                     m_nSymbolScheme = 4;
                     if (inList())
-                        DrawPointSymbol(*window, doc.drawFrame.m_anHitX[std::size_t(item)],
-                                        doc.drawFrame.m_anHitY[std::size_t(item)], doc.spec.m_nSymbolSize, 4);
+                        DrawPointSymbol(*window, m_drawFrame.m_anHitX[std::size_t(item)],
+                                        m_drawFrame.m_anHitY[std::size_t(item)], doc.spec.m_nSymbolSize, 4);
                     m_nSymbolScheme = scheme;
                 }
             }
         } else if ((answer.empty() && dragged) || answer == "update" || answer == "update_end") {
             if (inList()) {
-                doc.drawFrame.m_anHitX[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragX : x);
-                doc.drawFrame.m_anHitY[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragY : y);
+                m_drawFrame.m_anHitX[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragX : x);
+                m_drawFrame.m_anHitY[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragY : y);
             }
         }
         if (dragged)
@@ -376,17 +376,17 @@ void CVeldoranView::OnLButtonDblClk(unsigned flags, vd::ui::Point point)
         } else {
             doc.repaint.m_strViewState = "MOUSE";
             int hit = -1;
-            for (std::size_t i = 0;
-                 i < doc.drawFrame.m_astrHitRecord.size() && doc.drawFrame.m_astrHitRecord[i] != "999"; ++i) {
-                if (std::abs(doc.drawFrame.m_anHitX[i] - x) <= 2 && std::abs(doc.drawFrame.m_anHitY[i] - y) <= 2) {
+            for (std::size_t i = 0; i < m_drawFrame.m_astrHitRecord.size() && m_drawFrame.m_astrHitRecord[i] != "999";
+                 ++i) {
+                if (std::abs(m_drawFrame.m_anHitX[i] - x) <= 2 && std::abs(m_drawFrame.m_anHitY[i] - y) <= 2) {
                     hit = int(i);
                     break;
                 }
             }
             if (hit >= 0) {
-                const std::string& record = doc.drawFrame.m_astrHitRecord[std::size_t(hit)];
+                const std::string& record = m_drawFrame.m_astrHitRecord[std::size_t(hit)];
                 if (doc.repaint.m_nSavedMapDisplayMode == map_display::kRouteAreaIndex)
-                    doc.LoadRouteFromItem(record);
+                    doc.LoadRouteFromItem(m_drawFrame, record);
                 else
                     OpenRegisteredItem(record);
             } else if (doc.repaint.m_nSavedMapDisplayMode != map_display::kRouteAreaIndex &&
@@ -429,8 +429,8 @@ void CVeldoranView::OnRButtonDown(unsigned flags, vd::ui::Point point)
                 }
         }
     } else if (doc.repaint.m_nMapDisplayMode == map_display::kMapShown && doc.position.m_nMapFrame == 2) {
-        const int cell = NeighbourCell(point.x, point.y, doc.position.m_nMapMode, doc.drawFrame.m_fWhiteZoomX,
-                                       doc.drawFrame.m_fWhiteZoomY);
+        const int cell = NeighbourCell(point.x, point.y, doc.position.m_nMapMode, m_drawFrame.m_fWhiteZoomX,
+                                       m_drawFrame.m_fWhiteZoomY);
         if (cell >= 0 && cell != 4 && !doc.position.m_astrMapEntry[std::size_t(11 + cell)].empty()) {
             doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
             doc.position.m_strMapName = doc.position.m_astrMapEntry[std::size_t(11 + cell)];

@@ -48,7 +48,7 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
     {
         vd::WaitCursor wait;
         RenderReport report;
-        RenderContext context = DocumentRenderContext(dc, doc, w, m_nSavedHeight, report);
+        RenderContext context = DocumentRenderContext(dc, doc, m_drawFrame, w, m_nSavedHeight, report);
         context.originX = m_nMapOriginX;
         context.originY = m_nMapOriginY;
         if (flag == 0) {
@@ -69,7 +69,7 @@ void CVeldoranView::OnHidePlaceNames()
     CVeldoranDoc& doc = *m_pDoc;
     const int count = std::clamp(doc.search.m_nResultCount, 0, kSearchResultRoom);
     std::fill_n(doc.search.m_astrPlaceRecord.begin(), count, std::string());
-    doc.drawFrame.m_astrResultFileLine.clear();
+    m_drawFrame.m_astrResultFileLine.clear();
     doc.search.m_nPlaceNameLayer = -1;
     doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nFindPlaceKind = 1;

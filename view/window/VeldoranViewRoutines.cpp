@@ -60,7 +60,7 @@ void CVeldoranView::DrawPointSymbol(vd::Dc& dc, int x, int y, int size, int shap
 void CVeldoranView::DrawTracks(vd::Dc& dc)
 {
     RenderReport report;
-    RenderContext context = DocumentRenderContext(dc, *m_pDoc, m_nSavedWidth, m_nSavedHeight, report);
+    RenderContext context = DocumentRenderContext(dc, *m_pDoc, m_drawFrame, m_nSavedWidth, m_nSavedHeight, report);
     context.originX = m_nMapOriginX;
     context.originY = m_nMapOriginY;
     DrawTrackLayer(context);

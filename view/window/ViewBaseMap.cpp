@@ -122,12 +122,13 @@ void WriteNoTintNotice(vd::Dc& dc)
 
 std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     const int pictureState = view_.State().m_nPictureState;
     BeginMainMap();
     view_.Navigation().RemoveViewButtons(2);
     view_.Navigation().RemoveViewButtons(4);
     SaveEntryTexts();
-    doc_.drawFrame.m_anKindTally.fill(0);
+    draw.m_anKindTally.fill(0);
     view_.State().m_nPageIndex = 0;
 
     if (pictureState == -8888) {
@@ -142,7 +143,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         const auto drawSheetMap = [&](const MapDrawSettings& settings, int overlayOnly) {
             RenderReport report;
             RenderContext context =
-                DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+                DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
             context.originX = kSheetMapOriginX;
             context.originY = kSheetMapOriginY;
             const SheetMapResult drawn = DrawSheetMap(context, {doc_, settings, overlayOnly, legend});
@@ -178,7 +179,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     AfterMainMap(dc);
     if (doc_.spec.m_nPointerCoords == 1) {
         const int top =
-            view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
+            view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : draw.m_nPanelTop - 4;
         DrawWhiteBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
@@ -186,13 +187,14 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
 
 std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     BeginMainMap();
     ViewNavigation& buttons = view_.Navigation();
     buttons.RemoveViewButtons(2);
     if (!doc_.repaint.m_bHideSheetButtons)
         buttons.AddViewButtons(0);
     SaveEntryTexts();
-    doc_.drawFrame.m_anKindTally[0] = doc_.drawFrame.m_anKindTally[1] = doc_.drawFrame.m_anKindTally[2] = 0;
+    draw.m_anKindTally[0] = draw.m_anKindTally[1] = draw.m_anKindTally[2] = 0;
     view_.State().m_nPageIndex = 0;
 
     const int sel = doc_.position.m_nPrefectureSel;
@@ -209,19 +211,19 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
         {
             RenderReport report;
             RenderContext context =
-                DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+                DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
             context.originX = doc_.pointer.m_nOverviewOriginX;
             DrawOverview(context, {OverviewMap::PrefectureArea, doc_.repaint.m_nMapDisplayMode, doc_});
         }
         const int p = doc_.position.m_nPrefecture;
         std::string title;
         if (p < 1 || p > 45) {
-            title = doc_.drawFrame.m_strFrameName + " (サンソン図法)";
+            title = draw.m_strFrameName + " (サンソン図法)";
         } else if (doc_.spec.m_nMapBoundary == 1) {
-            title = doc_.drawFrame.m_strFrameName + " (" + (doc_.position.m_nMapPjctn == 0 ? "サンソン図法、" : "") +
+            title = draw.m_strFrameName + " (" + (doc_.position.m_nMapPjctn == 0 ? "サンソン図法、" : "") +
                     "［緯線・経線は1/20万地勢図の図郭境界線］)";
         } else {
-            title = doc_.drawFrame.m_strFrameName + (doc_.position.m_nMapPjctn == 0 ? " (サンソン図法)" : "");
+            title = draw.m_strFrameName + (doc_.position.m_nMapPjctn == 0 ? " (サンソン図法)" : "");
         }
         if (doc_.seismic.m_bSeismicLayer == 1)
             title += "   <<" + doc_.GetSeismicMapTitle() + ">>";
@@ -258,7 +260,7 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     RenderReport report;
     {
         RenderContext context =
-            DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+            DocumentRenderContext(dc, doc_, view_.DrawFrame(), view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
         context.originX = size;
         DrawPrefectureStatisticsMap(context, {.dataOriginX = size});
     }
@@ -294,6 +296,7 @@ void ViewBaseMap::DrawDragOverview(vd::Dc& dc)
 
 void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     const vd::Brush green(vd::RGB(0, 255, 0));
     const vd::Pen black(vd::PS_SOLID, 1, vd::RGB(0, 0, 0));
     const vd::Brush keptBrush = dc.SelectObject(green);
@@ -309,8 +312,8 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     if (view_.State().m_strDragShape == "circle")
         dc.Ellipse(m_nCircleX - m_nCircleRadius, m_nCircleY - m_nCircleRadius, m_nCircleX + m_nCircleRadius,
                    m_nCircleY + m_nCircleRadius);
-    const double s = doc_.drawFrame.m_fMapScale;
-    const double latitude = doc_.drawFrame.m_fRefLatitude - s * y;
+    const double s = draw.m_fMapScale;
+    const double latitude = draw.m_fRefLatitude - s * y;
     const double ratio = LinearLatitudeRatioSingle(latitude);
     const int radius = s > 0 && ratio > 0 ? static_cast<int>(15000.0 / s / ratio) : 0;
     dc.Ellipse(x - radius, y - radius, x + radius, y + radius);
@@ -320,7 +323,7 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     m_nCircleRadius = radius;
     view_.State().m_strDragShape = "circle";
 
-    const double longitude = s * ratio * (x - doc_.pointer.m_nOverviewOriginX) + doc_.drawFrame.m_fRefLongitude;
+    const double longitude = s * ratio * (x - doc_.pointer.m_nOverviewOriginX) + draw.m_fRefLongitude;
     dc.TextOut(20, 80, "円（直径 3°)をドラッグ  " + vd::format("<%7.4f,%8.4f>", TenThousandthDegreesToDmsFractionalSeconds(latitude),
                                                                 TenThousandthDegreesToDmsFractionalSeconds(longitude)));
     view_.State().m_strDragCornerLon = vd::format("%8.4f", std::floor(longitude / 10000.0));
@@ -360,11 +363,12 @@ void ViewBaseMap::DrawAlbumPanel(vd::Dc& dc)
 
 void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     const int w = view_.State().m_nSavedWidth;
     const int h = view_.State().m_nSavedHeight;
-    doc_.drawFrame.m_fRefLatitude = 470000;
-    doc_.drawFrame.m_fRefLongitude = 1350000;
-    doc_.drawFrame.m_fMapScale = 850;
+    draw.m_fRefLatitude = 470000;
+    draw.m_fRefLongitude = 1350000;
+    draw.m_fMapScale = 850;
     if (flag == 0) {
         auto* coast = Dovanne().OnJapanCoastLineDraw.fn;
         if (coast)
@@ -410,6 +414,7 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
 
 void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
 {
+    SheetDrawState& draw = view_.DrawFrame();
     doc_.entry.m_nFileKind = CVeldoranDoc::GetFileKind(doc_.entry.m_strEntryTarget);
     const int kind = doc_.entry.m_nFileKind;
     int d;
@@ -418,8 +423,8 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     else
         d = kind >= 9 ? 33 : (m_nLocatorRows < 660 ? 33 : 38);
     // The item's extent (arc-seconds) comes from the block drawn last.
-    const int width = doc_.drawFrame.m_nMapPixelWidth * 10 / d;
-    const int height = doc_.drawFrame.m_nMapPixelHeight * 10 / d;
+    const int width = draw.m_nMapPixelWidth * 10 / d;
+    const int height = draw.m_nMapPixelHeight * 10 / d;
     const int left = view_.State().m_nSavedWidth - 9 - width;
     const int top = view_.State().m_nSavedHeight - height;
     if (left != m_nLocatorLeft || d != m_nLocatorScale || kind <= 4) {
@@ -434,7 +439,7 @@ void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
     RenderReport report;
     {
         RenderContext context =
-            DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+            DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
         context.originX = view_.State().m_nMapOriginX;
         context.originY = view_.State().m_nMapOriginY;
         DrawItemLocatorMap(context, {.divisor = d,

@@ -1,6 +1,7 @@
 #pragma once
 // A document with the dialog stand-in in place of its libraries, a counted redraw, the
-// application folder "Z:\app\" and the commands run through its message map.
+// application folder "Z:\app\", a draw frame lent as a view lends its own, and the commands run
+// through its message map.
 #include "app/document/VeldoranDoc.h"
 #include "platform/text/Format.h"
 #include "platform/ui/UiScript.h"
@@ -22,6 +23,7 @@ protected:
         doctest::InstallFakeEditor();
         fakedoc::Install(vd::test::fakeLibrary("app-fake-document"));
         doc = std::make_unique<CVeldoranDoc>();
+        doc->ConnectFrameCommands(drawFrame);
         doc->folders.m_strAppDir = "Z:\\app\\";
         redraws = 0;
         doc->repaint.m_fnUpdateAllViews = [this] { ++redraws; };
@@ -52,6 +54,8 @@ protected:
     }
 
     std::shared_ptr<vd::ui::Script> script;
+    // The frame a view would own, lent to the commands that read it.
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
     int redraws = 0;
     int flagWhileOpen = -1;

@@ -45,14 +45,14 @@ TEST_F(RouteCommands, AChosenRouteLoadsItsFirst101LinesIntoTheBlockAroundIt)
     Answer("OnRouteInformation", "2|京都巡り|" + route + "|MANUAL");
     doc->position.m_nMapFrame = 1;
     doc->position.m_nMapMode = 9;
-    doc->drawFrame.m_fWhiteZoomX = 3.0f;
-    doc->drawFrame.m_fWhiteZoomY = 1.5f;
+    drawFrame.m_fWhiteZoomX = 3.0f;
+    drawFrame.m_fWhiteZoomY = 1.5f;
     doc->routes.m_strEntryMode = "AreaData";
     Run(33253);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"OnRouteInformation(0,[AUTO],[Z:\\usr\\bin\\editor],[" + folder + "])"}));
     EXPECT_EQ(doc->routes.m_strRoutePlayMode, "MANUAL");
-    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 3.0f * 0.33333334f);
-    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomY, 1.5f * 0.33333334f);
+    EXPECT_EQ(drawFrame.m_fWhiteZoomX, 3.0f * 0.33333334f);
+    EXPECT_EQ(drawFrame.m_fWhiteZoomY, 1.5f * 0.33333334f);
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(doc->position.m_nMapFrameCopy2, 2);
     EXPECT_EQ(doc->position.m_nMapMode, 9);
@@ -74,11 +74,11 @@ TEST_F(RouteCommands, AreaMapsComeFromBothAreaCommandsAndAFiveByFiveBlockShrinks
         Answer("OnRouteInformation", "0|嵐山|" + area + "|AUTO");
         doc->position.m_nMapFrame = 2;
         doc->position.m_nMapMode = 25;
-        doc->drawFrame.m_fWhiteZoomX = doc->drawFrame.m_fWhiteZoomY = 0.6f;
+        drawFrame.m_fWhiteZoomX = drawFrame.m_fWhiteZoomY = 0.6f;
         doc->routes.m_strEntryMode.clear();
         Run(id);
         EXPECT_EQ(Calls().at(0).substr(0, 21), "OnRouteInformation(1,");
-        EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 0.6f * 1.6666666f);
+        EXPECT_EQ(drawFrame.m_fWhiteZoomX, 0.6f * 1.6666666f);
         EXPECT_EQ(doc->position.m_nMapMode, 9);
         EXPECT_EQ(doc->routes.m_nRouteLineCount, 3);
         EXPECT_EQ(doc->routes.m_astrRoutePoint[3], "999");
@@ -86,21 +86,21 @@ TEST_F(RouteCommands, AreaMapsComeFromBothAreaCommandsAndAFiveByFiveBlockShrinks
     }
     // A 3 x 3 block keeps its scale.
     doc->position.m_nMapMode = 9;
-    doc->drawFrame.m_fWhiteZoomX = 0.6f;
+    drawFrame.m_fWhiteZoomX = 0.6f;
     Run(33254);
-    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 0.6f);
+    EXPECT_EQ(drawFrame.m_fWhiteZoomX, 0.6f);
 }
 
 TEST_F(RouteCommands, ACancelledChoiceOrAMissingFileLeavesTheMapAsItIs)
 {
     doc->position.m_nMapFrame = 1;
     doc->position.m_nMapMode = 9;
-    doc->drawFrame.m_fWhiteZoomX = 3.0f;
+    drawFrame.m_fWhiteZoomX = 3.0f;
     doc->routes.m_astrRoutePoint[0] = "前の点";
     Answer("OnRouteInformation", "");
     Run(33253);
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
-    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 3.0f);
+    EXPECT_EQ(drawFrame.m_fWhiteZoomX, 3.0f);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(doc->routes.m_strRoutePlayMode, "AUTO");
 
@@ -108,7 +108,7 @@ TEST_F(RouteCommands, ACancelledChoiceOrAMissingFileLeavesTheMapAsItIs)
     Run(33253);
     EXPECT_EQ(doc->routes.m_strRoutePlayMode, "MANUAL") << "the play mode is taken from any answer";
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
-    EXPECT_EQ(doc->drawFrame.m_fWhiteZoomX, 3.0f);
+    EXPECT_EQ(drawFrame.m_fWhiteZoomX, 3.0f);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "前の点");
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     EXPECT_EQ(redraws, 0);
@@ -127,7 +127,7 @@ TEST_F(RouteCommands, ARegisteredPointLoadsTheRouteOrAreaItNames)
         doc->position.m_nMapFrame = 1;
         doc->routes.m_strEntryMode = "before";
         redraws = 0;
-        doc->LoadRouteFromItem("京都 35.0000 135.4500 " + c.item + " " + route);
+        doc->LoadRouteFromItem(drawFrame, "京都 35.0000 135.4500 " + c.item + " " + route);
         EXPECT_EQ(doc->position.m_nMapType, 1);
         EXPECT_EQ(doc->position.m_nMapFrame, 2);
         EXPECT_EQ(doc->routes.m_strEntryMode, c.mode);
@@ -137,7 +137,7 @@ TEST_F(RouteCommands, ARegisteredPointLoadsTheRouteOrAreaItNames)
     }
     doc->repaint.m_nMapDisplayMode = 10;
     doc->position.m_nMapType = 2;
-    doc->LoadRouteFromItem("京都 35.0000 135.4500 ルート " + folder + "GONE");
+    doc->LoadRouteFromItem(drawFrame, "京都 35.0000 135.4500 ルート " + folder + "GONE");
     EXPECT_EQ(doc->position.m_nMapType, 2);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }

@@ -146,10 +146,10 @@ TEST_F(Selection, DivisionsNarrowTheListAndAreEditedThroughTheDivisionDialog)
     doc->registered.m_astrDivSwX[1] = "135.0000";
     doc->registered.m_astrDivNeY[1] = "34.5000";
     doc->registered.m_astrDivNeX[1] = "135.4000";
-    doc->drawFrame.m_strFrameNorth = "35.1000";
-    doc->drawFrame.m_strFrameSouth = "34.5000";
-    doc->drawFrame.m_strFrameWest = "135.0000";
-    doc->drawFrame.m_strFrameEast = "136.0000";
+    drawFrame.m_strFrameNorth = "35.1000";
+    drawFrame.m_strFrameSouth = "34.5000";
+    drawFrame.m_strFrameWest = "135.0000";
+    drawFrame.m_strFrameEast = "136.0000";
     const std::string firstName = doc->registered.m_astrDivName[0];
     // The division dialog renames the first division; its cancel keeps the names.
     auto renameFirst = [this] {

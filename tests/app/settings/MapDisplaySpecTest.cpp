@@ -34,16 +34,17 @@ protected:
             d.selectTab(IDC_TAB, tab);
             actions(d);
         });
-        doc->EditMapDisplaySpec();
+        doc->EditMapDisplaySpec(drawFrame);
     }
     std::shared_ptr<vd::ui::Script> script;
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
     int updates = 0;
 };
 
 TEST_F(MapDisplaySpecRun, CancelChangesNothingAndDrawsNothing)
 {
-    const MapDisplaySpec before = ReadMapDisplaySpec(*doc);
+    const MapDisplaySpec before = ReadMapDisplaySpec(*doc, drawFrame);
     int openDuringRun = 0;
     script->answerDialog(CDlgMapDisplaySpec::IDD, [&](vd::DialogDriver& d) {
         openDuringRun = doc->repaint.m_bLayerDialogOpen;
@@ -59,10 +60,10 @@ TEST_F(MapDisplaySpecRun, CancelChangesNothingAndDrawsNothing)
         d.click(IDC_POINTER_COORDS);
         d.click(vd::IDCANCEL);
     });
-    doc->EditMapDisplaySpec();
+    doc->EditMapDisplaySpec(drawFrame);
     EXPECT_EQ(openDuringRun, 1);
     EXPECT_EQ(doc->repaint.m_bLayerDialogOpen, 0);
-    const MapDisplaySpec after = ReadMapDisplaySpec(*doc);
+    const MapDisplaySpec after = ReadMapDisplaySpec(*doc, drawFrame);
     EXPECT_FALSE(MapDisplayChanged(before, after));
     EXPECT_EQ(after.distance.city.m_strDepature, before.distance.city.m_strDepature);
     EXPECT_EQ(after.distance.m_nDistanceShow, before.distance.m_nDistanceShow);
@@ -133,7 +134,7 @@ TEST_F(MapDisplaySpecRun, TheTabIsKeptForTheNextRun)
         placeNamePageShown = dialog.m_pagePlaceName.IsWindowVisible();
         d.click(vd::IDOK);
     });
-    doc->EditMapDisplaySpec();
+    doc->EditMapDisplaySpec(drawFrame);
     EXPECT_TRUE(mapPageShown);
     EXPECT_FALSE(placeNamePageShown);
     EXPECT_EQ(updates, 0) << "the tab alone draws nothing";
@@ -146,7 +147,7 @@ TEST_F(MapDisplaySpecRun, PlaceNamePageShowsAndSetsTheDocumentsValues)
     doc->spec.m_nPointDisplayFlag = -3;
     doc->spec.m_strFontName = "ＭＳ Ｐゴシック";
     doc->spec.m_nPlaceNameFontHeight = 3;
-    doc->drawFrame.m_nPlaceNameInMap = -1;
+    drawFrame.m_nPlaceNameInMap = -1;
     doc->spec.m_nPlaceNameTotal = 1234;
     doc->spec.m_anPlaceNameKind = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     script->answerDialog(CDlgShownPlaceNames::IDD, [](vd::DialogDriver& d) {

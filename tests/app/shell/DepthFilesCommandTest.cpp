@@ -161,11 +161,11 @@ struct BlockPlace {
     }
 };
 
-BlockPlace PlaceOf(const CVeldoranDoc& doc)
+BlockPlace PlaceOf(const SheetDrawState& drawFrame)
 {
-    const int code = std::stoi(doc.drawFrame.m_astrBlockMeshCode[6]);
-    return {doc.drawFrame.m_fWhiteZoomX * 0.08888889f, doc.drawFrame.m_fWhiteZoomY * 0.13333334f,
-            (code % 100 + 100) * 3600, (code / 100 + 3) * 2400};
+    const int code = std::stoi(drawFrame.m_astrBlockMeshCode[6]);
+    return {drawFrame.m_fWhiteZoomX * 0.08888889f, drawFrame.m_fWhiteZoomY * 0.13333334f, (code % 100 + 100) * 3600,
+            (code / 100 + 3) * 2400};
 }
 
 QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
@@ -218,7 +218,7 @@ TEST(DepthFilesCommand, StartBlockInEverySeaFloorMode)
     ASSERT_TRUE(waitFor([&] { return doc.repaint.m_nMapDisplayMode == 10 && !w.repaintPending(); }));
     ASSERT_TRUE(ChooseAndBuildBundledDepths(w));
     ASSERT_EQ(doc.position.m_nMapFrame, 2);
-    const BlockPlace place = PlaceOf(doc);
+    const BlockPlace place = PlaceOf(w.view->DrawFrame());
     const int right = w.shown().width();
     const struct {
         const char* name;

@@ -175,7 +175,7 @@ TEST_F(AlbumPlay, TheMapsPointsDrawnMeanwhileLeaveTheAlbumItsOwnPages)
     doc->position.m_nMapFrame = 1;
     doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
-    ASSERT_EQ(doc->drawFrame.m_astrHitRecord[0], "私の点 35.0100 135.4500 memo") << "the point was drawn";
+    ASSERT_EQ(view->DrawFrame().m_astrHitRecord[0], "私の点 35.0100 135.4500 memo") << "the point was drawn";
 
     // Back on the album, stepped with ⊇: its three pages, and none past them.
     doc->repaint.m_nMapDisplayMode = 13;
@@ -216,10 +216,10 @@ TEST_F(AlbumPlay, AnAlbumOfMoreThan99LinesStillEndsItsShownItems)
     for (int i = 0; i < 120; ++i)
         lines += "頁" + std::to_string(i) + " 35.0100 135.4500  @:TEXT\\TERA.TXT\r\n";
     WriteHomeFile("ALBUM/G4C1fdd.alb", vd::utf8ToCp932(lines));
-    doc->drawFrame.m_astrHitRecord.fill("古い項目 35.0 135.0 文 @:TEXT\\WALK.TXT");
+    view->DrawFrame().m_astrHitRecord.fill("古い項目 35.0 135.0 文 @:TEXT\\WALK.TXT");
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) { d.click(albumfilesids::IDC_OK); });
     view->OpenRegisteredItem(AlbumRecord());
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[99], "999");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[99], "999");
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 99) << "no stale item became a page";
 }
 
@@ -229,8 +229,8 @@ TEST_F(AlbumPlay, TheAlbumStartCommandPlaysTheShownItemsByThePlayOption)
                                  "旅 35 135 ｱﾙﾊﾞﾑ " + doc->folders.m_strAppDir + kAlbum,
                                  "網 35 135 頁 http://example.org/"};
     for (std::size_t i = 0; i < 4; ++i)
-        doc->drawFrame.m_astrHitRecord[i] = items[i];
-    doc->drawFrame.m_astrHitRecord[4] = "999";
+        view->DrawFrame().m_astrHitRecord[i] = items[i];
+    view->DrawFrame().m_astrHitRecord[4] = "999";
     const struct {
         int option;
         int pages;
@@ -248,15 +248,15 @@ TEST_F(AlbumPlay, TheAlbumStartCommandPlaysTheShownItemsByThePlayOption)
 TEST_F(AlbumPlay, AHoleInTheShownItemsIsNoPage)
 {
     // A point the map did not draw leaves its place in the hit list empty.
-    doc->drawFrame.m_astrHitRecord[0] = "丘 35 135 絵 @:PICT\\HILLS.BMP";
-    doc->drawFrame.m_astrHitRecord[1].clear();
-    doc->drawFrame.m_astrHitRecord[2] = "寺 35 135 文 @:TEXT\\TERA.TXT";
-    doc->drawFrame.m_astrHitRecord[3] = "999";
+    view->DrawFrame().m_astrHitRecord[0] = "丘 35 135 絵 @:PICT\\HILLS.BMP";
+    view->DrawFrame().m_astrHitRecord[1].clear();
+    view->DrawFrame().m_astrHitRecord[2] = "寺 35 135 文 @:TEXT\\TERA.TXT";
+    view->DrawFrame().m_astrHitRecord[3] = "999";
     view->State().m_nAlbumPlayOption = 3;
     doc->repaint.m_nMapDisplayMode = 10;
     EXPECT_TRUE(frame->ExecuteCommand(33150));
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
-    EXPECT_EQ(view->Pages().AlbumPage(1), doc->drawFrame.m_astrHitRecord[2]);
+    EXPECT_EQ(view->Pages().AlbumPage(1), view->DrawFrame().m_astrHitRecord[2]);
 }
 
 TEST_F(AlbumPlay, ItemsOpenByTheirKind)
@@ -366,7 +366,7 @@ TEST_F(RoutePlay, ARouteLinePlaysItsPointsOrStaysForAnotherLine)
         d.click(albumfilesids::IDC_OK);
     });
     view->StartAlbumPlayback("ルートマップ", "", "RouteMap", "34.5940", "135.4708");
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[1], doc->routes.m_astrRoutePoint[1]);
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[1], doc->routes.m_astrRoutePoint[1]);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 2);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->registered.m_strAlbumPlayMode, "AUTO");
@@ -403,8 +403,8 @@ protected:
         doc->LoadRecordList(doc->folders.m_strSourceDir + "history.dat", "first");
         std::size_t i = 0;
         for (; doc->registered.m_astrPointRecord[i] != "999"; ++i)
-            doc->drawFrame.m_astrHitRecord[i] = doc->registered.m_astrPointRecord[i];
-        doc->drawFrame.m_astrHitRecord[i] = "999";
+            view->DrawFrame().m_astrHitRecord[i] = doc->registered.m_astrPointRecord[i];
+        view->DrawFrame().m_astrHitRecord[i] = "999";
     }
 };
 
@@ -428,7 +428,7 @@ TEST_F(SamplePoints, TheSlideShowDrawsThePictureThenTheTextAfterSixTicks)
 
 TEST_F(SamplePoints, ThePictureShowsItsMemoAndTheAlbumPlaysItsPages)
 {
-    view->OpenRegisteredItem(doc->drawFrame.m_astrHitRecord[0]);
+    view->OpenRegisteredItem(view->DrawFrame().m_astrHitRecord[0]);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 15);
     Repaint();
     script->answerDialog("TOVENDLG", CDlgMemo::IDD, [](vd::DialogDriver& d) {
@@ -442,7 +442,7 @@ TEST_F(SamplePoints, ThePictureShowsItsMemoAndTheAlbumPlaysItsPages)
         EXPECT_EQ(d.text(kPointListControls.position), "3件");
         d.click(albumfilesids::IDC_OK);
     });
-    view->OpenRegisteredItem(doc->drawFrame.m_astrHitRecord[2]);
+    view->OpenRegisteredItem(view->DrawFrame().m_astrHitRecord[2]);
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 3);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
 }

@@ -46,21 +46,21 @@ protected:
         doc->folders.m_strAppDir = "Z:\\app\\";
         // An overview frame of 36-34 N, 135-137 E; the reference point 36 N 135 E at x 420, 100
         // units a pixel, so the 600-pixel window's bottom edge lies at 30 N.
-        doc->drawFrame.m_strFrameNorth = "36.0000";
-        doc->drawFrame.m_strFrameSouth = "34.0000";
-        doc->drawFrame.m_strFrameWest = "135.0000";
-        doc->drawFrame.m_strFrameEast = "137.0000";
-        doc->drawFrame.m_fRefLatitude = 360000;
-        doc->drawFrame.m_fRefLongitude = 1350000;
-        doc->drawFrame.m_fMapScale = 100;
+        drawFrame.m_strFrameNorth = "36.0000";
+        drawFrame.m_strFrameSouth = "34.0000";
+        drawFrame.m_strFrameWest = "135.0000";
+        drawFrame.m_strFrameEast = "137.0000";
+        drawFrame.m_fRefLatitude = 360000;
+        drawFrame.m_fRefLongitude = 1350000;
+        drawFrame.m_fMapScale = 100;
         doc->pointer.m_nOverviewOriginX = 420;
         doc->position.m_nPrefecture = 12;
         doc->position.m_nMapFrame = 2;
         doc->position.m_nMapMode = 9;
-        doc->drawFrame.m_astrBlockMeshCode[4] = "5235";
+        drawFrame.m_astrBlockMeshCode[4] = "5235";
         doc->layerChoice.m_strLayerPrefFlags = "F|";
-        doc->drawFrame.m_fWhiteZoomX = 1.5f;
-        doc->drawFrame.m_fWhiteZoomY = 1.25f;
+        drawFrame.m_fWhiteZoomX = 1.5f;
+        drawFrame.m_fWhiteZoomY = 1.25f;
         fakelayers::Log().clear();
     }
 
@@ -68,7 +68,7 @@ protected:
     {
         fakelayers::Log().clear();
         vd::RecordingDc dc;
-        CMapRenderer renderer(&dc, doc.get(), 800, 600);
+        CMapRenderer renderer(&dc, doc.get(), drawFrame, 800, 600);
         renderer.DrawLandLayer(type, count);
         return fakelayers::Calls();
     }
@@ -77,7 +77,7 @@ protected:
     {
         fakelayers::Log().clear();
         vd::RecordingDc dc;
-        CMapRenderer renderer(&dc, doc.get(), 800, 600);
+        CMapRenderer renderer(&dc, doc.get(), drawFrame, 800, 600);
         draw(renderer);
         return fakelayers::Calls();
     }
@@ -96,6 +96,7 @@ protected:
     static std::string Flags() { return Repeat("0|", 13) + "1|" + Repeat("0|", 34); }
     static std::string Mesh3() { return "[5236],[5236],[5236]"; }
 
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
 };
 
@@ -103,7 +104,7 @@ protected:
 
 TEST_F(LayerDispatch, DerivedFrameValues)
 {
-    const OverviewLayerFrame f = OverviewLayerFrameOf(*doc, doc->drawFrame, 600);
+    const OverviewLayerFrame f = OverviewLayerFrameOf(*doc, drawFrame, 600);
     EXPECT_EQ(f.mesh, "5236");
     EXPECT_EQ(f.pixelsPerDegree, int(10000.0f / 100.0f * 0.00027777778f * 3600.0f));
     EXPECT_EQ(OverviewPrefectureFlags(*doc), Flags());
@@ -111,10 +112,10 @@ TEST_F(LayerDispatch, DerivedFrameValues)
     EXPECT_EQ(OverviewPrefectureFlags(*doc), "1|" + Repeat("0|", 47));
     // Prefecture 46 (index 45) moves the longitude code, not the latitude code.
     doc->position.m_nPrefecture = 45;
-    EXPECT_EQ(OverviewLayerFrameOf(*doc, doc->drawFrame, 600).mesh, "5237");
+    EXPECT_EQ(OverviewLayerFrameOf(*doc, drawFrame, 600).mesh, "5237");
     // A window whose bottom edge lies outside the ratio table still has finite scales.
-    doc->drawFrame.m_fRefLatitude = 200000;
-    const OverviewLayerFrame low = OverviewLayerFrameOf(*doc, doc->drawFrame, 1000);
+    drawFrame.m_fRefLatitude = 200000;
+    const OverviewLayerFrame low = OverviewLayerFrameOf(*doc, drawFrame, 1000);
     EXPECT_EQ(low.ratio, LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, 15));
     EXPECT_TRUE(std::isfinite(low.scaleX));
     EXPECT_TRUE(std::isfinite(low.originX));
@@ -288,8 +289,8 @@ TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
 TEST_F(LayerDispatch, WhiteBlockBySheetCount)
 {
     doc->m_anPointRowFlag[0][0] = 1;
-    doc->drawFrame.m_astrBlockMeshCode[1] = "5135";
-    doc->drawFrame.m_astrBlockMeshCode[12] = "5337";
+    drawFrame.m_astrBlockMeshCode[1] = "5135";
+    drawFrame.m_astrBlockMeshCode[12] = "5337";
     struct Case {
         int frame, mode;
         std::string expected;
@@ -371,7 +372,7 @@ TEST_F(LayerDispatch, WhiteSheetMapDrawsTheShownLayersInOrder)
         doc->position.m_nMapMode = mode;
         fakelayers::Log().clear();
         vd::RecordingDc dc;
-        white = DrawDocumentSheetMap(dc, *doc, 1024, 768).white;
+        white = DrawDocumentSheetMap(dc, *doc, drawFrame, 1024, 768).white;
         return names();
     };
     const auto allOff = [&] {
@@ -461,7 +462,7 @@ TEST_F(LayerDispatch, OverviewGroupsInOrder)
     doc->m_anPointRowFlag[1] = {1, 0, 0, 0, 0, 1, 0};
     vd::RecordingDc dc;
     RenderReport report;
-    OverviewDrawer overview(DocumentRenderContext(dc, *doc, 800, 600, report), *doc);
+    OverviewDrawer overview(DocumentRenderContext(dc, *doc, drawFrame, 800, 600, report), *doc);
     EXPECT_EQ(overview.DrawLayers(4), -1);
     fakelayers::Log().clear();
     EXPECT_EQ(overview.DrawLayers(0), 1);

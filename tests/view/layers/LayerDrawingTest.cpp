@@ -41,11 +41,11 @@ TEST_F(LayerDrawing, SheetMapShowsItsPointLayer)
     Repaint();
     const auto calls = fakelayers::Calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(fakelayers::Head(calls[0]),
-              "OnDdPointWhite(5,0,1,1,0,2,0,0,0," + std::to_string(kHeight) + ",10,30," +
-                  vd::format("%.9g,%.9g", double(doc->drawFrame.m_fWhiteZoomX), double(doc->drawFrame.m_fWhiteZoomY)));
+    EXPECT_EQ(fakelayers::Head(calls[0]), "OnDdPointWhite(5,0,1,1,0,2,0,0,0," + std::to_string(kHeight) + ",10,30," +
+                                              vd::format("%.9g,%.9g", double(view->DrawFrame().m_fWhiteZoomX),
+                                                         double(view->DrawFrame().m_fWhiteZoomY)));
     EXPECT_EQ(fakelayers::Texts(calls[0]),
-              (std::vector<std::string>{"", doc->drawFrame.m_astrBlockMeshCode[1], "駅",
+              (std::vector<std::string>{"", view->DrawFrame().m_astrBlockMeshCode[1], "駅",
                                         doc->layerChoice.m_strLayerPrefFlags, "eki.dat", doc->folders.m_strAppDir}));
     EXPECT_TRUE(MarkShown());
 }

@@ -195,7 +195,7 @@ TEST_F(ListMenus, TheCaptionNamesTheDataFileAndTheTallies)
         view->MoveWindow(0, 0, c.width, 600, false);
         doc->registered.m_strCommonDataSwitch = c.sw;
         doc->registered.m_strDataFileTitle = c.title;
-        doc->drawFrame.m_anKindTally = c.tally;
+        view->DrawFrame().m_anKindTally = c.tally;
         vd::RecordingDc dc;
         DrawDataSourceCaption(*view, dc);
         const auto texts = dc.Texts();

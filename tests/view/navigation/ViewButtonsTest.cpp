@@ -199,7 +199,7 @@ TEST_F(ViewButtons, BlockSizeButtonsDrawBlocksOfNineTwentyFiveAndFortyNineSheets
     Repaint();
     auto drawnCells = [this] {
         int n = 0;
-        for (const std::string& code : doc->drawFrame.m_astrBlockMeshCode)
+        for (const std::string& code : view->DrawFrame().m_astrBlockMeshCode)
             n += code.empty() ? 0 : 1;
         return n;
     };
@@ -209,7 +209,7 @@ TEST_F(ViewButtons, BlockSizeButtonsDrawBlocksOfNineTwentyFiveAndFortyNineSheets
         int cells;
     } steps[] = {{34, 25}, {35, 49}, {34, 9}};
     for (const Step& s : steps) {
-        doc->drawFrame.m_astrBlockMeshCode.fill("");
+        view->DrawFrame().m_astrBlockMeshCode.fill("");
         ASSERT_TRUE(nav->ViewButton(s.kind)->IsWindow()) << s.kind;
         vd::DialogDriver::clickControl(*nav->ViewButton(s.kind));
         Repaint();
@@ -351,9 +351,9 @@ namespace {
 TEST_F(ViewButtons, NextButtonStartsTheOverviewDragWithItsButtons)
 {
     view->State().m_nSavedWidth = 900;
-    doc->drawFrame.m_fRefLatitude = 0;
+    view->DrawFrame().m_fRefLatitude = 0;
     view->routeCommand(332);
-    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 470000) << "the whole country's frame: 47 N at the top";
+    EXPECT_EQ(view->DrawFrame().m_fRefLatitude, 470000) << "the whole country's frame: 47 N at the top";
     EXPECT_EQ(doc->pointer.m_nOverviewStep, 1);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 21);
     EXPECT_EQ(Placed(nav->ViewButton(32)), (vd::ui::Rect{225, 219, 271, 243}));

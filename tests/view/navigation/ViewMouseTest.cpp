@@ -69,7 +69,7 @@ protected:
 
     // The 3 x 3 block around 東京 on screen: 34.40-36.40 N, 138-141 E, 480 x 480 pixels from
     // (10, 30), 0.5 pixels a unit.
-    void BlockOnScreen() { ShowTokyoBlock(*doc); }
+    void BlockOnScreen() { ShowTokyoBlock(*doc, view->DrawFrame()); }
 
     void Move(int x, int y, unsigned flags = 0) { view->OnMouseMove(flags, {x, y}); }
 
@@ -106,9 +106,9 @@ TEST_F(ViewMouse, ReadOutOverTheSansonOverview)
     doc->position.m_nClipIndexMap = 0;
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseMode = 3;
-    doc->drawFrame.m_fRefLatitude = 450000;
-    doc->drawFrame.m_fRefLongitude = 1350000;
-    doc->drawFrame.m_fMapScale = 100;
+    view->DrawFrame().m_fRefLatitude = 450000;
+    view->DrawFrame().m_fRefLongitude = 1350000;
+    view->DrawFrame().m_fMapScale = 100;
     doc->pointer.m_nOverviewOriginX = 420;
     doc->spec.m_nDistanceShow = 0;
     // Latitude 450000 - 100 x 987 = 351300 (35.13 degrees = 35 07 48); the longitude with the
@@ -144,9 +144,9 @@ TEST_F(ViewMouse, ReadOutOverTheAlbersOverview)
     doc->position.m_nClipIndexMap = 2;
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseMode = 3;
-    doc->drawFrame.m_fRefLatitude = 350000;
-    doc->drawFrame.m_fRefLongitude = 1370000;
-    doc->drawFrame.m_fMapScale = 3000;
+    view->DrawFrame().m_fRefLatitude = 350000;
+    view->DrawFrame().m_fRefLongitude = 1370000;
+    view->DrawFrame().m_fMapScale = 3000;
     doc->pointer.m_nOverviewOriginX = 420;
     doc->spec.m_nDistanceShow = 0;
     const int x = 520, y = 200;
@@ -247,7 +247,7 @@ TEST_F(ViewMouse, RightButtonPicksTheNeighbourSheetWithTheCarryAcrossDegrees)
 
     // 5 x 5 at 0.3 pixels a unit: the cell as if 3 x 3 after scaling by 0.6.
     doc->position.m_nMapMode = 25;
-    doc->drawFrame.m_fWhiteZoomX = doc->drawFrame.m_fWhiteZoomY = 0.3f;
+    view->DrawFrame().m_fWhiteZoomX = view->DrawFrame().m_fWhiteZoomY = 0.3f;
     Move(480, 280);
     view->OnRButtonDown(vd::MK_RBUTTON, {480, 280});
     EXPECT_EQ(doc->position.m_strMapName, "千葉");
@@ -319,13 +319,13 @@ TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
 TEST_F(ViewMouse, DoubleClickOpensTheFirstPointWithinTwoPixels)
 {
     BlockOnScreen();
-    doc->drawFrame.m_astrHitRecord[0] = "A";
-    doc->drawFrame.m_anHitX[0] = 100;
-    doc->drawFrame.m_anHitY[0] = 100;
-    doc->drawFrame.m_astrHitRecord[1] = "B";
-    doc->drawFrame.m_anHitX[1] = 101;
-    doc->drawFrame.m_anHitY[1] = 102;
-    doc->drawFrame.m_astrHitRecord[2] = "999";
+    view->DrawFrame().m_astrHitRecord[0] = "A";
+    view->DrawFrame().m_anHitX[0] = 100;
+    view->DrawFrame().m_anHitY[0] = 100;
+    view->DrawFrame().m_astrHitRecord[1] = "B";
+    view->DrawFrame().m_anHitX[1] = 101;
+    view->DrawFrame().m_anHitY[1] = 102;
+    view->DrawFrame().m_astrHitRecord[2] = "999";
     // A text item opens as its file: the page to show is the item's file part.
     std::vector<std::string> opened;
     for (const vd::ui::Point at : {vd::ui::Point{102, 102}, vd::ui::Point{103, 104}, vd::ui::Point{104, 104}}) {
@@ -360,8 +360,8 @@ TEST_F(ViewMouse, DraggedPointPositionsAreClampedToSixteenBits)
     doc->pointer.m_nMouseTool = 2;
     doc->pointer.m_nMouseMode = 7;
     doc->entry.m_strEntryTarget = "memo.txt";
-    doc->drawFrame.m_astrHitRecord[0] = "A";
-    doc->drawFrame.m_astrHitRecord[1] = "999";
+    view->DrawFrame().m_astrHitRecord[0] = "A";
+    view->DrawFrame().m_astrHitRecord[1] = "999";
     nav->m_nHoverItem = 0;
     // The update dialog confirmed without a file: the point stays where it was dragged.
     script->answerDialog(132, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
@@ -369,8 +369,8 @@ TEST_F(ViewMouse, DraggedPointPositionsAreClampedToSixteenBits)
     nav->m_nDragX = 40000;
     nav->m_nDragY = -40000;
     view->OnLButtonUp(0, {300, 300});
-    EXPECT_EQ(doc->drawFrame.m_anHitX[0], 32767);
-    EXPECT_EQ(doc->drawFrame.m_anHitY[0], -32768);
+    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 32767);
+    EXPECT_EQ(view->DrawFrame().m_anHitY[0], -32768);
     EXPECT_TRUE(view->State().m_strMouseButtonState.empty());
     EXPECT_EQ(doc->pointer.m_nMouseMode, 7);
 }
@@ -388,7 +388,7 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     doc->entry.m_strEntryState = "ROUTE";
     const char* records[] = {"寺 35.0000 135.0000", "池 35.0100 135.0200", "丘.alb 35.0 135.0", "999"};
     for (int i = 0; i < 4; ++i)
-        doc->drawFrame.m_astrHitRecord[std::size_t(i)] = records[i];
+        view->DrawFrame().m_astrHitRecord[std::size_t(i)] = records[i];
     int& hovered = nav->m_nHoverItem;
     hovered = 0;
     const RoutePlayLog played;
@@ -493,8 +493,8 @@ TEST_F(ViewMouseWithAlbumDialogs, ClickRegistersAtTheSheetCoordinatesByTool)
     doc->pointer.m_nMouseMode = 7;
     doc->pointer.m_nMouseTool = 2;
     doc->entry.m_strEntryTarget = "旅.alb";
-    doc->drawFrame.m_astrHitRecord[0] = "A";
-    doc->drawFrame.m_astrHitRecord[1] = "999";
+    view->DrawFrame().m_astrHitRecord[0] = "A";
+    view->DrawFrame().m_astrHitRecord[1] = "999";
     nav->m_nHoverItem = 0;
     view->OnLButtonUp(0, {410, 270});
     EXPECT_EQ(got, (std::vector<std::string>{"text 36.2815,138.4222"}));
@@ -502,7 +502,7 @@ TEST_F(ViewMouseWithAlbumDialogs, ClickRegistersAtTheSheetCoordinatesByTool)
     const std::size_t update = log.rfind("OnAlbumUpdate(");
     ASSERT_NE(update, std::string::npos) << log;
     EXPECT_NE(log.find(",140.3000,35.4000,", update), std::string::npos) << "the update at the click: " << log;
-    EXPECT_EQ(doc->drawFrame.m_anHitX[0], 410) << "the album item moves to the click";
+    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 410) << "the album item moves to the click";
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0) << "update_end ends the tool";
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
 }
@@ -526,7 +526,7 @@ TEST_F(ViewMouse, DragOnTheDrawnOverviewShowsTheSheetUnderTheCircle)
     Repaint();
     ASSERT_EQ(doc->repaint.m_nMapDisplayMode, 21);
     ASSERT_EQ(doc->pointer.m_nMouseMode, 2);
-    ASSERT_FLOAT_EQ(doc->drawFrame.m_fRefLatitude, 470000.f);
+    ASSERT_FLOAT_EQ(view->DrawFrame().m_fRefLatitude, 470000.f);
     // 35.48 N at row 357; 140.5 E about 135 pixels east of the reference longitude there.
     const int x = doc->pointer.m_nOverviewOriginX + 135, y = 357;
     Move(x, y, vd::MK_LBUTTON);

@@ -66,11 +66,12 @@ protected:
     }
     vd::Point Band(const Place& p) const
     {
-        const SansonProjection band(doc->pointer.m_nOverviewOriginX, 0, doc->drawFrame.m_fRefLatitude,
-                                    doc->drawFrame.m_fRefLongitude, doc->drawFrame.m_fMapScale);
+        const SansonProjection band(doc->pointer.m_nOverviewOriginX, 0, drawFrame.m_fRefLatitude,
+                                    drawFrame.m_fRefLongitude, drawFrame.m_fMapScale);
         const PixelPoint at = band.project(p.latitude * 10000, p.longitude * 10000);
         return {at.x, at.y};
     }
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
     vd::ImageDc dc{kWidth, kHeight};
 };
@@ -82,7 +83,7 @@ constexpr Place kCapeErimo{"襟裳岬", 41.9250, 143.2500};
 
 TEST_F(OverviewRender, WholeCountryInTheBandProjectionWithItsGraticule)
 {
-    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::CountryFrame);
+    viewtest::DrawDocumentOverview(dc, *doc, drawFrame, kWidth, kHeight, OverviewMap::CountryFrame);
     Keep(dc, "whole-band");
     for (const Place& p : {kCapeSoya, kCapeInubo, kCapeSata, kCapeErimo})
         EXPECT_TRUE(ColourNear(dc, Band(p), kBlack, 3)) << p.name;
@@ -96,10 +97,10 @@ TEST_F(OverviewRender, WholeCountryInTheBandProjectionWithItsGraticule)
 TEST_F(OverviewRender, WholeCountryInTheAlbersProjectionWithItsGraticule)
 {
     doc->position.m_nClipIndexMap = 2;
-    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::CountryFrame);
+    viewtest::DrawDocumentOverview(dc, *doc, drawFrame, kWidth, kHeight, OverviewMap::CountryFrame);
     Keep(dc, "whole-albers");
-    const AlbersProjection conic(doc->pointer.m_nOverviewOriginX, doc->drawFrame.m_fRefLatitude,
-                                 doc->drawFrame.m_fRefLongitude, doc->drawFrame.m_fMapScale);
+    const AlbersProjection conic(doc->pointer.m_nOverviewOriginX, drawFrame.m_fRefLatitude,
+                                 drawFrame.m_fRefLongitude, drawFrame.m_fMapScale);
     const auto at = [&](const Place& p) {
         const PixelPoint q = conic.project(p.latitude * 10000, p.longitude * 10000);
         return vd::Point{q.x, q.y};
@@ -115,9 +116,9 @@ TEST_F(OverviewRender, WholeCountryInTheAlbersProjectionWithItsGraticule)
 TEST_F(OverviewRender, RegionalOverviewOfSouthWestJapan)
 {
     doc->position.m_nPrefectureSel = 1;
-    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::CountryFrame);
+    viewtest::DrawDocumentOverview(dc, *doc, drawFrame, kWidth, kHeight, OverviewMap::CountryFrame);
     Keep(dc, "region-southwest");
-    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 370000.0f);
+    EXPECT_EQ(drawFrame.m_fRefLatitude, 370000.0f);
     EXPECT_TRUE(ColourNear(dc, Band(kCapeSata), kBlack, 3));
     EXPECT_TRUE(ColourNear(dc, Band({"室戸岬", 33.2447, 134.1764}), kBlack, 3));
     EXPECT_EQ(PixelAt(dc, Band({"土佐湾沖", 32.5, 134.0})), doc->colours.m_crBackground);
@@ -128,10 +129,10 @@ TEST_F(OverviewRender, JapanOverviewOfHokkaidoDrawsTheWholeOutlineInItsFrame)
 {
     doc->position.m_nPrefecture = 0;
     doc->position.m_nPrefectureSel = 4;
-    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::PrefectureArea);
+    viewtest::DrawDocumentOverview(dc, *doc, drawFrame, kWidth, kHeight, OverviewMap::PrefectureArea);
     Keep(dc, "japan-hokkaido");
-    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 460000.0f);
-    EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000 / 15.0f);
+    EXPECT_EQ(drawFrame.m_fRefLatitude, 460000.0f);
+    EXPECT_EQ(drawFrame.m_fMapScale, 1000 / 15.0f);
     for (const Place& p : {kCapeSoya, kCapeErimo, Place{"納沙布岬", 43.3850, 145.8167}})
         EXPECT_TRUE(ColourNear(dc, Band(p), kBlack, 3)) << p.name;
     EXPECT_EQ(PixelAt(dc, Band({"オホーツク海", 45.0, 144.0})), doc->colours.m_crBackground);
@@ -144,16 +145,16 @@ TEST_F(OverviewRender, JapanOverviewOfKanagawaDrawsItsSheetsCoastAndScale)
     doc->position.m_nPrefectureSel = 4;
     doc->position.m_nClipIndexMap = 2; // put back after the drawing
     doc->environment.m_nPrfMpData = 1;
-    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::PrefectureArea);
+    viewtest::DrawDocumentOverview(dc, *doc, drawFrame, kWidth, kHeight, OverviewMap::PrefectureArea);
     Keep(dc, "japan-kanagawa");
     EXPECT_EQ(doc->position.m_nClipIndexMap, 2);
     // The frame of the window: north at the reference latitude, south 768 x 12.5 below it.
-    EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "35.4800");
-    EXPECT_EQ(doc->drawFrame.m_strFrameSouth, "34.5024");
+    EXPECT_EQ(drawFrame.m_strFrameNorth, "35.4800");
+    EXPECT_EQ(drawFrame.m_strFrameSouth, "34.5024");
     // Tokyo Bay's shore south of Yokohama (Cape Kannon), drawn sheet by sheet in black.
     EXPECT_TRUE(ColourNear(dc, Band({"観音崎", 35.2561, 139.7450}), kBlack, 8));
     EXPECT_FALSE(ColourNear(dc, Band({"相模湾", 35.1000, 139.3500}), kBlack, 8));
-    EXPECT_EQ(doc->drawFrame.m_strFrameName, "神奈川県");
+    EXPECT_EQ(drawFrame.m_strFrameName, "神奈川県");
     EXPECT_GT(CountColour(dc, kBlack) + CountColour(dc, RGB(0, 0, 255)), 1000);
 }
 
@@ -169,7 +170,7 @@ TEST_F(OverviewRender, DataSourceScreenListsTheSourcesInTheirColours)
     viewtest::WriteHomeFile("SOURCE/BINDER.DAT", vd::utf8ToCp932(binder));
     viewtest::WriteSourceFile(*doc, "Source1.dat", {"那覇 26.1244 127.4052 a.txt"});
     doc->repaint.m_nMapDisplayMode = 7;
-    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::IndexFrame);
+    viewtest::DrawDocumentOverview(dc, *doc, drawFrame, kWidth, kHeight, OverviewMap::IndexFrame);
     Keep(dc, "data-sources");
     // The white list box, the common area's red legend circle and source 1's pink one.
     EXPECT_EQ(dc.GetPixel(150, 240), RGB(255, 255, 255));
@@ -177,7 +178,7 @@ TEST_F(OverviewRender, DataSourceScreenListsTheSourcesInTheirColours)
     EXPECT_EQ(dc.GetPixel(17, 45), RGB(255, 120, 120));
     // Naha's point in source 1's colour.
     EXPECT_TRUE(ColourNear(dc, Band({"那覇", 26.2122, 127.6811}), RGB(255, 120, 120), 3));
-    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 10);
+    EXPECT_EQ(drawFrame.m_nSourcePage, 10);
 }
 
 } // namespace

@@ -20,11 +20,12 @@ using vd::RGB;
 TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
+    SheetDrawState drawFrame;
     doc->repaint.m_nMapDisplayMode = 6;
     doc->registered.m_strDataFile = viewtest::WriteSourceFile(*doc, "history.dat", {"東京 35.4122 139.4500 memo.txt"});
     doc->registered.m_strDataFileTitle = "共通";
     vd::RecordingDc dc;
-    viewtest::DrawDocumentOverview(dc, *doc, 1024, 768, OverviewMap::IndexFrame);
+    viewtest::DrawDocumentOverview(dc, *doc, drawFrame, 1024, 768, OverviewMap::IndexFrame);
 
     const auto rectangles = CallsOf(dc, vd::DrawOp::Rectangle);
     ASSERT_GE(rectangles.size(), 4u);
@@ -34,10 +35,10 @@ TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
         EXPECT_EQ(rectangles[i].state.pen, RendererPen(17));
         EXPECT_EQ(rectangles[i].state.brush, vd::Brush(doc->colours.m_crBackground));
     }
-    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 470000.0f);
-    EXPECT_EQ(doc->drawFrame.m_fRefLongitude, 1350000.0f);
-    EXPECT_EQ(doc->drawFrame.m_fMapScaleY, 3.1f);
-    EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000 / 3.1f);
+    EXPECT_EQ(drawFrame.m_fRefLatitude, 470000.0f);
+    EXPECT_EQ(drawFrame.m_fRefLongitude, 1350000.0f);
+    EXPECT_EQ(drawFrame.m_fMapScaleY, 3.1f);
+    EXPECT_EQ(drawFrame.m_fMapScale, 1000 / 3.1f);
     // The band outline in black (no borders), then the current file's title box.
     const vd::Pen black(vd::PS_SOLID, 1, RGB(0, 0, 0));
     const vd::Pen orange(vd::PS_SOLID, 1, RGB(255, 128, 0));
@@ -54,21 +55,22 @@ TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
 TEST(OverviewFrame, WholeCountryFrameFillsTheWindowAndTakesTheRegionsExtent)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
+    SheetDrawState drawFrame;
     doc->repaint.m_nMapDisplayMode = 5;
     doc->position.m_nPrefectureSel = 1; // 西南日本
     vd::RecordingDc dc;
-    const OverviewDrawn drawn = viewtest::DrawDocumentOverview(dc, *doc, 800, 600, OverviewMap::CountryFrame);
+    const OverviewDrawn drawn = viewtest::DrawDocumentOverview(dc, *doc, drawFrame, 800, 600, OverviewMap::CountryFrame);
     const auto rectangles = CallsOf(dc, vd::DrawOp::Rectangle);
     ASSERT_FALSE(rectangles.empty());
     EXPECT_EQ(rectangles[0].op.rect, (Rect{0, 0, 800, 600}));
     EXPECT_EQ(rectangles[0].state.pen, shade::ShadePen(doc->colours.m_crBackground));
-    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 370000.0f);
-    EXPECT_EQ(doc->drawFrame.m_fRefLongitude, 1325000.0f);
-    EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "37.0000");
-    EXPECT_EQ(doc->drawFrame.m_strFrameWest, "120.0000");
+    EXPECT_EQ(drawFrame.m_fRefLatitude, 370000.0f);
+    EXPECT_EQ(drawFrame.m_fRefLongitude, 1325000.0f);
+    EXPECT_EQ(drawFrame.m_strFrameNorth, "37.0000");
+    EXPECT_EQ(drawFrame.m_strFrameWest, "120.0000");
     // Borders drawn; the hit list holds the three sample points of the common area.
     EXPECT_FALSE(dc.Segments(vd::Pen(vd::PS_SOLID, 1, RGB(255, 128, 0))).empty());
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[3], "999");
+    EXPECT_EQ(drawFrame.m_astrHitRecord[3], "999");
     EXPECT_EQ(drawn.pointCount, 3);
 }
 
@@ -77,15 +79,16 @@ protected:
     void SetUp() override
     {
         doc = viewtest::MakeDocumentWithSampleData();
-        doc->drawFrame.m_fRefLatitude = 470000;
-        doc->drawFrame.m_fRefLongitude = 1350000;
-        doc->drawFrame.m_fMapScale = 1000 / 3.1f;
+        drawFrame.m_fRefLatitude = 470000;
+        drawFrame.m_fRefLongitude = 1350000;
+        drawFrame.m_fMapScale = 1000 / 3.1f;
         doc->pointer.m_nOverviewOriginX = 420;
-        doc->drawFrame.m_strFrameNorth = "36.0000";
-        doc->drawFrame.m_strFrameSouth = "30.0000";
-        doc->drawFrame.m_strFrameEast = "140.0000";
-        doc->drawFrame.m_strFrameWest = "130.0000";
+        drawFrame.m_strFrameNorth = "36.0000";
+        drawFrame.m_strFrameSouth = "30.0000";
+        drawFrame.m_strFrameEast = "140.0000";
+        drawFrame.m_strFrameWest = "130.0000";
     }
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
     vd::RecordingDc dc;
 };
@@ -104,7 +107,7 @@ TEST_F(OverviewPoints, SymbolsByKindAndColourWithTheHitList)
         "空白無し",
     });
     doc->spec.m_nPointPopup = 0;
-    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
     drawer.DrawPoints(1, 0, 0);
 
@@ -133,18 +136,18 @@ TEST_F(OverviewPoints, SymbolsByKindAndColourWithTheHitList)
     EXPECT_EQ(texts[0].text, "帳面/旅.alb");
     EXPECT_EQ(texts[0].font.GetLogFont().lfHeight, 11);
 
-    EXPECT_EQ(doc->drawFrame.m_anKindTally, (std::array<int, 4>{2, 1, 1, 1})); // text, other, album, web
+    EXPECT_EQ(drawFrame.m_anKindTally, (std::array<int, 4>{2, 1, 1, 1})); // text, other, album, web
     EXPECT_EQ(drawer.Drawn().pointCount, 5);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "帳面 35.5959 139.3030 旅.alb");
-    EXPECT_EQ(doc->drawFrame.m_anHitX[0], x);
-    EXPECT_EQ(doc->drawFrame.m_anHitY[0], y);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[5], "999");
+    EXPECT_EQ(drawFrame.m_astrHitRecord[0], "帳面 35.5959 139.3030 旅.alb");
+    EXPECT_EQ(drawFrame.m_anHitX[0], x);
+    EXPECT_EQ(drawFrame.m_anHitY[0], y);
+    EXPECT_EQ(drawFrame.m_astrHitRecord[5], "999");
 }
 
 TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
 {
     doc->registered.m_strDataFile = viewtest::WriteSourceFile(*doc, "Source2.dat", {"帳面 35.5959 139.3030 旅.alb"});
-    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
     drawer.DrawPoints(0, 0, 0);
     auto ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
@@ -156,9 +159,9 @@ TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
     // A prefecture's frame: 1/10000 degree from whole seconds, the caller's ratio in mode 1.
     dc.Clear();
     doc->position.m_nPrefectureSel = 4;
-    doc->drawFrame.m_fRefLatitude = 361000;
-    doc->drawFrame.m_fRefLongitude = 1395000;
-    doc->drawFrame.m_fMapScale = 1000 / 90.0f;
+    drawFrame.m_fRefLatitude = 361000;
+    drawFrame.m_fRefLongitude = 1395000;
+    drawFrame.m_fMapScale = 1000 / 90.0f;
     drawer.DrawPoints(1, 1, 1.25f);
     ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 1u);
@@ -169,17 +172,18 @@ TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
 TEST_F(OverviewPoints, MissingFileLeavesAnEmptyHitList)
 {
     doc->registered.m_strDataFile = doc->folders.m_strSourceDir + "none.dat";
-    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
     drawer.DrawPoints(1, 0, 0);
     EXPECT_TRUE(CallsOf(dc, vd::DrawOp::Ellipse).empty());
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "999");
+    EXPECT_EQ(drawFrame.m_astrHitRecord[0], "999");
     EXPECT_EQ(drawer.Drawn().pointCount, 0);
 }
 
 TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
+    SheetDrawState drawFrame;
     std::string binder = "; 題名\r\n";
     for (int n = 1; n <= 23; ++n)
         binder += (n == 2 ? std::string("とても長い題名の資料です") : "資料" + std::to_string(n)) + "\r\n";
@@ -187,7 +191,7 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
     doc->repaint.m_nMapDisplayMode = 7;
 
     const auto drawPage = [&](vd::RecordingDc& dc) {
-        viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+        viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
         pieces.drawer.DrawDataSourceList();
         std::vector<std::string> labels;
         for (const auto& text : dc.Texts())
@@ -201,7 +205,7 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
     EXPECT_EQ(page1[2], " 3: とても長い題名の"); // 17 bytes, no half character
     EXPECT_EQ(page1[9], "10: 資料9");
     EXPECT_EQ(first.Texts()[9].at, (vd::Point{24, 9 * 19 + 18}));
-    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 10);
+    EXPECT_EQ(drawFrame.m_nSourcePage, 10);
     // The bevel box and the common area's legend circle (red, source 0).
     const auto fills = CallsOf(first, vd::DrawOp::FillRect);
     ASSERT_FALSE(fills.empty());
@@ -216,13 +220,13 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
     ASSERT_EQ(page2.size(), 10u);
     EXPECT_EQ(page2[0], "11: 資料10");
     EXPECT_EQ(second.Texts()[0].at, (vd::Point{24, 18}));
-    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 20);
+    EXPECT_EQ(drawFrame.m_nSourcePage, 20);
 
     vd::RecordingDc third;
     const auto page3 = drawPage(third);
     ASSERT_EQ(page3.size(), 4u);
     EXPECT_EQ(page3[3], "24: 資料23");
-    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 0);
+    EXPECT_EQ(drawFrame.m_nSourcePage, 0);
 
     vd::RecordingDc fourth;
     EXPECT_EQ(drawPage(fourth).front(), " 1: HD(共通領域)");
@@ -231,25 +235,27 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
 TEST(DataSourceList, APageLeftFromALongerListStartsAgainAndNoBinderListsTheCommonArea)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
-    doc->drawFrame.m_nSourcePage = 40;
+    SheetDrawState drawFrame;
+    drawFrame.m_nSourcePage = 40;
     vd::RecordingDc dc;
-    viewtest::OverviewPieces pieces(dc, *doc, 1024, 768);
+    viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 1024, 768);
     OverviewDrawer& drawer = pieces.drawer;
     drawer.DrawDataSourceList();
     EXPECT_TRUE(dc.Texts().empty());
-    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 0);
+    EXPECT_EQ(drawFrame.m_nSourcePage, 0);
     drawer.DrawDataSourceList();
     ASSERT_EQ(dc.Texts().size(), 1u);
     EXPECT_EQ(dc.Texts()[0].text, " 1: HD(共通領域)");
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect)[0].op.rect, (Rect{9, 9, 275, 246}));
-    EXPECT_EQ(doc->drawFrame.m_nSourcePage, 0);
+    EXPECT_EQ(drawFrame.m_nSourcePage, 0);
 }
 
 TEST(BevelBox, WhiteFaceLightAndGreyEdges)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
+    SheetDrawState drawFrame;
     vd::RecordingDc dc;
-    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
     drawer.DrawBevelBox(8, 8, 205, 246);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect)[0].op.brush, RendererBrush(0));
@@ -341,31 +347,33 @@ namespace {
 TEST(OverviewPointsBounds, PointsPastTheFiveThousandthAreDrawnButNotRemembered)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
+    SheetDrawState drawFrame;
     std::string lines;
     for (int i = 0; i < 5002; ++i)
         lines += "p" + std::to_string(i) + " 35.0000 135.0000 x\r\n";
     viewtest::WriteHomeFile("SOURCE/many.dat", lines);
     doc->registered.m_strDataFile = doc->folders.m_strSourceDir + "many.dat";
-    doc->drawFrame.m_fRefLatitude = 470000;
-    doc->drawFrame.m_fRefLongitude = 1350000;
-    doc->drawFrame.m_fMapScale = 1000 / 3.1f;
-    doc->drawFrame.m_strFrameNorth = "48.0000";
-    doc->drawFrame.m_strFrameSouth = "23.0000";
-    doc->drawFrame.m_strFrameEast = "155.0000";
-    doc->drawFrame.m_strFrameWest = "110.0000";
+    drawFrame.m_fRefLatitude = 470000;
+    drawFrame.m_fRefLongitude = 1350000;
+    drawFrame.m_fMapScale = 1000 / 3.1f;
+    drawFrame.m_strFrameNorth = "48.0000";
+    drawFrame.m_strFrameSouth = "23.0000";
+    drawFrame.m_strFrameEast = "155.0000";
+    drawFrame.m_strFrameWest = "110.0000";
     vd::RecordingDc dc;
-    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
     drawer.DrawPoints(0, 0, 0);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Ellipse).size(), 5002u);
     EXPECT_EQ(drawer.Drawn().pointCount, 4999);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4998], "p4998 35.0000 135.0000 x");
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4999], "999");
+    EXPECT_EQ(drawFrame.m_astrHitRecord[4998], "p4998 35.0000 135.0000 x");
+    EXPECT_EQ(drawFrame.m_astrHitRecord[4999], "999");
 }
 
 TEST(JapanOverview, ReliefSheetsReplaceTheCoastAndTheNameIsWritten)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
+    SheetDrawState drawFrame;
     doc->position.m_nPrefecture = 13; // 神奈川県: 16 sheets from 5037 to 5340
     doc->position.m_nPrefectureSel = 4;
     doc->position.m_nMapFigure = 1;
@@ -373,7 +381,7 @@ TEST(JapanOverview, ReliefSheetsReplaceTheCoastAndTheNameIsWritten)
     doc->spec.m_nSiteNameDisplay = 0;
     doc->spec.m_nScaleBar = 0;
     vd::RecordingDc dc;
-    viewtest::DrawDocumentOverview(dc, *doc, 1024, 768, OverviewMap::PrefectureArea);
+    viewtest::DrawDocumentOverview(dc, *doc, drawFrame, 1024, 768, OverviewMap::PrefectureArea);
 
     const auto fills = CallsOf(dc, vd::DrawOp::FillRect);
     ASSERT_GE(fills.size(), 2u);
@@ -398,6 +406,7 @@ namespace {
 TEST(RegionPoints, SiteNamesInTheFrameWithSymbolAndElevation)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
+    SheetDrawState drawFrame;
     doc->environment.m_strSiteNameFile = viewtest::WriteSourceFile(*doc, "sites.dat", {
         "丹沢山 35.2829 139.0950 1567",
         "富士山 35.2145 138.4339 3776", // west of the frame
@@ -406,9 +415,9 @@ TEST(RegionPoints, SiteNamesInTheFrameWithSymbolAndElevation)
     doc->spec.m_nPointLabel = 3;
     doc->pointer.m_nOverviewOriginX = 420;
     vd::RecordingDc dc;
-    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
-    SetPrefectureExtent(doc->drawFrame, 13, doc->position.m_nClipIndexMap);
+    SetPrefectureExtent(drawFrame, 13, doc->position.m_nClipIndexMap);
     drawer.DrawRegionPoints(1.2f);
 
     const auto texts = dc.Texts();
@@ -418,10 +427,10 @@ TEST(RegionPoints, SiteNamesInTheFrameWithSymbolAndElevation)
     EXPECT_EQ(texts[0].font.GetLogFont().lfHeight, 12);
     // The symbol: kind of the name (a mountain) at the projected point, size 3.
     ASSERT_FALSE(dc.Calls().empty());
-    EXPECT_EQ(texts[0].at.x, doc->drawFrame.m_nPointX + 5);
-    EXPECT_EQ(texts[1].at.y, doc->drawFrame.m_nPointY + 5);
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "999");
-    EXPECT_EQ(doc->drawFrame.m_nPointLevel, 14);
+    EXPECT_EQ(texts[0].at.x, drawFrame.m_nPointX + 5);
+    EXPECT_EQ(texts[1].at.y, drawFrame.m_nPointY + 5);
+    EXPECT_EQ(drawFrame.m_astrPointRecord[0], "999");
+    EXPECT_EQ(drawFrame.m_nPointLevel, 14);
 }
 
 } // namespace

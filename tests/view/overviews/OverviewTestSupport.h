@@ -44,25 +44,28 @@ inline std::vector<vd::RecordedCall> CallsOf(const vd::RecordingDc& dc, vd::Draw
     return out;
 }
 
-// The document's render context as the view builds it for an overview: the overview's origin x.
-inline RenderContext OverviewContext(vd::Dc& dc, CVeldoranDoc& doc, int width, int height, RenderReport& report)
+// The document's render context as the view builds it for an overview, lent the test's frame: the
+// overview's origin x.
+inline RenderContext OverviewContext(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& drawFrame, int width, int height,
+                                     RenderReport& report)
 {
-    RenderContext context = DocumentRenderContext(dc, doc, width, height, report);
+    RenderContext context = DocumentRenderContext(dc, doc, drawFrame, width, height, report);
     context.originX = doc.pointer.m_nOverviewOriginX;
     return context;
 }
 
 // An overview drawn as the view draws it, in the document's display mode.
-inline OverviewDrawn DrawDocumentOverview(vd::Dc& dc, CVeldoranDoc& doc, int width, int height, OverviewMap map)
+inline OverviewDrawn DrawDocumentOverview(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& drawFrame, int width, int height,
+                                          OverviewMap map)
 {
     RenderReport report;
-    return DrawOverview(OverviewContext(dc, doc, width, height, report), {map, doc.repaint.m_nMapDisplayMode, doc});
+    return DrawOverview(OverviewContext(dc, doc, drawFrame, width, height, report), {map, doc.repaint.m_nMapDisplayMode, doc});
 }
 
 // The overview's pieces drawn one by one in one draw's state.
 struct OverviewPieces {
-    OverviewPieces(vd::Dc& dc, CVeldoranDoc& doc, int width, int height)
-        : context(OverviewContext(dc, doc, width, height, report)), drawer(context, doc)
+    OverviewPieces(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& drawFrame, int width, int height)
+        : context(OverviewContext(dc, doc, drawFrame, width, height, report)), drawer(context, doc)
     {
     }
     RenderReport report;

@@ -28,10 +28,10 @@ protected:
         PastFirstPaint();
         ShowKyotoOsakaSheet(*doc);
         doc->position.m_nMapFrame = 1;
-        doc->drawFrame.m_nBlockWestSec = 486000;
-        doc->drawFrame.m_nBlockSouthSec = 124800;
-        doc->drawFrame.m_fWhiteZoomX = 2;
-        doc->drawFrame.m_fWhiteZoomY = 2;
+        view->DrawFrame().m_nBlockWestSec = 486000;
+        view->DrawFrame().m_nBlockSouthSec = 124800;
+        view->DrawFrame().m_fWhiteZoomX = 2;
+        view->DrawFrame().m_fWhiteZoomY = 2;
         WriteHomeFile("tyuuki.csv", vd::utf8ToCp932("523501,注記,1,26101,0,3,2,7,嵐山の滝,あらしやまのたき,x,y,"
                                                     "1354530,345030\r\n"));
         doc->environment.m_strAnnotationTable =

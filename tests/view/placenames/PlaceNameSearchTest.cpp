@@ -60,10 +60,10 @@ protected:
         script = vd::ui::Script::install();
         viewtest::ShowKyotoOsakaSheet(*doc);
         doc->position.m_nMapFrame = 1;
-        doc->drawFrame.m_nBlockWestSec = 135 * 3600;
-        doc->drawFrame.m_nBlockSouthSec = 124800; // 34°40'
-        doc->drawFrame.m_fWhiteZoomX = 2;
-        doc->drawFrame.m_fWhiteZoomY = 2;
+        drawFrame.m_nBlockWestSec = 135 * 3600;
+        drawFrame.m_nBlockSouthSec = 124800; // 34°40'
+        drawFrame.m_fWhiteZoomX = 2;
+        drawFrame.m_fWhiteZoomY = 2;
         doc->placeNameClasses.m_bClassColours = 0;
         doc->search.m_nGnpfValue7 = 1; // labels on
         doc->search.m_nGnpfValue8 = 1;
@@ -93,7 +93,7 @@ protected:
         doc->search.m_strGnpfRest = keyword;
         dc.Clear();
         RenderReport report;
-        doc->search.TakeDrawnSearch(DrawPlaceNameSearch(viewtest::SheetMapContext(dc, *doc, width, 700, report)));
+        doc->search.TakeDrawnSearch(DrawPlaceNameSearch(viewtest::SheetMapContext(dc, *doc, drawFrame, width, 700, report)));
     }
     std::set<std::string> Found() const
     {
@@ -112,6 +112,7 @@ protected:
         return labels;
     }
 
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
     std::shared_ptr<vd::ui::Script> script;
     vd::RecordingDc dc;
@@ -226,8 +227,8 @@ TEST_F(PlaceNameSearch, BlocksAndTheFreeExtentPlaceHitsOnTheirOwnScales)
     // A 3 x 3 block from 34°00' N, 134° E: 嵐山の滝 lies in its middle column.
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
-    doc->drawFrame.m_nBlockWestSec = 134 * 3600;
-    doc->drawFrame.m_nBlockSouthSec = 122400;
+    drawFrame.m_nBlockWestSec = 134 * 3600;
+    drawFrame.m_nBlockSouthSec = 122400;
     Search(0, {3, 2, 7, 0}, "5235", "");
     auto polygons = CallsOf(dc, vd::DrawOp::Polygon);
     ASSERT_EQ(polygons.size(), 1u);
@@ -240,10 +241,10 @@ TEST_F(PlaceNameSearch, BlocksAndTheFreeExtentPlaceHitsOnTheirOwnScales)
     doc->position.m_nRangeEastSec = 489000;
     doc->position.m_nRangeSouthSec = 125000;
     doc->position.m_nRangeNorthSec = 126000;
-    doc->drawFrame.m_nBlockWestSec = 488000;
-    doc->drawFrame.m_nBlockSouthSec = 125000;
-    doc->drawFrame.m_fWhiteZoomX = 0.5f;
-    doc->drawFrame.m_fWhiteZoomY = 0.25f;
+    drawFrame.m_nBlockWestSec = 488000;
+    drawFrame.m_nBlockSouthSec = 125000;
+    drawFrame.m_fWhiteZoomX = 0.5f;
+    drawFrame.m_fWhiteZoomY = 0.25f;
     Search(0, {3, 2, -1, 0}, "", "");
     polygons = CallsOf(dc, vd::DrawOp::Polygon);
     ASSERT_EQ(polygons.size(), 1u); // 比良の滝 and 保津川 are found but lie outside the range
@@ -416,7 +417,7 @@ TEST_F(PlaceNameSearch, AnUnwritableResultFileIsReportedAndTheMapDrawnAnyway)
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Polygon).size(), 1u);
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_NE(script->messageBoxes()[0].text.find("out.csv"), std::string::npos);
-    EXPECT_TRUE(doc->drawFrame.m_astrResultFileLine.empty());
+    EXPECT_TRUE(drawFrame.m_astrResultFileLine.empty());
 }
 
 TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
@@ -434,12 +435,12 @@ TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
         doc->position.m_nMapFrame = c.frame;
         doc->position.m_nMapMode = 9;
         if (c.frame == 2)
-            doc->drawFrame.m_nBlockWestSec = 134 * 3600, doc->drawFrame.m_nBlockSouthSec = 122400;
+            drawFrame.m_nBlockWestSec = 134 * 3600, drawFrame.m_nBlockSouthSec = 122400;
         else
-            doc->drawFrame.m_nBlockWestSec = 135 * 3600, doc->drawFrame.m_nBlockSouthSec = 124800;
+            drawFrame.m_nBlockWestSec = 135 * 3600, drawFrame.m_nBlockSouthSec = 124800;
         dc.Clear();
         RenderReport report;
-        doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, 800, 700, report));
+        doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 700, report));
         EXPECT_EQ(Labels().size(), c.labelled ? std::size_t(doc->search.m_nResultDrawn) : 0u) << c.displayMode;
         if (c.frame == 1) {
             EXPECT_EQ(doc->search.m_nResultDrawn, 2); // 比良の滝 lies east of the sheet
@@ -450,10 +451,10 @@ TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
     doc->search.m_astrPlaceRecord[0] = "嵐山 の滝 34.5030 135.4530 ";
     doc->search.m_nGnpfValue7 = 2;
     doc->position.m_nMapFrame = 1;
-    doc->drawFrame.m_nBlockWestSec = 135 * 3600, doc->drawFrame.m_nBlockSouthSec = 124800;
+    drawFrame.m_nBlockWestSec = 135 * 3600, drawFrame.m_nBlockSouthSec = 124800;
     dc.Clear();
     RenderReport report;
-    doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, 800, 700, report));
+    doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 700, report));
     EXPECT_EQ(Labels().at(0).text, "嵐山 の滝");
 }
 
@@ -463,7 +464,7 @@ TEST_F(PlaceNameSearch, ManyKeptResultsShowTheProgressBox)
         doc->search.m_astrPlaceRecord[std::size_t(i)] = "点 34.5030 135.4530 ";
     doc->search.m_nResultCount = 19000;
     RenderReport report;
-    doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, 800, 700, report));
+    doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 700, report));
     EXPECT_EQ(doc->search.m_nResultDrawn, 19000);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Rectangle)[0].op.rect, (vd::Rect{15, 605, 167, 620}));
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect).size(), 20u); // 19 steps and the clearing

@@ -177,10 +177,10 @@ TEST_F(PointerTips, LeavingTheHitBoxPutsTheMapBack)
 
 TEST_F(PointerTips, SiteNamesShowARaisedTip)
 {
-    doc->drawFrame.m_astrSiteNameTip[0] = "富士山/(3776m)";
-    doc->drawFrame.m_anSiteNameTipX[0] = 300;
-    doc->drawFrame.m_anSiteNameTipY[0] = 300;
-    doc->drawFrame.m_nSiteNameTipCount = 1;
+    view->DrawFrame().m_astrSiteNameTip[0] = "富士山/(3776m)";
+    view->DrawFrame().m_anSiteNameTipX[0] = 300;
+    view->DrawFrame().m_anSiteNameTipY[0] = 300;
+    view->DrawFrame().m_nSiteNameTipCount = 1;
     vd::RecordingDc dc;
     view->Pointer().ShowPointTip(dc, 301, 302);
     ASSERT_FALSE(dc.Calls().empty());

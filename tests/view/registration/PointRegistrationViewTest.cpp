@@ -80,10 +80,10 @@ TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
     });
     Click(410, 270);
     EXPECT_EQ(DataBytes(), WithLines({"茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt"}));
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt");
-    EXPECT_EQ(doc->drawFrame.m_anHitX[0], 410);
-    EXPECT_EQ(doc->drawFrame.m_anHitY[0], 270);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[1], "999");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt");
+    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 410);
+    EXPECT_EQ(view->DrawFrame().m_anHitY[0], 270);
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[1], "999");
     EXPECT_EQ(WindowPixel(410, 270), vd::RGB(255, 0, 0)) << "the text point's red symbol";
     EXPECT_EQ(doc->pointer.m_nMouseTool, 1) << "the mode stays on for the next point";
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0) << "the next repaint keeps the window with the new point";
@@ -96,8 +96,9 @@ TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
         d.click(vd::IDOK);
     });
     Click(300, 200);
-    const CursorTexts at = SheetCursorTexts(300, 200, doc->drawFrame.m_nFrameNorthSec, doc->drawFrame.m_nFrameSouthSec,
-                                            doc->drawFrame.m_nFrameEastSec, doc->drawFrame.m_nFrameWestSec, 480, 480);
+    const CursorTexts at =
+        SheetCursorTexts(300, 200, view->DrawFrame().m_nFrameNorthSec, view->DrawFrame().m_nFrameSouthSec,
+                         view->DrawFrame().m_nFrameEastSec, view->DrawFrame().m_nFrameWestSec, 480, 480);
     EXPECT_EQ(DataBytes(), WithLines({"茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt",
                                       "滝 " + at.latitude + " " + at.longitude + " ***** c:\\pic\\taki.jpg c:\\memo\\taki.txt"}));
     EXPECT_EQ(WindowPixel(300, 200), vd::RGB(0, 230, 0));
@@ -121,7 +122,7 @@ TEST_F(PointRegistrationView, NothingIsAppendedWithoutAPointWorthALine)
     script->answerDialog(137, [](vd::DialogDriver& d) { d.click(103); });
     Click(410, 270);
     EXPECT_EQ(DataBytes(), before);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "999");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "999");
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
     EXPECT_EQ(WindowPixel(410, 270), vd::RGB(230, 230, 230)) << "no symbol drawn";
@@ -139,7 +140,7 @@ TEST_F(PointRegistrationView, AnUnwritableDataFileIsReportedAndNothingDrawn)
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_EQ(script->messageBoxes()[0].text, "データファイルに登録できません: " + doc->registered.m_strDataFile);
     EXPECT_FALSE(std::filesystem::exists(doctest::Home() / "SOURCE" / "Source7.dat")) << "never created";
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "999");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "999");
     EXPECT_EQ(WindowPixel(410, 270), vd::RGB(230, 230, 230));
 }
 
@@ -159,8 +160,8 @@ TEST_F(PointRegistrationView, AClickOnAPointOpensItsUpdateAndADragMovesIt)
 
     // The drag: the symbol follows the pointer, the release opens the update at the new place.
     const CursorTexts dropped =
-        SheetCursorTexts(130, 330, doc->drawFrame.m_nFrameNorthSec, doc->drawFrame.m_nFrameSouthSec,
-                         doc->drawFrame.m_nFrameEastSec, doc->drawFrame.m_nFrameWestSec, 480, 480);
+        SheetCursorTexts(130, 330, view->DrawFrame().m_nFrameNorthSec, view->DrawFrame().m_nFrameSouthSec,
+                         view->DrawFrame().m_nFrameEastSec, view->DrawFrame().m_nFrameWestSec, 480, 480);
     script->answerDialog(132, [&](vd::DialogDriver& d) {
         EXPECT_EQ(d.text(129), dropped.latitude);
         EXPECT_EQ(d.text(130), dropped.longitude);
@@ -175,8 +176,8 @@ TEST_F(PointRegistrationView, AClickOnAPointOpensItsUpdateAndADragMovesIt)
     SendMouse(QEvent::MouseButtonRelease, 130, 330, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(DataBytes(), userdatatest::Cp932Lines({"寺 " + dropped.latitude + " " + dropped.longitude +
                                                      " 名刹 c:\\memo\\tera.txt"}));
-    EXPECT_EQ(doc->drawFrame.m_anHitX[0], 130);
-    EXPECT_EQ(doc->drawFrame.m_anHitY[0], 330);
+    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 130);
+    EXPECT_EQ(view->DrawFrame().m_anHitY[0], 330);
     EXPECT_TRUE(view->State().m_strMouseButtonState.empty());
 }
 
@@ -257,8 +258,8 @@ TEST_F(PointRegistrationView, LabelsFollowTheLabelMode)
 {
     PointRegistration registration(*view);
     doc->spec.m_nSymbolSize = 2;
-    doc->drawFrame.m_nSheetLabelGap = 4;
-    doc->drawFrame.m_nSheetLabelHeight = 12;
+    view->DrawFrame().m_nSheetLabelGap = 4;
+    view->DrawFrame().m_nSheetLabelHeight = 12;
     struct Case {
         int mode;
         std::string name, item;
@@ -304,7 +305,7 @@ TEST_F(PointRegistrationView, AClickOnAnAlbumInUpdateModeRunsTheAlbumUpdate)
     Click(110, 350);
     EXPECT_EQ(DataBytes(), userdatatest::Cp932Lines({"寺 35.0000 139.0000 寺社 c:\\memo\\tera.txt"}));
     EXPECT_FALSE(std::filesystem::exists(doctest::Home() / "ALBUM" / "G1.alb"));
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[1], "999") << "the album leaves the drawn items";
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[1], "999") << "the album leaves the drawn items";
     EXPECT_TRUE(script->unanswered().empty()) << "no point dialog for an album";
 }
 

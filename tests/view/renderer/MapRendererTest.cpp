@@ -19,8 +19,9 @@ using vd::RGB;
 TEST(MapRenderer, BuildsItsFixedPaletteAndDefaults)
 {
     auto doc = viewtest::MakeDocument();
+    SheetDrawState drawFrame;
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 1024, 768);
+    CMapRenderer renderer(&dc, doc.get(), drawFrame, 1024, 768);
     EXPECT_EQ(renderer.m_pDC, &dc);
     EXPECT_EQ(renderer.m_pDoc, doc.get());
     EXPECT_EQ(renderer.m_nClientWidth, 1024);
@@ -46,7 +47,7 @@ TEST(MapRenderer, BuildsItsFixedPaletteAndDefaults)
     }
 
     // The same palette whatever the client size.
-    CMapRenderer narrow(&dc, doc.get(), 800, 600);
+    CMapRenderer narrow(&dc, doc.get(), drawFrame, 800, 600);
     EXPECT_EQ(narrow.m_aBrush, renderer.m_aBrush);
     EXPECT_EQ(narrow.m_aPen, renderer.m_aPen);
 }
@@ -58,9 +59,10 @@ TEST(MapRenderer, TheBackgroundShadeIsTwelveDarkerButKeepsFullChannels)
     EXPECT_EQ(shade::ShadeColour(RGB(254, 255, 13)), RGB(242, 255, 1));
 
     auto doc = viewtest::MakeDocument();
+    SheetDrawState drawFrame;
     doc->colours.m_crBackground = RGB(200, 255, 100);
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
+    CMapRenderer renderer(&dc, doc.get(), drawFrame, 800, 600);
     ASSERT_TRUE(renderer.m_pBackgroundBrush && renderer.m_pBackgroundShadeBrush && renderer.m_pBackgroundShadePen);
     EXPECT_EQ(renderer.m_pBackgroundBrush->Colour(), RGB(200, 255, 100));
     EXPECT_EQ(renderer.m_pBackgroundShadeBrush->Colour(), RGB(188, 255, 88));
@@ -74,6 +76,7 @@ TEST(MapRenderer, TheBackgroundShadeIsTwelveDarkerButKeepsFullChannels)
 TEST(MapRenderer, AThousandRenderersLeaveTheDeviceContextUntouched)
 {
     auto doc = viewtest::MakeDocument();
+    SheetDrawState drawFrame;
     vd::RecordingDc dc;
     const vd::Pen pen(vd::PS_DASH, 1, RGB(1, 2, 3));
     const vd::Brush brush(RGB(4, 5, 6));
@@ -84,7 +87,7 @@ TEST(MapRenderer, AThousandRenderersLeaveTheDeviceContextUntouched)
     dc.SelectObject(font);
     dc.Clear();
     for (int i = 0; i < 1000; ++i) {
-        CMapRenderer renderer(&dc, doc.get(), 800 + i % 2 * 224, 600);
+        CMapRenderer renderer(&dc, doc.get(), drawFrame, 800 + i % 2 * 224, 600);
         ASSERT_EQ(renderer.m_aPen.size() + renderer.m_aBrush.size(), 41u);
     }
     EXPECT_TRUE(dc.Calls().empty());
@@ -96,10 +99,11 @@ TEST(MapRenderer, AThousandRenderersLeaveTheDeviceContextUntouched)
 TEST(MapRenderer, BindsWhatTheLibrariesExportAndLeavesMissingOnesEmpty)
 {
     auto doc = viewtest::MakeDocument();
+    SheetDrawState drawFrame;
     ASSERT_TRUE(vd::LibraryLoader::setOverride("Ombrisk.dll", "/nonexistent/libombrisk.so"));
     ASSERT_TRUE(vd::LibraryLoader::setOverride("SURRICK.DLL", "/nonexistent/libsurrick.so"));
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
+    CMapRenderer renderer(&dc, doc.get(), drawFrame, 800, 600);
     EXPECT_NE(Dovanne().OnUnitLength.fn, nullptr);
     EXPECT_NE(Dovanne().OnWholeCoastLine.fn, nullptr);
     EXPECT_NE(Dovanne().OnPrefectureLat.fn, nullptr);

@@ -3,6 +3,7 @@
 #include "ViewTestSupport.h"
 #include "tests/support/TestPaths.h"
 
+#include "app/tracks/TrackHeaderRead.h"
 #include "graphics/BackgroundShade.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/fs/PathResolver.h"
@@ -48,9 +49,9 @@ protected:
         doc = std::make_unique<CVeldoranDoc>();
         viewtest::ShowKyotoOsakaSheet(*doc);
         doc->position.m_nMapFrame = 1;
-        doc->drawFrame.m_strFrameSouth = "34.4000";
-        doc->drawFrame.m_fWhiteZoomX = 3;
-        doc->drawFrame.m_fWhiteZoomY = 2;
+        drawFrame.m_strFrameSouth = "34.4000";
+        drawFrame.m_fWhiteZoomX = 3;
+        drawFrame.m_fWhiteZoomY = 2;
         doc->folders.m_strCoastDir = "Z:\\coast\\";
         DovanneLog().clear();
         SurrickLogForClearing().clear();
@@ -76,6 +77,7 @@ protected:
     }
 
     std::shared_ptr<vd::ui::Script> script;
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
 };
 
@@ -87,7 +89,7 @@ TEST_F(RendererMaps, TheSingleTrackTakesTitleEntryZeroAndItsWords)
     vd::RecordingDc dc;
     {
         RenderReport report;
-        const RenderContext context = viewtest::SheetMapContext(dc, *doc, 800, 600, report);
+        const RenderContext context = viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 600, report);
         DrawTrackLayer(context);
         doc->tracks.m_astrTrackHistory[0] = "散歩";
         doc->tracks.m_strTrackFormat = "log";
@@ -121,14 +123,14 @@ TEST_F(RendererMaps, ChosenTracksTakeTheirKindFromTheFileNameAndTrkHeaderColumns
     vd::RecordingDc dc;
     {
         RenderReport report;
-        const RenderContext context = viewtest::SheetMapContext(dc, *doc, 800, 600, report);
+        const RenderContext context = viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 600, report);
         DrawTrackLayer(context);
     }
     // The folder "gpslog" does not make the first file a "log" track.
     EXPECT_EQ(CallsNamed(DovanneLog(), "OnTrackDrawModule"),
               (std::vector<std::string>{TrackCall(vd::toLowerAscii(first), 2, 0, 13, 17, "trk", "朝", 1),
                                         TrackCall(vd::toLowerAscii(second), 2, 1, 0, 0, "log", "ﾄﾗｯｸ2", 1)}));
-    EXPECT_EQ(doc->drawFrame.m_strDrawnTrackFormat, "DMM");
+    EXPECT_EQ(drawFrame.m_strDrawnTrackFormat, "DMM");
 }
 
 // A "trk" header switches the format only for the tracks after it in the same draw: a repaint
@@ -151,7 +153,7 @@ TEST_F(RendererMaps, ChosenTracksDrawTheSameOnEveryRepaint)
     vd::RecordingDc dc;
     for (int repaint = 0; repaint < 2; ++repaint) {
         RenderReport report;
-        const RenderContext context = viewtest::SheetMapContext(dc, *doc, 800, 600, report);
+        const RenderContext context = viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 600, report);
         DrawTrackLayer(context);
     }
     const std::string pot = TrackCall(vd::toLowerAscii(first), 0, 0, 0, 0, "pot", "ﾄﾗｯｸ1", 1);
@@ -175,36 +177,36 @@ TEST_F(RendererMaps, TrackHeaderUnitLineHeaderTextAndPointColumns)
     };
     for (const Case& c : cases) {
         doctest::WriteBytes(doctest::Home() / "h.trk", c.text);
-        doc.drawFrame.m_strDrawnTrackFormat = "x";
-        EXPECT_EQ(doc.ReadTrackHeader(WindowsHome() + "\\h.trk"), c.header);
-        EXPECT_EQ(doc.drawFrame.m_strDrawnTrackFormat, c.format);
-        EXPECT_EQ(doc.drawFrame.m_nPointX, c.pointX);
-        EXPECT_EQ(doc.drawFrame.m_nPointY, c.pointX + 4);
+        drawFrame.m_strDrawnTrackFormat = "x";
+        EXPECT_EQ(ReadTrackHeader(drawFrame, WindowsHome() + "\\h.trk"), c.header);
+        EXPECT_EQ(drawFrame.m_strDrawnTrackFormat, c.format);
+        EXPECT_EQ(drawFrame.m_nPointX, c.pointX);
+        EXPECT_EQ(drawFrame.m_nPointY, c.pointX + 4);
     }
-    doc.drawFrame.m_strDrawnTrackFormat = "DMS";
-    EXPECT_EQ(doc.ReadTrackHeader(WindowsHome() + "\\none.trk"), "");
-    EXPECT_EQ(doc.drawFrame.m_strDrawnTrackFormat, "DMS");
+    drawFrame.m_strDrawnTrackFormat = "DMS";
+    EXPECT_EQ(ReadTrackHeader(drawFrame, WindowsHome() + "\\none.trk"), "");
+    EXPECT_EQ(drawFrame.m_strDrawnTrackFormat, "DMS");
 }
 
 TEST_F(RendererMaps, LocatorMapGridPointsMarkFrameCoastAndRoute)
 {
     doc->position.m_nMapFrame = 2;
     doc->position.m_nMapMode = 9;
-    doc->drawFrame.m_nMapPixelWidth = 900;
-    doc->drawFrame.m_nMapPixelHeight = 600;
-    doc->drawFrame.m_astrHitRecord[0] = "寺 35.0 135.5 tera.jpg";
-    doc->drawFrame.m_astrHitRecord[1] = "Castle 34.4 135.3 castle.alb";
-    doc->drawFrame.m_astrHitRecord[2] = "Castle2 34.4 135.3 page.htm";
-    doc->drawFrame.m_astrHitRecord[3] = "999";
-    doc->drawFrame.m_anHitX[0] = 110, doc->drawFrame.m_anHitY[0] = 130;
-    doc->drawFrame.m_anHitX[1] = 210, doc->drawFrame.m_anHitY[1] = 330;
-    doc->drawFrame.m_anHitX[2] = 310, doc->drawFrame.m_anHitY[2] = 430;
-    doc->drawFrame.m_astrBlockMeshCode[4] = "5235";
+    drawFrame.m_nMapPixelWidth = 900;
+    drawFrame.m_nMapPixelHeight = 600;
+    drawFrame.m_astrHitRecord[0] = "寺 35.0 135.5 tera.jpg";
+    drawFrame.m_astrHitRecord[1] = "Castle 34.4 135.3 castle.alb";
+    drawFrame.m_astrHitRecord[2] = "Castle2 34.4 135.3 page.htm";
+    drawFrame.m_astrHitRecord[3] = "999";
+    drawFrame.m_anHitX[0] = 110, drawFrame.m_anHitY[0] = 130;
+    drawFrame.m_anHitX[1] = 210, drawFrame.m_anHitY[1] = 330;
+    drawFrame.m_anHitX[2] = 310, drawFrame.m_anHitY[2] = 430;
+    drawFrame.m_astrBlockMeshCode[4] = "5235";
     doc->routes.m_aptRoutePoint[0] = {10, 30};
     doc->routes.m_aptRoutePoint[1] = {110, 230};
     vd::RecordingDc dc;
     RenderReport report;
-    RenderContext context = DocumentRenderContext(dc, *doc, 800, 600, report);
+    RenderContext context = DocumentRenderContext(dc, *doc, drawFrame, 800, 600, report);
     context.originX = 10;
     context.originY = 30;
     const ItemLocatorMapInputs inputs{
@@ -241,7 +243,7 @@ TEST_F(RendererMaps, LocatorMapGridPointsMarkFrameCoastAndRoute)
     EXPECT_EQ(dc.GetCurrentPen(), vd::StockPen(vd::BLACK_PEN));
 
     DovanneLog().clear();
-    doc->drawFrame.m_astrBlockMeshCode[4] = "523";
+    drawFrame.m_astrBlockMeshCode[4] = "523";
     doc->routes.m_strEntryMode = "AreaData";
     dc.Clear();
     DrawItemLocatorMap(context, inputs);
@@ -279,7 +281,7 @@ TEST_F(RendererMaps, PrefectureMapOfJapanInBothProjections)
         SurrickLogForClearing().clear();
         vd::RecordingDc dc;
         RenderReport report;
-        RenderContext context = DocumentRenderContext(dc, *doc, 800, 600, report);
+        RenderContext context = DocumentRenderContext(dc, *doc, drawFrame, 800, 600, report);
         context.originX = 400;
         DrawPrefectureStatisticsMap(context, {.dataOriginX = 7});
         EXPECT_EQ(dc.Calls().front().op.kind, vd::DrawOp::Rectangle);

@@ -64,9 +64,9 @@ protected:
     {
         const double lat = IndexMapDegrees(latitude), lon = IndexMapDegrees(longitude);
         const double k = LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, int(lat));
-        return {int((lon * 10000 - doc->drawFrame.m_fRefLongitude) / doc->drawFrame.m_fMapScale / k) +
+        return {int((lon * 10000 - view->DrawFrame().m_fRefLongitude) / view->DrawFrame().m_fMapScale / k) +
                     doc->pointer.m_nOverviewOriginX,
-                int((doc->drawFrame.m_fRefLatitude - lat * 10000) / doc->drawFrame.m_fMapScale)};
+                int((view->DrawFrame().m_fRefLatitude - lat * 10000) / view->DrawFrame().m_fMapScale)};
     }
     vd::RecordingDc::Options Picture() const { return {kWidth, kHeight, true}; }
     std::unique_ptr<RouteAreaMaps> maps;
@@ -93,12 +93,12 @@ TEST_F(RouteIndex, RoutesAndAreasAreDrawnOnTheOverviewAndListedAsShownItems)
     const vd::Point kinkaku = Expected("35.0200", "135.4400"), ginkaku = Expected("35.0100", "135.4800"),
                     toji = Expected("34.5800", "135.4500"), sapporo = Expected("43.0300", "141.2100"),
                     togetsu = Expected("35.0045", "135.4038");
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "京都 35.0200 135.4400 ルート " + RouteDir() + "R1");
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[1], "一点 43.0300 141.2100 ルート " + RouteDir() + "R2");
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[2], "嵐山 35.0045 135.4038 エリア " + RouteDir() + "A1");
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[3], "999");
-    EXPECT_EQ(doc->drawFrame.m_anHitX[0], kinkaku.x);
-    EXPECT_EQ(doc->drawFrame.m_anHitY[2], togetsu.y);
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "京都 35.0200 135.4400 ルート " + RouteDir() + "R1");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[1], "一点 43.0300 141.2100 ルート " + RouteDir() + "R2");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[2], "嵐山 35.0045 135.4038 エリア " + RouteDir() + "A1");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[3], "999");
+    EXPECT_EQ(view->DrawFrame().m_anHitX[0], kinkaku.x);
+    EXPECT_EQ(view->DrawFrame().m_anHitY[2], togetsu.y);
 
     const vd::Pen red(vd::PS_SOLID, 1, vd::RGB(255, 0, 0)), blue(vd::PS_SOLID, 1, vd::RGB(0, 0, 255));
     const vd::Pen area(vd::PS_SOLID, 2, vd::RGB(255, 0, 0));
@@ -121,10 +121,10 @@ TEST_F(RouteIndex, RoutesAndAreasAreDrawnOnTheOverviewAndListedAsShownItems)
     EXPECT_EQ(circles[1].state.brush, vd::Brush(vd::RGB(255, 0, 0)));
     (void)blue;
 
-    EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "48.000");
-    EXPECT_EQ(doc->drawFrame.m_strFrameEast, "155.0000");
-    EXPECT_EQ(doc->drawFrame.m_strFrameSouth, "27.0000");
-    EXPECT_EQ(doc->drawFrame.m_strFrameWest, "120.0000");
+    EXPECT_EQ(view->DrawFrame().m_strFrameNorth, "48.000");
+    EXPECT_EQ(view->DrawFrame().m_strFrameEast, "155.0000");
+    EXPECT_EQ(view->DrawFrame().m_strFrameSouth, "27.0000");
+    EXPECT_EQ(view->DrawFrame().m_strFrameWest, "120.0000");
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 1);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 1);
@@ -140,7 +140,7 @@ TEST_F(RouteIndex, WithoutMasterListsTheIndexIsEmpty)
     vd::RecordingDc dc(Picture());
     doc->position.m_nMapType = 2;
     maps->DrawRouteAreaMaster(dc);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "999");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "999");
 }
 
 TEST_F(RouteIndex, LinesWithoutCoordinatesAreSkippedAndFarLatitudesUseTheEdgeRatio)
@@ -152,11 +152,11 @@ TEST_F(RouteIndex, LinesWithoutCoordinatesAreSkippedAndFarLatitudesUseTheEdgeRat
     doc->position.m_nMapType = 2;
     vd::RecordingDc dc(Picture());
     maps->DrawRouteAreaMaster(dc);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "遠い 0.0000 135.0000 ルート " + RouteDir() + "R9");
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[1], "999");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "遠い 0.0000 135.0000 ルート " + RouteDir() + "R9");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[1], "999");
     const float k = LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, 15);
-    EXPECT_EQ(doc->drawFrame.m_anHitX[0],
-              int((1350000 - doc->drawFrame.m_fRefLongitude) / doc->drawFrame.m_fMapScale / k) +
+    EXPECT_EQ(view->DrawFrame().m_anHitX[0],
+              int((1350000 - view->DrawFrame().m_fRefLongitude) / view->DrawFrame().m_fMapScale / k) +
                   doc->pointer.m_nOverviewOriginX);
 }
 
@@ -166,21 +166,21 @@ TEST_F(RouteIndex, ARouteItemOfTheIndexLoadsItsRouteIntoTheBlockAroundItsFirstPo
     for (int i = 0; i < 101; ++i)
         route += "点" + std::to_string(i) + " 35.2000 139.3000 寺 c:\\a.txt\r\n";
     WriteHomeFile("ROUTAREA/R1", vd::utf8ToCp932(route));
-    doc->drawFrame.m_fWhiteZoomX = doc->drawFrame.m_fWhiteZoomY = 1.5f;
+    view->DrawFrame().m_fWhiteZoomX = view->DrawFrame().m_fWhiteZoomY = 1.5f;
     doc->position.m_nMapFrame = 1;
     doc->repaint.m_fnUpdateAllViews = [] {};
-    doc->LoadRouteFromItem("東京 35.2000 139.3000 ルート " + RouteDir() + "R1");
+    doc->LoadRouteFromItem(view->DrawFrame(), "東京 35.2000 139.3000 ルート " + RouteDir() + "R1");
     ASSERT_EQ(doc->repaint.m_nMapDisplayMode, 3);
     maps->ShowRouteAreaSheets();
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
     EXPECT_EQ(doc->position.m_strMapName, "東京");
-    EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[4], "5339");
-    EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[0], "5438");
-    EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[8], "5240");
+    EXPECT_EQ(view->DrawFrame().m_astrBlockMeshCode[4], "5339");
+    EXPECT_EQ(view->DrawFrame().m_astrBlockMeshCode[0], "5438");
+    EXPECT_EQ(view->DrawFrame().m_astrBlockMeshCode[8], "5240");
     // Every one of the 101 points is placed: the south-west corner of the centre sheet of a 3 x 3
     // block at 0.5.
     EXPECT_EQ(view->State().m_nRoutePointCount, 100);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[101], "999");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[101], "999");
     EXPECT_EQ(doc->entry.m_nAlbumPageCount, 101);
     EXPECT_EQ(view->Pages().AlbumPage(100), "点100 35.2000 139.3000 寺 c:\\a.txt");
     EXPECT_EQ(view->Pages().AlbumPage(101), "999");
@@ -188,27 +188,27 @@ TEST_F(RouteIndex, ARouteItemOfTheIndexLoadsItsRouteIntoTheBlockAroundItsFirstPo
     const int y = view->State().m_nMapOriginY + int(0.5f * 960.0f - float(2400) * 0.5f * 0.13333334f);
     EXPECT_EQ(doc->routes.m_aptRoutePoint[100].x, x);
     EXPECT_EQ(doc->routes.m_aptRoutePoint[100].y, y);
-    EXPECT_EQ(doc->drawFrame.m_anHitX[0], x);
+    EXPECT_EQ(view->DrawFrame().m_anHitX[0], x);
 }
 
 // Three registered points on the block and an album.
-void PlacePoints(CVeldoranDoc& doc)
+void PlacePoints(SheetDrawState& drawFrame)
 {
     const char* records[] = {"甲 35.2000 139.3000 寺 c:\\a.txt", "乙 35.2000 139.3000 寺 c:\\b.txt",
                              "丙 35.2000 139.3000 寺 c:\\c.jpg", "アルバム 35.2000 139.3000 旅 c:\\g.alb",
                              "ウェブ 35.2000 139.3000 旅 http://x.htm"};
     const int xs[] = {100, 140, 300, 105, 102}, ys[] = {100, 100, 300, 100, 101};
     for (int i = 0; i < 5; ++i) {
-        doc.drawFrame.m_astrHitRecord[std::size_t(i)] = records[i];
-        doc.drawFrame.m_anHitX[std::size_t(i)] = std::int16_t(xs[i]);
-        doc.drawFrame.m_anHitY[std::size_t(i)] = std::int16_t(ys[i]);
+        drawFrame.m_astrHitRecord[std::size_t(i)] = records[i];
+        drawFrame.m_anHitX[std::size_t(i)] = std::int16_t(xs[i]);
+        drawFrame.m_anHitY[std::size_t(i)] = std::int16_t(ys[i]);
     }
-    doc.drawFrame.m_astrHitRecord[5] = "999";
+    drawFrame.m_astrHitRecord[5] = "999";
 }
 
 TEST_F(RouteIndex, DraggingCatchesPointsOnceEachAndJoinsThemInNotXor)
 {
-    PlacePoints(*doc);
+    PlacePoints(view->DrawFrame());
     view->State().m_nRoutePointCount = 0;
     vd::RecordingDc dc(Picture());
     maps->HoverRoutePoint(dc, 101, 101); // 甲 and the web item; the album is never caught
@@ -235,11 +235,11 @@ TEST_F(RouteIndex, DraggingCatchesPointsOnceEachAndJoinsThemInNotXor)
 TEST_F(RouteIndex, ARouteHoldsAtMostOneHundredPoints)
 {
     for (int i = 0; i < 120; ++i) {
-        doc->drawFrame.m_astrHitRecord[std::size_t(i)] = "点 35.2000 139.3000 寺 c:\\a.txt";
-        doc->drawFrame.m_anHitX[std::size_t(i)] = std::int16_t(10 + 20 * (i % 30));
-        doc->drawFrame.m_anHitY[std::size_t(i)] = std::int16_t(50 + 20 * (i / 30));
+        view->DrawFrame().m_astrHitRecord[std::size_t(i)] = "点 35.2000 139.3000 寺 c:\\a.txt";
+        view->DrawFrame().m_anHitX[std::size_t(i)] = std::int16_t(10 + 20 * (i % 30));
+        view->DrawFrame().m_anHitY[std::size_t(i)] = std::int16_t(50 + 20 * (i / 30));
     }
-    doc->drawFrame.m_astrHitRecord[120] = "999";
+    view->DrawFrame().m_astrHitRecord[120] = "999";
     view->State().m_nRoutePointCount = 0;
     vd::RecordingDc dc(Picture());
     for (int row = 0; row < 4; ++row)
@@ -261,24 +261,25 @@ TEST_F(RouteIndex, TheSearchRadiusOnASheetBlockAndOnTheRegionalMap)
     doc->environment.m_nAreaSizeKm = 50;
     // A sheet block: the south latitude text of the current sheet (東京: 35.2000).
     doc->position.m_nMapType = 1;
-    doc->drawFrame.m_fWhiteZoomX = 0.5f;
+    view->DrawFrame().m_fWhiteZoomX = 0.5f;
     EXPECT_EQ(maps->SearchRadius(100), int(50.0f * 0.5f * (0.5f * 320.0f) / (25.3f * 3.6f)));
     // The regional map: the latitude under the pointer.
     doc->position.m_nMapType = 2;
     doc->position.m_nMapFrame = 2;
-    doc->drawFrame.m_fRefLatitude = 470000;
-    doc->drawFrame.m_fMapScale = 1000 / 3.1f;
+    view->DrawFrame().m_fRefLatitude = 470000;
+    view->DrawFrame().m_fMapScale = 1000 / 3.1f;
     const int y = 370;
-    const float latitude = 470000.0f - float(y) * doc->drawFrame.m_fMapScale;
+    const float latitude = 470000.0f - float(y) * view->DrawFrame().m_fMapScale;
     ASSERT_EQ(int(latitude / 10000), 35);
     const float k = 1.408f - (450000.0f - latitude) * 1.5549999e-6f;
-    EXPECT_EQ(maps->SearchRadius(y), int(50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f / doc->drawFrame.m_fMapScale / k));
+    EXPECT_EQ(maps->SearchRadius(y),
+              int(50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f / view->DrawFrame().m_fMapScale / k));
     // One prefecture: the ratio table.
     doc->position.m_nPrefectureSel = 4;
     doc->position.m_nPrefecture = 26;
     const float ratio = LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, 35);
     EXPECT_EQ(maps->SearchRadius(y),
-              int(50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f / doc->drawFrame.m_fMapScale / ratio));
+              int(50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f / view->DrawFrame().m_fMapScale / ratio));
     // No length (or none at all) ends the search instead of dividing by zero.
     EXPECT_EQ(maps->SearchRadius(500), 0);
     Dovanne().OnUnitLength.fn = nullptr;
@@ -289,9 +290,9 @@ TEST_F(RouteIndex, TheFigureIsDrawnAndErasedInNotXorAndCollectsWhatLiesInside)
 {
     Dovanne().OnUnitLength.fn = &FakeUnitLength;
     doc->position.m_nMapType = 1;
-    doc->drawFrame.m_fWhiteZoomX = 0.5f;
+    view->DrawFrame().m_fWhiteZoomX = 0.5f;
     doc->environment.m_nAreaSizeKm = 50;
-    PlacePoints(*doc);
+    PlacePoints(view->DrawFrame());
     for (int shape : {0, 1}) {
         SCOPED_TRACE(shape);
         doc->environment.m_nAreaShape = shape;
@@ -330,11 +331,11 @@ TEST_F(RouteIndex, TheFigureIsDrawnAndErasedInNotXorAndCollectsWhatLiesInside)
 TEST_F(RouteIndex, AnAreaSearchTakesAtMostFiftyItems)
 {
     for (int i = 0; i < 80; ++i) {
-        doc->drawFrame.m_astrHitRecord[std::size_t(i)] = "点 35.2000 139.3000 寺 c:\\a.txt";
-        doc->drawFrame.m_anHitX[std::size_t(i)] = std::int16_t(100 + i % 9);
-        doc->drawFrame.m_anHitY[std::size_t(i)] = std::int16_t(100 + i / 9);
+        view->DrawFrame().m_astrHitRecord[std::size_t(i)] = "点 35.2000 139.3000 寺 c:\\a.txt";
+        view->DrawFrame().m_anHitX[std::size_t(i)] = std::int16_t(100 + i % 9);
+        view->DrawFrame().m_anHitY[std::size_t(i)] = std::int16_t(100 + i / 9);
     }
-    doc->drawFrame.m_astrHitRecord[80] = "999";
+    view->DrawFrame().m_astrHitRecord[80] = "999";
     EXPECT_EQ(maps->CollectItemsInArea(104, 104, 30, 1), 50);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[50], "999");
 }
@@ -347,10 +348,10 @@ TEST_F(RouteIndex, TheIndexCommandsRepaintDrawsTheIndexAndADoubleClickOnARouteLo
     doc->repaint.m_fnUpdateAllViews = [&] { ++loaded; };
     doc->OnRouteAreaIndexMap();
     Repaint();
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "東京 35.4100 139.4500 ルート " + RouteDir() + "R1");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "東京 35.4100 139.4500 ルート " + RouteDir() + "R1");
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 1);
     loaded = 0;
-    view->OnLButtonDblClk(0, {doc->drawFrame.m_anHitX[0], doc->drawFrame.m_anHitY[0]});
+    view->OnLButtonDblClk(0, {view->DrawFrame().m_anHitX[0], view->DrawFrame().m_anHitY[0]});
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 3);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "皇居 35.4100 139.4500 城 c:\\a.txt");
@@ -397,11 +398,11 @@ TEST_F(RouteIndex, TheIndexButtonsOpenTheRouteAndAreaChoiceAndTheTextSelection)
 TEST_F(RouteIndex, ADoubleClickOnEmptyMapSearchesAroundItAndPlaysWhatItFinds)
 {
     Dovanne().OnUnitLength.fn = &FakeUnitLength;
-    doc->drawFrame.m_fWhiteZoomX = 0.5f;
+    view->DrawFrame().m_fWhiteZoomX = 0.5f;
     doc->environment.m_nAreaSizeKm = 50;
     doc->environment.m_nAreaSearch = 1;
     doc->repaint.m_nSavedMapDisplayMode = 10;
-    PlacePoints(*doc);
+    PlacePoints(view->DrawFrame());
     const RoutePlayLog played;
     view->OnLButtonDblClk(0, {120, 120});
     EXPECT_EQ(played.calls, (std::vector<std::string>{"/AreaMap"}));
@@ -417,12 +418,12 @@ TEST_F(RouteIndex, ADoubleClickOnEmptyMapSearchesAroundItAndPlaysWhatItFinds)
 TEST_F(RouteIndex, TheItemsFoundAroundADoubleClickPlayAsAnAlbumWhenTheListDialogSaysSo)
 {
     Dovanne().OnUnitLength.fn = &FakeUnitLength;
-    doc->drawFrame.m_fWhiteZoomX = 0.5f;
+    view->DrawFrame().m_fWhiteZoomX = 0.5f;
     doc->environment.m_nAreaSearch = 1;
     doc->repaint.m_nSavedMapDisplayMode = 10;
     doc->pointer.m_strCursorLat = "35.2500";
     doc->pointer.m_strCursorLon = "139.3500";
-    PlacePoints(*doc);
+    PlacePoints(view->DrawFrame());
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) {
         EXPECT_EQ(d.text(kPointListControls.position), "2件");
         d.click(albumfilesids::IDC_OK);

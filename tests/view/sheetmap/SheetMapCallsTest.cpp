@@ -81,10 +81,11 @@ protected:
     {
         doc->position.m_nMapFrame = frame;
         doc->position.m_nMapMode = mode;
-        DrawDocumentSheetMap(dc, *doc, width, height);
+        DrawDocumentSheetMap(dc, *doc, drawFrame, width, height);
     }
 
     std::shared_ptr<vd::ui::Script> script;
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
 };
 
@@ -98,9 +99,9 @@ TEST_F(SheetMapCalls, BlockHeightsThroughTheDrawing)
         script->setFullScreenSize({1280, c.fullScreen});
         vd::RecordingDc dc;
         Draw(c.width, c.height, 2, 9, dc);
-        EXPECT_EQ(doc->drawFrame.m_nMapPixelHeight, c.expected) << c.width << "x" << c.height;
+        EXPECT_EQ(drawFrame.m_nMapPixelHeight, c.expected) << c.width << "x" << c.height;
         const float scaleY = c.expected * 0.003125f / 3;
-        EXPECT_EQ(doc->drawFrame.m_nPanelTop, 30 + int(3.0 * double(scaleY) * 320.0) + 15);
+        EXPECT_EQ(drawFrame.m_nPanelTop, 30 + int(3.0 * double(scaleY) * 320.0) + 15);
     }
 }
 
@@ -117,20 +118,20 @@ TEST_F(SheetMapCalls, FrameInArcSecondsByMapFrame)
              {2, 25, south + 3 * 2400, west + 3 * 3600, south - 2 * 2400, west - 2 * 3600},
              {2, 49, south + 4 * 2400, west + 4 * 3600, south - 3 * 2400, west - 3 * 3600},
              {3, 9, 35 * 3600, 135 * 3600 + 30 * 60, 34 * 3600 + 50 * 60, 135 * 3600}}) {
-        doc->drawFrame.m_strFrameNorth = "35.0000";
-        doc->drawFrame.m_strFrameEast = "135.3000";
-        doc->drawFrame.m_strFrameSouth = "34.5000";
-        doc->drawFrame.m_strFrameWest = "135.0000";
+        drawFrame.m_strFrameNorth = "35.0000";
+        drawFrame.m_strFrameEast = "135.3000";
+        drawFrame.m_strFrameSouth = "34.5000";
+        drawFrame.m_strFrameWest = "135.0000";
         doc->position.m_nRangeNorthSec = 35 * 3600;
         doc->position.m_nRangeSouthSec = 34 * 3600 + 50 * 60;
         doc->position.m_nRangeWestSec = west;
         doc->position.m_nRangeEastSec = west + 1800;
         vd::RecordingDc dc;
         Draw(1024, 768, c.frame, c.mode, dc);
-        EXPECT_EQ(doc->drawFrame.m_nFrameNorthSec, c.north) << c.frame << "/" << c.mode;
-        EXPECT_EQ(doc->drawFrame.m_nFrameEastSec, c.east) << c.frame << "/" << c.mode;
-        EXPECT_EQ(doc->drawFrame.m_nFrameSouthSec, c.south) << c.frame << "/" << c.mode;
-        EXPECT_EQ(doc->drawFrame.m_nFrameWestSec, c.west) << c.frame << "/" << c.mode;
+        EXPECT_EQ(drawFrame.m_nFrameNorthSec, c.north) << c.frame << "/" << c.mode;
+        EXPECT_EQ(drawFrame.m_nFrameEastSec, c.east) << c.frame << "/" << c.mode;
+        EXPECT_EQ(drawFrame.m_nFrameSouthSec, c.south) << c.frame << "/" << c.mode;
+        EXPECT_EQ(drawFrame.m_nFrameWestSec, c.west) << c.frame << "/" << c.mode;
     }
 }
 
@@ -253,12 +254,12 @@ TEST_F(SheetMapCalls, TheOverlayPassOfAFreeExtentDrawsItsEdgesOnTheRangeBlock)
     doc->position.m_nRangeDragRight = 400;
     doc->position.m_nRangeDragBottom = 300;
     vd::RecordingDc full;
-    DrawDocumentSheetMap(full, *doc, 1024, 768);
+    DrawDocumentSheetMap(full, *doc, drawFrame, 1024, 768);
     // The transparent second pass draws over the first: its double edge lies on the same block.
     vd::RecordingDc overlay;
-    DrawDocumentSheetMap(overlay, *doc, 1024, 768, 1);
-    const int right = 10 + doc->drawFrame.m_nMapPixelWidth;
-    const int bottom = 30 + doc->drawFrame.m_nMapPixelHeight;
+    DrawDocumentSheetMap(overlay, *doc, drawFrame, 1024, 768, 1);
+    const int right = 10 + drawFrame.m_nMapPixelWidth;
+    const int bottom = 30 + drawFrame.m_nMapPixelHeight;
     const std::vector<vd::Segment> edges = {
         {{10, bottom}, {right + 1, bottom}}, {{right - 1, 30}, {right - 1, bottom + 1}},
         {{10, bottom + 1}, {right + 1, bottom + 1}}, {{right, 30}, {right, bottom + 1}}};
@@ -290,22 +291,22 @@ TEST(PrefectureExtents, RowsAndScales)
 TEST_F(SheetMapCalls, SetPrefectureExtentByProjection)
 {
     doc->position.m_nClipIndexMap = 0;
-    SetPrefectureExtent(doc->drawFrame, 0, doc->position.m_nClipIndexMap);
-    EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000.0f / 15);
-    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 460000);
-    EXPECT_EQ(doc->drawFrame.m_strFrameName, "北海道");
-    EXPECT_EQ(doc->drawFrame.m_strFrameWest, "139.0000");
+    SetPrefectureExtent(drawFrame, 0, doc->position.m_nClipIndexMap);
+    EXPECT_EQ(drawFrame.m_fMapScale, 1000.0f / 15);
+    EXPECT_EQ(drawFrame.m_fRefLatitude, 460000);
+    EXPECT_EQ(drawFrame.m_strFrameName, "北海道");
+    EXPECT_EQ(drawFrame.m_strFrameWest, "139.0000");
     doc->position.m_nClipIndexMap = 1;
-    SetPrefectureExtent(doc->drawFrame, 0, doc->position.m_nClipIndexMap);
-    EXPECT_EQ(doc->drawFrame.m_fMapScale, 15);
-    SetPrefectureExtent(doc->drawFrame, 100, doc->position.m_nClipIndexMap);
-    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 380000);
-    EXPECT_EQ(doc->drawFrame.m_fMapScale, 1725.0001f);
-    EXPECT_EQ(doc->drawFrame.m_strFrameName, "");
-    SetPrefectureExtent(doc->drawFrame, 39, doc->position.m_nClipIndexMap);
-    EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "34.15000");
-    SetPrefectureExtent(doc->drawFrame, 47, doc->position.m_nClipIndexMap); // outside the table: nothing changes
-    EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "34.15000");
+    SetPrefectureExtent(drawFrame, 0, doc->position.m_nClipIndexMap);
+    EXPECT_EQ(drawFrame.m_fMapScale, 15);
+    SetPrefectureExtent(drawFrame, 100, doc->position.m_nClipIndexMap);
+    EXPECT_EQ(drawFrame.m_fRefLatitude, 380000);
+    EXPECT_EQ(drawFrame.m_fMapScale, 1725.0001f);
+    EXPECT_EQ(drawFrame.m_strFrameName, "");
+    SetPrefectureExtent(drawFrame, 39, doc->position.m_nClipIndexMap);
+    EXPECT_EQ(drawFrame.m_strFrameNorth, "34.15000");
+    SetPrefectureExtent(drawFrame, 47, doc->position.m_nClipIndexMap); // outside the table: nothing changes
+    EXPECT_EQ(drawFrame.m_strFrameNorth, "34.15000");
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include "view/common/RenderContext.h"
 #include "view/sheetmap/SheetMap.h"
 
-inline SheetMapResult DrawDocumentSheetMap(vd::Dc& dc, CVeldoranDoc& doc, int width, int height, int overlayOnly = 0,
+inline SheetMapResult DrawDocumentSheetMap(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& draw, int width, int height, int overlayOnly = 0,
                                            int legendFlag = 0)
 {
     RenderReport report;
-    RenderContext context = DocumentRenderContext(dc, doc, width, height, report);
+    RenderContext context = DocumentRenderContext(dc, doc, draw, width, height, report);
     context.originX = kSheetMapOriginX;
     context.originY = kSheetMapOriginY;
     const MapDrawSettings settings = MapDrawSettings::Of(doc);

@@ -70,7 +70,7 @@ protected:
     void Draw(int legendFlag = 0)
     {
         vd::RecordingDc dc;
-        DrawDocumentSheetMap(dc, *doc, 1024, 768, 0, legendFlag);
+        DrawDocumentSheetMap(dc, *doc, drawFrame, 1024, 768, 0, legendFlag);
     }
 
     // The 3 x 3 block at 1024 x 768 with the logging Dovanne's ratio 1.25: 703 pixels high.
@@ -78,6 +78,7 @@ protected:
     static float ScaleX() { return ScaleY() * (1.5f / 1.25f); }
     static std::string PerSecond() { return F(ScaleX() * 0.08888889f) + "," + F(ScaleY() * 0.13333334f) + ","; }
 
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
 };
 
@@ -140,7 +141,7 @@ TEST_F(SheetMapLayers, SubmarineLayersByMethodWithTheirLegend)
 TEST_F(SheetMapLayers, AlternativeLayoutDrawsTheMunicipalitySurfacesOnceAtTheNinthCell)
 {
     doc->position.m_nAltSheetLayout = 1;
-    doc->drawFrame.m_fMapScale = 2.5f;
+    drawFrame.m_fMapScale = 2.5f;
     Draw();
     EXPECT_EQ(Calls(), (std::vector<std::string>{
                            "OnCitySurfacePlain(3,11,10,129600,482400,122400,493200,1,2,2,1,2,0,0,1,2.5,0,10,30," +
@@ -181,15 +182,15 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
     vd::RecordingDc dc;
     doc->position.m_nClipIndexMap = 0;
     doc->position.m_nMapPjctn = 0;
-    SetPrefectureExtent(doc->drawFrame, 25, doc->position.m_nClipIndexMap);
+    SetPrefectureExtent(drawFrame, 25, doc->position.m_nClipIndexMap);
     RenderReport report;
-    RenderContext context = DocumentRenderContext(dc, *doc, 1024, 768, report);
+    RenderContext context = DocumentRenderContext(dc, *doc, drawFrame, 1024, 768, report);
     context.originX = 560; // the overview's
     OverviewDrawer(context, *doc).ComputeSheetCodes();
-    const int north = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameNorth);
-    const int west = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameWest);
-    const int south = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameSouth);
-    const int east = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameEast);
+    const int north = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameNorth);
+    const int west = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameWest);
+    const int south = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameSouth);
+    const int east = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameEast);
     EXPECT_EQ(north, int(358000 * 0.36f));
     EXPECT_LT(south, north);
     EXPECT_LT(west, east);
@@ -202,7 +203,7 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
               std::string::npos)
         << calls[0];
     // XOFF is the overview's origin in the band projection's setting 0.
-    EXPECT_NE(calls[0].find("," + F(doc->drawFrame.m_fMapScale) + "," + F(1355000) + ",560,"), std::string::npos)
+    EXPECT_NE(calls[0].find("," + F(drawFrame.m_fMapScale) + "," + F(1355000) + ",560,"), std::string::npos)
         << calls[0];
 }
 

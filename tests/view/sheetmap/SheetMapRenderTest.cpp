@@ -62,7 +62,7 @@ protected:
     {
         doc->position.m_nMapFrame = frame;
         doc->position.m_nMapMode = mode;
-        white = DrawDocumentSheetMap(picture, *doc, kWidth, kHeight, 0, 1).white;
+        white = DrawDocumentSheetMap(picture, *doc, drawFrame, kWidth, kHeight, 0, 1).white;
         if (const char* dir = std::getenv("VD_SHEETMAP_PICTURES"))
             picture.GetBitmap().ToDib().WriteFile(std::string(dir) + "/sheet-" + std::to_string(frame) + "-" +
                                                   std::to_string(mode) + ".bmp");
@@ -75,19 +75,19 @@ protected:
         const double lonSec = place.longitude * 3600;
         double sx, sy, north;
         if (doc->position.m_nMapFrame == 3) {
-            sx = doc->drawFrame.m_fWhiteZoomX;
-            sy = doc->drawFrame.m_fWhiteZoomY;
+            sx = drawFrame.m_fWhiteZoomX;
+            sy = drawFrame.m_fWhiteZoomY;
             north = doc->position.m_nRangeNorthSec;
         } else {
             const int n = doc->position.m_nMapFrame == 1   ? 1
                           : doc->position.m_nMapMode == 9  ? 3
                           : doc->position.m_nMapMode == 25 ? 5
                                                            : 7;
-            sx = doc->drawFrame.m_fWhiteZoomX * 0.08888889;
-            sy = doc->drawFrame.m_fWhiteZoomY * 0.13333334;
-            north = doc->drawFrame.m_nBlockSouthSec + n * 2400;
+            sx = drawFrame.m_fWhiteZoomX * 0.08888889;
+            sy = drawFrame.m_fWhiteZoomY * 0.13333334;
+            north = drawFrame.m_nBlockSouthSec + n * 2400;
         }
-        return {10 + int((lonSec - doc->drawFrame.m_nBlockWestSec) * sx), 30 + int((north - latSec) * sy)};
+        return {10 + int((lonSec - drawFrame.m_nBlockWestSec) * sx), 30 + int((north - latSec) * sy)};
     }
     vd::COLORREF At(const Place& place) const
     {
@@ -121,6 +121,7 @@ protected:
     }
 
     static constexpr vd::COLORREF kBorderRed = vd::RGB(255, 0, 0);
+    SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
     vd::ImageDc picture{kWidth, kHeight};
     std::optional<WhiteLayerResult> white;
@@ -145,10 +146,10 @@ TEST_F(SheetMapRender, FreeExtentOfTheStartSheet)
     doc->position.m_nRangeDragTop = 100;
     doc->position.m_nRangeDragRight = 400;
     doc->position.m_nRangeDragBottom = 300;
-    doc->drawFrame.m_strFrameNorth = "35.2000";
-    doc->drawFrame.m_strFrameSouth = "34.4000";
-    doc->drawFrame.m_strFrameWest = "135.0000";
-    doc->drawFrame.m_strFrameEast = "136.0000";
+    drawFrame.m_strFrameNorth = "35.2000";
+    drawFrame.m_strFrameSouth = "34.4000";
+    drawFrame.m_strFrameWest = "135.0000";
+    drawFrame.m_strFrameEast = "136.0000";
     Draw(3, 9);
     ExpectNamedPlaces();
     ASSERT_TRUE(white.has_value());
@@ -206,7 +207,7 @@ TEST_F(SheetMapRender, TrackOverTheBlockStaysInsideIt)
     doc->tracks.m_strTrackKind = "trk";
     {
         RenderReport report;
-        DrawTrackLayer(viewtest::SheetMapContext(picture, *doc, kWidth, kHeight, report));
+        DrawTrackLayer(viewtest::SheetMapContext(picture, *doc, drawFrame, kWidth, kHeight, report));
     }
     for (const Place& p : {kOsakaBay, kKyoto, kShiga, kLakeBiwa}) {
         SCOPED_TRACE(p.name);
@@ -251,7 +252,7 @@ TEST_F(SheetMapRender, SearchHitsShowTheirSymbolsAtTheirPlaces)
         Draw(frame, mode);
         RenderReport report;
         doc->search.TakeDrawnSearch(
-            DrawPlaceNameSearch(viewtest::SheetMapContext(picture, *doc, kWidth, kHeight, report)));
+            DrawPlaceNameSearch(viewtest::SheetMapContext(picture, *doc, drawFrame, kWidth, kHeight, report)));
         EXPECT_EQ(doc->search.m_nResultDrawn, 2);
         EXPECT_EQ(At(kKyoto), vd::RGB(0, 0, 255));
         EXPECT_EQ(At(kOsakaBay), vd::RGB(0, 0, 255));

@@ -104,8 +104,8 @@ TEST_F(SheetPicture, AFittingPictureIsCentredFramedAndShadowed)
     EXPECT_EQ(picture->GetPixel(left + 100, top + 101), vd::RGB(0, 0, 0)) << "shadow";
     EXPECT_EQ(picture->GetPixel(left + 202, top + 50), vd::RGB(160, 160, 160));
     EXPECT_EQ(view->Navigation().m_nPictureWidth, 200);
-    EXPECT_EQ(doc->drawFrame.m_fRefLongitude, float(left));
-    EXPECT_EQ(doc->drawFrame.m_fRefLatitude, float(top));
+    EXPECT_EQ(view->DrawFrame().m_fRefLongitude, float(left));
+    EXPECT_EQ(view->DrawFrame().m_fRefLatitude, float(top));
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"12 他地域", "26 仕様", "27 1/20万", "28 設定", "29 ｽﾗｲﾄﾞ"}));
     EXPECT_EQ(doc->repaint.m_nSavedMapDisplayMode, 24);
 }
@@ -207,11 +207,11 @@ TEST_F(SheetPicture, PointsArePlacedOnThePictureAndKeptForTheMouse)
     EXPECT_EQ(labels, (std::vector<std::pair<vd::Point, std::string>>{{{356, 293}, "寺/a.jpg"},
                                                                        {{456, 343}, "駅/http://x.htm"},
                                                                        {{556, 393}, "本/book.txt"}}));
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "寺 1000 0 a.jpg");
-    EXPECT_EQ(doc->drawFrame.m_anHitX[2], 550);
-    EXPECT_EQ(doc->drawFrame.m_anHitY[2], 400);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[3], "999");
-    EXPECT_EQ(doc->drawFrame.m_anKindTally, (std::array<int, 4>{1, 1, 0, 1}));
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "寺 1000 0 a.jpg");
+    EXPECT_EQ(view->DrawFrame().m_anHitX[2], 550);
+    EXPECT_EQ(view->DrawFrame().m_anHitY[2], 400);
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[3], "999");
+    EXPECT_EQ(view->DrawFrame().m_anKindTally, (std::array<int, 4>{1, 1, 0, 1}));
 }
 
 // Positions run 0..1000 across the picture, not in pixels: in a monitor-size window a picture
@@ -232,8 +232,8 @@ TEST_F(SheetPicture, AWideWindowsPictureShowsItsPointsPastX1000)
     // The picture's top-left is (40, 27); half-size 3; 500 x 0.9 in single precision truncates to 449.
     EXPECT_EQ(ellipses, (std::vector<vd::Rect>{{40 + 1188 - 3, 27 + 449 - 3, 40 + 1188 + 3, 27 + 449 + 3},
                                                {40 + 1200 - 3, 27 - 3, 40 + 1200 + 3, 27 + 3}}));
-    EXPECT_EQ(doc->drawFrame.m_anHitX[0], 40 + 1188);
-    EXPECT_EQ(doc->drawFrame.m_anHitX[1], 40 + 1200);
+    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 40 + 1188);
+    EXPECT_EQ(view->DrawFrame().m_anHitX[1], 40 + 1200);
 }
 
 TEST_F(SheetPicture, AtMost4999PointsAreKept)
@@ -244,11 +244,11 @@ TEST_F(SheetPicture, AtMost4999PointsAreKept)
     WritePoints(lines);
     doc->spec.m_nPointPopup = 1;
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 900, 700);
+    CMapRenderer renderer(&dc, doc.get(), view->DrawFrame(), 900, 700);
     renderer.DrawSheetAnnotations(100, 100);
     EXPECT_EQ(renderer.m_nPointCount, 4999);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4998], "p4998 10 10 x");
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4999], "999");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[4998], "p4998 10 10 x");
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[4999], "999");
     EXPECT_TRUE(dc.Texts().empty()) << "no labels while the names pop up";
 }
 

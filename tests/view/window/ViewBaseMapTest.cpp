@@ -39,8 +39,8 @@ TEST_F(BaseMapRoutines, LayeredMapDrawsTheBlockAndLeavesTheMapOnScreen)
     EXPECT_EQ(view->State().m_nViewFrameKind, 2);
     EXPECT_EQ(view->State().m_strSavedEntryParam, "param");
     EXPECT_TRUE(doc->entry.m_strEntryParam.empty());
-    EXPECT_EQ(doc->drawFrame.m_astrBlockMeshCode[4], "5235") << "the centre sheet of the block";
-    EXPECT_EQ(doc->drawFrame.m_nBlockSouthSec, 34 * 3600 + 40 * 60 - 2400);
+    EXPECT_EQ(view->DrawFrame().m_astrBlockMeshCode[4], "5235") << "the centre sheet of the block";
+    EXPECT_EQ(view->DrawFrame().m_nBlockSouthSec, 34 * 3600 + 40 * 60 - 2400);
     // The page's buttons go; the sheet map's come: slide show, settings and the block's panel.
     const std::vector<std::string> shown = ShownButtons();
     for (const char* gone : {"15 k15", "30 k30"})
@@ -56,7 +56,7 @@ TEST_F(BaseMapRoutines, CoveredMapIsOnlyPutBack)
     view->State().m_strSavedEntryParam = "kept";
     Repaint();
     EXPECT_EQ(view->State().m_nPictureState, 1);
-    EXPECT_EQ(doc->drawFrame.m_nMapPixelHeight, 0) << "no sheet map was drawn";
+    EXPECT_EQ(view->DrawFrame().m_nMapPixelHeight, 0) << "no sheet map was drawn";
     EXPECT_TRUE(view->State().m_strSavedEntryParam.empty());
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
@@ -70,13 +70,13 @@ TEST_F(BaseMapRoutines, TransparentPassPutsItsSettingsBack)
     doc->spec.m_nLake = 1;
     doc->position.m_nMapFigure = 1;
     doc->depth.m_nSubmarineLayer = 1;
-    doc->drawFrame.m_astrPointRecord[0] = "first";
+    view->DrawFrame().m_astrPointRecord[0] = "first";
     doc->environment.m_strSiteNameFile.clear();
     Repaint();
     EXPECT_EQ(doc->spec.m_nLake, 1);
     EXPECT_EQ(doc->position.m_nMapFigure, 1);
     EXPECT_EQ(doc->depth.m_nSubmarineLayer, 1);
-    EXPECT_EQ(doc->drawFrame.m_astrPointRecord[0], "first");
+    EXPECT_EQ(view->DrawFrame().m_astrPointRecord[0], "first");
 }
 
 TEST_F(BaseMapRoutines, PointerReadoutBoxUnderTheMap)
@@ -145,11 +145,11 @@ TEST_F(BaseMapRoutines, HitListStopsWithRoomForItsEndMark)
     doc->position.m_nMapFrame = 1;
     doc->spec.m_nLinkPoint = 1;
     vd::ImageDc dc(kWidth, kHeight);
-    EXPECT_EQ(DrawDocumentSheetMap(dc, *doc, kWidth, kHeight).pointCount, 4999);
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4999], "999");
-    EXPECT_FALSE(doc->drawFrame.m_astrHitRecord[4998].empty());
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[2999].substr(0, 6), "p2999 ") << "the common area's points come first";
-    EXPECT_EQ(doc->drawFrame.m_astrHitRecord[3000].substr(0, 3), "p0 ");
+    EXPECT_EQ(DrawDocumentSheetMap(dc, *doc, view->DrawFrame(), kWidth, kHeight).pointCount, 4999);
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[4999], "999");
+    EXPECT_FALSE(view->DrawFrame().m_astrHitRecord[4998].empty());
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[2999].substr(0, 6), "p2999 ") << "the common area's points come first";
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[3000].substr(0, 3), "p0 ");
 }
 
 TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
@@ -167,16 +167,16 @@ TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
     doc->position.m_nMapFrame = 1;
     doc->spec.m_anPlaceNameKind[0] = 1;
     vd::ImageDc dc(kWidth, kHeight);
-    DrawDocumentSheetMap(dc, *doc, kWidth, kHeight);
-    EXPECT_EQ(doc->drawFrame.m_nPointLevel, 1);
-    EXPECT_GT(doc->drawFrame.m_nSiteNameTipCount, 0);
-    EXPECT_LE(doc->drawFrame.m_nSiteNameTipCount, 60);
-    EXPECT_EQ(doc->drawFrame.m_nPlaceNameInMap, doc->drawFrame.m_nSiteNameTipCount);
-    EXPECT_EQ(doc->drawFrame.m_astrSiteNameTip[0].substr(0, 3), "n0/");
-    EXPECT_NE(doc->drawFrame.m_astrSiteNameTip[0].find("m)"), std::string::npos) << doc->drawFrame.m_astrSiteNameTip[0];
-    EXPECT_TRUE(doc->drawFrame.m_astrPointRecord[0].empty()) << "the record list is emptied after drawing";
-    EXPECT_EQ(doc->drawFrame.m_nSheetLabelHeight, 12);
-    EXPECT_EQ(doc->drawFrame.m_nSheetLabelGap, 4);
+    DrawDocumentSheetMap(dc, *doc, view->DrawFrame(), kWidth, kHeight);
+    EXPECT_EQ(view->DrawFrame().m_nPointLevel, 1);
+    EXPECT_GT(view->DrawFrame().m_nSiteNameTipCount, 0);
+    EXPECT_LE(view->DrawFrame().m_nSiteNameTipCount, 60);
+    EXPECT_EQ(view->DrawFrame().m_nPlaceNameInMap, view->DrawFrame().m_nSiteNameTipCount);
+    EXPECT_EQ(view->DrawFrame().m_astrSiteNameTip[0].substr(0, 3), "n0/");
+    EXPECT_NE(view->DrawFrame().m_astrSiteNameTip[0].find("m)"), std::string::npos) << view->DrawFrame().m_astrSiteNameTip[0];
+    EXPECT_TRUE(view->DrawFrame().m_astrPointRecord[0].empty()) << "the record list is emptied after drawing";
+    EXPECT_EQ(view->DrawFrame().m_nSheetLabelHeight, 12);
+    EXPECT_EQ(view->DrawFrame().m_nSheetLabelGap, 4);
 }
 
 } // namespace
