@@ -60,14 +60,6 @@ public:
     // The base behaviour: nothing to load, the document starts empty.
     bool OnNewDocument() override { return vd::Document::OnNewDocument(); }
 
-    // Coordinate texts (D.MMSS) and whole seconds of arc; file kinds of names and links.
-    static int DmsToSeconds(const std::string& text);
-    static std::string SecondsToDms(int seconds);
-    static int GetFileKind(const std::string& name);
-
-    // The environment settings command (app/settings/): the dialog on the document's settings.
-    void OnEnvironmentSettings();
-
     // The 1:200,000 sheets (VeldoranDocSheets.cpp): the current sheet and its eight neighbours in
     // m_astrMapEntry, looked up in the sheet index by name, by corner or by position.
     void FindSheetByName(const std::string& name, const std::string& indexPath);
@@ -107,13 +99,10 @@ public:
                            const std::string& south, const std::string& east, const std::string& north,
                            int mode) const;
     void LoadRecordList(const std::string& path, const std::string& how);
-    bool AppendRecord(const std::string& line);
-    bool ReplaceRecord(int mode, const std::string& text, const std::string& key);
-    bool DeleteRecord(const std::string& path, const std::string& key, const std::string& alternativeKey,
-                      const std::string& exactKey);
     std::string GetRecordWithFile(int index) const;
     void SetEntryFromRecord(const std::string& record);
-    // The point data file the writers use: the guide map's own while a guide map is shown.
+    // The point data file the writers use (app/registration/PointDataFileWrites.h): the guide
+    // map's own while a guide map is shown.
     std::string CurrentPointDataFile() const;
     // The place-name and public-facility search: runs the search dialog and moves the map to the
     // sheet of the searched prefecture or municipality.
@@ -135,11 +124,6 @@ public:
     // The header line of a waypoint/track text, its format and point columns into drawFrame
     // (app/tracks/TrackHeaderRead.h).
     std::string ReadTrackHeader(const std::string& path) { return ::ReadTrackHeader(drawFrame, path); }
-    // The south-west corner of the sheet where the described track starts, into m_astrWork50A
-    // entries 0 (latitude) and 1 (longitude); both empty when unknown.
-    void DescribeTrackFile();
-    // The track file dialog over the track settings: 1 after OK, -1 otherwise.
-    int RunTrackDialog();
 
     // The layer commands (VeldoranDocLayer*.cpp, VeldoranDocSeismic.cpp).
     void OnPointDataSettings();

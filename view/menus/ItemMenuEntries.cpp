@@ -11,7 +11,7 @@
 
 namespace {
 
-// Kinds of the document's GetFileKind that the picture menus tell apart.
+// Kinds of GetFileKind that the picture menus tell apart.
 constexpr int kBitmapKind = 0;
 constexpr int kAlbumKind = 8;
 constexpr int kOtherFileKind = 9;

@@ -1,6 +1,7 @@
 // The Japan map of map mode 5 when no 1:200,000 sheet is shown: the whole country, or the region of
 // one prefecture drawn sheet by sheet with its coast, relief, borders, name, lakes, layers, site
 // names, registered points and scale bar.
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "view/common/PrefectureExtents.h"
 #include "view/layers/LandLayerTable.h"
@@ -78,11 +79,10 @@ void CMapRenderer::DrawJapanOverview()
     const float k = LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, bottomDegree);
     if (doc.environment.m_nPrfMpData == 1) {
         const float k2 = LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, static_cast<int>(lat0 * 0.0001f));
-        draw.m_strFrameSouth = CVeldoranDoc::SecondsToDms(static_cast<int>((lat0 - height * scale) * 0.36f));
-        draw.m_strFrameWest = CVeldoranDoc::SecondsToDms(static_cast<int>((lon0 - originX * k * scale) * 0.36f));
-        draw.m_strFrameNorth = CVeldoranDoc::SecondsToDms(static_cast<int>(lat0 * 0.36f));
-        draw.m_strFrameEast =
-            CVeldoranDoc::SecondsToDms(static_cast<int>(((width - originX) * scale * k2 + lon0) * 0.36f));
+        draw.m_strFrameSouth = SecondsToDms(static_cast<int>((lat0 - height * scale) * 0.36f));
+        draw.m_strFrameWest = SecondsToDms(static_cast<int>((lon0 - originX * k * scale) * 0.36f));
+        draw.m_strFrameNorth = SecondsToDms(static_cast<int>(lat0 * 0.36f));
+        draw.m_strFrameEast = SecondsToDms(static_cast<int>(((width - originX) * scale * k2 + lon0) * 0.36f));
     }
     const bool region = doc.position.m_nPrefecture >= 1 && doc.position.m_nPrefecture <= 45;
     const std::vector<std::string> codes = region ? FrameSheetCodes(draw) : std::vector<std::string>{};
@@ -184,7 +184,8 @@ void CMapRenderer::DrawReliefSheets(int index, int originX, int frameFlag, int h
         return;
     DovanneExports& dovanne = Dovanne();
     if (dovanne.OnUnitLength.fn)
-        m_fSheetAspect = static_cast<float>(dovanne.OnUnitLength.fn("", CVeldoranDoc::SecondsToDms(southSeconds + kMeshHeightSeconds / 2)));
+        m_fSheetAspect =
+            static_cast<float>(dovanne.OnUnitLength.fn("", SecondsToDms(southSeconds + kMeshHeightSeconds / 2)));
 
     // The sheet's greyscale relief picture when it has been made; a pale fill otherwise.
     const std::string picture = doc.folders.m_strAppDir + vd::format("MAPFGRS\\%04d.bmp", meshCode);

@@ -2,6 +2,7 @@
 // the document's hit list for the mouse.
 #include "view/renderer/MapRenderer.h"
 
+#include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
 #include "basemap/projection/AlbersProjection.h"
 #include "basemap/projection/CoordinateText.h"
@@ -104,7 +105,7 @@ void CMapRenderer::DrawOverviewPoints(int mode, int ratioGiven, float ratio)
         }
         x += doc.pointer.m_nOverviewOriginX;
 
-        const int kind = CVeldoranDoc::GetFileKind(vd::toLowerAscii(line));
+        const int kind = GetFileKind(vd::toLowerAscii(line));
         ++draw.m_anKindTally[static_cast<std::size_t>(TallyIndex(kind))];
         if (kind != previousKind) {
             const int pen = kind == 8 ? 12 : kind == 9 ? 2 : kind == 10 ? 24 : 5;

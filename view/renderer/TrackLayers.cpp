@@ -4,6 +4,7 @@
 
 #include "app/document/VeldoranDoc.h"
 #include "app/tracks/TrackHeaderRead.h"
+#include "basemap/projection/CoordinateText.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
 #include "platform/sys/ProfileStore.h"
@@ -71,10 +72,10 @@ void CMapRenderer::DrawTrackFile(std::string file, int position)
 
     const bool sheet = doc.position.m_nMapFrame == 1;
     const auto& entry = doc.position.m_astrMapEntry;
-    const int west = CVeldoranDoc::DmsToSeconds(sheet ? entry[3] : state.m_strFrameWest);
-    const int north = CVeldoranDoc::DmsToSeconds(sheet ? entry[4] : state.m_strFrameNorth);
-    const int east = CVeldoranDoc::DmsToSeconds(sheet ? entry[5] : state.m_strFrameEast);
-    const int south = CVeldoranDoc::DmsToSeconds(sheet ? entry[2] : state.m_strFrameSouth);
+    const int west = DmsToSeconds(sheet ? entry[3] : state.m_strFrameWest);
+    const int north = DmsToSeconds(sheet ? entry[4] : state.m_strFrameNorth);
+    const int east = DmsToSeconds(sheet ? entry[5] : state.m_strFrameEast);
+    const int south = DmsToSeconds(sheet ? entry[2] : state.m_strFrameSouth);
 
     // Pixels per arc-second of a first-level mesh drawn 320 pixels wide at zoom 1.
     const float zoomX = state.m_fWhiteZoomX * 0.08888889f;

@@ -5,6 +5,7 @@
 #include "view/renderer/MapRenderer.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "basemap/projection/CoordinateText.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/OmbriskExports.h"
 #include "contracts/bindings/SurrickExports.h"
@@ -145,8 +146,8 @@ private:
     // 5. Scales and the search extent.
     void ComputeScales()
     {
-        south0 = CVeldoranDoc::DmsToSeconds(draw.m_astrSheetPosition[2]);
-        west0 = CVeldoranDoc::DmsToSeconds(draw.m_astrSheetPosition[3]);
+        south0 = DmsToSeconds(draw.m_astrSheetPosition[2]);
+        west0 = DmsToSeconds(draw.m_astrSheetPosition[3]);
         frame = doc.position.m_nMapFrame;
         if (frame == 1 || frame == 2) {
             draw.m_nMapPixelWidth = Trunc(double(height) * double(r.m_fSheetAspect));

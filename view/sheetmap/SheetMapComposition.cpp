@@ -4,6 +4,7 @@
 #include "view/renderer/MapRenderer.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "basemap/projection/CoordinateText.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/dovanne.h"
@@ -62,7 +63,7 @@ std::optional<WhiteLayerResult> CMapRenderer::DrawSheetMap(int overlayOnly, int 
     m_nPointCount = 0;
     draw.m_astrSheetPosition[2] = doc.position.m_astrMapEntry[2];
     draw.m_astrSheetPosition[3] = doc.position.m_astrMapEntry[3];
-    m_nSheetMeshCode = SheetMeshCode(CVeldoranDoc::DmsToSeconds(doc.position.m_astrMapEntry[2]),
+    m_nSheetMeshCode = SheetMeshCode(DmsToSeconds(doc.position.m_astrMapEntry[2]),
                                      std::atoi(vd::cp932Left(doc.position.m_astrMapEntry[3], 3).c_str()));
 
     const int altOnEntry = m_bAltLayout;
@@ -123,16 +124,16 @@ std::optional<WhiteLayerResult> CMapRenderer::DrawSheetMap(int overlayOnly, int 
     const std::string& south = doc.position.m_astrMapEntry[2];
     const std::string& west = doc.position.m_astrMapEntry[3];
     if (doc.position.m_nMapFrame == 1) {
-        draw.m_nFrameNorthSec = CVeldoranDoc::DmsToSeconds(doc.position.m_astrMapEntry[4]);
-        draw.m_nFrameEastSec = CVeldoranDoc::DmsToSeconds(doc.position.m_astrMapEntry[5]);
-        draw.m_nFrameSouthSec = CVeldoranDoc::DmsToSeconds(south);
-        draw.m_nFrameWestSec = CVeldoranDoc::DmsToSeconds(west);
+        draw.m_nFrameNorthSec = DmsToSeconds(doc.position.m_astrMapEntry[4]);
+        draw.m_nFrameEastSec = DmsToSeconds(doc.position.m_astrMapEntry[5]);
+        draw.m_nFrameSouthSec = DmsToSeconds(south);
+        draw.m_nFrameWestSec = DmsToSeconds(west);
         title = "1/20万地勢図  " + doc.position.m_strMapName + SeismicSuffix(doc);
     } else if (doc.position.m_nMapFrame == 2) {
         const int k = doc.position.m_nMapMode == 25 ? 2 : doc.position.m_nMapMode == 49 ? 3 : 1;
         const int n = 2 * k + 1;
-        draw.m_nFrameSouthSec = CVeldoranDoc::DmsToSeconds(south) - k * kMeshHeightSeconds;
-        draw.m_nFrameWestSec = CVeldoranDoc::DmsToSeconds(west) - k * kMeshWidthSeconds;
+        draw.m_nFrameSouthSec = DmsToSeconds(south) - k * kMeshHeightSeconds;
+        draw.m_nFrameWestSec = DmsToSeconds(west) - k * kMeshWidthSeconds;
         draw.m_nFrameNorthSec = draw.m_nFrameSouthSec + n * kMeshHeightSeconds;
         draw.m_nFrameEastSec = draw.m_nFrameWestSec + n * kMeshWidthSeconds;
         const std::size_t blank = doc.position.m_strMapName.find(' ');
@@ -140,10 +141,10 @@ std::optional<WhiteLayerResult> CMapRenderer::DrawSheetMap(int overlayOnly, int 
         if (doc.position.m_nMapMode < 49)
             title += SeismicSuffix(doc);
     } else if (doc.position.m_nMapFrame == 3) {
-        draw.m_nFrameNorthSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameNorth);
-        draw.m_nFrameEastSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameEast);
-        draw.m_nFrameSouthSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameSouth);
-        draw.m_nFrameWestSec = CVeldoranDoc::DmsToSeconds(draw.m_strFrameWest);
+        draw.m_nFrameNorthSec = DmsToSeconds(draw.m_strFrameNorth);
+        draw.m_nFrameEastSec = DmsToSeconds(draw.m_strFrameEast);
+        draw.m_nFrameSouthSec = DmsToSeconds(draw.m_strFrameSouth);
+        draw.m_nFrameWestSec = DmsToSeconds(draw.m_strFrameWest);
         title = "指定範囲を拡大(" + doc.position.m_strMapName + ")";
     }
     if (!title.empty())

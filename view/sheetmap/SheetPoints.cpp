@@ -2,8 +2,10 @@
 // the data file with the hit list the mouse reads; and the found place with its red box.
 #include "view/renderer/MapRenderer.h"
 
+#include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
@@ -128,8 +130,8 @@ private:
         if (cellIndex != static_cast<int>(n * n - 1))
             return false;
         const int k = doc.position.m_nMapMode == 25 ? 2 : doc.position.m_nMapMode == 49 ? 3 : 1;
-        const int south0 = CVeldoranDoc::DmsToSeconds(draw.m_astrSheetPosition[2]);
-        const int west0 = CVeldoranDoc::DmsToSeconds(draw.m_astrSheetPosition[3]);
+        const int south0 = DmsToSeconds(draw.m_astrSheetPosition[2]);
+        const int west0 = DmsToSeconds(draw.m_astrSheetPosition[3]);
         cellLeft = r.m_nOriginX;
         cellTop = r.m_nOriginY;
         cellWestSec = west0 - k * kMeshWidthSeconds;
@@ -249,7 +251,7 @@ private:
     // A registered point: its kind tallied, its label in the kind's colours, its hit kept.
     void DrawRegisteredPoint(const std::string& record, int elevation, const std::string& value, int x, int y, int i)
     {
-        const int kind = CVeldoranDoc::GetFileKind(record);
+        const int kind = GetFileKind(record);
         const int previousStyle = r.m_nMarkStyle;
         // Tallies: text, other items, albums, web pages.
         if (kind == 8) {

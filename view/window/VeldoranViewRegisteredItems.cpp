@@ -2,6 +2,7 @@
 // plays, a text becomes a text page (or the text dialog), a web page opens in the browser, a
 // picture is drawn in the view or handed to the viewer.
 #include "app/document/FileExists.h"
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
@@ -30,7 +31,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
     };
     const auto saveMap = [this] { SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight); };
     m_strPlayKind.clear();
-    int kind = CVeldoranDoc::GetFileKind(record);
+    int kind = GetFileKind(record);
     doc.entry.m_nFileKind = kind;
 
     if (kind == 8) {

@@ -3,6 +3,7 @@
 // alternative layout's municipality surfaces, the white map's surfaces over a background picture
 // and the overview codes.
 #include "ViewTestSupport.h"
+#include "basemap/projection/CoordinateText.h"
 #include "tests/support/TestPaths.h"
 
 #include "platform/dc/RecordingDc.h"
@@ -183,10 +184,10 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
     doc->position.m_nMapPjctn = 0;
     SetPrefectureExtent(doc->drawFrame, 25, doc->position.m_nClipIndexMap);
     renderer.ComputeSheetCodes();
-    const int north = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameNorth);
-    const int west = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameWest);
-    const int south = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameSouth);
-    const int east = CVeldoranDoc::DmsToSeconds(doc->drawFrame.m_strFrameEast);
+    const int north = DmsToSeconds(doc->drawFrame.m_strFrameNorth);
+    const int west = DmsToSeconds(doc->drawFrame.m_strFrameWest);
+    const int south = DmsToSeconds(doc->drawFrame.m_strFrameSouth);
+    const int east = DmsToSeconds(doc->drawFrame.m_strFrameEast);
     EXPECT_EQ(north, int(358000 * 0.36f));
     EXPECT_LT(south, north);
     EXPECT_LT(west, east);
