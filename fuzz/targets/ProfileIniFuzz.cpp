@@ -43,7 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = vd::fuzz::scratchFolder() / ("ini" + std::to_string(n++) + ".ini");
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
-    vd::ProfileEntries ours = vd::profileEntriesOf(QByteArrayView(data, qsizetype(size)));
+    int refused = 0;
+    vd::ProfileEntries ours = vd::profileEntriesOf(QByteArrayView(data, qsizetype(size)), &refused);
+    // A stored data stream the reader refused could drive QSettings out of memory: ours is
+    // checked alone (it must read it without harm).
+    if (refused > 0) {
+        vd::profileFileBytes(ours);
+        std::filesystem::remove(file);
+        return 0;
+    }
     vd::ProfileEntries theirs;
     {
         QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);

@@ -14,8 +14,10 @@ namespace vd {
 
 using ProfileEntries = QMap<QString, QVariant>;
 
-// The entries of the file's text.
-ProfileEntries profileEntriesOf(QByteArrayView text);
+// The entries of the file's text. A value stored as a data stream that names more items than its
+// bytes hold, or a kind of value the reader does not check, reads as no value (an invalid
+// QVariant) and is counted in `refusedStreams`.
+ProfileEntries profileEntriesOf(QByteArrayView text, int* refusedStreams = nullptr);
 
 // The whole file for `entries`.
 QByteArray profileFileBytes(const ProfileEntries& entries);

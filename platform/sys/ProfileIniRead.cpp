@@ -3,6 +3,7 @@
 // "%XX", "%UXXXX" and "\" in names, C escapes, quotes and comma lists in values, and the "@" forms
 // of values QSettings writes for what is not plain text.
 #include "platform/sys/ProfileIni.h"
+#include "platform/sys/ProfileVariantStream.h"
 
 #include <QByteArrayView>
 #include <QDataStream>
@@ -281,7 +282,7 @@ QStringList splitArguments(const QString& text, qsizetype open)
     return result;
 }
 
-QVariant valueOfText(const QString& text)
+QVariant valueOfText(const QString& text, int& refusedStreams)
 {
     if (!text.startsWith(QLatin1Char('@')))
         return text;
@@ -293,8 +294,14 @@ QVariant valueOfText(const QString& text)
         if (text.startsWith(QLatin1String("@Variant(")) || text.startsWith(QLatin1String("@DateTime("))) {
             const bool dateTime = text.at(1) == QLatin1Char('D');
             QByteArray bytes = QStringView(text).sliced(dateTime ? 10 : 9).toLatin1();
+            const QDataStream::Version version = dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0;
+            // A stream that would make Qt reserve more than its bytes hold reads as no value.
+            if (!variantStreamIsBounded(bytes, version)) {
+                ++refusedStreams;
+                return QVariant();
+            }
             QDataStream stream(&bytes, QIODevice::ReadOnly);
-            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+            stream.setVersion(version);
             QVariant result;
             stream >> result;
             return result;
@@ -320,7 +327,7 @@ QVariant valueOfText(const QString& text)
     return text;
 }
 
-QVariant valueOfList(const QStringList& list)
+QVariant valueOfList(const QStringList& list, int& refusedStreams)
 {
     QStringList texts = list;
     for (QString& text : texts) {
@@ -329,7 +336,7 @@ QVariant valueOfList(const QStringList& list)
         if (text.size() < 2 || text.at(1) != QLatin1Char('@')) {
             QVariantList values;
             for (const QString& item : list)
-                values.append(valueOfText(item));
+                values.append(valueOfText(item, refusedStreams));
             return values;
         }
         text.remove(0, 1);
@@ -337,7 +344,7 @@ QVariant valueOfList(const QStringList& list)
     return texts;
 }
 
-void readSection(const QString& section, QByteArrayView data, ProfileEntries& entries)
+void readSection(const QString& section, QByteArrayView data, ProfileEntries& entries, int& refusedStreams)
 {
     qsizetype pos = 0, lineStart = 0, lineLength = 0, equals = -1;
     QStringList list;
@@ -347,14 +354,16 @@ void readSection(const QString& section, QByteArrayView data, ProfileEntries& en
         const QByteArrayView line = data.sliced(lineStart, lineLength);
         equals -= lineStart;
         QString value;
-        const QVariant stored = unescapedValue(line.sliced(equals + 1), value, list) ? valueOfList(list) : valueOfText(value);
+        const QVariant stored = unescapedValue(line.sliced(equals + 1), value, list)
+                                    ? valueOfList(list, refusedStreams)
+                                    : valueOfText(value, refusedStreams);
         entries.insert(section + unescapedKey(line.first(equals).trimmed()), stored);
     }
 }
 
 } // namespace
 
-ProfileEntries profileEntriesOf(QByteArrayView data)
+ProfileEntries profileEntriesOf(QByteArrayView data, int* refusedStreams)
 {
     // Each section's lines, sections of one name joined in the order met.
     QMap<QString, QByteArray> sections;
@@ -390,8 +399,11 @@ ProfileEntries profileEntriesOf(QByteArrayView data)
     }
     flush();
     ProfileEntries entries;
+    int refused = 0;
     for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-        readSection(it.key(), *it, entries);
+        readSection(it.key(), *it, entries, refused);
+    if (refusedStreams)
+        *refusedStreams = refused;
     return entries;
 }
 

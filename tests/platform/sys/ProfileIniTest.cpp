@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QRect>
 #include <QSettings>
 
 #include <filesystem>
@@ -121,4 +123,42 @@ TEST(ProfileIni, WritesTextsAsQSettingsDoes)
     }
     EXPECT_EQ(bytesOf(ours), readWhole(file));
     EXPECT_EQ(bytesOf(vd::profileEntriesOf(readWhole(file))), readWhole(file));
+}
+
+TEST(ProfileIni, ReadsStoredStreamsOnlyWhenTheirLengthsFitTheirBytes)
+{
+    // Values QSettings stores as data streams read back whole.
+    vd::ProfileEntries stored;
+    stored.insert("s/map",
+                  QVariantMap{{"a", 1}, {"b", QStringList{"x", "y"}}, {"c", QVariantList{QRect(1, 2, 3, 4), 2.5}}});
+    stored.insert("s/utc", QDateTime(QDate(2026, 12, 12), QTime(3, 4, 5), Qt::UTC));
+    stored.insert("s/offset", QDateTime(QDate(2026, 12, 12), QTime(3, 4, 5), Qt::OffsetFromUTC, 9 * 3600));
+    int refused = -1;
+    EXPECT_EQ(vd::profileEntriesOf(vd::profileFileBytes(stored), &refused), stored);
+    EXPECT_EQ(refused, 0);
+
+    // A damaged or hostile stream would make Qt reserve gigabytes for its items: no value, and
+    // the rest of the file is read.
+    std::string deep = "[s]\nk=@Variant(";
+    for (int i = 0; i < 100; ++i)
+        deep += "\\0\\0\\0\\t\\0\\0\\0\\x1";
+    deep += ")\nkept=1\n";
+    const std::string damaged[] = {
+        "[s]\nk=@Variant(\\0\\0\\0\\v\\x32\\0\\0\\0\\x5)\nkept=1\n",                            // 838 million texts
+        "[s]\nk=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\nkept=1\n", // a list in a list
+        "[s]\nk=@Variant(\\0\\0\\0\\b\\xff\\xff\\xff\\xff)\nkept=1\n",                          // a map
+        "[s]\nk=@DateTime(\\0\\0\\0\\v\\0\\xff\\xff\\xff\\xff)\nkept=1\n",                      // the later form
+        "[s]\nk=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\nQList<int>\\xff\\xff\\xff\\xff)\nkept=1\n",  // a named kind
+        "[s]\nk=a, @Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)\nkept=1\n",                       // an item of a list
+        deep,
+    };
+    for (const std::string& text : damaged) {
+        refused = 0;
+        const vd::ProfileEntries entries = vd::profileEntriesOf(QByteArrayView(text), &refused);
+        EXPECT_EQ(refused, 1) << text;
+        EXPECT_EQ(entries.value("s/kept"), QVariant(QStringLiteral("1"))) << text;
+        const QVariant value = entries.value("s/k");
+        const QVariant item = value.userType() == QMetaType::QVariantList ? value.toList().value(1) : value;
+        EXPECT_FALSE(item.isValid()) << text;
+    }
 }
