@@ -217,9 +217,8 @@ public:
     void RestorePreviousDisplay();
     // The point file of a guide map: GUIDEMAP\ + the picture's base name + ".dat".
     std::string GuideMapPointFile(const std::string& picture) const;
-    // VeldoranDocTextFile.cpp: m_strEntryParam in TOVENDLG's text dialog; "@:" paths.
+    // VeldoranDocTextFile.cpp: m_strEntryParam in TOVENDLG's text dialog.
     void ShowTextFile();
-    std::string ExpandAppPath(const std::string& path) const;
 
     // Route and area maps (app/routes/): the choice of a registered map (kind 0 routes, 1 areas)
     // and the map a registered point's record names, loaded into m_astrRoutePoint ("999" after

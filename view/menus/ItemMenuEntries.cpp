@@ -92,7 +92,7 @@ void ShowPictureDialog(ViewFrame& view, const std::string& path, const std::stri
         pages.m_nPicOffsetX = offset;
     }
     const std::string mode = parameter.empty() ? word : parameter + "$" + word;
-    std::string file = path.find("@:") != std::string::npos ? doc.ExpandAppPath(path) : path;
+    std::string file = path.find("@:") != std::string::npos ? doc.folders.ExpandAppPath(path) : path;
     file = vd::toLowerAscii(file);
     if (FileExists(file) == -1)
         return;

@@ -48,7 +48,7 @@ std::string ViewPages::PageFilePath(const std::string& file) const
         return file;
     if (colon + 1 >= file.size())
         return "";
-    return m_doc.ExpandAppPath(file);
+    return m_doc.folders.ExpandAppPath(file);
 }
 
 bool ViewPages::LoadPicture(const std::string& path, int jpeg)

@@ -216,9 +216,9 @@ void CVeldoranView::ShowAlbumPicture(const std::string& entry)
         if (m_strSlidePicture.find(".bmp") != std::string::npos)
             return;
         if (m_strSlidePicture.find("@:") != std::string::npos)
-            m_strSlidePicture = doc.ExpandAppPath(m_strSlidePicture);
+            m_strSlidePicture = doc.folders.ExpandAppPath(m_strSlidePicture);
         if (m_strSlideCaption.find("@:") != std::string::npos)
-            m_strSlideCaption = doc.ExpandAppPath(m_strSlideCaption);
+            m_strSlideCaption = doc.folders.ExpandAppPath(m_strSlideCaption);
         if (!m_strSlideCaption.empty() && doc.entry.m_strPictureCaption == "on") {
             if (vd::ClientDc window = GetDC())
                 m_pPages->DrawCaptionBox(*window, m_strSlideCaption);

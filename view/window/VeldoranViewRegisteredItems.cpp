@@ -42,7 +42,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         const std::string part = albums::EntryFilePart(record);
         std::string album = part.substr(0, part.find(' '));
         if (album.find("@:") != std::string::npos)
-            album = doc.ExpandAppPath(album);
+            album = doc.folders.ExpandAppPath(album);
         StartAlbumPlayback(doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, album, latitude, longitude);
         return;
     }
@@ -99,7 +99,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
     } else if (doc.environment.m_nPicturePosition == 2) {
         // Surrick's point overview shows the picture; without Surrick nothing is shown.
         if (auto* show = Surrick().OnDlgBmpShow.fn)
-            show(doc.ExpandAppPath(files.target), doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
+            show(doc.folders.ExpandAppPath(files.target), doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
         SaveRestoreMap(1, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         doc.entry.m_strEntryTarget.clear();
         doc.entry.m_strEntryParam.clear();
@@ -116,7 +116,7 @@ void CVeldoranView::OpenWebItem()
     std::string& target = doc.entry.m_strEntryTarget;
     target = vd::toLowerAscii(target);
     const bool link = target.find("http") != std::string::npos;
-    const std::string file = link ? target : doc.ExpandAppPath(target);
+    const std::string file = link ? target : doc.folders.ExpandAppPath(target);
     if (!link && FileExists(file) != 1)
         return;
     if (link && m_strBrowser.empty()) {
