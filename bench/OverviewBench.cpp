@@ -6,7 +6,8 @@
 #include "bench/BenchSupport.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/text/Format.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/Overview.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,23 +39,27 @@ CVeldoranDoc& OverviewDocument()
     return *doc;
 }
 
+// The whole country as the view draws it.
+void DrawCountry(vd::Dc& dc, CVeldoranDoc& doc)
+{
+    RenderReport report;
+    RenderContext context = DocumentRenderContext(dc, doc, 1024, 768, report);
+    context.originX = doc.pointer.m_nOverviewOriginX;
+    DrawOverview(context, {OverviewMap::CountryFrame, doc.repaint.m_nMapDisplayMode, doc});
+}
+
 void BM_WholeCountryOverviewRepaint(benchmark::State& state)
 {
     CVeldoranDoc& doc = OverviewDocument();
     doc.position.m_nClipIndexMap = static_cast<int>(state.range(0));
     vd::ImageDc dc(1024, 768);
-    {
-        CMapRenderer renderer(&dc, &doc, 1024, 768);
-        renderer.DrawOverviewFrame(1);
-    }
+    DrawCountry(dc, doc);
     if (doc.drawFrame.m_anKindTally[0] == 0 || bench::DrawnPixels(dc, dc.GetPixel(1023, 767)) < 10000) {
         state.SkipWithError("the overview or its points were not drawn");
         return;
     }
-    for (auto _ : state) {
-        CMapRenderer renderer(&dc, &doc, 1024, 768);
-        renderer.DrawOverviewFrame(1);
-    }
+    for (auto _ : state)
+        DrawCountry(dc, doc);
     state.counters["points"] = static_cast<double>(doc.drawFrame.m_anKindTally[0]);
 }
 BENCHMARK(BM_WholeCountryOverviewRepaint)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);

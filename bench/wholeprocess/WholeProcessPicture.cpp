@@ -13,7 +13,8 @@
 #include "platform/sys/ExecutableFolder.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/ui/FontConfigurationEnd.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/Overview.h"
 
 #include <QApplication>
 
@@ -38,8 +39,10 @@ bool drawOverview(vd::ImageDc& dc)
     doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.pointer.m_nOverviewOriginX = 560;
     doc.position.m_nClipIndexMap = 2;
-    CMapRenderer renderer(&dc, &doc, kWidth, kHeight);
-    renderer.DrawOverviewFrame(1);
+    RenderReport report;
+    RenderContext context = DocumentRenderContext(dc, doc, kWidth, kHeight, report);
+    context.originX = doc.pointer.m_nOverviewOriginX;
+    DrawOverview(context, {OverviewMap::CountryFrame, doc.repaint.m_nMapDisplayMode, doc});
     return true;
 }
 

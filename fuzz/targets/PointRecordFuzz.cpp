@@ -11,7 +11,8 @@
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/dc/ImageDc.h"
 #include "userdata/RecordLines.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/OverviewDrawer.h"
 
 #include <algorithm>
 
@@ -52,11 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vd::fuzz::writeApplicationFile("Fuzz/BINDER.DAT", data, size);
     vd::fuzz::writeApplicationFile("Fuzz/history.dat", data, size);
     {
-        CMapRenderer renderer(&dc, &doc, 160, 120);
-        renderer.DrawOverviewPoints(1, 0, 0);
-        renderer.DrawOverviewPoints(0, 1, 1.25f);
+        RenderReport report;
+        RenderContext context = DocumentRenderContext(dc, doc, 160, 120, report);
+        context.originX = doc.pointer.m_nOverviewOriginX;
+        OverviewDrawer overview(context, doc);
+        overview.DrawPoints(1, 0, 0);
+        overview.DrawPoints(0, 1, 1.25f);
         doc.drawFrame.m_nSourcePage = 0;
-        renderer.DrawDataSourceList();
+        overview.DrawDataSourceList();
     }
     doc.folders.m_strSourceDir = sourceFolder;
     return 0;

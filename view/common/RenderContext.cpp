@@ -13,7 +13,7 @@ RenderContext DocumentRenderContext(vd::Dc& dc, CVeldoranDoc& doc, int clientWid
         .clientHeight = clientHeight,
         .draw = doc.drawFrame,
         .document = {doc.position, doc.folders, doc.colours, doc.latitudeRatios, doc.spec, doc.routes, doc.statistics,
-                     doc.ranking, doc.entry},
+                     doc.ranking, doc.entry, doc.registered},
         .report = report,
     };
 }

@@ -14,6 +14,7 @@ struct CurrentEntry;
 struct LatitudeRatios;
 struct MapDisplaySettings;
 struct MapPosition;
+struct RegisteredData;
 struct RouteState;
 struct SheetDrawState;
 struct StatisticsRanking;
@@ -38,6 +39,7 @@ struct RenderDocumentParts {
     const StatisticsSelection& statistics;
     const StatisticsRanking& ranking;
     const CurrentEntry& entry;
+    const RegisteredData& registered;
 };
 
 struct RenderContext {

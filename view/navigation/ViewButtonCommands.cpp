@@ -6,12 +6,13 @@
 
 #include "app/document/VeldoranDoc.h"
 #include "platform/ui/Controls.h"
+#include "view/common/RenderContext.h"
 #include "view/common/ViewCommandIds.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/findplace/FindPlaceDialog.h"
+#include "view/overview/Overview.h"
 #include "view/pages/ViewPages.h"
-#include "view/renderer/MapRenderer.h"
 #include "view/sheetmap/SheetSelectDialog.h"
 
 #include <algorithm>
@@ -306,8 +307,12 @@ void ViewNavigation::OnButton327()
 void ViewNavigation::DrawSheetFrame(vd::Dc& dc, int flag)
 {
     {
-        CMapRenderer renderer(&dc, &m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight);
-        renderer.DrawOverviewFrame(flag);
+        RenderReport report;
+        RenderContext context =
+            DocumentRenderContext(dc, m_doc, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight, report);
+        context.originX = m_doc.pointer.m_nOverviewOriginX;
+        DrawOverview(context, {flag != 0 ? OverviewMap::CountryFrame : OverviewMap::IndexFrame,
+                               m_doc.repaint.m_nMapDisplayMode, m_doc});
     }
     if (flag == 0 && m_doc.repaint.m_nMapDisplayMode == map_display::kDataSourceOverview) {
         const bool wide = m_view.State().m_nSavedWidth > 800;

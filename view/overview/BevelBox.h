@@ -1,5 +1,5 @@
 #pragma once
-// The raised box that the view and the renderer draw under a caption or a list.
+// The raised box that the view and the overviews draw under a caption or a list.
 namespace vd {
 class Dc;
 class Pen;

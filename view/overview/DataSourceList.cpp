@@ -1,13 +1,14 @@
 // The data-source list of map mode 7: ten sources a page from SOURCE\BINDER.DAT, each drawn in its
 // own colour and shape by Dovanne with its legend symbol beside the title.
-#include "view/renderer/MapRenderer.h"
-
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/document/SheetDrawState.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/Dc.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Format.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/OverviewDrawer.h"
 
 #include <vector>
 
@@ -33,11 +34,11 @@ std::vector<std::string> ReadBinderTitles(const std::string& path)
 
 } // namespace
 
-void CMapRenderer::DrawDataSourceList()
+void OverviewDrawer::DrawDataSourceList()
 {
-    const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
-    DrawBevelBox(8, 8, m_nClientWidth <= 800 ? 205 : 275, 246);
+    const RenderDocumentParts& doc = context_.document;
+    SheetDrawState& draw = draw_;
+    DrawBevelBox(8, 8, context_.clientWidth <= 800 ? 205 : 275, 246);
 
     const std::vector<std::string> titles = ReadBinderTitles(doc.folders.m_strSourceDir + "BINDER.DAT");
     const int lastSource = static_cast<int>(titles.size()); // source 0 is the common area
@@ -54,9 +55,9 @@ void CMapRenderer::DrawDataSourceList()
                                         : doc.folders.m_strSourceDir + vd::format("Source%d.dat", j);
         const std::string label = j == 0 ? std::string(" 1: ") + kCommonArea
                                          : vd::format("%2d: ", j + 1) + vd::cp932Left(titles[j - 1], 17);
-        m_pDC->TextOut(24, (j - first) * 19 + 18, label);
+        dc_.TextOut(24, (j - first) * 19 + 18, label);
         if (markers)
-            markers(m_pDC, j, first, 8, 18, 19, doc.pointer.m_nOverviewOriginX, file, draw.m_fRefLatitude,
+            markers(&dc_, j, first, 8, 18, 19, context_.originX, file, draw.m_fRefLatitude,
                     draw.m_fRefLongitude, draw.m_fMapScale);
     }
     draw.m_nSourcePage = first + kPageSize;

@@ -1,30 +1,37 @@
 // The overview screens' frame: background, outline of Japan, then the points of the current data
 // file, the data-source list of map mode 7 or the current file's markers; and the bevel box.
+#include "app/document/AppFolders.h"
 #include "app/document/MapDisplayMode.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
+#include "app/registration/RegisteredData.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/SurrickExports.h"
-#include "view/common/PrefectureExtents.h"
-#include "view/overview/BevelBox.h"
-#include "view/renderer/MapRenderer.h"
-
-#include "app/document/VeldoranDoc.h"
 #include "platform/dc/Dc.h"
+#include "view/common/MapPalette.h"
+#include "view/common/PrefectureExtents.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/BevelBox.h"
+#include "view/overview/OverviewDrawer.h"
 
-void CMapRenderer::DrawOverviewFrame(int wholeCountry)
+void OverviewDrawer::DrawFrame(int wholeCountry, int displayMode)
 {
-    const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
-    vd::Dc& dc = *m_pDC;
+    const RenderDocumentParts& doc = context_.document;
+    SheetDrawState& draw = draw_;
+    vd::Dc& dc = dc_;
     DovanneExports& dovanne = Dovanne();
+    const int width = context_.clientWidth;
+    const int height = context_.clientHeight;
 
-    const vd::Brush previousBrush = dc.SelectObject(*m_pBackgroundBrush);
-    const vd::Pen previousPen = dc.SelectObject(m_aPen[17]);
+    const vd::Brush previousBrush = dc.SelectObject(backgroundBrush_);
+    const vd::Pen previousPen = dc.SelectObject(RendererPen(17));
     if (wholeCountry != 0) {
-        dc.SelectObject(*m_pBackgroundShadePen);
-        dc.Rectangle(0, 0, m_nClientWidth, m_nClientHeight);
+        dc.SelectObject(backgroundShadePen_);
+        dc.Rectangle(0, 0, width, height);
     } else {
-        dc.Rectangle(4, 4, m_nClientWidth - 4, m_nClientHeight - 4);
-        dc.Rectangle(4, 4, m_nClientWidth - 5, m_nClientHeight - 5);
+        dc.Rectangle(4, 4, width - 4, height - 4);
+        dc.Rectangle(4, 4, width - 5, height - 5);
     }
     dc.SelectObject(previousBrush);
 
@@ -41,31 +48,29 @@ void CMapRenderer::DrawOverviewFrame(int wholeCountry)
         draw.m_fMapScale = 1000 / 3.1f;
     }
     if (dovanne.OnJapanCoastLineDraw.fn)
-        dovanne.OnJapanCoastLineDraw.fn(m_pDC, projectionMode, bordersFlag, 0, doc.pointer.m_nOverviewOriginX, 0,
+        dovanne.OnJapanCoastLineDraw.fn(&dc, projectionMode, bordersFlag, 0, context_.originX, 0,
                                         doc.spec.m_nGraticuleFlag, draw.m_fRefLatitude, draw.m_fRefLongitude,
                                         draw.m_fMapScale, doc.folders.m_strCoastDir);
     dc.SelectObject(previousPen);
 
-    if (doc.repaint.m_nMapDisplayMode == map_display::kRouteAreaIndex)
+    if (displayMode == map_display::kRouteAreaIndex)
         return;
     if (wholeCountry != 0) {
         if (doc.spec.m_nPrefectureLinesFlag == 1 && Surrick().OnPrectureLine.fn)
-            Surrick().OnPrectureLine.fn(m_pDC, doc.folders.m_strCoastDir, doc.pointer.m_nOverviewOriginX,
-                                        projectionMode, 0, doc.spec.m_nPrefBorder, draw.m_fRefLatitude,
-                                        draw.m_fRefLongitude, draw.m_fMapScale);
-        DrawOverviewPoints(0, 0, 0);
-    } else if (doc.repaint.m_nMapDisplayMode == map_display::kDataSourceOverview) {
+            Surrick().OnPrectureLine.fn(&dc, doc.folders.m_strCoastDir, context_.originX, projectionMode, 0,
+                                        doc.spec.m_nPrefBorder, draw.m_fRefLatitude, draw.m_fRefLongitude,
+                                        draw.m_fMapScale);
+        DrawPoints(0, 0, 0);
+    } else if (displayMode == map_display::kDataSourceOverview) {
         DrawDataSourceList();
     } else if (dovanne.OnCurrentFileCheck.fn) {
-        dovanne.OnCurrentFileCheck.fn(m_pDC, m_nClientWidth, draw.m_fRefLatitude, draw.m_fRefLongitude,
-                                      draw.m_fMapScale, doc.registered.m_strDataFile,
-                                      doc.registered.m_strDataFileTitle);
+        dovanne.OnCurrentFileCheck.fn(&dc, width, draw.m_fRefLatitude, draw.m_fRefLongitude, draw.m_fMapScale,
+                                      doc.registered.m_strDataFile, doc.registered.m_strDataFileTitle);
     }
 }
 
-void CMapRenderer::DrawBevelBox(int left, int top, int right, int bottom)
+void OverviewDrawer::DrawBevelBox(int left, int top, int right, int bottom)
 {
-    vd::Dc& dc = *m_pDC;
-    dc.FillRect(vd::Rect{left + 1, top + 1, right, bottom}, m_aBrush[0]);
-    DrawBevelEdges(dc, left, top, right, bottom, m_aPen[17]);
+    dc_.FillRect(vd::Rect{left + 1, top + 1, right, bottom}, RendererBrush(0));
+    DrawBevelEdges(dc_, left, top, right, bottom, RendererPen(17));
 }

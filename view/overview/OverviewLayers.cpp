@@ -1,20 +1,25 @@
-// The overview's national-land layers of one group, in their drawing order.
+// The overview's national-land layers of one group, in their drawing order, through the
+// renderer's layer dispatch.
+#include "app/document/VeldoranDoc.h"
+#include "view/common/RenderContext.h"
 #include "view/layers/LandLayerTable.h"
+#include "view/overview/OverviewDrawer.h"
 #include "view/renderer/MapRenderer.h"
 
-#include "app/document/VeldoranDoc.h"
-
-int CMapRenderer::DrawOverviewLayers(int group)
+int OverviewDrawer::DrawLayers(int group)
 {
     if (group < 0 || group > 3)
         return -1;
     int drawn = -1;
     for (const LandLayerRow* row : OverviewLayersInOrder(group)) {
-        if (!IsLandLayerDrawn(*m_pDoc, *row))
+        if (!IsLandLayerDrawn(doc_, *row))
             continue;
-        row->drawOnOverview(*this);
+        if (!layers_)
+            layers_ = std::make_unique<CMapRenderer>(&dc_, doc_, draw_, context_.clientWidth, context_.clientHeight,
+                                                     MapDrawSettings::Of(doc_));
+        row->drawOnOverview(*layers_);
         if (row->geologyOnOverview)
-            m_bOverviewGeologyDrawn = 1;
+            drawn_.geologyDrawn = true;
         if (row->countsOnOverview)
             drawn = 1;
     }

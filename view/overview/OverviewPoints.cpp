@@ -1,9 +1,12 @@
 // The registered points of the current data file on the overview, coloured by kind, remembered in
 // the document's hit list for the mouse.
-#include "view/renderer/MapRenderer.h"
-
 #include "app/document/FileKind.h"
+#include "app/document/LatitudeRatios.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/registration/RegisteredData.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/AlbersProjection.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/LatitudeRatioTable.h"
@@ -12,6 +15,9 @@
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/StringOps.h"
+#include "view/common/MapPalette.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/OverviewDrawer.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,19 +46,19 @@ int TallyIndex(int kind) { return kind == 9 ? 0 : kind == 8 ? 2 : kind == 10 ? 3
 
 } // namespace
 
-void CMapRenderer::DrawOverviewPoints(int mode, int ratioGiven, float ratio)
+void OverviewDrawer::DrawPoints(int mode, int ratioGiven, float ratio)
 {
-    const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
-    vd::Dc& dc = *m_pDC;
+    const RenderDocumentParts& doc = context_.document;
+    SheetDrawState& draw = draw_;
+    vd::Dc& dc = dc_;
 
     vd::Font font;
     font.CreateFont(11, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET, vd::OUT_DEFAULT_PRECIS,
                     vd::CLIP_DEFAULT_PRECIS, vd::DEFAULT_QUALITY, vd::DEFAULT_PITCH | vd::FF_DONTCARE,
                     doc.spec.m_strFontName);
     const vd::Font previousFont = dc.SelectObject(font);
-    const vd::Pen previousPen = dc.SelectObject(m_aPen[2]);
-    const vd::Brush previousBrush = dc.SelectObject(m_aBrush[3]);
+    const vd::Pen previousPen = dc.SelectObject(RendererPen(2));
+    const vd::Brush previousBrush = dc.SelectObject(RendererBrush(3));
     draw.m_anKindTally = {};
 
     const bool albers = ClipIndexMap() > 1;
@@ -103,16 +109,16 @@ void CMapRenderer::DrawOverviewPoints(int mode, int ratioGiven, float ratio)
             y = static_cast<int>((draw.m_fRefLatitude - latitude) / draw.m_fMapScale);
             x = static_cast<int>((longitude - draw.m_fRefLongitude) / draw.m_fMapScale / k);
         }
-        x += doc.pointer.m_nOverviewOriginX;
+        x += context_.originX;
 
         const int kind = GetFileKind(vd::toLowerAscii(line));
         ++draw.m_anKindTally[static_cast<std::size_t>(TallyIndex(kind))];
         if (kind != previousKind) {
             const int pen = kind == 8 ? 12 : kind == 9 ? 2 : kind == 10 ? 24 : 5;
             const int brush = kind == 8 ? 5 : kind == 9 ? 2 : kind == 10 ? 12 : 1;
-            dc.SelectObject(m_aPen[static_cast<std::size_t>(pen)]);
+            dc.SelectObject(RendererPen(pen));
             if (mode == 1)
-                dc.SelectObject(m_aBrush[static_cast<std::size_t>(brush)]);
+                dc.SelectObject(RendererBrush(brush));
             previousKind = kind;
         }
 
@@ -135,8 +141,8 @@ void CMapRenderer::DrawOverviewPoints(int mode, int ratioGiven, float ratio)
         }
     }
 
-    m_nPointCount = stored < kHitListSize - 1 ? stored : kHitListSize - 1;
-    draw.m_astrHitRecord[static_cast<std::size_t>(m_nPointCount)] = "999";
+    drawn_.pointCount = stored < kHitListSize - 1 ? stored : kHitListSize - 1;
+    draw.m_astrHitRecord[static_cast<std::size_t>(drawn_.pointCount)] = "999";
     dc.SelectObject(previousPen);
     dc.SelectObject(previousBrush);
     dc.SelectObject(previousFont);

@@ -1,10 +1,11 @@
 // The site names of the site-name file on the regional map, thinned by the point display level,
 // with their symbols and labels.
-#include "view/renderer/MapRenderer.h"
-
 #include "app/document/VeldoranDoc.h"
 #include "app/placenames/PlaceNameKinds.h"
 #include "platform/dc/Dc.h"
+#include "view/common/PointMarks.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/OverviewDrawer.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ int LevelForCount(int count)
 
 } // namespace
 
-void CMapRenderer::DrawRegionPoints(int ratioMode, float ratio)
+void OverviewDrawer::DrawRegionPoints(float ratio)
 {
-    const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
-    vd::Dc& dc = *m_pDC;
+    const CVeldoranDoc& doc = doc_;
+    SheetDrawState& draw = draw_;
+    vd::Dc& dc = dc_;
     const int fontHeight = doc.spec.m_nPlaceNameFontHeight == 1 ? 13 : doc.spec.m_nPlaceNameFontHeight == 2 ? 12 : 11;
     vd::Font font;
     font.CreateFont(fontHeight, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET, vd::OUT_DEFAULT_PRECIS,
@@ -45,9 +46,9 @@ void CMapRenderer::DrawRegionPoints(int ratioMode, float ratio)
     constexpr int symbolSize = 3;
     constexpr int secondLine = 5;
     // Right of the symbol; or 20 pixels left and up (11, 20 for two lines) or 14 down.
-    const bool twoLines = m_settings.pointLabel == 3;
-    const int offsetX = m_nLabelPlacement == 2 || m_nLabelPlacement == 3 ? -20 : 0;
-    const int offsetY = m_nLabelPlacement == 2 ? (twoLines ? -20 : -11) : m_nLabelPlacement == 3 ? 14 : 0;
+    const bool twoLines = marks_.pointLabel == 3;
+    const int offsetX = labelPlacement_ == 2 || labelPlacement_ == 3 ? -20 : 0;
+    const int offsetY = labelPlacement_ == 2 ? (twoLines ? -20 : -11) : labelPlacement_ == 3 ? 14 : 0;
 
     doc.LoadVisibleRecords(draw, doc.environment.m_strSiteNameFile, draw.m_strFrameWest, draw.m_strFrameSouth,
                            draw.m_strFrameEast, draw.m_strFrameNorth, kReadPlainList);
@@ -64,16 +65,15 @@ void CMapRenderer::DrawRegionPoints(int ratioMode, float ratio)
         level = LevelForCount(shown);
     }
     draw.m_nPointLevel = level;
-    (void)ratioMode; // the document's own ratio mode decides inside the placement
 
     for (std::size_t i = 0; i < draw.m_astrPointRecord.size() && draw.m_astrPointRecord[i] != "999"; ++i) {
-        const int value = doc.ProjectRecordToRegion(draw, draw.m_astrPointRecord[i], doc.pointer.m_nOverviewOriginX,
+        const int value = doc.ProjectRecordToRegion(draw, draw.m_astrPointRecord[i], context_.originX,
                                                     static_cast<int>(i), ratio);
         if (draw.m_nPointX <= 0)
             continue;
         // The symbol's shape and the label's colour follow the name's kind.
-        DrawElevationLabel(value, draw.m_strPlacedState, draw.m_nPointX, draw.m_nPointY, gap, secondLine, offsetX,
-                           offsetY, symbolSize);
+        DrawElevationLabel(dc, marks_, draw.m_strPlacedTitle, value, draw.m_strPlacedState, draw.m_nPointX,
+                           draw.m_nPointY, gap, secondLine, offsetX, offsetY, symbolSize);
     }
     draw.m_nPointLevel = setting;
     draw.m_astrPointRecord[0] = "999";
@@ -82,5 +82,5 @@ void CMapRenderer::DrawRegionPoints(int ratioMode, float ratio)
     dc.SelectObject(previousFont);
     dc.SelectObject(previousPen);
     dc.SelectObject(previousBrush);
-    m_nSelectedMarkStyle = -1;
+    marks_.selectedMarkStyle = -1;
 }

@@ -2,6 +2,7 @@
 
 #include "app/document/VeldoranDoc.h"
 #include "graphics/BackgroundShade.h"
+#include "view/common/PointMarks.h"
 
 using vd::RGB;
 
@@ -61,7 +62,23 @@ CMapRenderer::CMapRenderer(vd::Dc* pDC, const CVeldoranDoc* pDoc, SheetDrawState
     CreateBackgroundTools();
 }
 
-int CMapRenderer::ClipIndexMap() const { return m_nClipOverride.value_or(m_pDoc->position.m_nClipIndexMap); }
+void CMapRenderer::DrawPointMark(int x, int y, int size, int shape)
+{
+    PointMarkStyle style{m_nMarkStyle, m_nSelectedMarkStyle, m_nLabelColourMode, m_settings.mapFigure,
+                         m_settings.pointLabel};
+    ::DrawPointMark(*m_pDC, style, x, y, size, shape);
+    m_nSelectedMarkStyle = style.selectedMarkStyle;
+}
+
+void CMapRenderer::DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap,
+                                      int secondLineOffset, int offsetX, int offsetY, int size)
+{
+    PointMarkStyle style{m_nMarkStyle, m_nSelectedMarkStyle, m_nLabelColourMode, m_settings.mapFigure,
+                         m_settings.pointLabel};
+    ::DrawElevationLabel(*m_pDC, style, m_pDraw->m_strPlacedTitle, elevation, valueText, x, y, gap, secondLineOffset,
+                         offsetX, offsetY, size);
+    m_nSelectedMarkStyle = style.selectedMarkStyle;
+}
 
 CMapRenderer::~CMapRenderer()
 {

@@ -69,15 +69,10 @@ public:
     int DrawBackgroundBitmap(const std::string& kind, int left, int top, int right, int bottom);
     void DrawForeEastCoast(float originX, float originY, float scaleX, float scaleY, int west, int south, int east,
                            int north, const std::string& dataRoot);
-    // The overview's corner codes, a sheet's background picture (SheetCodesAndBackground.cpp).
-    void ComputeSheetCodes();
+    // A sheet's background picture (SheetCodesAndBackground.cpp).
     void DrawSheetBackground(int sheet, int last, int left, int top, float zoomX, float zoomY, int n,
                              const std::string& name);
     int m_nPointDisplaySetting = 14; // the point display setting while a sheet map is drawn
-    // The overviews' projection of this step: the map position's, unless a drawing switched it
-    // for itself (the Japan overview draws in the plain one).
-    int ClipIndexMap() const;
-    std::optional<int> m_nClipOverride;
 
     vd::Dc* m_pDC = nullptr;             // lent by the view, never deleted here
     const CVeldoranDoc* m_pDoc = nullptr;
@@ -106,23 +101,11 @@ public:
     float m_fSheetAspect = 0;
     float m_fLengthRatio = 0;
 
-    // The overviews: the frame with the current points or the data-source list, the registered
-    // points, the layers of one group, the Japan overview and a point's symbol and label
-    // (OverviewFrame.cpp, OverviewPoints.cpp, DataSourceList.cpp, OverviewLayers.cpp,
-    // JapanOverview.cpp, PointMark.cpp).
-    void DrawOverviewFrame(int wholeCountry);
-    void DrawOverviewPoints(int mode, int ratioGiven, float ratio);
-    void DrawDataSourceList();
-    void DrawBevelBox(int left, int top, int right, int bottom);
-    int DrawOverviewLayers(int group);
-    void DrawJapanOverview();
-    void DrawReliefSheets(int index, int originX, int frameFlag, int height, int width, float lat0, float lon0,
-                          float scale, float ratio, const std::string& code);
-    void DrawRegionPoints(int ratioMode, float ratio);
+    // A point's symbol by the mark style and its label by the label setting, in this step's
+    // pens and brushes (view/common/PointMarks.h).
     void DrawPointMark(int x, int y, int size, int shape);
     void DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap, int secondLineOffset,
                             int offsetX, int offsetY, int size);
-    int m_bOverviewGeologyDrawn = 0; // a geology mesh was drawn on the overview
 
     // The layer dispatch (LandLayerDispatch.cpp, WhiteLayerDispatch.cpp): the overviews' plain
     // forms by layer type (0-11) and tab, and the white sheet map's forms.

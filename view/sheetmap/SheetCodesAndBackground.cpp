@@ -1,7 +1,5 @@
-// The overview's corner codes with its municipality surfaces and grid, and the background picture
-// of one sheet of the detailed map.
+// The background picture of one sheet of the detailed map.
 #include "app/document/VeldoranDoc.h"
-#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/SurrickExports.h"
@@ -10,58 +8,8 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/text/Format.h"
 #include "view/renderer/MapRenderer.h"
-#include "view/renderer/OverviewLayerFrame.h"
 
 #include <cstdlib>
-
-namespace {
-
-// The document's latitude-ratio entry, 0 for an index outside the table.
-float RatioAt(const CVeldoranDoc& doc, int index)
-{
-    if (index < 0 || index >= kLatitudeRatioTableSize)
-        return 0;
-    return doc.latitudeRatios.m_afLatitudeRatio[index];
-}
-
-} // namespace
-
-void CMapRenderer::ComputeSheetCodes()
-{
-    const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
-    const float lat0 = draw.m_fRefLatitude;
-    const float lon0 = draw.m_fRefLongitude;
-    const float s = draw.m_fMapScale;
-    const int x0 = doc.pointer.m_nOverviewOriginX;
-    const float bottom = lat0 - static_cast<float>(m_nClientHeight) * s;
-    draw.m_strFrameSouth = SecondsToDms(static_cast<int>(bottom * 0.36f));
-    draw.m_strFrameWest = SecondsToDms(static_cast<int>(
-        (lon0 - s * RatioAt(doc, static_cast<int>(bottom * 0.0001f)) * static_cast<float>(x0)) * 0.36f));
-    draw.m_strFrameNorth = SecondsToDms(static_cast<int>(lat0 * 0.36f));
-    draw.m_strFrameEast = SecondsToDms(static_cast<int>(
-        (RatioAt(doc, static_cast<int>(lat0 * 0.0001f)) * static_cast<float>(m_nClientWidth - x0) * s + lon0) * 0.36f));
-
-    const OverviewLayerFrame frame = OverviewLayerFrameOf(doc, draw, m_nClientHeight);
-    const int north = frame.north, west = frame.west, south = frame.south, east = frame.east;
-    const std::string& mesh = frame.mesh;
-    const float xs = frame.scaleX;
-    const float ys = frame.scaleY;
-    const float xoff = doc.position.m_nMapPjctn == 0 ? static_cast<float>(x0) : frame.originX;
-    const float yoff = frame.originY;
-
-    DovanneExports& dovanne = Dovanne();
-    if (Surrick().OnCitySurfacePlain.fn)
-        Surrick().OnCitySurfacePlain.fn(m_pDC, m_settings.mapFigure != 0 ? 6 : 3, doc.spec.m_nCityBorderColour,
-                                        doc.colours.m_nPrfCstClr, north, west, south, east, 2, 2,
-                                        doc.position.m_nMapFrame, 1, 3, doc.m_anSurfaceRowB[0][0], 0,
-                                        doc.position.m_nMapPjctn, draw.m_fMapScale, draw.m_fRefLongitude, xoff, yoff,
-                                        xs, ys, std::string("広域3") + "/", mesh, mesh, mesh, doc.folders.m_strAppDir,
-                                        doc.folders.m_strCityBorderDir, doc.folders.m_strCoastlineDir);
-    if (m_settings.mapFigure == 0 && dovanne.OnPrefectureLat.fn)
-        dovanne.OnPrefectureLat.fn(m_pDC, north, west, south, east, doc.position.m_nMapPjctn, draw.m_fMapScale, xoff,
-                                   yoff, xs, ys, draw.m_fRefLongitude);
-}
 
 void CMapRenderer::DrawSheetBackground(int sheet, int last, int left, int top, float zoomX, float zoomY, int n,
                                        const std::string& name)

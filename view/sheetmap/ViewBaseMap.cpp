@@ -22,6 +22,7 @@
 #include "view/menubars/MenuBars.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/overview/BevelBox.h"
+#include "view/overview/Overview.h"
 #include "view/pages/ViewPages.h"
 #include "view/prefmap/PrefectureStatisticsMap.h"
 #include "view/renderer/MapRenderer.h"
@@ -218,8 +219,11 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
         view_.State().m_nPictureState = 1;
     } else if (sel > 3) {
         {
-            CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
-            renderer.DrawJapanOverview();
+            RenderReport report;
+            RenderContext context =
+                DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+            context.originX = doc_.pointer.m_nOverviewOriginX;
+            DrawOverview(context, {OverviewMap::PrefectureArea, doc_.repaint.m_nMapDisplayMode, doc_});
         }
         const int p = doc_.position.m_nPrefecture;
         std::string title;

@@ -8,7 +8,9 @@
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/FakeLayers.h"
 #include "tests/support/TestPaths.h"
+#include "view/common/RenderContext.h"
 #include "view/layers/LandLayerTable.h"
+#include "view/overview/OverviewDrawer.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/renderer/OverviewLayerFrame.h"
 
@@ -458,13 +460,14 @@ TEST_F(LayerDispatch, OverviewGroupsInOrder)
     doc->m_anLineRowFlag[3] = {1, 0, 0, 0, 0, 1, 0};
     doc->m_anPointRowFlag[1] = {1, 0, 0, 0, 0, 1, 0};
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    EXPECT_EQ(renderer.DrawOverviewLayers(4), -1);
+    RenderReport report;
+    OverviewDrawer overview(DocumentRenderContext(dc, *doc, 800, 600, report), *doc);
+    EXPECT_EQ(overview.DrawLayers(4), -1);
     fakelayers::Log().clear();
-    EXPECT_EQ(renderer.DrawOverviewLayers(0), 1);
-    EXPECT_EQ(renderer.m_bOverviewGeologyDrawn, 1);
-    EXPECT_EQ(renderer.DrawOverviewLayers(1), 1);
-    EXPECT_EQ(renderer.DrawOverviewLayers(2), -1);
+    EXPECT_EQ(overview.DrawLayers(0), 1);
+    EXPECT_TRUE(overview.Drawn().geologyDrawn);
+    EXPECT_EQ(overview.DrawLayers(1), 1);
+    EXPECT_EQ(overview.DrawLayers(2), -1);
     std::vector<std::string> names;
     for (const std::string& call : fakelayers::Calls())
         names.push_back(call.substr(0, call.find('(')));
@@ -473,7 +476,7 @@ TEST_F(LayerDispatch, OverviewGroupsInOrder)
 
     doc->geology.m_nLandClassLayer = 0;
     doc->m_anLineRowFlag[0][5] = doc->m_anLineRowFlag[3][5] = 0;
-    EXPECT_EQ(renderer.DrawOverviewLayers(1), -1);
+    EXPECT_EQ(overview.DrawLayers(1), -1);
 }
 
 // Every layer of the table names a command the document handles: the settings of its family.

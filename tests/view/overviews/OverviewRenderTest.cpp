@@ -7,7 +7,6 @@
 #include "basemap/projection/SansonProjection.h"
 #include "platform/dc/BitmapImpl.h"
 #include "platform/dc/ImageDc.h"
-#include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +82,7 @@ constexpr Place kCapeErimo{"襟裳岬", 41.9250, 143.2500};
 
 TEST_F(OverviewRender, WholeCountryInTheBandProjectionWithItsGraticule)
 {
-    CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
-    renderer.DrawOverviewFrame(1);
+    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::CountryFrame);
     Keep(dc, "whole-band");
     for (const Place& p : {kCapeSoya, kCapeInubo, kCapeSata, kCapeErimo})
         EXPECT_TRUE(ColourNear(dc, Band(p), kBlack, 3)) << p.name;
@@ -98,8 +96,7 @@ TEST_F(OverviewRender, WholeCountryInTheBandProjectionWithItsGraticule)
 TEST_F(OverviewRender, WholeCountryInTheAlbersProjectionWithItsGraticule)
 {
     doc->position.m_nClipIndexMap = 2;
-    CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
-    renderer.DrawOverviewFrame(1);
+    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::CountryFrame);
     Keep(dc, "whole-albers");
     const AlbersProjection conic(doc->pointer.m_nOverviewOriginX, doc->drawFrame.m_fRefLatitude,
                                  doc->drawFrame.m_fRefLongitude, doc->drawFrame.m_fMapScale);
@@ -118,8 +115,7 @@ TEST_F(OverviewRender, WholeCountryInTheAlbersProjectionWithItsGraticule)
 TEST_F(OverviewRender, RegionalOverviewOfSouthWestJapan)
 {
     doc->position.m_nPrefectureSel = 1;
-    CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
-    renderer.DrawOverviewFrame(1);
+    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::CountryFrame);
     Keep(dc, "region-southwest");
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 370000.0f);
     EXPECT_TRUE(ColourNear(dc, Band(kCapeSata), kBlack, 3));
@@ -132,8 +128,7 @@ TEST_F(OverviewRender, JapanOverviewOfHokkaidoDrawsTheWholeOutlineInItsFrame)
 {
     doc->position.m_nPrefecture = 0;
     doc->position.m_nPrefectureSel = 4;
-    CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
-    renderer.DrawJapanOverview();
+    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::PrefectureArea);
     Keep(dc, "japan-hokkaido");
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 460000.0f);
     EXPECT_EQ(doc->drawFrame.m_fMapScale, 1000 / 15.0f);
@@ -149,8 +144,7 @@ TEST_F(OverviewRender, JapanOverviewOfKanagawaDrawsItsSheetsCoastAndScale)
     doc->position.m_nPrefectureSel = 4;
     doc->position.m_nClipIndexMap = 2; // put back after the drawing
     doc->environment.m_nPrfMpData = 1;
-    CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
-    renderer.DrawJapanOverview();
+    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::PrefectureArea);
     Keep(dc, "japan-kanagawa");
     EXPECT_EQ(doc->position.m_nClipIndexMap, 2);
     // The frame of the window: north at the reference latitude, south 768 x 12.5 below it.
@@ -175,8 +169,7 @@ TEST_F(OverviewRender, DataSourceScreenListsTheSourcesInTheirColours)
     viewtest::WriteHomeFile("SOURCE/BINDER.DAT", vd::utf8ToCp932(binder));
     viewtest::WriteSourceFile(*doc, "Source1.dat", {"那覇 26.1244 127.4052 a.txt"});
     doc->repaint.m_nMapDisplayMode = 7;
-    CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
-    renderer.DrawOverviewFrame(0);
+    viewtest::DrawDocumentOverview(dc, *doc, kWidth, kHeight, OverviewMap::IndexFrame);
     Keep(dc, "data-sources");
     // The white list box, the common area's red legend circle and source 1's pink one.
     EXPECT_EQ(dc.GetPixel(150, 240), RGB(255, 255, 255));

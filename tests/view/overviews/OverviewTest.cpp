@@ -2,8 +2,10 @@
 // list's pages, the bevel box and the point symbols, recorded call by call.
 #include "OverviewTestSupport.h"
 
+#include "graphics/BackgroundShade.h"
+#include "view/common/MapPalette.h"
+#include "view/common/PointMarks.h"
 #include "view/common/PrefectureExtents.h"
-#include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +24,15 @@ TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
     doc->registered.m_strDataFile = viewtest::WriteSourceFile(*doc, "history.dat", {"東京 35.4122 139.4500 memo.txt"});
     doc->registered.m_strDataFileTitle = "共通";
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-    renderer.DrawOverviewFrame(0);
+    viewtest::DrawDocumentOverview(dc, *doc, 1024, 768, OverviewMap::IndexFrame);
 
     const auto rectangles = CallsOf(dc, vd::DrawOp::Rectangle);
     ASSERT_GE(rectangles.size(), 4u);
     EXPECT_EQ(rectangles[0].op.rect, (Rect{4, 4, 1020, 764}));
     EXPECT_EQ(rectangles[1].op.rect, (Rect{4, 4, 1019, 763}));
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(rectangles[i].state.pen, renderer.m_aPen[17]);
-        EXPECT_EQ(rectangles[i].state.brush, *renderer.m_pBackgroundBrush);
+        EXPECT_EQ(rectangles[i].state.pen, RendererPen(17));
+        EXPECT_EQ(rectangles[i].state.brush, vd::Brush(doc->colours.m_crBackground));
     }
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 470000.0f);
     EXPECT_EQ(doc->drawFrame.m_fRefLongitude, 1350000.0f);
@@ -56,12 +57,11 @@ TEST(OverviewFrame, WholeCountryFrameFillsTheWindowAndTakesTheRegionsExtent)
     doc->repaint.m_nMapDisplayMode = 5;
     doc->position.m_nPrefectureSel = 1; // 西南日本
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.DrawOverviewFrame(1);
+    const OverviewDrawn drawn = viewtest::DrawDocumentOverview(dc, *doc, 800, 600, OverviewMap::CountryFrame);
     const auto rectangles = CallsOf(dc, vd::DrawOp::Rectangle);
     ASSERT_FALSE(rectangles.empty());
     EXPECT_EQ(rectangles[0].op.rect, (Rect{0, 0, 800, 600}));
-    EXPECT_EQ(rectangles[0].state.pen, *renderer.m_pBackgroundShadePen);
+    EXPECT_EQ(rectangles[0].state.pen, shade::ShadePen(doc->colours.m_crBackground));
     EXPECT_EQ(doc->drawFrame.m_fRefLatitude, 370000.0f);
     EXPECT_EQ(doc->drawFrame.m_fRefLongitude, 1325000.0f);
     EXPECT_EQ(doc->drawFrame.m_strFrameNorth, "37.0000");
@@ -69,7 +69,7 @@ TEST(OverviewFrame, WholeCountryFrameFillsTheWindowAndTakesTheRegionsExtent)
     // Borders drawn; the hit list holds the three sample points of the common area.
     EXPECT_FALSE(dc.Segments(vd::Pen(vd::PS_SOLID, 1, RGB(255, 128, 0))).empty());
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[3], "999");
-    EXPECT_EQ(renderer.m_nPointCount, 3);
+    EXPECT_EQ(drawn.pointCount, 3);
 }
 
 class OverviewPoints : public ::testing::Test {
@@ -104,8 +104,9 @@ TEST_F(OverviewPoints, SymbolsByKindAndColourWithTheHitList)
         "空白無し",
     });
     doc->spec.m_nPointPopup = 0;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.DrawOverviewPoints(1, 0, 0);
+    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    OverviewDrawer& drawer = pieces.drawer;
+    drawer.DrawPoints(1, 0, 0);
 
     // 35°59'59" N 139°30'30" E: y 341, x 420 + 110 (as hundredths of a minute y would be 340).
     const int x = 530, y = 341;
@@ -114,17 +115,17 @@ TEST_F(OverviewPoints, SymbolsByKindAndColourWithTheHitList)
     ASSERT_EQ(ellipses.size(), 4u);
     ASSERT_EQ(squares.size(), 1u);
     EXPECT_EQ(ellipses[0].op.rect, (Rect{x - 2, y - 2, x + 2, y + 2}));
-    EXPECT_EQ(ellipses[0].state.pen, renderer.m_aPen[12]); // album: blue
-    EXPECT_EQ(ellipses[0].state.brush, renderer.m_aBrush[5]);
-    EXPECT_EQ(ellipses[1].state.pen, renderer.m_aPen[2]); // text: red
-    EXPECT_EQ(ellipses[1].state.brush, renderer.m_aBrush[2]);
+    EXPECT_EQ(ellipses[0].state.pen, RendererPen(12)); // album: blue
+    EXPECT_EQ(ellipses[0].state.brush, RendererBrush(5));
+    EXPECT_EQ(ellipses[1].state.pen, RendererPen(2)); // text: red
+    EXPECT_EQ(ellipses[1].state.brush, RendererBrush(2));
     EXPECT_EQ(squares[0].op.rect, (Rect{x - 2, y - 2, x + 3, y + 3})); // web page: 5 x 5 yellow square
-    EXPECT_EQ(squares[0].state.pen, renderer.m_aPen[24]);
-    EXPECT_EQ(squares[0].state.brush, renderer.m_aBrush[12]);
-    EXPECT_EQ(ellipses[2].state.pen, renderer.m_aPen[5]); // picture: green
-    EXPECT_EQ(ellipses[2].state.brush, renderer.m_aBrush[1]);
+    EXPECT_EQ(squares[0].state.pen, RendererPen(24));
+    EXPECT_EQ(squares[0].state.brush, RendererBrush(12));
+    EXPECT_EQ(ellipses[2].state.pen, RendererPen(5)); // picture: green
+    EXPECT_EQ(ellipses[2].state.brush, RendererBrush(1));
     // The north edge is inside; a second further north is not.
-    EXPECT_EQ(ellipses[3].state.pen, renderer.m_aPen[2]);
+    EXPECT_EQ(ellipses[3].state.pen, RendererPen(2));
 
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 5u);
@@ -133,7 +134,7 @@ TEST_F(OverviewPoints, SymbolsByKindAndColourWithTheHitList)
     EXPECT_EQ(texts[0].font.GetLogFont().lfHeight, 11);
 
     EXPECT_EQ(doc->drawFrame.m_anKindTally, (std::array<int, 4>{2, 1, 1, 1})); // text, other, album, web
-    EXPECT_EQ(renderer.m_nPointCount, 5);
+    EXPECT_EQ(drawer.Drawn().pointCount, 5);
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "帳面 35.5959 139.3030 旅.alb");
     EXPECT_EQ(doc->drawFrame.m_anHitX[0], x);
     EXPECT_EQ(doc->drawFrame.m_anHitY[0], y);
@@ -143,12 +144,13 @@ TEST_F(OverviewPoints, SymbolsByKindAndColourWithTheHitList)
 TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
 {
     doc->registered.m_strDataFile = viewtest::WriteSourceFile(*doc, "Source2.dat", {"帳面 35.5959 139.3030 旅.alb"});
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.DrawOverviewPoints(0, 0, 0);
+    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    OverviewDrawer& drawer = pieces.drawer;
+    drawer.DrawPoints(0, 0, 0);
     auto ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 1u);
     EXPECT_EQ(ellipses[0].op.rect, (Rect{528, 339, 531, 342}));
-    EXPECT_EQ(ellipses[0].state.brush, renderer.m_aBrush[3]);
+    EXPECT_EQ(ellipses[0].state.brush, RendererBrush(3));
     EXPECT_TRUE(dc.Texts().empty());
 
     // A prefecture's frame: 1/10000 degree from whole seconds, the caller's ratio in mode 1.
@@ -157,7 +159,7 @@ TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
     doc->drawFrame.m_fRefLatitude = 361000;
     doc->drawFrame.m_fRefLongitude = 1395000;
     doc->drawFrame.m_fMapScale = 1000 / 90.0f;
-    renderer.DrawOverviewPoints(1, 1, 1.25f);
+    drawer.DrawPoints(1, 1, 1.25f);
     ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 1u);
     // y = (361000 - 359997.22) / 11.111 = 90.25; x = 83.33 / 11.111 / 1.25 = 6.0 + 420.
@@ -167,11 +169,12 @@ TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
 TEST_F(OverviewPoints, MissingFileLeavesAnEmptyHitList)
 {
     doc->registered.m_strDataFile = doc->folders.m_strSourceDir + "none.dat";
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.DrawOverviewPoints(1, 0, 0);
+    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    OverviewDrawer& drawer = pieces.drawer;
+    drawer.DrawPoints(1, 0, 0);
     EXPECT_TRUE(CallsOf(dc, vd::DrawOp::Ellipse).empty());
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[0], "999");
-    EXPECT_EQ(renderer.m_nPointCount, 0);
+    EXPECT_EQ(drawer.Drawn().pointCount, 0);
 }
 
 TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
@@ -184,8 +187,8 @@ TEST(DataSourceList, TwentyThreeTitlesPageByTenAndStartAgain)
     doc->repaint.m_nMapDisplayMode = 7;
 
     const auto drawPage = [&](vd::RecordingDc& dc) {
-        CMapRenderer renderer(&dc, doc.get(), 800, 600);
-        renderer.DrawDataSourceList();
+        viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+        pieces.drawer.DrawDataSourceList();
         std::vector<std::string> labels;
         for (const auto& text : dc.Texts())
             labels.push_back(text.text);
@@ -230,11 +233,12 @@ TEST(DataSourceList, APageLeftFromALongerListStartsAgainAndNoBinderListsTheCommo
     auto doc = viewtest::MakeDocumentWithSampleData();
     doc->drawFrame.m_nSourcePage = 40;
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-    renderer.DrawDataSourceList();
+    viewtest::OverviewPieces pieces(dc, *doc, 1024, 768);
+    OverviewDrawer& drawer = pieces.drawer;
+    drawer.DrawDataSourceList();
     EXPECT_TRUE(dc.Texts().empty());
     EXPECT_EQ(doc->drawFrame.m_nSourcePage, 0);
-    renderer.DrawDataSourceList();
+    drawer.DrawDataSourceList();
     ASSERT_EQ(dc.Texts().size(), 1u);
     EXPECT_EQ(dc.Texts()[0].text, " 1: HD(共通領域)");
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect)[0].op.rect, (Rect{9, 9, 275, 246}));
@@ -245,13 +249,14 @@ TEST(BevelBox, WhiteFaceLightAndGreyEdges)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.DrawBevelBox(8, 8, 205, 246);
-    EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect)[0].op.brush, renderer.m_aBrush[0]);
+    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    OverviewDrawer& drawer = pieces.drawer;
+    drawer.DrawBevelBox(8, 8, 205, 246);
+    EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect)[0].op.brush, RendererBrush(0));
     const vd::Pen black = vd::RecordingDc().GetCurrentPen();
     EXPECT_EQ(dc.Segments(black), (std::vector<vd::Segment>{{{8, 246}, {8, 8}}, {{8, 8}, {207, 8}},
                                                             {{8, 10}, {205, 10}}, {{7, 246}, {7, 7}}}));
-    EXPECT_EQ(dc.Segments(renderer.m_aPen[17]),
+    EXPECT_EQ(dc.Segments(RendererPen(17)),
               (std::vector<vd::Segment>{{{7, 247}, {206, 247}}, {{206, 247}, {206, 8}},
                                         {{9, 245}, {204, 245}}, {{204, 245}, {204, 8}}}));
     EXPECT_EQ(dc.GetCurrentPen(), black);
@@ -259,46 +264,43 @@ TEST(BevelBox, WhiteFaceLightAndGreyEdges)
 
 TEST(PointMark, ShapesAndToolsByMarkStyle)
 {
-    auto doc = viewtest::MakeDocumentWithSampleData();
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.m_nMarkStyle = 8;
-    renderer.DrawPointMark(50, 60, 3, 4);
-    renderer.DrawPointMark(50, 60, 3, 3);
-    renderer.DrawPointMark(50, 60, 3, 1);
-    renderer.m_nMarkStyle = 10; // web pages: a square one larger, whatever was asked
-    renderer.DrawPointMark(50, 60, 3, 4);
-    renderer.m_nMarkStyle = 2;
-    renderer.DrawPointMark(50, 60, 3, 5);
-    renderer.DrawPointMark(50, 60, 3, 9);
+    PointMarkStyle style;
+    style.markStyle = 8;
+    DrawPointMark(dc, style, 50, 60, 3, 4);
+    DrawPointMark(dc, style, 50, 60, 3, 3);
+    DrawPointMark(dc, style, 50, 60, 3, 1);
+    style.markStyle = 10; // web pages: a square one larger, whatever was asked
+    DrawPointMark(dc, style, 50, 60, 3, 4);
+    style.markStyle = 2;
+    DrawPointMark(dc, style, 50, 60, 3, 5);
+    DrawPointMark(dc, style, 50, 60, 3, 9);
 
     const auto& calls = dc.Calls();
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[0].op.kind, vd::DrawOp::Ellipse);
     EXPECT_EQ(calls[0].op.rect, (Rect{47, 57, 53, 63}));
-    EXPECT_EQ(calls[0].state.pen, renderer.m_aPen[12]);
-    EXPECT_EQ(calls[0].state.brush, renderer.m_aBrush[5]);
+    EXPECT_EQ(calls[0].state.pen, RendererPen(12));
+    EXPECT_EQ(calls[0].state.brush, RendererBrush(5));
     EXPECT_EQ(calls[1].op.rect, (Rect{48, 58, 54, 64}));
     EXPECT_EQ(calls[2].op.kind, vd::DrawOp::Polygon);
     EXPECT_EQ(calls[2].op.points, (std::vector<vd::Point>{{47, 63}, {53, 63}, {50, 57}, {47, 63}}));
     EXPECT_EQ(calls[3].op.kind, vd::DrawOp::Rectangle);
     EXPECT_EQ(calls[3].op.rect, (Rect{47, 57, 54, 64}));
-    EXPECT_EQ(calls[3].state.pen, renderer.m_aPen[24]);
-    EXPECT_EQ(calls[3].state.brush, renderer.m_aBrush[12]);
+    EXPECT_EQ(calls[3].state.pen, RendererPen(24));
+    EXPECT_EQ(calls[3].state.brush, RendererBrush(12));
     EXPECT_EQ(calls[4].op.rect, (Rect{48, 58, 54, 64})); // shape 5: white pen and brush
-    EXPECT_EQ(calls[4].state.pen, renderer.m_aPen[15]);
-    EXPECT_EQ(calls[4].state.brush, renderer.m_aBrush[0]);
+    EXPECT_EQ(calls[4].state.pen, RendererPen(15));
+    EXPECT_EQ(calls[4].state.brush, RendererBrush(0));
 }
 
 TEST(PointMark, APlaceWithoutElevationShowsNoMetres)
 {
-    auto doc = viewtest::MakeDocumentWithSampleData();
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    doc->drawFrame.m_strPlacedTitle = "京都市";
+    PointMarkStyle style;
     for (const int label : {2, 3}) {
-        renderer.m_settings.pointLabel = label;
-        renderer.DrawElevationLabel(-999, "", 100, 200, 5, 4, 2, 1, 3);
+        style.pointLabel = label;
+        DrawElevationLabel(dc, style, "京都市", -999, "", 100, 200, 5, 4, 2, 1, 3);
     }
     for (const auto& text : dc.Texts())
         EXPECT_EQ(text.text.find('m'), std::string::npos) << text.text;
@@ -306,18 +308,15 @@ TEST(PointMark, APlaceWithoutElevationShowsNoMetres)
 
 TEST(PointMark, ElevationLabelTextsAndColours)
 {
-    auto doc = viewtest::MakeDocumentWithSampleData();
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.m_nMarkStyle = 6;
-    doc->drawFrame.m_strPlacedTitle = "富士山";
-    renderer.m_settings.pointLabel = 3;
-    renderer.DrawElevationLabel(3776, "", 100, 200, 5, 4, 2, 1, 3);
-    renderer.m_settings.pointLabel = 2;
-    renderer.DrawElevationLabel(3776, "", 100, 200, 5, 4, 2, 1, 3);
-    renderer.m_settings.pointLabel = 3;
-    doc->drawFrame.m_strPlacedTitle = "　";
-    renderer.DrawElevationLabel(-999, "", 100, 200, 5, 4, 2, 1, 3);
+    PointMarkStyle style;
+    style.markStyle = 6;
+    style.pointLabel = 3;
+    DrawElevationLabel(dc, style, "富士山", 3776, "", 100, 200, 5, 4, 2, 1, 3);
+    style.pointLabel = 2;
+    DrawElevationLabel(dc, style, "富士山", 3776, "", 100, 200, 5, 4, 2, 1, 3);
+    style.pointLabel = 3;
+    DrawElevationLabel(dc, style, "　", -999, "", 100, 200, 5, 4, 2, 1, 3);
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].text, "富士山");
@@ -331,7 +330,7 @@ TEST(PointMark, ElevationLabelTextsAndColours)
     const auto ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 3u);
     EXPECT_EQ(ellipses[0].op.rect, (Rect{97, 197, 103, 203}));
-    EXPECT_EQ(ellipses[0].state.brush, renderer.m_aBrush[1]);
+    EXPECT_EQ(ellipses[0].state.brush, RendererBrush(1));
     EXPECT_EQ(texts[0].colour, RGB(0, 0, 0));
 }
 
@@ -355,10 +354,11 @@ TEST(OverviewPointsBounds, PointsPastTheFiveThousandthAreDrawnButNotRemembered)
     doc->drawFrame.m_strFrameEast = "155.0000";
     doc->drawFrame.m_strFrameWest = "110.0000";
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
-    renderer.DrawOverviewPoints(0, 0, 0);
+    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    OverviewDrawer& drawer = pieces.drawer;
+    drawer.DrawPoints(0, 0, 0);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Ellipse).size(), 5002u);
-    EXPECT_EQ(renderer.m_nPointCount, 4999);
+    EXPECT_EQ(drawer.Drawn().pointCount, 4999);
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4998], "p4998 35.0000 135.0000 x");
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4999], "999");
 }
@@ -373,17 +373,16 @@ TEST(JapanOverview, ReliefSheetsReplaceTheCoastAndTheNameIsWritten)
     doc->spec.m_nSiteNameDisplay = 0;
     doc->spec.m_nScaleBar = 0;
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-    renderer.DrawJapanOverview();
+    viewtest::DrawDocumentOverview(dc, *doc, 1024, 768, OverviewMap::PrefectureArea);
 
     const auto fills = CallsOf(dc, vd::DrawOp::FillRect);
     ASSERT_GE(fills.size(), 2u);
     EXPECT_EQ(fills[0].op.rect, (Rect{0, 0, 1024, 768})); // the first sheet clears the window
     // No sheet picture has been made: the sheets in the window are filled pale grey and framed.
-    EXPECT_EQ(fills[0].op.brush, *renderer.m_pBackgroundBrush);
+    EXPECT_EQ(fills[0].op.brush, vd::Brush(doc->colours.m_crBackground));
     for (std::size_t i = 1; i < fills.size(); ++i)
-        EXPECT_EQ(fills[i].op.brush, renderer.m_aBrush[4]);
-    EXPECT_FALSE(dc.Segments(renderer.m_aPen[17]).empty());
+        EXPECT_EQ(fills[i].op.brush, RendererBrush(4));
+    EXPECT_FALSE(dc.Segments(RendererPen(17)).empty());
     // The prefecture's name in blue at its table point; no coast drawn sheet by sheet.
     const auto texts = dc.Texts();
     ASSERT_FALSE(texts.empty());
@@ -407,9 +406,10 @@ TEST(RegionPoints, SiteNamesInTheFrameWithSymbolAndElevation)
     doc->spec.m_nPointLabel = 3;
     doc->pointer.m_nOverviewOriginX = 420;
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 800, 600);
+    viewtest::OverviewPieces pieces(dc, *doc, 800, 600);
+    OverviewDrawer& drawer = pieces.drawer;
     SetPrefectureExtent(doc->drawFrame, 13, doc->position.m_nClipIndexMap);
-    renderer.DrawRegionPoints(doc->position.m_nMapPjctn, 1.2f);
+    drawer.DrawRegionPoints(1.2f);
 
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 2u);

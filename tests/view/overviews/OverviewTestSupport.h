@@ -6,6 +6,9 @@
 #include "tests/view/ViewTestSupport.h"
 
 #include "platform/dc/RecordingDc.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/Overview.h"
+#include "view/overview/OverviewDrawer.h"
 
 #include <filesystem>
 #include <string>
@@ -40,5 +43,31 @@ inline std::vector<vd::RecordedCall> CallsOf(const vd::RecordingDc& dc, vd::Draw
             out.push_back(call);
     return out;
 }
+
+// The document's render context as the view builds it for an overview: the overview's origin x.
+inline RenderContext OverviewContext(vd::Dc& dc, CVeldoranDoc& doc, int width, int height, RenderReport& report)
+{
+    RenderContext context = DocumentRenderContext(dc, doc, width, height, report);
+    context.originX = doc.pointer.m_nOverviewOriginX;
+    return context;
+}
+
+// An overview drawn as the view draws it, in the document's display mode.
+inline OverviewDrawn DrawDocumentOverview(vd::Dc& dc, CVeldoranDoc& doc, int width, int height, OverviewMap map)
+{
+    RenderReport report;
+    return DrawOverview(OverviewContext(dc, doc, width, height, report), {map, doc.repaint.m_nMapDisplayMode, doc});
+}
+
+// The overview's pieces drawn one by one in one draw's state.
+struct OverviewPieces {
+    OverviewPieces(vd::Dc& dc, CVeldoranDoc& doc, int width, int height)
+        : context(OverviewContext(dc, doc, width, height, report)), drawer(context, doc)
+    {
+    }
+    RenderReport report;
+    RenderContext context;
+    OverviewDrawer drawer;
+};
 
 } // namespace viewtest

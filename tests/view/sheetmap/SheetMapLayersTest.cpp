@@ -12,6 +12,8 @@
 #include "platform/text/Format.h"
 #include "platform/ui/UiScript.h"
 #include "view/common/PrefectureExtents.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/OverviewDrawer.h"
 #include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
@@ -178,12 +180,13 @@ TEST_F(SheetMapLayers, WhiteMapSurfacesOverTheBackgroundPicture)
 TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
 {
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), 1024, 768);
     doc->position.m_nClipIndexMap = 0;
-    doc->pointer.m_nOverviewOriginX = 560;
     doc->position.m_nMapPjctn = 0;
     SetPrefectureExtent(doc->drawFrame, 25, doc->position.m_nClipIndexMap);
-    renderer.ComputeSheetCodes();
+    RenderReport report;
+    RenderContext context = DocumentRenderContext(dc, *doc, 1024, 768, report);
+    context.originX = 560; // the overview's
+    OverviewDrawer(context, *doc).ComputeSheetCodes();
     const int north = DmsToSeconds(doc->drawFrame.m_strFrameNorth);
     const int west = DmsToSeconds(doc->drawFrame.m_strFrameWest);
     const int south = DmsToSeconds(doc->drawFrame.m_strFrameSouth);

@@ -1,18 +1,15 @@
-// A registered point's symbol by the renderer's mark style, and its label by the document's label
-// setting.
-#include "view/renderer/MapRenderer.h"
+#include "view/common/PointMarks.h"
 
-#include "app/document/SheetDrawState.h"
 #include "app/placenames/PlaceNameKinds.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
+#include "view/common/MapPalette.h"
 
-void CMapRenderer::DrawPointMark(int x, int y, int size, int shape)
+void DrawPointMark(vd::Dc& dc, PointMarkStyle& style, int x, int y, int size, int shape)
 {
-    vd::Dc& dc = *m_pDC;
     int brush = 0;
     int pen = 0;
-    switch (m_nMarkStyle) {
+    switch (style.markStyle) {
     case 2: brush = 0; pen = 2; break;
     case 4: brush = 2; pen = 2; break;
     case 6: brush = 1; pen = 5; break;
@@ -21,14 +18,14 @@ void CMapRenderer::DrawPointMark(int x, int y, int size, int shape)
     default: brush = 0; pen = 0; break;
     }
     // Web pages are a square one pixel larger, whatever the caller asked.
-    if (m_nMarkStyle == 10) {
+    if (style.markStyle == 10) {
         ++size;
         shape = 2;
     }
-    if (m_nMarkStyle != m_nSelectedMarkStyle) {
-        dc.SelectObject(m_aPen[static_cast<std::size_t>(pen)]);
-        dc.SelectObject(m_aBrush[static_cast<std::size_t>(brush)]);
-        m_nSelectedMarkStyle = m_nMarkStyle;
+    if (style.markStyle != style.selectedMarkStyle) {
+        dc.SelectObject(RendererPen(pen));
+        dc.SelectObject(RendererBrush(brush));
+        style.selectedMarkStyle = style.markStyle;
     }
     const int left = x - size, top = y - size, right = x + size, bottom = y + size;
     switch (shape) {
@@ -47,8 +44,8 @@ void CMapRenderer::DrawPointMark(int x, int y, int size, int shape)
         dc.Ellipse(left, top, right, bottom);
         break;
     case 5:
-        dc.SelectObject(m_aPen[15]);
-        dc.SelectObject(m_aBrush[0]);
+        dc.SelectObject(RendererPen(15));
+        dc.SelectObject(RendererBrush(0));
         dc.Ellipse(left + 1, top + 1, right + 1, y + size + 1);
         break;
     default:
@@ -56,19 +53,17 @@ void CMapRenderer::DrawPointMark(int x, int y, int size, int shape)
     }
 }
 
-void CMapRenderer::DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap,
-                                      int secondLineOffset, int offsetX, int offsetY, int size)
+void DrawElevationLabel(vd::Dc& dc, PointMarkStyle& style, const std::string& name, int elevation,
+                        const std::string& valueText, int x, int y, int gap, int secondLineOffset, int offsetX,
+                        int offsetY, int size)
 {
-    SheetDrawState& draw = *m_pDraw;
-    vd::Dc& dc = *m_pDC;
-    const std::string& name = draw.m_strPlacedTitle;
-    const int kind = m_nMarkStyle > 3 ? 4 : PlaceNameKind(name);
-    DrawPointMark(x, y, size, kind);
+    const int kind = style.markStyle > 3 ? 4 : PlaceNameKind(name);
+    DrawPointMark(dc, style, x, y, size, kind);
 
-    if (m_nLabelColourMode == 2) {
+    if (style.labelColourMode == 2) {
         vd::COLORREF colour = vd::RGB(0, 0, 0);
         if (kind == 1)
-            colour = m_settings.mapFigure != 0 ? vd::RGB(255, 255, 255) : vd::RGB(0, 0, 0);
+            colour = style.mapFigure != 0 ? vd::RGB(255, 255, 255) : vd::RGB(0, 0, 0);
         else if (kind == 2)
             colour = vd::RGB(0, 0, 255);
         else if (kind == 3)
@@ -77,7 +72,7 @@ void CMapRenderer::DrawElevationLabel(int elevation, const std::string& valueTex
     }
     const int column = x + gap + offsetX;
     const bool blankName = name == "　";
-    switch (m_settings.pointLabel) {
+    switch (style.pointLabel) {
     case 1:
         if (!blankName)
             dc.TextOut(column, y + offsetY - 6, name);
@@ -101,6 +96,6 @@ void CMapRenderer::DrawElevationLabel(int elevation, const std::string& valueTex
     default:
         break;
     }
-    if (m_nLabelColourMode == 2)
+    if (style.labelColourMode == 2)
         dc.SetTextColor(vd::RGB(0, 0, 0));
 }

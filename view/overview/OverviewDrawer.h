@@ -1,0 +1,66 @@
+#pragma once
+// The state of one overview draw and its pieces, seen only inside this folder (and by its tests).
+#include "platform/dc/GdiObjects.h"
+#include "view/common/PointMarks.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/Overview.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class CMapRenderer;
+struct SheetDrawState;
+namespace vd {
+class Dc;
+}
+
+class OverviewDrawer {
+public:
+    OverviewDrawer(const RenderContext& context, const CVeldoranDoc& document);
+    ~OverviewDrawer();
+    OverviewDrawer(const OverviewDrawer&) = delete;
+    OverviewDrawer& operator=(const OverviewDrawer&) = delete;
+
+    // The band frame (wholeCountry 0) or the projected country or region, then what the display
+    // mode puts on it (OverviewFrame.cpp).
+    void DrawFrame(int wholeCountry, int displayMode);
+    void DrawBevelBox(int left, int top, int right, int bottom);
+    // The registered points of the data file, small dots (mode 0) or symbols with labels (1), in
+    // the frame's hit list; `ratio` is the caller's latitude ratio when `ratioGiven`
+    // (OverviewPoints.cpp).
+    void DrawPoints(int mode, int ratioGiven, float ratio);
+    // A page of the data-source list (DataSourceList.cpp).
+    void DrawDataSourceList();
+    // The land layers of one group (0-3): 1 when a layer that counts was drawn, else -1
+    // (OverviewLayers.cpp).
+    int DrawLayers(int group);
+    // The whole country or a prefecture's region sheet by sheet (JapanOverview.cpp).
+    void DrawPrefectureArea();
+    // The site names in the frame with their symbols and labels (RegionPoints.cpp).
+    void DrawRegionPoints(float ratio);
+    // The frame's corner codes from the client area, then the municipality surfaces and the
+    // graticule over them (OverviewSheetCodes.cpp).
+    void ComputeSheetCodes();
+
+    OverviewDrawn Drawn() const { return drawn_; }
+
+private:
+    void DrawReliefSheets(int index, int originX, int frameFlag, int height, int width, float lat0, float lon0,
+                          float scale, float ratio, const std::string& code);
+    // The overviews' projection: the map position's, unless the drawing switched it for itself
+    // (the sheet-by-sheet area draws in the plain one).
+    int ClipIndexMap() const;
+
+    const RenderContext context_; // a copy: the references it holds are the draw's
+    const CVeldoranDoc& doc_;
+    vd::Dc& dc_;
+    SheetDrawState& draw_;
+    vd::Brush backgroundBrush_;
+    vd::Pen backgroundShadePen_;
+    std::optional<int> clipOverride_;
+    PointMarkStyle marks_;
+    int labelPlacement_ = 1; // 1 right of the symbol, 2 up-left, 3 down-left
+    OverviewDrawn drawn_;
+    std::unique_ptr<CMapRenderer> layers_; // the layer dispatch, made for the first layer drawn
+};

@@ -1,0 +1,60 @@
+// The overview's corner codes from the client area, with its municipality surfaces and grid.
+#include "app/document/VeldoranDoc.h"
+#include "basemap/projection/CoordinateText.h"
+#include "basemap/projection/SheetGrid.h"
+#include "contracts/bindings/DovanneExports.h"
+#include "contracts/bindings/SurrickExports.h"
+#include "view/common/RenderContext.h"
+#include "view/overview/OverviewDrawer.h"
+#include "view/renderer/OverviewLayerFrame.h"
+
+namespace {
+
+// The document's latitude-ratio entry, 0 for an index outside the table.
+float RatioAt(const CVeldoranDoc& doc, int index)
+{
+    if (index < 0 || index >= kLatitudeRatioTableSize)
+        return 0;
+    return doc.latitudeRatios.m_afLatitudeRatio[index];
+}
+
+} // namespace
+
+void OverviewDrawer::ComputeSheetCodes()
+{
+    const CVeldoranDoc& doc = doc_;
+    SheetDrawState& draw = draw_;
+    const int width = context_.clientWidth;
+    const int height = context_.clientHeight;
+    const float lat0 = draw.m_fRefLatitude;
+    const float lon0 = draw.m_fRefLongitude;
+    const float s = draw.m_fMapScale;
+    const int x0 = context_.originX;
+    const float bottom = lat0 - static_cast<float>(height) * s;
+    draw.m_strFrameSouth = SecondsToDms(static_cast<int>(bottom * 0.36f));
+    draw.m_strFrameWest = SecondsToDms(static_cast<int>(
+        (lon0 - s * RatioAt(doc, static_cast<int>(bottom * 0.0001f)) * static_cast<float>(x0)) * 0.36f));
+    draw.m_strFrameNorth = SecondsToDms(static_cast<int>(lat0 * 0.36f));
+    draw.m_strFrameEast = SecondsToDms(static_cast<int>(
+        (RatioAt(doc, static_cast<int>(lat0 * 0.0001f)) * static_cast<float>(width - x0) * s + lon0) * 0.36f));
+
+    const OverviewLayerFrame frame = OverviewLayerFrameOf(doc, draw, height);
+    const int north = frame.north, west = frame.west, south = frame.south, east = frame.east;
+    const std::string& mesh = frame.mesh;
+    const float xs = frame.scaleX;
+    const float ys = frame.scaleY;
+    const float xoff = doc.position.m_nMapPjctn == 0 ? static_cast<float>(x0) : frame.originX;
+    const float yoff = frame.originY;
+
+    DovanneExports& dovanne = Dovanne();
+    if (Surrick().OnCitySurfacePlain.fn)
+        Surrick().OnCitySurfacePlain.fn(&dc_, doc.position.m_nMapFigure != 0 ? 6 : 3, doc.spec.m_nCityBorderColour,
+                                        doc.colours.m_nPrfCstClr, north, west, south, east, 2, 2,
+                                        doc.position.m_nMapFrame, 1, 3, doc.m_anSurfaceRowB[0][0], 0,
+                                        doc.position.m_nMapPjctn, draw.m_fMapScale, draw.m_fRefLongitude, xoff, yoff,
+                                        xs, ys, std::string("広域3") + "/", mesh, mesh, mesh, doc.folders.m_strAppDir,
+                                        doc.folders.m_strCityBorderDir, doc.folders.m_strCoastlineDir);
+    if (doc.position.m_nMapFigure == 0 && dovanne.OnPrefectureLat.fn)
+        dovanne.OnPrefectureLat.fn(&dc_, north, west, south, east, doc.position.m_nMapPjctn, draw.m_fMapScale, xoff,
+                                   yoff, xs, ys, draw.m_fRefLongitude);
+}
