@@ -1,12 +1,13 @@
 // A full repaint of the start sheet 京都及大阪 in a 3 x 3 block at 1024 x 768 from the bundled
 // sample data: the block's fill, coastline, prefecture borders, lakes, grid, scale bar, side
-// panel and point overlay, drawn by the map renderer as the layered map draws it.
+// panel and point overlay, drawn by the sheet map drawer as the layered map draws it.
 #include "app/document/VeldoranDoc.h"
 #include "bench/BenchSupport.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/UiScript.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/common/RenderContext.h"
+#include "view/sheetmap/SheetMap.h"
 #include "view/window/VeldoranView.h"
 
 #include <benchmark/benchmark.h>
@@ -52,22 +53,27 @@ CVeldoranDoc& SheetDocument()
     return *made->doc;
 }
 
+// The first pass of the layered map, as the view draws it.
+void DrawSheetBlock(vd::ImageDc& dc, CVeldoranDoc& doc)
+{
+    RenderReport report;
+    RenderContext context = DocumentRenderContext(dc, doc, 1024, 768, report);
+    context.originX = kSheetMapOriginX;
+    context.originY = kSheetMapOriginY;
+    DrawSheetMap(context, {doc, MapDrawSettings::Of(doc), 0, 1});
+}
+
 void BM_SheetBlockRepaint(benchmark::State& state)
 {
     CVeldoranDoc& doc = SheetDocument();
     vd::ImageDc dc(1024, 768);
-    {
-        CMapRenderer renderer(&dc, &doc, 1024, 768);
-        renderer.DrawSheetMap(0, 1);
-    }
+    DrawSheetBlock(dc, doc);
     if (bench::DrawnPixels(dc) < 10000) {
         state.SkipWithError("the sheet block was not drawn");
         return;
     }
-    for (auto _ : state) {
-        CMapRenderer renderer(&dc, &doc, 1024, 768);
-        renderer.DrawSheetMap(0, 1);
-    }
+    for (auto _ : state)
+        DrawSheetBlock(dc, doc);
     state.counters["height"] = doc.drawFrame.m_nMapPixelHeight;
 }
 BENCHMARK(BM_SheetBlockRepaint)->Unit(benchmark::kMillisecond);

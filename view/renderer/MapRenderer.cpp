@@ -2,7 +2,6 @@
 
 #include "app/document/VeldoranDoc.h"
 #include "graphics/BackgroundShade.h"
-#include "view/common/PointMarks.h"
 
 using vd::RGB;
 
@@ -48,36 +47,13 @@ CMapRenderer::CMapRenderer(vd::Dc* pDC, const CVeldoranDoc* pDoc, SheetDrawState
     m_pDraw = pDraw;
     m_nClientWidth = clientWidth;
     m_nClientHeight = clientHeight;
-    m_nLabelColourMode = 2;
-    m_nMarkStyle = 0;
-    m_nSelectedMarkStyle = -1;
-    m_nLabelPlacement = 1;
     m_nOriginX = 10;
     m_nOriginY = 30;
-    m_bAltLayout = 0;
     for (int i = 0; i < kBrushCount; ++i)
         m_aBrush[i] = RendererBrush(i);
     for (int i = 0; i < kPenCount; ++i)
         m_aPen[i] = RendererPen(i);
     CreateBackgroundTools();
-}
-
-void CMapRenderer::DrawPointMark(int x, int y, int size, int shape)
-{
-    PointMarkStyle style{m_nMarkStyle, m_nSelectedMarkStyle, m_nLabelColourMode, m_settings.mapFigure,
-                         m_settings.pointLabel};
-    ::DrawPointMark(*m_pDC, style, x, y, size, shape);
-    m_nSelectedMarkStyle = style.selectedMarkStyle;
-}
-
-void CMapRenderer::DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap,
-                                      int secondLineOffset, int offsetX, int offsetY, int size)
-{
-    PointMarkStyle style{m_nMarkStyle, m_nSelectedMarkStyle, m_nLabelColourMode, m_settings.mapFigure,
-                         m_settings.pointLabel};
-    ::DrawElevationLabel(*m_pDC, style, m_pDraw->m_strPlacedTitle, elevation, valueText, x, y, gap, secondLineOffset,
-                         offsetX, offsetY, size);
-    m_nSelectedMarkStyle = style.selectedMarkStyle;
 }
 
 CMapRenderer::~CMapRenderer()

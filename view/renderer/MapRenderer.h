@@ -20,18 +20,6 @@ namespace vd {
 class Dc;
 }
 
-// What the line above the map says when the tint map drew a sheet plain for want of its
-// elevation data.
-inline constexpr const char* kNoTintNotice = "この図幅には標高データがないため、通常の地図を表示しています。";
-
-// What the white layers of a full sheet map report: 999 when its layout draws none (then the
-// other two are not known), else whether a layer and whether a mesh layer was drawn (1, else -1).
-struct WhiteLayerResult {
-    int state = 0;
-    std::optional<int> layerDrawn;
-    std::optional<int> meshDrawn;
-};
-
 class CMapRenderer {
 public:
     static constexpr int kBrushCount = kRendererBrushCount;
@@ -53,27 +41,6 @@ public:
     // The background brush of the document's colour, and its darker shade as brush and pen.
     void CreateBackgroundTools();
 
-    // The sheet map: one sheet, a block of sheets or a free extent, cell by cell
-    // (SheetMapComposition.cpp, SheetBlock.cpp, SheetPoints.cpp). The overlay pass draws no white
-    // layers and reports nothing.
-    std::optional<WhiteLayerResult> DrawSheetMap(int overlayOnly, int legendFlag);
-    void DrawSheetBlock(int cell, int part, int pointsOnly, int overlayOnly);
-    void DrawSheetBlockAlt(int cell, int part, int pointsOnly, int overlayOnly);
-    void DrawSheetPoints(const std::string& file, int drawKind, float scaleX, float scaleY, int cellLeft,
-                         int cellTop, int cellWestSec, int cellSouthSec, int part, int pointsOnly, float n,
-                         int cellIndex);
-    void DrawPointOverlay(int cell);
-    void DrawLegendFrame(int x, int y, int width);
-    void DrawFrameRect(int left, int top, int right, int bottom);
-    void DrawLine(int x1, int y1, int x2, int y2);
-    int DrawBackgroundBitmap(const std::string& kind, int left, int top, int right, int bottom);
-    void DrawForeEastCoast(float originX, float originY, float scaleX, float scaleY, int west, int south, int east,
-                           int north, const std::string& dataRoot);
-    // A sheet's background picture (SheetCodesAndBackground.cpp).
-    void DrawSheetBackground(int sheet, int last, int left, int top, float zoomX, float zoomY, int n,
-                             const std::string& name);
-    int m_nPointDisplaySetting = 14; // the point display setting while a sheet map is drawn
-
     vd::Dc* m_pDC = nullptr;             // lent by the view, never deleted here
     const CVeldoranDoc* m_pDoc = nullptr;
     SheetDrawState* m_pDraw = nullptr; // the lent frame: what the draw changes (frame, block, records, hits)
@@ -87,25 +54,7 @@ public:
     int m_nClientHeight = 0;
     int m_nOriginX = 10;
     int m_nOriginY = 30;
-    int m_nLabelColourMode = 2;   // 2: labels coloured by the point's kind, then black again
-    int m_nMarkStyle = 0;         // colour scheme of registered-point symbols
-    int m_nLabelPlacement = 1;    // 1 right of the symbol, 2 up-left, 3 down-left
-    int m_nSelectedMarkStyle = -1; // the scheme whose pen and brush are selected; -1 none
     int m_nPointCount = 0;
-    int m_nSheetMeshCode = 0;
-    bool m_bTintMissing = false; // a cell of the tint map had no tint sheet and was drawn plain
-    bool m_bFoundPlaceDrawn = false; // the find-place choice was drawn: the view drops the request
-    int m_nBlockRight = 0;
-    int m_nLegendFlag = 0;
-    int m_bAltLayout = 0;
-    float m_fSheetAspect = 0;
-    float m_fLengthRatio = 0;
-
-    // A point's symbol by the mark style and its label by the label setting, in this step's
-    // pens and brushes (view/common/PointMarks.h).
-    void DrawPointMark(int x, int y, int size, int shape);
-    void DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap, int secondLineOffset,
-                            int offsetX, int offsetY, int size);
 
     // The layer dispatch (LandLayerDispatch.cpp, WhiteLayerDispatch.cpp): the overviews' plain
     // forms by layer type (0-11) and tab, and the white sheet map's forms.

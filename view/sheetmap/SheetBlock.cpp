@@ -2,14 +2,23 @@
 // the fill, the base map (coastline, background picture or municipality surfaces), borders,
 // lakes, submarine layers, the Far East coast, edges, grid, scale bar and site names. The last
 // cell of a block draws what covers the whole block.
-#include "view/renderer/MapRenderer.h"
+#include "view/sheetmap/SheetMapDrawing.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/document/ColourScheme.h"
+#include "app/document/MapPosition.h"
+#include "app/document/PointerState.h"
+#include "app/document/SheetDrawState.h"
+#include "app/layers/DepthSelection.h"
+#include "app/layers/LayerChoice.h"
+#include "app/layers/SeismicSelection.h"
+#include "app/settings/EnvironmentSettings.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
+#include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/OmbriskExports.h"
 #include "contracts/bindings/SurrickExports.h"
-#include "basemap/projection/SheetGrid.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/fs/FileSystem.h"
@@ -64,17 +73,14 @@ Extent SearchExtent(int mapFrame, int mapMode, int south0, int west0)
             west0 + (k + 1) * kMeshWidthSeconds};
 }
 
-int Trunc(double value)
-{
-    return static_cast<int>(value);
-}
+int Trunc(double value) { return static_cast<int>(value); }
 
 // One cell drawn, step by step; the members carry what the steps work out for the later ones.
 class SheetBlockCell {
 public:
-    SheetBlockCell(CMapRenderer& r, bool alt, int cell, int part, int pointsOnly, int overlayOnly)
-        : r(r), doc(*r.m_pDoc), draw(*r.m_pDraw), dc(*r.m_pDC), alt(alt), cell(cell), part(part),
-          pointsOnly(pointsOnly), overlayOnly(overlayOnly), seaBrush(doc.colours.m_crSeaColour)
+    SheetBlockCell(SheetMapDrawing& r, bool alt, int cell, int part, int pointsOnly, int overlayOnly)
+        : r(r), parts(r.parts), draw(r.draw), dc(r.dc), alt(alt), cell(cell), part(part), pointsOnly(pointsOnly),
+          overlayOnly(overlayOnly), seaBrush(parts.colours.m_crSeaColour)
     {
     }
 
@@ -107,15 +113,15 @@ private:
     {
         keptBrush = dc.SelectObject(seaBrush);
         dc.SelectObject(keptBrush);
-        keptPen = dc.SelectObject(r.m_aPen[0]);
+        keptPen = dc.SelectObject(r.pens[0]);
     }
 
     // 2. Layout.
     void Layout()
     {
-        searchShown = doc.pointer.m_nFindPlaceKind == 3 && doc.pointer.m_nActiveViewDialog == 2;
-        const int frameForN = alt ? doc.position.m_nWhiteMapFrame : doc.position.m_nMapFrame;
-        const int k = SheetsFromCentre(doc.position.m_nMapMode);
+        searchShown = parts.pointer.m_nFindPlaceKind == 3 && parts.pointer.m_nActiveViewDialog == 2;
+        const int frameForN = alt ? parts.position.m_nWhiteMapFrame : parts.position.m_nMapFrame;
+        const int k = SheetsFromCentre(parts.position.m_nMapMode);
         n = frameForN == 2 && k > 0 ? 2 * k + 1 : 1;
         last = n == 1 ? 0 : n * n - 1;
         swIndex = n == 1 ? 1 : n * (n - 1);
@@ -127,19 +133,19 @@ private:
     {
         if (cell != 1)
             return;
-        r.m_fLengthRatio = Dovanne().OnUnitLength.fn
-                               ? static_cast<float>(Dovanne().OnUnitLength.fn("", doc.position.m_astrMapEntry[2]))
-                               : 0.0f;
-        if (!(r.m_fLengthRatio > 0)) // without Dovanne: the nominal ratio keeps the block drawable
-            r.m_fLengthRatio = 1.215f;
-        r.m_fSheetAspect = 1.5f / r.m_fLengthRatio;
+        r.lengthRatio = Dovanne().OnUnitLength.fn
+                            ? static_cast<float>(Dovanne().OnUnitLength.fn("", parts.position.m_astrMapEntry[2]))
+                            : 0.0f;
+        if (!(r.lengthRatio > 0)) // without Dovanne: the nominal ratio keeps the block drawable
+            r.lengthRatio = 1.215f;
+        r.sheetAspect = 1.5f / r.lengthRatio;
     }
 
     // 4. Block height.
     void MeasureBlockHeight()
     {
         const int fullScreenHeight = vd::ui::fullScreenSize().cy;
-        height = SheetBlockHeight(r.m_nClientWidth, r.m_nClientHeight, fullScreenHeight, r.m_fLengthRatio);
+        height = SheetBlockHeight(r.clientWidth, r.clientHeight, fullScreenHeight, r.lengthRatio);
         draw.m_nMapPixelHeight = height;
     }
 
@@ -148,14 +154,14 @@ private:
     {
         south0 = DmsToSeconds(draw.m_astrSheetPosition[2]);
         west0 = DmsToSeconds(draw.m_astrSheetPosition[3]);
-        frame = doc.position.m_nMapFrame;
+        frame = parts.position.m_nMapFrame;
         if (frame == 1 || frame == 2) {
-            draw.m_nMapPixelWidth = Trunc(double(height) * double(r.m_fSheetAspect));
+            draw.m_nMapPixelWidth = Trunc(double(height) * double(r.sheetAspect));
             scaleY = static_cast<float>(height) * 0.003125f / static_cast<float>(n);
-            scaleX = scaleY * r.m_fSheetAspect;
+            scaleX = scaleY * r.sheetAspect;
             if (searchShown || alt) {
-                extent = SearchExtent(frame, doc.position.m_nMapMode, south0, west0);
-                word = LayoutWord(frame, doc.position.m_nMapMode);
+                extent = SearchExtent(frame, parts.position.m_nMapMode, south0, west0);
+                word = LayoutWord(frame, parts.position.m_nMapMode);
             }
         }
     }
@@ -163,8 +169,8 @@ private:
     // 6. Geometry and mesh codes.
     void PlaceCell()
     {
-        ox = r.m_nOriginX;
-        oy = r.m_nOriginY;
+        ox = r.originX;
+        oy = r.originY;
         blockLeft = ox;
         cellLeft = ox;
         cellTop = oy;
@@ -186,7 +192,7 @@ private:
         draw.m_nPanelTop = bottom + 15;
         draw.m_nBlockWestSec = west0;
         draw.m_nBlockSouthSec = south0;
-        cellMesh = MeshCodeText(r.m_nSheetMeshCode / 100, r.m_nSheetMeshCode % 100);
+        cellMesh = MeshCodeText(r.sheetMeshCode / 100, r.sheetMeshCode % 100);
         draw.m_astrBlockMeshCode[1] = cellMesh;
         cellIndex = 0;
         fill = part == 1 && overlayOnly == 0;
@@ -207,7 +213,7 @@ private:
         const int kk = (n - 1) / 2;
         cellSouth = (kk - row) * kMeshHeightSeconds + south0;
         cellWest = (column - kk) * kMeshWidthSeconds + west0;
-        cellMesh = MeshCodeText(kk + r.m_nSheetMeshCode / 100 - row, r.m_nSheetMeshCode % 100 + column - kk);
+        cellMesh = MeshCodeText(kk + r.sheetMeshCode / 100 - row, r.sheetMeshCode % 100 + column - kk);
         if (cellIndex < int(draw.m_astrBlockMeshCode.size()))
             draw.m_astrBlockMeshCode[cellIndex] = cellMesh;
         if (cellIndex == swIndex) {
@@ -220,27 +226,27 @@ private:
     {
         if (searchShown || alt)
             NameRangeMeshes();
-        const int dragWidth = doc.position.m_nRangeDragRight - doc.position.m_nRangeDragLeft;
-        const int dragHeight = doc.position.m_nRangeDragBottom - doc.position.m_nRangeDragTop;
+        const int dragWidth = parts.position.m_nRangeDragRight - parts.position.m_nRangeDragLeft;
+        const int dragHeight = parts.position.m_nRangeDragBottom - parts.position.m_nRangeDragTop;
         int width = dragHeight != 0 ? Trunc(double(dragWidth) * double(height) / double(dragHeight)) : 0;
-        const int a = Trunc(double(height) * double(r.m_fSheetAspect));
+        const int a = Trunc(double(height) * double(r.sheetAspect));
         if (a < width) {
             height = Trunc(double(height) * double(a) / double(width));
             width = a;
         }
         draw.m_nMapPixelWidth = width;
         draw.m_nMapPixelHeight = height;
-        const int rangeHeight = doc.position.m_nRangeNorthSec - doc.position.m_nRangeSouthSec;
-        const int rangeWidth = doc.position.m_nRangeEastSec - doc.position.m_nRangeWestSec;
+        const int rangeHeight = parts.position.m_nRangeNorthSec - parts.position.m_nRangeSouthSec;
+        const int rangeWidth = parts.position.m_nRangeEastSec - parts.position.m_nRangeWestSec;
         scaleY = rangeHeight != 0 ? static_cast<float>(height) / static_cast<float>(rangeHeight) : 0.0f;
         scaleX = rangeWidth != 0 ? static_cast<float>(width) / static_cast<float>(rangeWidth) : 0.0f;
         draw.m_nPanelTop = oy + height + 15;
-        draw.m_nBlockSouthSec = doc.position.m_nRangeSouthSec;
-        draw.m_nBlockWestSec = doc.position.m_nRangeWestSec;
-        cellWest = doc.position.m_nRangeWestSec;
-        cellSouth = doc.position.m_nRangeSouthSec;
-        extent = {doc.position.m_nRangeNorthSec, doc.position.m_nRangeWestSec, doc.position.m_nRangeSouthSec,
-                  doc.position.m_nRangeEastSec};
+        draw.m_nBlockSouthSec = parts.position.m_nRangeSouthSec;
+        draw.m_nBlockWestSec = parts.position.m_nRangeWestSec;
+        cellWest = parts.position.m_nRangeWestSec;
+        cellSouth = parts.position.m_nRangeSouthSec;
+        extent = {parts.position.m_nRangeNorthSec, parts.position.m_nRangeWestSec, parts.position.m_nRangeSouthSec,
+                  parts.position.m_nRangeEastSec};
         haveExtent = true;
         // The range block's edges also place the double edge of the transparent second pass.
         right = ox + width;
@@ -248,24 +254,24 @@ private:
         if (part == 1 && overlayOnly == 0) {
             r.DrawFrameRect(ox, oy, right, bottom);
             fill = true;
-            r.m_nBlockRight = right;
+            r.blockRight = right;
         }
     }
 
     // The mesh codes a range names for the municipality search, by the white map's layout.
     void NameRangeMeshes()
     {
-        const int latCode = r.m_nSheetMeshCode / 100;
-        const int lonCode = r.m_nSheetMeshCode % 100;
-        if (doc.position.m_nWhiteMapFrame == 1) {
+        const int latCode = r.sheetMeshCode / 100;
+        const int lonCode = r.sheetMeshCode % 100;
+        if (parts.position.m_nWhiteMapFrame == 1) {
             cellMesh = MeshCodeText(latCode, lonCode);
             draw.m_astrBlockMeshCode[1] = cellMesh;
             word = "全域";
             cellIndex = 0;
         } else {
-            const int kw = SheetsFromCentre(doc.position.m_nMapMode);
+            const int kw = SheetsFromCentre(parts.position.m_nMapMode);
             const int nw = 2 * kw + 1;
-            word = LayoutWord(2, doc.position.m_nMapMode);
+            word = LayoutWord(2, parts.position.m_nMapMode);
             cellMesh = MeshCodeText(latCode + kw - cellIndex / nw, lonCode + cellIndex % nw - kw);
             if (cellIndex < int(draw.m_astrBlockMeshCode.size()))
                 draw.m_astrBlockMeshCode[cellIndex] = cellMesh;
@@ -276,11 +282,11 @@ private:
     // its land as sea and hide the coastline.
     void DrawPlainWithoutTintSheet()
     {
-        figureKept = r.m_settings.mapFigure;
+        figureKept = r.settings.mapFigure;
         if (figureKept != 0 && !alt && !cellMesh.empty() &&
-            !vd::fileExists(doc.folders.m_strMapFigureDir + cellMesh + ".bmp")) {
-            r.m_settings.mapFigure = 0;
-            r.m_bTintMissing = true;
+            !vd::fileExists(parts.folders.m_strMapFigureDir + cellMesh + ".bmp")) {
+            r.settings.mapFigure = 0;
+            r.tintMissing = true;
         }
     }
 
@@ -288,7 +294,7 @@ private:
     void KeepBlockRight()
     {
         if (frame == 1 || frame == 2)
-            r.m_nBlockRight = right;
+            r.blockRight = right;
     }
 
     // 8. Fill.
@@ -296,7 +302,7 @@ private:
     {
         if (!fill)
             return;
-        dc.SelectObject(r.m_settings.mapFigure != 0 ? seaBrush : *r.m_pBackgroundBrush);
+        dc.SelectObject(r.settings.mapFigure != 0 ? seaBrush : r.backgroundBrush);
         dc.Rectangle(blockLeft, oy, right, bottom + 1);
         dc.SelectObject(keptBrush);
     }
@@ -322,18 +328,18 @@ private:
     void WorkOutBaseExtent()
     {
         lastCell = cellIndex == last;
-        baseWest = frame == 3 ? doc.position.m_nRangeWestSec : west0;
-        baseSouth = frame == 3 ? doc.position.m_nRangeSouthSec : south0;
-        baseEast = frame == 3 ? doc.position.m_nRangeEastSec : 0;
-        baseNorth = frame == 3 ? doc.position.m_nRangeNorthSec : 0;
+        baseWest = frame == 3 ? parts.position.m_nRangeWestSec : west0;
+        baseSouth = frame == 3 ? parts.position.m_nRangeSouthSec : south0;
+        baseEast = frame == 3 ? parts.position.m_nRangeEastSec : 0;
+        baseNorth = frame == 3 ? parts.position.m_nRangeNorthSec : 0;
     }
 
     // 11. Base map. False when the white map's cell stops here (only its last cell draws).
     bool DrawBaseMap()
     {
-        if (part <= 0 || (frame == 3 && r.m_settings.mapFigure == 1))
+        if (part <= 0 || (frame == 3 && r.settings.mapFigure == 1))
             return true;
-        if (r.m_settings.mapFigure != 0) {
+        if (r.settings.mapFigure != 0) {
             r.DrawSheetBackground(cellIndex, last, cellLeft, cellTop, scaleX, scaleY, n, cellMesh);
             if (cellIndex == 0) {
                 dc.SelectObject(seaBrush);
@@ -341,9 +347,10 @@ private:
             }
         } else if (!alt) {
             if (cellIndex == 0 && Dovanne().OnWholeCoastLine.fn)
-                Dovanne().OnWholeCoastLine.fn(
-                    &dc, frame, doc.position.m_nMapMode, baseWest, baseSouth, ox, oy, baseEast, baseNorth, scaleX,
-                    scaleY, doc.spec.m_nMapBoundary * 1000 + doc.colours.m_nCstlnColor, doc.folders.m_strCoastDir);
+                Dovanne().OnWholeCoastLine.fn(&dc, frame, parts.position.m_nMapMode, baseWest, baseSouth, ox, oy,
+                                              baseEast, baseNorth, scaleX, scaleY,
+                                              parts.spec.m_nMapBoundary * 1000 + parts.colours.m_nCstlnColor,
+                                              parts.folders.m_strCoastDir);
         } else {
             if (!lastCell)
                 return false;
@@ -362,43 +369,44 @@ private:
         const std::string text = word + "/";
         if (Surrick().OnCitySurfacePlain.fn)
             Surrick().OnCitySurfacePlain.fn(
-                &dc, 3, doc.spec.m_nCityBorderColour, doc.colours.m_nCstlnColor, extent.north, extent.west,
-                extent.south, extent.east, 1, 2, doc.position.m_nWhiteMapFrame, 1, frame, 0,
-                (doc.spec.m_nCityNameZoom == 1 && frame == 3 ? 1 : 0) + 10 * doc.spec.m_nCityNameEnclave, 1,
+                &dc, 3, parts.spec.m_nCityBorderColour, parts.colours.m_nCstlnColor, extent.north, extent.west,
+                extent.south, extent.east, 1, 2, parts.position.m_nWhiteMapFrame, 1, frame, 0,
+                (parts.spec.m_nCityNameZoom == 1 && frame == 3 ? 1 : 0) + 10 * parts.spec.m_nCityNameEnclave, 1,
                 draw.m_fMapScale, 0, static_cast<float>(ox), static_cast<float>(oy), sx, sy, text, cellMesh,
-                draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], doc.folders.m_strAppDir,
-                doc.folders.m_strCityBorderDir, doc.folders.m_strCoastlineDir);
+                draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], parts.folders.m_strAppDir,
+                parts.folders.m_strCityBorderDir, parts.folders.m_strCoastlineDir);
         if (frame == 3 && Dovanne().OnPrefectureLat.fn)
             Dovanne().OnPrefectureLat.fn(&dc, extent.north, extent.west, extent.south, extent.east, 1, 0,
-                               static_cast<float>(ox), static_cast<float>(oy), sx, sy, 0);
+                                         static_cast<float>(ox), static_cast<float>(oy), sx, sy, 0);
     }
 
     // 11.3 The searched municipality.
     void DrawSearchedMunicipality()
     {
-        if (!(searchShown && lastCell && !doc.pointer.m_strFindMunicipality.empty() &&
+        if (!(searchShown && lastCell && !parts.pointer.m_strFindMunicipality.empty() &&
               Surrick().OnCitySurfaceSearch.fn))
             return;
-        const std::string text = word + "/" + doc.layerChoice.m_strLayerPrefFlags;
-        const int labelFlag = alt ? doc.spec.m_nCityNameEnclave : (doc.spec.m_nCityNameZoom == 1 && frame == 3 ? 1 : 0);
+        const std::string text = word + "/" + parts.layerChoice.m_strLayerPrefFlags;
+        const int labelFlag =
+            alt ? parts.spec.m_nCityNameEnclave : (parts.spec.m_nCityNameZoom == 1 && frame == 3 ? 1 : 0);
         Surrick().OnCitySurfaceSearch.fn(
-            &dc, 5, extent.north, extent.west, extent.south, extent.east, 1, 2, doc.position.m_nWhiteMapFrame, 1, frame,
-            r.m_settings.mapFigure == 0 ? 1 : 0, labelFlag, static_cast<float>(ox), static_cast<float>(oy), sx, sy,
-            text, cellMesh, draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], doc.folders.m_strAppDir,
-            doc.folders.m_strCityBorderDir, doc.pointer.m_strFindMunicipality);
+            &dc, 5, extent.north, extent.west, extent.south, extent.east, 1, 2, parts.position.m_nWhiteMapFrame, 1,
+            frame, r.settings.mapFigure == 0 ? 1 : 0, labelFlag, static_cast<float>(ox), static_cast<float>(oy), sx, sy,
+            text, cellMesh, draw.m_astrBlockMeshCode[4], draw.m_astrBlockMeshCode[12], parts.folders.m_strAppDir,
+            parts.folders.m_strCityBorderDir, parts.pointer.m_strFindMunicipality);
     }
 
     // 11.4 Prefecture borders.
     void DrawPrefectureBorders()
     {
-        if (!(doc.spec.m_nPrefBorder == 1 && lastCell && Dovanne().OnWholePrfctrLine.fn))
+        if (!(parts.spec.m_nPrefBorder == 1 && lastCell && Dovanne().OnWholePrfctrLine.fn))
             return;
-        std::string colour = doc.spec.m_strPrefBorderColour;
-        if (r.m_settings.mapFigure == 1 && colour == "RED")
+        std::string colour = parts.spec.m_strPrefBorderColour;
+        if (r.settings.mapFigure == 1 && colour == "RED")
             colour = "WHITE";
-        Dovanne().OnWholePrfctrLine.fn(&dc, frame, doc.position.m_nMapMode, baseWest, baseSouth, ox, oy, baseEast,
-                                       baseNorth, doc.spec.m_nSubprefBorder, scaleX, scaleY, colour,
-                                       doc.folders.m_strCoastDir);
+        Dovanne().OnWholePrfctrLine.fn(&dc, frame, parts.position.m_nMapMode, baseWest, baseSouth, ox, oy, baseEast,
+                                       baseNorth, parts.spec.m_nSubprefBorder, scaleX, scaleY, colour,
+                                       parts.folders.m_strCoastDir);
     }
 
     // 11.6 The overlays' extent: the sheet, the whole block at its last cell, or the range.
@@ -428,24 +436,24 @@ private:
         if (!OverlayExtent(overlay))
             return;
         DrawLakes(overlay);
-        if (r.m_settings.submarineLayer != 0 && frame != 3)
+        if (r.settings.submarineLayer != 0 && frame != 3)
             DrawSubmarineLayer(overlay);
         // 11.8 The Far East coast.
         if (overlay.west < 446400 || overlay.north > 154800 || (overlay.west < 468000 && overlay.north > 122400))
             r.DrawForeEastCoast(static_cast<float>(ox), static_cast<float>(oy), sx, sy, overlay.west, overlay.south,
-                                overlay.east, overlay.north, doc.folders.m_strCoastDir);
+                                overlay.east, overlay.north, parts.folders.m_strCoastDir);
     }
 
     // 11.7 Lakes and reservoirs.
     void DrawLakes(const Extent& overlay)
     {
-        const int lakeStyle = r.m_settings.lake + (doc.seismic.m_bSeismicLayer != 0 ? 10 : 0);
+        const int lakeStyle = r.settings.lake + (parts.seismic.m_bSeismicLayer != 0 ? 10 : 0);
         for (int pass = 0; pass < 2; ++pass) {
-            const int on = pass == 0 ? r.m_settings.lake : doc.spec.m_nReservoir;
+            const int on = pass == 0 ? r.settings.lake : parts.spec.m_nReservoir;
             if (on != 0 && Dovanne().OnLakeDraw.fn)
-                Dovanne().OnLakeDraw.fn(&dc, doc.folders.m_strCoastDir, lakeStyle, static_cast<float>(ox),
+                Dovanne().OnLakeDraw.fn(&dc, parts.folders.m_strCoastDir, lakeStyle, static_cast<float>(ox),
                                         static_cast<float>(oy), sx, sy, overlay.east, overlay.north, overlay.west,
-                                        overlay.south, pass, static_cast<int>(doc.colours.m_crLakeColour));
+                                        overlay.south, pass, static_cast<int>(parts.colours.m_crLakeColour));
         }
     }
 
@@ -453,33 +461,33 @@ private:
     void DrawSubmarineLayer(const Extent& overlay)
     {
         dc.SelectObject(keptBrush);
-        const std::string& dir = doc.folders.m_strSubmarineDir;
+        const std::string& dir = parts.folders.m_strSubmarineDir;
         const std::string code = draw.m_astrBlockMeshCode[swIndex];
         const int cyan = static_cast<int>(vd::RGB(0, 255, 255));
         const float fx = static_cast<float>(ox);
         const float fy = static_cast<float>(oy);
-        const int setting = doc.depth.m_anSubmarineSetting[0];
-        if (setting == 0 && doc.depth.m_anSubmarineSetting[1] != 0) {
+        const int setting = parts.depth.m_anSubmarineSetting[0];
+        if (setting == 0 && parts.depth.m_anSubmarineSetting[1] != 0) {
             if (Ombrisk().OnSubmarineTpgraphyRelief.fn)
-                Ombrisk().OnSubmarineTpgraphyRelief.fn(&dc, dir, code, r.m_nClientHeight, r.m_nClientWidth, 0,
-                                                       doc.depth.m_anSubmarineSetting[2], fx, fy, sx, sy, overlay.east,
-                                                       overlay.north, overlay.west, overlay.south, n, 0);
+                Ombrisk().OnSubmarineTpgraphyRelief.fn(&dc, dir, code, r.clientHeight, r.clientWidth, 0,
+                                                       parts.depth.m_anSubmarineSetting[2], fx, fy, sx, sy,
+                                                       overlay.east, overlay.north, overlay.west, overlay.south, n, 0);
         } else if (setting == 0) {
             if (Ombrisk().OnSubmarineTpgraphyMesh.fn)
-                Ombrisk().OnSubmarineTpgraphyMesh.fn(&dc, dir, code, r.m_nClientHeight, r.m_nClientWidth, 0,
-                                                     doc.depth.m_anSubmarineSetting[2], fx, fy, sx, sy, overlay.east,
+                Ombrisk().OnSubmarineTpgraphyMesh.fn(&dc, dir, code, r.clientHeight, r.clientWidth, 0,
+                                                     parts.depth.m_anSubmarineSetting[2], fx, fy, sx, sy, overlay.east,
                                                      overlay.north, overlay.west, overlay.south, n, cyan);
         } else if (setting == 1) {
             if (Ombrisk().OnSubmarineContour.fn)
-                Ombrisk().OnSubmarineContour.fn(&dc, dir, code, r.m_nClientHeight, r.m_nClientWidth, 1, 1, 0, fx, fy, sx, sy,
-                                      overlay.east, overlay.north, overlay.west, overlay.south, n, cyan);
+                Ombrisk().OnSubmarineContour.fn(&dc, dir, code, r.clientHeight, r.clientWidth, 1, 1, 0, fx, fy, sx, sy,
+                                                overlay.east, overlay.north, overlay.west, overlay.south, n, cyan);
         } else if (setting == 2 || setting == 3) {
             if (Ombrisk().OnSubmarineData.fn)
-                Ombrisk().OnSubmarineData.fn(&dc, dir, code, r.m_nClientHeight, setting, fx, fy, sx, sy, overlay.east,
-                                   overlay.north, overlay.west, overlay.south, n);
+                Ombrisk().OnSubmarineData.fn(&dc, dir, code, r.clientHeight, setting, fx, fy, sx, sy, overlay.east,
+                                             overlay.north, overlay.west, overlay.south, n);
         }
-        if (r.m_nLegendFlag == 1 && Ombrisk().OnSubmarineLegned.fn)
-            Ombrisk().OnSubmarineLegned.fn(&dc, setting, 4000, r.m_nClientWidth, doc.depth.m_anSubmarineSetting[1],
+        if (r.legendFlag == 1 && Ombrisk().OnSubmarineLegned.fn)
+            Ombrisk().OnSubmarineLegned.fn(&dc, setting, 4000, r.clientWidth, parts.depth.m_anSubmarineSetting[1],
                                            cyan);
     }
 
@@ -498,26 +506,26 @@ private:
     void DrawOutline()
     {
         const double metresEw =
-            Dovanne().OnUnitLength.fn ? Dovanne().OnUnitLength.fn("ew", doc.position.m_astrMapEntry[2]) : 0.0;
+            Dovanne().OnUnitLength.fn ? Dovanne().OnUnitLength.fn("ew", parts.position.m_astrMapEntry[2]) : 0.0;
         if (frame == 1) {
-            if (doc.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
+            if (parts.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
                 Dovanne().OnScaleX.fn(&dc, 1, scaleX, ox + Trunc(SheetSpan(1, scaleX)),
-                                      oy + Trunc(SheetSpan(1, scaleY)), doc.position.m_astrMapEntry[2],
-                                      static_cast<float>(metresEw), r.m_settings.mapFigure);
+                                      oy + Trunc(SheetSpan(1, scaleY)), parts.position.m_astrMapEntry[2],
+                                      static_cast<float>(metresEw), r.settings.mapFigure);
         } else if (frame == 2 && lastCell) {
             r.DrawFrameRect(ox, oy, right, bottom);
-            if (doc.spec.m_nMapBoundary == 1)
+            if (parts.spec.m_nMapBoundary == 1)
                 DrawSheetBoundaries();
-            if (doc.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
-                Dovanne().OnScaleX.fn(&dc, 3, scaleX, right, bottom, doc.position.m_astrMapEntry[2],
-                                      static_cast<float>(metresEw), r.m_settings.mapFigure);
+            if (parts.spec.m_nScaleBar == 1 && Dovanne().OnScaleX.fn)
+                Dovanne().OnScaleX.fn(&dc, 3, scaleX, right, bottom, parts.position.m_astrMapEntry[2],
+                                      static_cast<float>(metresEw), r.settings.mapFigure);
         }
     }
 
     // The lines between the sheets of a block.
     void DrawSheetBoundaries()
     {
-        dc.SelectObject(r.m_aPen[r.m_settings.mapFigure != 0 ? 0 : 17]);
+        dc.SelectObject(r.pens[r.settings.mapFigure != 0 ? 0 : 17]);
         for (int j = 1; j < n; ++j) {
             const int x = ox + Trunc(SheetSpan(j, scaleX));
             const int y = oy + Trunc(SheetSpan(j, scaleY));
@@ -530,9 +538,9 @@ private:
     // 13. Site names.
     void DrawSiteNames()
     {
-        if ((doc.spec.m_nSiteNameDisplay != -1 || draw.m_nPointDrawKind != 1) &&
-            !doc.environment.m_strSiteNameFile.empty())
-            r.DrawSheetPoints(doc.environment.m_strSiteNameFile, draw.m_nPointDrawKind, scaleX, scaleY,
+        if ((parts.spec.m_nSiteNameDisplay != -1 || draw.m_nPointDrawKind != 1) &&
+            !parts.environment.m_strSiteNameFile.empty())
+            r.DrawSheetPoints(parts.environment.m_strSiteNameFile, draw.m_nPointDrawKind, scaleX, scaleY,
                               frame == 2 ? cellLeft : ox, frame == 2 ? cellTop : oy, cellWest, cellSouth, part,
                               pointsOnly, static_cast<float>(n), cellIndex);
     }
@@ -540,16 +548,16 @@ private:
     // 14. The figure, the point drawing kind and the tools put back.
     void Finish()
     {
-        r.m_settings.mapFigure = figureKept;
-        if (r.m_settings.mapFigure == 1)
+        r.settings.mapFigure = figureKept;
+        if (r.settings.mapFigure == 1)
             dc.SetBkMode(vd::OPAQUE);
         draw.m_nPointDrawKind = drawKind;
         dc.SelectObject(keptPen);
         dc.SelectObject(keptBrush);
     }
 
-    CMapRenderer& r;
-    const CVeldoranDoc& doc;
+    SheetMapDrawing& r;
+    const SheetMapParts& parts;
     SheetDrawState& draw;
     vd::Dc& dc;
     const bool alt;
@@ -599,12 +607,7 @@ private:
 
 } // namespace
 
-void CMapRenderer::DrawSheetBlock(int cell, int part, int pointsOnly, int overlayOnly)
+void SheetMapDrawing::DrawSheetBlock(bool alt, int cell, int part, int pointsOnly, int overlayOnly)
 {
-    SheetBlockCell(*this, false, cell, part, pointsOnly, overlayOnly).Draw();
-}
-
-void CMapRenderer::DrawSheetBlockAlt(int cell, int part, int pointsOnly, int overlayOnly)
-{
-    SheetBlockCell(*this, true, cell, part, pointsOnly, overlayOnly).Draw();
+    SheetBlockCell(*this, alt, cell, part, pointsOnly, overlayOnly).Draw();
 }

@@ -1,6 +1,6 @@
 // The site names of one cell of the sheet map, or (in the overlay pass) the registered points of
 // the data file with the hit list the mouse reads; and the found place with its red box.
-#include "view/renderer/MapRenderer.h"
+#include "view/sheetmap/SheetMapDrawing.h"
 
 #include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
@@ -72,18 +72,19 @@ constexpr int kSecondLine = 5;
 // One call drawn, step by step; the members carry what the steps work out for the later ones.
 class SheetPointsDrawing {
 public:
-    SheetPointsDrawing(CMapRenderer& r, const std::string& file, int drawKind, float scaleX, float scaleY, int cellLeft,
-                       int cellTop, int cellWestSec, int cellSouthSec, int part, int pointsOnly, float n, int cellIndex)
-        : r(r), doc(*r.m_pDoc), draw(*r.m_pDraw), dc(*r.m_pDC), file(file), drawKind(drawKind), scaleX(scaleX),
-          scaleY(scaleY), cellLeft(cellLeft), cellTop(cellTop), cellWestSec(cellWestSec), cellSouthSec(cellSouthSec),
-          part(part), pointsOnly(pointsOnly), n(n), cellIndex(cellIndex)
+    SheetPointsDrawing(SheetMapDrawing& r, const std::string& file, int drawKind, float scaleX, float scaleY,
+                       int cellLeft, int cellTop, int cellWestSec, int cellSouthSec, int part, int pointsOnly, float n,
+                       int cellIndex)
+        : r(r), doc(r.doc), draw(r.draw), dc(r.dc), file(file), drawKind(drawKind), scaleX(scaleX), scaleY(scaleY),
+          cellLeft(cellLeft), cellTop(cellTop), cellWestSec(cellWestSec), cellSouthSec(cellSouthSec), part(part),
+          pointsOnly(pointsOnly), n(n), cellIndex(cellIndex)
     {
     }
 
     void Draw()
     {
-        keptPen = dc.SelectObject(r.m_aPen[2]);
-        keptBrush = dc.SelectObject(r.m_aBrush[2]);
+        keptPen = dc.SelectObject(r.pens[2]);
+        keptBrush = dc.SelectObject(r.brushes[2]);
         frame = doc.position.m_nMapFrame;
         if (frame == 2 && !PlaceOnBlock()) {
             RestoreTools();
@@ -93,7 +94,7 @@ public:
                            doc.position.m_nRangeSouthSec, doc.position.m_nRangeEastSec);
         LayOutLabels();
         // Registered points come from this step's data file (the common area's while it is overlaid).
-        doc.LoadVisibleRecords(draw, drawKind == 6 ? r.m_settings.dataFile : file, draw.m_strFrameWest,
+        doc.LoadVisibleRecords(draw, drawKind == 6 ? r.settings.dataFile : file, draw.m_strFrameWest,
                                draw.m_strFrameSouth, draw.m_strFrameEast, draw.m_strFrameNorth, drawKind);
         vd::Font labelFont;
         labelFont.CreateFont(layout.font.height, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET, 4,
@@ -102,7 +103,7 @@ public:
         const vd::Font keptFont = dc.SelectObject(labelFont);
         draw.m_fPointScaleX = scaleX;
         draw.m_fPointScaleY = scaleY;
-        if (r.m_settings.mapFigure == 1)
+        if (r.settings.mapFigure == 1)
             dc.SetBkMode(vd::TRANSPARENT);
         records = RecordCount();
         if (pointsOnly == 0)
@@ -132,8 +133,8 @@ private:
         const int k = doc.position.m_nMapMode == 25 ? 2 : doc.position.m_nMapMode == 49 ? 3 : 1;
         const int south0 = DmsToSeconds(draw.m_astrSheetPosition[2]);
         const int west0 = DmsToSeconds(draw.m_astrSheetPosition[3]);
-        cellLeft = r.m_nOriginX;
-        cellTop = r.m_nOriginY;
+        cellLeft = r.originX;
+        cellTop = r.originY;
         cellWestSec = west0 - k * kMeshWidthSeconds;
         cellSouthSec = south0 + (k - 2) * kMeshHeightSeconds; // the block's north edge less 7200 seconds
         return true;
@@ -147,14 +148,14 @@ private:
         if (frame == 3 && draw.m_nPointDrawKind == 6)
             layout.symbolSize = doc.spec.m_nSymbolSize + 1;
         layout.font = FontFor(doc.spec.m_nPlaceNameFontHeight, frame);
-        const bool twoLines = r.m_settings.pointLabel == 3;
-        if (r.m_nLabelPlacement == 2) {
+        const bool twoLines = r.settings.pointLabel == 3;
+        if (r.labelPlacement == 2) {
             layout.offsetX = -20;
             if (frame == 2)
                 layout.offsetY = twoLines ? -16 : -9;
             else
                 layout.offsetY = twoLines ? -20 : -11;
-        } else if (r.m_nLabelPlacement == 3) {
+        } else if (r.labelPlacement == 3) {
             layout.offsetX = -20;
             layout.offsetY = frame == 2 && !twoLines ? 12 : 14;
         }
@@ -177,8 +178,8 @@ private:
     // The density of the names: the setting, or worked out from the names the filter admits.
     void SetDensity()
     {
-        if (r.m_nPointDisplaySetting != 14) {
-            draw.m_nPointLevel = r.m_nPointDisplaySetting;
+        if (r.pointDisplaySetting != 14) {
+            draw.m_nPointLevel = r.pointDisplaySetting;
             return;
         }
         draw.m_nPointLevel = 0;
@@ -221,8 +222,8 @@ private:
         if (drawKind == 1)
             draw.m_nPlaceNameInMap = tipIndex;
         if (part == -1) {
-            r.m_nPointCount = std::min(r.m_nPointCount + records, kListSize - 1);
-            draw.m_astrHitRecord[r.m_nPointCount] = kListEnd;
+            r.pointCount = std::min(r.pointCount + records, kListSize - 1);
+            draw.m_astrHitRecord[r.pointCount] = kListEnd;
         }
     }
 
@@ -234,8 +235,8 @@ private:
             return;
         }
         const std::string name = draw.m_strPlacedTitle;
-        if (r.m_nMarkStyle < 4)
-            r.DrawPointMark(x, y, layout.symbolSize, PlaceNameKind(name));
+        if (r.marks.markStyle < 4)
+            DrawPointMark(r.dc, r.marks, x, y, layout.symbolSize, PlaceNameKind(name));
         std::string tip;
         if (!value.empty())
             tip = "/" + value;
@@ -252,29 +253,29 @@ private:
     void DrawRegisteredPoint(const std::string& record, int elevation, const std::string& value, int x, int y, int i)
     {
         const int kind = GetFileKind(record);
-        const int previousStyle = r.m_nMarkStyle;
+        const int previousStyle = r.marks.markStyle;
         // Tallies: text, other items, albums, web pages.
         if (kind == 8) {
-            r.m_nMarkStyle = 8;
+            r.marks.markStyle = 8;
             ++draw.m_anKindTally[2];
         } else if (kind == 9) {
-            r.m_nMarkStyle = 4;
+            r.marks.markStyle = 4;
             if (record.find(":\\") != std::string::npos)
                 ++draw.m_anKindTally[0];
             if (record.find("@:") != std::string::npos)
                 ++draw.m_anKindTally[0];
         } else if (kind == 10) {
-            r.m_nMarkStyle = 10;
+            r.marks.markStyle = 10;
             ++draw.m_anKindTally[3];
         } else {
-            r.m_nMarkStyle = 6;
+            r.marks.markStyle = 6;
             ++draw.m_anKindTally[1];
         }
         ElevationLabel(elevation, value, x, y);
-        if (r.m_nMarkStyle == 6)
-            r.m_nMarkStyle = previousStyle;
+        if (r.marks.markStyle == 6)
+            r.marks.markStyle = previousStyle;
         // The hit list keeps room for its end mark at 4999.
-        const int at = r.m_nPointCount + i;
+        const int at = r.pointCount + i;
         if (part == -1 && at < kListSize - 1) {
             draw.m_astrHitRecord[at] = record;
             draw.m_anHitX[at] = static_cast<std::int16_t>(x);
@@ -286,29 +287,29 @@ private:
     void DrawFoundPlace()
     {
         const std::string& place = doc.pointer.m_strFindPlace;
-        if (place.empty() || r.m_bFoundPlaceDrawn)
+        if (place.empty() || r.foundPlaceDrawn)
             return;
         const int keptKind = draw.m_nPointDrawKind;
-        const int keptLabel = r.m_settings.pointLabel;
+        const int keptLabel = r.settings.pointLabel;
         draw.m_nPointDrawKind = 1;
         draw.m_nPointLevel = 0;
-        r.m_settings.pointLabel = doc.pointer.m_nFindPlaceKind == 2 ? 1 : 3;
+        r.settings.pointLabel = doc.pointer.m_nFindPlaceKind == 2 ? 1 : 3;
         const int number = doc.ProjectRecordToSheet(draw, place, cellLeft, cellTop, cellWestSec, cellSouthSec, 0);
         const int x = draw.m_nPointX;
         const int y = draw.m_nPointY;
         const std::string value =
             draw.m_strPlacedState == vd::format("%d", number) ? std::string() : draw.m_strPlacedState;
         ElevationLabel(number, value, x, y);
-        const vd::Pen boxPen = dc.SelectObject(r.m_aPen[2]);
+        const vd::Pen boxPen = dc.SelectObject(r.pens[2]);
         const int w = std::max(vd::cp932Width(value), vd::cp932Width(draw.m_strPlacedTitle));
         r.DrawFrameRect(x - 8, y - 12, w > 6 ? x + 6 * w + 3 : x + 45, y + 15);
         dc.SelectObject(boxPen);
-        r.m_bFoundPlaceDrawn = true;
+        r.foundPlaceDrawn = true;
         draw.m_nPointDrawKind = keptKind;
-        r.m_settings.pointLabel = keptLabel;
+        r.settings.pointLabel = keptLabel;
     }
 
-    CMapRenderer& r;
+    SheetMapDrawing& r;
     const CVeldoranDoc& doc;
     SheetDrawState& draw;
     vd::Dc& dc;
@@ -333,9 +334,9 @@ private:
 
 } // namespace
 
-void CMapRenderer::DrawSheetPoints(const std::string& file, int drawKind, float scaleX, float scaleY, int cellLeft,
-                                   int cellTop, int cellWestSec, int cellSouthSec, int part, int pointsOnly, float n,
-                                   int cellIndex)
+void SheetMapDrawing::DrawSheetPoints(const std::string& file, int drawKind, float scaleX, float scaleY, int cellLeft,
+                                      int cellTop, int cellWestSec, int cellSouthSec, int part, int pointsOnly, float n,
+                                      int cellIndex)
 {
     SheetPointsDrawing(*this, file, drawKind, scaleX, scaleY, cellLeft, cellTop, cellWestSec, cellSouthSec, part,
                        pointsOnly, n, cellIndex)

@@ -27,6 +27,7 @@
 #include "view/prefmap/PrefectureStatisticsMap.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/sheetmap/IndexMapLayout.h"
+#include "view/sheetmap/SheetMap.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -155,20 +156,27 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     } else {
         const int legend = doc_.depth.m_nSubmarineLayer == 1 && doc_.IsAnyLayerSelected(2) == 1 ? 0 : 1;
         // The find-place choice is drawn on one sheet map only.
-        const auto dropFoundPlace = [this](const CMapRenderer& renderer) {
-            if (renderer.m_bFoundPlaceDrawn)
+        const auto drawSheetMap = [&](const MapDrawSettings& settings, int overlayOnly) {
+            RenderReport report;
+            RenderContext context =
+                DocumentRenderContext(dc, doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+            context.originX = kSheetMapOriginX;
+            context.originY = kSheetMapOriginY;
+            const SheetMapResult drawn = DrawSheetMap(context, {doc_, settings, overlayOnly, legend});
+            ShowRenderReport(report);
+            if (drawn.foundPlaceDrawn)
                 doc_.pointer.m_strFindPlace.clear();
+            return drawn;
         };
         {
-            CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
-            if (const std::optional<WhiteLayerResult> white = renderer.DrawSheetMap(0, legend)) {
+            const SheetMapResult drawn = drawSheetMap(MapDrawSettings::Of(doc_), 0);
+            if (const std::optional<WhiteLayerResult>& white = drawn.white) {
                 doc_.repaint.m_nWhiteLayerState = white->state;
                 doc_.repaint.m_nWhiteLayerDrawn = white->layerDrawn.value_or(doc_.repaint.m_nWhiteLayerDrawn);
                 doc_.repaint.m_nWhiteMeshDrawn = white->meshDrawn.value_or(doc_.repaint.m_nWhiteMeshDrawn);
             }
-            if (renderer.m_bTintMissing)
+            if (drawn.tintMissing)
                 WriteNoTintNotice(dc);
-            dropFoundPlace(renderer);
         }
         // The soundings write each depth file they read on the status line's band ("…を入力中");
         // once the map is whole that line is out of date, and the status line takes its place.
@@ -181,10 +189,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         if (doc_.repaint.m_nOverlayLayer != 999 && doc_.repaint.m_bOverlayOff != 1 &&
             doc_.repaint.m_bOverlayTransparent == 1) {
             // The transparent second pass: its points over the map, without tint or submarine layer.
-            CMapRenderer renderer(&dc, &doc_, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight,
-                                  MapDrawSettings::ForOverlayPass(doc_));
-            renderer.DrawSheetMap(1, legend);
-            dropFoundPlace(renderer);
+            drawSheetMap(MapDrawSettings::ForOverlayPass(doc_), 1);
         }
     }
     AfterMainMap(dc);

@@ -8,6 +8,7 @@
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/FakeLayers.h"
 #include "tests/support/TestPaths.h"
+#include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/common/RenderContext.h"
 #include "view/layers/LandLayerTable.h"
 #include "view/overview/OverviewDrawer.h"
@@ -370,8 +371,7 @@ TEST_F(LayerDispatch, WhiteSheetMapDrawsTheShownLayersInOrder)
         doc->position.m_nMapMode = mode;
         fakelayers::Log().clear();
         vd::RecordingDc dc;
-        CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-        white = renderer.DrawSheetMap(0, 0);
+        white = DrawDocumentSheetMap(dc, *doc, 1024, 768).white;
         return names();
     };
     const auto allOff = [&] {

@@ -25,13 +25,8 @@ TEST(MapRenderer, BuildsItsFixedPaletteAndDefaults)
     EXPECT_EQ(renderer.m_pDoc, doc.get());
     EXPECT_EQ(renderer.m_nClientWidth, 1024);
     EXPECT_EQ(renderer.m_nClientHeight, 768);
-    EXPECT_EQ(renderer.m_nLabelColourMode, 2);
-    EXPECT_EQ(renderer.m_nMarkStyle, 0);
-    EXPECT_EQ(renderer.m_nSelectedMarkStyle, -1);
-    EXPECT_EQ(renderer.m_nLabelPlacement, 1);
     EXPECT_EQ(renderer.m_nOriginX, 10);
     EXPECT_EQ(renderer.m_nOriginY, 30);
-    EXPECT_EQ(renderer.m_bAltLayout, 0);
 
     // A few of the table's entries, read back from the objects made.
     EXPECT_EQ(renderer.m_aBrush[1].Colour(), RGB(0, 230, 0));

@@ -7,8 +7,8 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/ui/UiScript.h"
+#include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/common/PrefectureExtents.h"
-#include "view/renderer/MapRenderer.h"
 #include "view/sheetmap/SheetBlockGeometry.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +81,7 @@ protected:
     {
         doc->position.m_nMapFrame = frame;
         doc->position.m_nMapMode = mode;
-        CMapRenderer renderer(&dc, doc.get(), width, height);
-        renderer.DrawSheetMap(0, 0);
+        DrawDocumentSheetMap(dc, *doc, width, height);
     }
 
     std::shared_ptr<vd::ui::Script> script;
@@ -254,16 +253,10 @@ TEST_F(SheetMapCalls, TheOverlayPassOfAFreeExtentDrawsItsEdgesOnTheRangeBlock)
     doc->position.m_nRangeDragRight = 400;
     doc->position.m_nRangeDragBottom = 300;
     vd::RecordingDc full;
-    {
-        CMapRenderer renderer(&full, doc.get(), 1024, 768);
-        renderer.DrawSheetMap(0, 0);
-    }
+    DrawDocumentSheetMap(full, *doc, 1024, 768);
     // The transparent second pass draws over the first: its double edge lies on the same block.
     vd::RecordingDc overlay;
-    {
-        CMapRenderer renderer(&overlay, doc.get(), 1024, 768);
-        renderer.DrawSheetMap(1, 0);
-    }
+    DrawDocumentSheetMap(overlay, *doc, 1024, 768, 1);
     const int right = 10 + doc->drawFrame.m_nMapPixelWidth;
     const int bottom = 30 + doc->drawFrame.m_nMapPixelHeight;
     const std::vector<vd::Segment> edges = {

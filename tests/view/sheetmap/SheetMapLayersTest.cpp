@@ -11,6 +11,7 @@
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Format.h"
 #include "platform/ui/UiScript.h"
+#include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/common/PrefectureExtents.h"
 #include "view/common/RenderContext.h"
 #include "view/overview/OverviewDrawer.h"
@@ -70,8 +71,7 @@ protected:
     void Draw(int legendFlag = 0)
     {
         vd::RecordingDc dc;
-        CMapRenderer renderer(&dc, doc.get(), 1024, 768);
-        renderer.DrawSheetMap(0, legendFlag);
+        DrawDocumentSheetMap(dc, *doc, 1024, 768, 0, legendFlag);
     }
 
     // The 3 x 3 block at 1024 x 768 with the logging Dovanne's ratio 1.25: 703 pixels high.

@@ -8,6 +8,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/UiScript.h"
+#include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/renderer/MapRenderer.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,7 @@ protected:
     {
         doc->position.m_nMapFrame = frame;
         doc->position.m_nMapMode = mode;
-        CMapRenderer renderer(&picture, doc.get(), kWidth, kHeight);
-        white = renderer.DrawSheetMap(0, 1);
+        white = DrawDocumentSheetMap(picture, *doc, kWidth, kHeight, 0, 1).white;
         if (const char* dir = std::getenv("VD_SHEETMAP_PICTURES"))
             picture.GetBitmap().ToDib().WriteFile(std::string(dir) + "/sheet-" + std::to_string(frame) + "-" +
                                                   std::to_string(mode) + ".bmp");

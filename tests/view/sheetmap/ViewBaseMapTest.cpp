@@ -6,7 +6,7 @@
 
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/text/Format.h"
-#include "view/renderer/MapRenderer.h"
+#include "tests/view/sheetmap/SheetMapDraw.h"
 
 #include <fstream>
 
@@ -145,9 +145,7 @@ TEST_F(BaseMapRoutines, HitListStopsWithRoomForItsEndMark)
     doc->position.m_nMapFrame = 1;
     doc->spec.m_nLinkPoint = 1;
     vd::ImageDc dc(kWidth, kHeight);
-    CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
-    renderer.DrawSheetMap(0, 0);
-    EXPECT_EQ(renderer.m_nPointCount, 4999);
+    EXPECT_EQ(DrawDocumentSheetMap(dc, *doc, kWidth, kHeight).pointCount, 4999);
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[4999], "999");
     EXPECT_FALSE(doc->drawFrame.m_astrHitRecord[4998].empty());
     EXPECT_EQ(doc->drawFrame.m_astrHitRecord[2999].substr(0, 6), "p2999 ") << "the common area's points come first";
@@ -169,8 +167,7 @@ TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
     doc->position.m_nMapFrame = 1;
     doc->spec.m_anPlaceNameKind[0] = 1;
     vd::ImageDc dc(kWidth, kHeight);
-    CMapRenderer renderer(&dc, doc.get(), kWidth, kHeight);
-    renderer.DrawSheetMap(0, 0);
+    DrawDocumentSheetMap(dc, *doc, kWidth, kHeight);
     EXPECT_EQ(doc->drawFrame.m_nPointLevel, 1);
     EXPECT_GT(doc->drawFrame.m_nSiteNameTipCount, 0);
     EXPECT_LE(doc->drawFrame.m_nSiteNameTipCount, 60);
