@@ -16,12 +16,8 @@ struct AppFolders {
     std::string m_strCoastlineDir;
     std::string m_strCoastDir;
     std::string m_strSheetIndexFile; // the 1:200,000 sheet index
-
-    // An "@:" path below the application folder: what follows the first colon is appended to
-    // the folder. A path without a colon is returned as it is.
-    std::string ExpandAppPath(const std::string& path) const
-    {
-        const std::size_t colon = path.find(':');
-        return colon == std::string::npos ? path : m_strAppDir + path.substr(colon + 1);
-    }
 };
+
+// A path with a drive or "@:" before its first colon: what follows the colon, under the
+// application folder; a path without a colon as it is.
+std::string ExpandAppPath(const AppFolders& folders, const std::string& path);

@@ -1,13 +1,21 @@
-// Showing a text file in TOVENDLG's text dialog.
+// Showing a text file in TOVENDLG's text dialog, and the "@:" paths below the application folder.
 #include "app/document/FileExists.h"
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/TovendlgExports.h"
+
+std::string ExpandAppPath(const AppFolders& folders, const std::string& path)
+{
+    const std::size_t colon = path.find(':');
+    if (colon == std::string::npos)
+        return path;
+    return folders.m_strAppDir + path.substr(colon + 1);
+}
 
 void CVeldoranDoc::ShowTextFile()
 {
     std::string file = entry.m_strEntryParam;
     if (file.find("@:") != std::string::npos)
-        file = folders.ExpandAppPath(file);
+        file = ExpandAppPath(folders, file);
     OnTextDisplayDaialog_fn* show = Tovendlg().OnTextDisplayDaialog.fn;
     if (!show || FileExists(file) != 1)
         return;

@@ -1,7 +1,7 @@
 // Fuzz target: the menu list files (MAPFILE.DAT, GUIDEMAP.DAT, MENUFILE.DAT), read as the menus
 // of the two menu bars read them.
 #include "fuzz/support/FuzzInputFile.h"
-#include "view/menubars/MenuListFiles.h"
+#include "view/menus/MenuListFiles.h"
 
 #include <cstddef>
 #include <cstdint>

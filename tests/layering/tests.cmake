@@ -19,6 +19,16 @@ set_tests_properties(Layering.TheCheckRefusesOneLibraryIncludingAnother PROPERTI
   PASS_REGULAR_EXPRESSION "seismic/SeismicLayer.cpp:2: includes layers/render/LayerRenderer.h, a header of another run-time library"
   FAIL_REGULAR_EXPRESSION "geology/")
 
+# Inside the view no two folders include each other's headers, directly or round a longer loop;
+# the check itself is checked on a small tree where the pages and the navigation do.
+add_test(NAME Layering.NoIncludeCircleBetweenViewFolders
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/view-include-circles.sh ${PROJECT_SOURCE_DIR})
+add_test(NAME Layering.TheCircleCheckRefusesPagesAndNavigationIncludingEachOther
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/view-include-circles.sh ${CMAKE_CURRENT_LIST_DIR}/viewcircle)
+set_tests_properties(Layering.TheCircleCheckRefusesPagesAndNavigationIncludingEachOther PROPERTIES
+  PASS_REGULAR_EXPRESSION "circle 1: 2 folders: view/navigation view/pages"
+  FAIL_REGULAR_EXPRESSION "view/common")
+
 # The same direction among the targets: nothing below the view links it or the program above it.
 foreach(lower IN ITEMS veldoran-app contracts-bindings graphics meshcode basemap-projection basemap-files
                        basemap-sheetindex pelmora surrick dovanne tovendlg halvette ombrisk

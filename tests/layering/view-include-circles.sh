@@ -2,8 +2,9 @@
 # Prints the include circles of view/ between its folders: the strongly connected components
 # (Tarjan) of the graph whose units are the folders of view/ and whose edges are the #include
 # lines of view/**/*.{h,cpp} naming a header in another folder of view/. For each circle: its
-# folders, then every edge inside it with the files that make it. Prints "no circle" when there is
-# none. A reading aid, not a check: it always exits 0 on a readable tree.
+# folders, then every edge inside it with the files that make it. Prints "no circle" and exits 0
+# when there is none, else exits 1: the layering tests run it on the tree, so that a new circle
+# fails.
 # Usage: view-include-circles.sh [source-root]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
@@ -71,4 +72,5 @@ for number, circle in enumerate(sorted(circles), 1):
                 print(f"  {source} -> {target}")
                 for line in edges[source][target]:
                     print(f"    {line}")
+sys.exit(1 if circles else 0)
 PY

@@ -381,7 +381,7 @@ void WalkRun::checkPageButtons(const std::string& what)
     const bool otherPage = title.starts_with("水深ﾃﾞｰﾀ中間ファイル") || title == "登録データ分布図";
     // The text page counts as shown while the view holds the text it drew (another screen drawn
     // since lets it go).
-    const bool textShown = program_->view && !program_->view->Pages().m_strShownText.empty();
+    const bool textShown = program_->view && !program_->view->Pages().ShownText().empty();
     if (shown == 20 && !otherPage && textShown) {
         screen = "the text page";
         allowed = {"地図", "↑", "↓"};

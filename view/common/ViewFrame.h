@@ -12,7 +12,6 @@
 class CVeldoranDoc;
 class CDlgFindPlace;
 class CDlgSheetSelect;
-class ViewBaseMap;
 class ViewNavigation;
 class ViewPages;
 struct ViewState;
@@ -38,7 +37,6 @@ public:
     // The pieces the others call, and the modeless dialogs (alive as long as the view).
     virtual ViewNavigation& Navigation() = 0;
     virtual ViewPages& Pages() = 0;
-    virtual ViewBaseMap& BaseMap() = 0;
     virtual CDlgFindPlace& FindPlaceDialog() = 0;
     virtual CDlgSheetSelect& SheetDialog() = 0;
 

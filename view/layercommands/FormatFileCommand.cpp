@@ -4,9 +4,9 @@
 #include "contracts/bindings/PelmoraExports.h"
 #include "contracts/pelmora.h"
 #include "platform/text/Format.h"
+#include "view/common/LandLayerRowFlags.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
-#include "view/layers/LandLayerTable.h"
 
 std::string FormatFlagString(const CVeldoranDoc& doc)
 {

@@ -10,8 +10,8 @@
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
-#include "view/menubars/MenuListFiles.h"
 #include "view/menus/ItemMenuEntries.h"
+#include "view/menus/MenuListFiles.h"
 #include "view/menus/MenuSlideShow.h"
 #include "view/navigation/ViewNavigation.h"
 

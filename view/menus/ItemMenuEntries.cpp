@@ -84,15 +84,12 @@ void ShowPictureDialog(ViewFrame& view, const std::string& path, const std::stri
     if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {
         word = wide ? "VELDORAN_UP" : "SMALL";
         ViewPages& pages = view.Pages();
-        const int offset = pages.m_nPicOffsetX;
-        if (wide)
-            pages.m_nPicOffsetX = kCaptionOffsetBesidePicture;
+        const int offset = wide ? kCaptionOffsetBesidePicture : pages.PictureOffsetX();
         if (vd::ClientDc window = view.Window().GetDC())
-            pages.DrawCaptionBox(*window, doc.entry.m_strEntryParam);
-        pages.m_nPicOffsetX = offset;
+            pages.DrawCaptionBoxAt(*window, doc.entry.m_strEntryParam, offset);
     }
     const std::string mode = parameter.empty() ? word : parameter + "$" + word;
-    std::string file = path.find("@:") != std::string::npos ? doc.folders.ExpandAppPath(path) : path;
+    std::string file = path.find("@:") != std::string::npos ? ExpandAppPath(doc.folders, path) : path;
     file = vd::toLowerAscii(file);
     if (FileExists(file) == -1)
         return;

@@ -7,7 +7,7 @@
 #include "platform/text/Numbers.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
-#include "view/menubars/MenuListFiles.h"
+#include "view/menus/MenuListFiles.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
 
@@ -56,8 +56,7 @@ void OnMenuBarSlideShow(ViewFrame& view)
         settings(doc.folders.m_strAppDir, view.State().m_strPlayMode, view.State().m_nPageInterval);
     if (answer.empty())
         return;
-    view.Pages().m_nPicOffsetX = 0;
-    view.Pages().m_nPicOffsetY = 0;
+    view.Pages().SetPictureOffset(0, 0);
     std::array<int, kAnswerFields> fields{};
     std::size_t start = 0;
     for (int& field : fields) {
@@ -75,11 +74,11 @@ void OnMenuBarSlideShow(ViewFrame& view)
     doc.environment.m_nPicturePosition = 1;
     doc.pointer.m_nMouseMode = kSlideShowMouseMode;
     view.State().m_nPageIndex = 0;
-    view.Pages().m_nTextPage = 0;
+    view.Pages().SetTextPage(0);
     std::array<int, 8> chosen{};
     std::copy(fields.begin(), fields.begin() + 8, chosen.begin());
     view.Pages().SetAlbumPages(MenuSlideShowPages(doc.folders.m_strAppDir + "SOURCE\\MENUFILE.DAT", chosen));
-    if (view.Pages().m_astrAlbumPage.empty())
+    if (view.Pages().AlbumPageCount() == 0)
         return;
     doc.repaint.m_bMapOnScreen = 0;
     doc.repaint.m_nMapDisplayMode = map_display::kAlbum;

@@ -5,6 +5,7 @@
 // built, and the repaint and the pieces that put up or take away buttons call it directly.
 #include "platform/ui/Geometry.h"
 #include "view/common/DrawnPositions.h"
+#include "view/pages/PageControls.h"
 
 #include <array>
 #include <initializer_list>
@@ -31,7 +32,7 @@ inline constexpr unsigned WM_RELEASEVIEWCONTROLS = 0x0400 + 6;
 // The command id of a button kind, or 0 for a kind without one.
 int ViewButtonCommandId(int kind);
 
-class ViewNavigation {
+class ViewNavigation final : public PageControls {
 public:
     explicit ViewNavigation(ViewFrame& view);
     ~ViewNavigation();
@@ -39,25 +40,25 @@ public:
     ViewNavigation& operator=(const ViewNavigation&) = delete;
 
     // Buttons (ViewButtons.cpp).
-    void SetViewButton(int kind, const std::string& caption, int a, int b, int c, int d);
+    void SetViewButton(int kind, const std::string& caption, int a, int b, int c, int d) override;
     void SetNumberedButton(int number, const std::string& caption, int x, int y, int w, int h);
     // A numbered button at exactly this rectangle.
     void SetNumberedButtonAt(int number, const std::string& caption, const vd::ui::Rect& rect);
-    void AddViewButtons(int group);
-    void RemoveViewButtons(int group);
+    void AddViewButtons(int group) override;
+    void RemoveViewButtons(int group) override;
     // The button of a kind or number, created or not (null for a kind without a command).
     vd::Button* ViewButton(int kind) const;
     // True while a numbered button or a kind button other than these is shown: the buttons of
     // another screen are still there.
-    bool ShowsButtonsBesides(std::initializer_list<int> kinds) const;
+    bool ShowsButtonsBesides(std::initializer_list<int> kinds) const override;
     vd::Button* NumberedButton(int number) const;
     // The client rectangles of the buttons shown that reach into the rows top to bottom, from
     // the leftmost.
-    std::vector<vd::ui::Rect> ShownButtonsOnRows(int top, int bottom) const;
+    std::vector<vd::ui::Rect> ShownButtonsOnRows(int top, int bottom) const override;
 
     // The page scroll bar (PageScrollBar.cpp).
-    void CreatePageScrollBar(int left, int top, int right, int bottom);
-    void ResetPageScrollBar();
+    void CreatePageScrollBar(int left, int top, int right, int bottom) override;
+    void ResetPageScrollBar() override;
     void OnVScroll(int code, int pos);
     vd::ScrollBar* PageScrollBar() const { return m_pPageScrollBar.get(); }
 

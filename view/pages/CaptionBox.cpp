@@ -2,9 +2,10 @@
 // raised edge, on a margin of the page background.
 #include "view/pages/ViewPages.h"
 
+#include "app/document/CurrentEntry.h"
 #include "app/document/EntryTextPage.h"
 #include "app/document/TextFilePieces.h"
-#include "app/document/VeldoranDoc.h"
+#include "app/settings/EnvironmentSettings.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Cp932.h"
 #include "view/common/ViewFrame.h"
@@ -20,9 +21,11 @@ constexpr int kBoxWidth = 650;
 
 } // namespace
 
-int ViewPages::DrawCaptionBox(vd::Dc& dc, const std::string& file)
+int ViewPages::DrawCaptionBox(vd::Dc& dc, const std::string& file) { return DrawCaptionBoxAt(dc, file, m_nPicOffsetX); }
+
+int ViewPages::DrawCaptionBoxAt(vd::Dc& dc, const std::string& file, int offsetX)
 {
-    CVeldoranDoc& doc = m_doc;
+    const PageDocumentParts& doc = m_doc;
     const auto read = ReadTextFilePieces(PageFilePath(file), kCaptionLineBytes, kCaptionLines);
     if (!read)
         return 0;
@@ -45,7 +48,7 @@ int ViewPages::DrawCaptionBox(vd::Dc& dc, const std::string& file)
     int top = m_view.Window().GetClientRect().bottom > 711 ? 589 : 579;
     if (doc.entry.m_nFileKind >= 0 && doc.entry.m_nFileKind <= 4)
         top -= 20;
-    const int left = m_nPicOffsetX + 15;
+    const int left = offsetX + 15;
     const vd::Rect box{left, top, left + kBoxWidth, top + 6 + kLineGap * kCaptionLines + 6};
     if (doc.environment.m_nPicturePosition != 1)
         dc.FillRect(vd::Rect{box.left - 8, box.top - 7, box.right + 8, box.bottom + 7}, m_brushPage);
@@ -55,7 +58,7 @@ int ViewPages::DrawCaptionBox(vd::Dc& dc, const std::string& file)
     const int oldMode = dc.SetBkMode(vd::TRANSPARENT);
     const vd::COLORREF oldColour = dc.SetTextColor(vd::RGB(0, 0, 0));
     for (std::size_t n = 0; n < lines.size(); ++n)
-        dc.TextOut(m_nPicOffsetX + 22, top + 6 + kLineGap * int(n), lines[n]);
+        dc.TextOut(offsetX + 22, top + 6 + kLineGap * int(n), lines[n]);
     dc.SetTextColor(oldColour);
     dc.SetBkMode(oldMode);
     dc.SelectObject(oldFont);

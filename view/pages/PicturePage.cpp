@@ -4,16 +4,19 @@
 // plays (m_nPictureFit 1), else shown in part with the page scroll bar beside it.
 #include "view/pages/ViewPages.h"
 
+#include "app/document/AppFolders.h"
+#include "app/document/CurrentEntry.h"
 #include "app/document/EntryPicture.h"
 #include "app/document/FileExists.h"
-#include "app/document/VeldoranDoc.h"
+#include "app/document/RepaintState.h"
+#include "app/settings/EnvironmentSettings.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/ui/WaitCursor.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
-#include "view/navigation/ViewNavigation.h"
 #include "view/pages/PageColours.h"
+#include "view/pages/PageControls.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,7 +27,8 @@ constexpr int kScrollBarWidth = 12;
 
 } // namespace
 
-ViewPages::ViewPages(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument()), m_entry(m_doc.entry)
+ViewPages::ViewPages(ViewFrame& view, PageControls& controls, const PageDocumentParts& document)
+    : m_view(view), m_controls(controls), m_doc(document)
 {
     SetPictureBackground(m_doc.environment.m_nBmpBackground);
 }
@@ -34,8 +38,7 @@ ViewPages::~ViewPages() = default;
 void ViewPages::SetPictureBackground(int step)
 {
     m_brushPage.DeleteObject();
-    m_crPage = PictureBackgroundColour(step);
-    m_brushPage.CreateSolidBrush(m_crPage);
+    m_brushPage.CreateSolidBrush(PictureBackgroundColour(step));
 }
 
 std::string ViewPages::PageFilePath(const std::string& file) const
@@ -48,23 +51,23 @@ std::string ViewPages::PageFilePath(const std::string& file) const
         return file;
     if (colon + 1 >= file.size())
         return "";
-    return m_doc.folders.ExpandAppPath(file);
+    return ExpandAppPath(m_doc.folders, file);
 }
 
 bool ViewPages::LoadPicture(const std::string& path, int jpeg)
 {
     if (jpeg == 1) {
         std::optional<vd::WaitCursor> wait;
-        if (m_entry.m_nPictureFit != 1)
+        if (m_doc.entry.m_nPictureFit != 1)
             wait.emplace();
-        LoadJpegBitmap(m_entry, path);
+        LoadJpegBitmap(m_doc.entry, path);
     } else {
-        LoadBmpPicture(m_entry, path);
+        LoadBmpPicture(m_doc.entry, path);
     }
     m_pPictureDc.reset();
-    const vd::Dib& picture = m_entry.m_bmpPicture;
+    const vd::Dib& picture = m_doc.entry.m_bmpPicture;
     // A picture that failed to decode draws nothing (never the one shown before).
-    if (m_entry.m_bPictureLoaded != 1 || picture.IsNull() || picture.Width() <= 0 || picture.AbsHeight() <= 0)
+    if (m_doc.entry.m_bPictureLoaded != 1 || picture.IsNull() || picture.Width() <= 0 || picture.AbsHeight() <= 0)
         return false;
     m_nPicWidth = picture.Width();
     m_nPicHeight = picture.AbsHeight();
@@ -95,7 +98,7 @@ void ViewPages::DrawPictureFrames(vd::Dc& dc, int x, int y, int width, int botto
 
 void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
 {
-    CVeldoranDoc& doc = m_doc;
+    const PageDocumentParts& doc = m_doc;
     const std::string target = PageFilePath(doc.entry.m_strEntryTarget);
     if (doc.entry.m_nFileKind > 1)
         return;
@@ -149,14 +152,13 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
             m_view.State().m_nPagePos = 50;
         m_nPicOverflow = overflow;
         const int barLeft = x + w + 1 + m_nPicOffsetX;
-        m_view.Navigation().CreatePageScrollBar(barLeft, y + m_nPicOffsetY, barLeft + kScrollBarWidth,
-                                                bottom + m_nPicOffsetY);
+        m_controls.CreatePageScrollBar(barLeft, y + m_nPicOffsetY, barLeft + kScrollBarWidth, bottom + m_nPicOffsetY);
         dc.SetViewportOrg(origin.x, origin.y);
         ScrollPicturePage(dc, m_view.State().m_nPagePos);
         dc.OffsetViewportOrg(m_nPicOffsetX, m_nPicOffsetY);
     } else {
         m_nPicOverflow = 0;
-        m_view.Navigation().ResetPageScrollBar();
+        m_controls.ResetPageScrollBar();
         dc.BitBlt(x, y, w, h, m_pPictureDc.get(), 0, 0, vd::SRCCOPY);
     }
     dc.SetBkMode(vd::TRANSPARENT);

@@ -4,15 +4,18 @@
 // view prints, the same page in the print layout on white.
 #include "view/pages/ViewPages.h"
 
+#include "app/document/CurrentEntry.h"
 #include "app/document/FileExists.h"
-#include "app/document/VeldoranDoc.h"
+#include "app/document/MapPosition.h"
+#include "app/document/RepaintState.h"
+#include "app/settings/EnvironmentSettings.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
-#include "view/navigation/ViewNavigation.h"
 #include "view/pages/PageColours.h"
+#include "view/pages/PageControls.h"
 #include "view/pages/TextPageLayout.h"
 #include "view/pages/TextPageLines.h"
 
@@ -21,18 +24,18 @@
 
 namespace {
 
-TextCategorySettings CategorySettings(const CVeldoranDoc& doc)
+TextCategorySettings CategorySettings(const EnvironmentSettings& environment)
 {
     TextCategorySettings s;
-    s.key1 = doc.environment.m_strKey1;
-    s.key2 = doc.environment.m_strKey2;
-    s.key3 = doc.environment.m_strKey3;
-    s.category0 = doc.environment.m_strCtgry0;
-    s.category1 = doc.environment.m_strCtgry1;
-    s.category2 = doc.environment.m_strCtgry2;
-    s.category3 = doc.environment.m_strCtgry3;
+    s.key1 = environment.m_strKey1;
+    s.key2 = environment.m_strKey2;
+    s.key3 = environment.m_strKey3;
+    s.category0 = environment.m_strCtgry0;
+    s.category1 = environment.m_strCtgry1;
+    s.category2 = environment.m_strCtgry2;
+    s.category3 = environment.m_strCtgry3;
     for (int i = 0; i < 5; ++i)
-        s.keyCount[i] = doc.environment.m_anKeyCount[std::size_t(i)];
+        s.keyCount[i] = environment.m_anKeyCount[std::size_t(i)];
     return s;
 }
 
@@ -51,17 +54,17 @@ vd::Font PrintFont(const vd::LogFont& screen)
 
 void ViewPages::ShowTextPage(vd::Dc& dc)
 {
-    CVeldoranDoc& doc = m_doc;
+    const PageDocumentParts& doc = m_doc;
     // Entered anew when the text differs or another screen's buttons are still there (the same
     // text opened again from the map): the page then shows its own buttons alone.
-    const bool otherScreen = m_view.Navigation().ShowsButtonsBesides({16, 30, 31});
+    const bool otherScreen = m_controls.ShowsButtonsBesides({16, 30, 31});
     if (doc.entry.m_strEntryParam != m_strShownText || otherScreen) {
         m_nTextPage = 0;
         m_nTextPageCount = 0;
         m_nTextCategory = 0;
         // The buttons of the screen shown before; this text's count decides on its arrows.
-        m_view.Navigation().RemoveViewButtons(1);
-        m_view.Navigation().AddViewButtons(2);
+        m_controls.RemoveViewButtons(1);
+        m_controls.AddViewButtons(2);
     }
     doc.repaint.m_nSavedMapDisplayMode = doc.repaint.m_nMapDisplayMode;
     m_strShownText = doc.entry.m_strEntryParam;
@@ -90,7 +93,7 @@ int ViewPages::TextHeadingLeft(const vd::Dc& dc, const std::string& heading) con
     const int width = extent.cx;
     const int height = extent.cy;
     int left = kHeadingLeft;
-    for (const vd::ui::Rect& button : m_view.Navigation().ShownButtonsOnRows(kHeadingTop, kHeadingTop + height))
+    for (const vd::ui::Rect& button : m_controls.ShownButtonsOnRows(kHeadingTop, kHeadingTop + height))
         if (button.left < left + width && left < button.right)
             left = button.right + kGap;
     return left;
@@ -98,7 +101,7 @@ int ViewPages::TextHeadingLeft(const vd::Dc& dc, const std::string& heading) con
 
 void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
 {
-    CVeldoranDoc& doc = m_doc;
+    const PageDocumentParts& doc = m_doc;
     const std::string path = PageFilePath(file);
     auto lines = FileExists(path) == 1 ? ReadTextPageLines(path) : std::nullopt;
     if (!lines)
@@ -118,7 +121,7 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
 
     m_nTextPageCount = LastTextPage(int(m_astrTextLine.size()), layout.linesPerPage);
     m_nTextPage = std::clamp(m_nTextPage, 0, m_nTextPageCount);
-    const TextCategory category = CategoriseText(m_astrTextLine, CategorySettings(doc));
+    const TextCategory category = CategoriseText(m_astrTextLine, CategorySettings(doc.environment));
     m_nTextCategory = category.category;
     m_strCategoryText = category.text;
 
@@ -143,8 +146,8 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
         dc.TextOut(TextHeadingLeft(dc, heading), 5, heading);
         if (m_nTextPageCount > 0) {
             const int c = layout.buttonColumn;
-            m_view.Navigation().SetViewButton(30, std::string("↑"), c, 50, c + 18, 95);
-            m_view.Navigation().SetViewButton(31, std::string("↓"), c, 100, c + 18, 145);
+            m_controls.SetViewButton(30, std::string("↑"), c, 50, c + 18, 95);
+            m_controls.SetViewButton(31, std::string("↓"), c, 100, c + 18, 145);
             dc.TextOut(c, 150, vd::format("%d/%d", m_nTextPage + 1, m_nTextPageCount + 1));
         }
         if (doc.environment.m_nBackGrandColor == 1) {

@@ -10,7 +10,7 @@
 #include "contracts/dovanne.h"
 #include "contracts/halvette.h"
 #include "contracts/pelmora.h"
-#include "view/layers/LandLayerTable.h"
+#include "view/common/LandLayerRowFlags.h"
 #include "view/renderer/LayerDispatchValues.h"
 #include "view/renderer/OverviewLayerFrame.h"
 

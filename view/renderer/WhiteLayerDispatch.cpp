@@ -11,7 +11,7 @@
 #include "contracts/halvette.h"
 #include "contracts/pelmora.h"
 #include "platform/text/Format.h"
-#include "view/layers/LandLayerTable.h"
+#include "view/common/LandLayerRowFlags.h"
 #include "view/renderer/LayerDispatchValues.h"
 
 #include <cstdlib>

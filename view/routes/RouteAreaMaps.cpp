@@ -19,9 +19,9 @@
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
 #include "view/navigation/ViewNavigation.h"
+#include "view/overview/BevelBox.h"
 #include "view/pages/ViewPages.h"
 #include "view/routemaps/RouteAreaIndexMap.h"
-#include "view/sheetmap/ViewBaseMap.h"
 
 #include <cstdlib>
 #include <vector>
@@ -82,7 +82,7 @@ void RouteAreaMaps::DrawRouteAreaMaster(vd::Dc& dc)
     const bool wide = m_view.State().m_nSavedWidth > 800;
     if (m_doc.spec.m_nPointerCoords == 1) {
         const int top = m_view.State().m_nSavedHeight - (wide ? 27 : 69);
-        m_view.BaseMap().DrawBevelBox(dc, 12, top, 146, top + 25);
+        DrawWhiteBevelBox(dc, 12, top, 146, top + 25);
     }
     // The title names the index whenever it is drawn, not only after the window was activated
     // again: the sheet map's title would otherwise stay over the index.
@@ -127,8 +127,7 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
     m_view.Navigation().AddViewButtons(1);
     m_view.State().m_nPageIndex = 0;
-    m_view.Pages().m_nPicOffsetX = 0;
-    m_view.Pages().m_nPicOffsetY = 0;
+    m_view.Pages().SetPictureOffset(0, 0);
 
     // The block's centre sheet holds the route's first point; it becomes the current sheet.
     const std::string& first = doc.routes.m_astrRoutePoint[0];

@@ -21,8 +21,8 @@
 #include "view/renderer/MapRenderer.h"
 #include "view/routes/RouteAreaMaps.h"
 #include "view/sheetmap/SheetSelectDialog.h"
-#include "view/sheetmap/ViewBaseMap.h"
 #include "view/window/ViewActivation.h"
+#include "view/window/ViewBaseMap.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     ConnectMenuBarCommands(*this);
     m_pBaseMap = std::make_unique<ViewBaseMap>(*this);
     m_pNavigation = std::make_unique<ViewNavigation>(*this);
-    m_pPages = std::make_unique<ViewPages>(*this);
+    m_pPages = std::make_unique<ViewPages>(
+        *this, *m_pNavigation,
+        PageDocumentParts{document.entry, document.environment, document.repaint, document.position, document.folders});
     m_pPointer = std::make_unique<PointerActions>(*this);
     m_pRegistration = std::make_unique<PointRegistration>(*this);
     m_pRouteMaps = std::make_unique<RouteAreaMaps>(*this);

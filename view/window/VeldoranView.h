@@ -52,7 +52,6 @@ public:
     ViewTools& Tools() { return *this; } // a test sets the text font in place of the font dialog
     ViewNavigation& Navigation() override { return *m_pNavigation; }
     ViewPages& Pages() override { return *m_pPages; }
-    ViewBaseMap& BaseMap() override { return *m_pBaseMap; }
     CDlgFindPlace& FindPlaceDialog() override { return *m_pDlgFindPlace; }
     CDlgSheetSelect& SheetDialog() override { return *m_pDlgSheetSelect; }
     PointerActions& Pointer() { return *m_pPointer; }

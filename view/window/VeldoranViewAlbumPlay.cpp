@@ -17,7 +17,7 @@
 #include "view/albums/AlbumEntry.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
-#include "view/sheetmap/ViewBaseMap.h"
+#include "view/window/ViewBaseMap.h"
 
 #include <algorithm>
 #include <optional>
@@ -216,9 +216,9 @@ void CVeldoranView::ShowAlbumPicture(const std::string& entry)
         if (m_strSlidePicture.find(".bmp") != std::string::npos)
             return;
         if (m_strSlidePicture.find("@:") != std::string::npos)
-            m_strSlidePicture = doc.folders.ExpandAppPath(m_strSlidePicture);
+            m_strSlidePicture = ExpandAppPath(doc.folders, m_strSlidePicture);
         if (m_strSlideCaption.find("@:") != std::string::npos)
-            m_strSlideCaption = doc.folders.ExpandAppPath(m_strSlideCaption);
+            m_strSlideCaption = ExpandAppPath(doc.folders, m_strSlideCaption);
         if (!m_strSlideCaption.empty() && doc.entry.m_strPictureCaption == "on") {
             if (vd::ClientDc window = GetDC())
                 m_pPages->DrawCaptionBox(*window, m_strSlideCaption);

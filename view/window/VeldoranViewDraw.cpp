@@ -159,7 +159,7 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
     // Another screen replaces the text page: opening the same text again enters it anew.
     if (doc.repaint.m_nMapDisplayMode != kTextPage && doc.repaint.m_nMapDisplayMode != kMapShown &&
         doc.repaint.m_nMapDisplayMode != kIdle && m_pPages)
-        m_pPages->m_strShownText.clear();
+        m_pPages->ForgetShownText();
     // The invalidation may not have erased (the tint map's and the page buttons' do not): the
     // screen before would show around such a screen.
     if (DrawnOnErasedWindow(doc.repaint.m_nMapDisplayMode, doc.entry.m_strEntryParam))

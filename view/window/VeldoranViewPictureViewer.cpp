@@ -38,9 +38,9 @@ void CVeldoranView::RunPictureViewer()
         return;
     }
     if (doc.entry.m_strEntryTarget.find("@:") != std::string::npos)
-        doc.entry.m_strEntryTarget = doc.folders.ExpandAppPath(doc.entry.m_strEntryTarget);
+        doc.entry.m_strEntryTarget = ExpandAppPath(doc.folders, doc.entry.m_strEntryTarget);
     if (doc.entry.m_strEntryParam.find("@:") != std::string::npos)
-        doc.entry.m_strEntryParam = doc.folders.ExpandAppPath(doc.entry.m_strEntryParam);
+        doc.entry.m_strEntryParam = ExpandAppPath(doc.folders, doc.entry.m_strEntryParam);
     if (FileExists(doc.entry.m_strEntryTarget) != 1)
         return;
     if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {

@@ -10,9 +10,9 @@
 #include "contracts/dovanne.h"
 #include "platform/ui/WaitCursor.h"
 #include "view/navigation/ViewNavigation.h"
+#include "view/overview/BevelBox.h"
 #include "view/placenames/SearchResultLines.h"
 #include "view/renderer/MapRenderer.h"
-#include "view/sheetmap/ViewBaseMap.h"
 
 #include <algorithm>
 
@@ -29,8 +29,7 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
     const int w = m_nSavedWidth;
     const bool wide = w > kWideView;
     const vd::Rect panel = wide ? vd::Rect{w - 185, 175, w - 10, 300} : vd::Rect{5, 630, 455, 690};
-    if (m_pBaseMap)
-        m_pBaseMap->DrawBevelBox(dc, panel.left, panel.top, panel.right, panel.bottom);
+    DrawWhiteBevelBox(dc, panel.left, panel.top, panel.right, panel.bottom);
 
     auto* writeCondition = Dovanne().OnGnpfOutPut.fn;
     const bool facilities = doc.search.m_nPlaceNameLayer > 0;

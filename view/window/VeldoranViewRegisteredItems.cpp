@@ -42,7 +42,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         const std::string part = albums::EntryFilePart(record);
         std::string album = part.substr(0, part.find(' '));
         if (album.find("@:") != std::string::npos)
-            album = doc.folders.ExpandAppPath(album);
+            album = ExpandAppPath(doc.folders, album);
         StartAlbumPlayback(doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, album, latitude, longitude);
         return;
     }
@@ -51,7 +51,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         doc.entry.m_strEntryCaption = doc.entry.m_strEntryTitle;
         doc.entry.m_strEntryParam = file;
         if (doc.environment.m_strTextAppear != "Dialog") {
-            if (file != m_pPages->m_strShownText) {
+            if (file != m_pPages->ShownText()) {
                 doc.entry.m_strEntryTarget.clear();
                 doc.repaint.m_nMapDisplayMode = map_display::kTextPage;
                 removeTip();
@@ -68,8 +68,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         return;
     }
     if (kind == 10) {
-        m_pPages->m_nPicOffsetX = 0;
-        m_pPages->m_nPicOffsetY = 0;
+        m_pPages->SetPictureOffset(0, 0);
         saveMap();
         OpenWebItem();
         doc.entry.m_strEntryTarget = "ApplecationExec";
@@ -99,7 +98,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
     } else if (doc.environment.m_nPicturePosition == 2) {
         // Surrick's point overview shows the picture; without Surrick nothing is shown.
         if (auto* show = Surrick().OnDlgBmpShow.fn)
-            show(doc.folders.ExpandAppPath(files.target), doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
+            show(ExpandAppPath(doc.folders, files.target), doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
         SaveRestoreMap(1, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         doc.entry.m_strEntryTarget.clear();
         doc.entry.m_strEntryParam.clear();
@@ -116,7 +115,7 @@ void CVeldoranView::OpenWebItem()
     std::string& target = doc.entry.m_strEntryTarget;
     target = vd::toLowerAscii(target);
     const bool link = target.find("http") != std::string::npos;
-    const std::string file = link ? target : doc.folders.ExpandAppPath(target);
+    const std::string file = link ? target : ExpandAppPath(doc.folders, target);
     if (!link && FileExists(file) != 1)
         return;
     if (link && m_strBrowser.empty()) {

@@ -8,8 +8,8 @@
 #include "view/pages/ViewPages.h"
 #include "view/renderer/MapRenderer.h"
 #include "view/routes/RouteAreaMaps.h"
-#include "view/sheetmap/ViewBaseMap.h"
 #include "view/sheetpicture/SheetPictures.h"
+#include "view/window/ViewBaseMap.h"
 
 void CVeldoranView::DrawRouteAreaMaster(vd::Dc& dc)
 {

@@ -180,6 +180,6 @@ TEST_F(DocumentCommands, ProgramMenuEntriesSplitAtTheDollar)
 
 TEST_F(DocumentCommands, AppPathsExpandBelowTheApplicationFolder)
 {
-    EXPECT_EQ(doc->folders.ExpandAppPath("@:TEXT\\A.TXT"), "Z:\\app\\TEXT\\A.TXT");
-    EXPECT_EQ(doc->folders.ExpandAppPath("plain.txt"), "plain.txt");
+    EXPECT_EQ(ExpandAppPath(doc->folders, "@:TEXT\\A.TXT"), "Z:\\app\\TEXT\\A.TXT");
+    EXPECT_EQ(ExpandAppPath(doc->folders, "plain.txt"), "plain.txt");
 }

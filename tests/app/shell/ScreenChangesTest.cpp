@@ -57,7 +57,7 @@ void AnswerTextSelection(MainWindow& w, int row)
 
 bool TextPageShown(MainWindow& w)
 {
-    return Settled(w) && waitFor([&w] { return !w.view->Pages().m_strShownText.empty(); });
+    return Settled(w) && waitFor([&w] { return !w.view->Pages().ShownText().empty(); });
 }
 
 struct ScreenChange {
@@ -78,10 +78,9 @@ TEST(ScreenChanges, EachScreenReachedFromTheTintMapPaintsItsWholeWindow)
              AnswerTextSelection(w, 1);
              if (!ChooseFromMenus(w.bar(), kSelectText) || !TextPageShown(w))
                  return false;
-             const std::string first = w.view->Pages().m_strShownText;
+             const std::string first = w.view->Pages().ShownText();
              AnswerTextSelection(w, 0);
-             return ChooseFromMenus(w.bar(), kSelectText) && TextPageShown(w) &&
-                    w.view->Pages().m_strShownText != first;
+             return ChooseFromMenus(w.bar(), kSelectText) && TextPageShown(w) && w.view->Pages().ShownText() != first;
          }},
         {"the overview of 他地域",
          [](MainWindow& w) { return ClickViewButton(w.viewWidget(), "他地域") && Settled(w); }},

@@ -10,7 +10,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Menu.h"
 #include "view/menubars/MenuBars.h"
-#include "view/menubars/MenuListFiles.h"
+#include "view/menus/MenuListFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -87,7 +87,7 @@ TEST_F(ItemMenus, TheSampleTextEntryShowsItsTemplePageAndThePictureEntryItsPictu
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 19);
     Repaint();
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
-    EXPECT_EQ(view->Pages().m_strCategoryText, "仏閣");
+    EXPECT_EQ(view->Pages().KeywordCategoryText(), "仏閣");
     EXPECT_EQ(picture->GetPixel(600, 600), vd::RGB(255, 255, 0)) << "the 仏閣 panel";
 
     EXPECT_EQ(frame->GetMenu()->GetSubMenu(6)->GetMenuString(2230, vd::MF_BYCOMMAND), "丘の絵");
@@ -95,8 +95,8 @@ TEST_F(ItemMenus, TheSampleTextEntryShowsItsTemplePageAndThePictureEntryItsPictu
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 15) << "a bitmap opens as a registered item: its picture page";
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:pict\\hills.bmp");
     Repaint();
-    EXPECT_EQ(view->Pages().m_nPicWidth, 200);
-    EXPECT_EQ(view->Pages().m_nPicHeight, 130);
+    EXPECT_EQ(view->Pages().PictureWidth(), 200);
+    EXPECT_EQ(view->Pages().PictureHeight(), 130);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ItemMenus, ThePictureWindowIsSizedForTheView)
         EXPECT_EQ(SurrickLog().substr(before.size()), "OnDlgBmpShow(" +
                                                           vd::toLowerAscii(doc->folders.m_strAppDir + "PICT\\A.BMP") +
                                                           ",題," + c.mode + ",6);");
-        EXPECT_EQ(view->Pages().m_nPicOffsetX, 0) << "the caption box's offset is put back";
+        EXPECT_EQ(view->Pages().PictureOffsetX(), 0) << "the caption box's offset is put back";
     }
     const std::string before = SurrickLog();
     ShowPictureDialog(*view, "@:PICT\\NONE.BMP", "題", "");
@@ -192,8 +192,8 @@ TEST_F(ItemMenus, TheSlideShowOfPictureMenuTwoOnlyPlaysItsEntries)
     }
     WriteHomeFile("SOURCE/MENUFILE.DAT", vd::utf8ToCp932(text));
     ShowButtons({15, 30}); // the buttons of the page shown before
-    view->Pages().m_nPicOffsetX = 40;
-    view->Pages().m_nTextPage = 3;
+    view->Pages().SetPictureOffset(40, 0);
+    view->Pages().SetTextPage(3);
     view->State().m_nPageIndex = 2;
 
     script->answerDialog("TOVENDLG", CDlgMenuBarSlideShow::IDD, [](vd::DialogDriver& d) {
@@ -214,8 +214,8 @@ TEST_F(ItemMenus, TheSlideShowOfPictureMenuTwoOnlyPlaysItsEntries)
     EXPECT_EQ(doc->environment.m_nPicturePosition, 1);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
     EXPECT_EQ(view->State().m_nPageIndex, 0);
-    EXPECT_EQ(view->Pages().m_nTextPage, 0);
-    EXPECT_EQ(view->Pages().m_nPicOffsetX, 0);
+    EXPECT_EQ(view->Pages().TextPage(), 0);
+    EXPECT_EQ(view->Pages().PictureOffsetX(), 0);
     EXPECT_EQ(view->State().m_nPageInterval, 6);
     EXPECT_EQ(view->State().m_strPlayMode, "MANUAL");
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"26 ⊆", "27 Θ", "28 ⊇"})) << "the album's own buttons";

@@ -57,8 +57,8 @@ TEST_F(PicturePage, ASmallPictureIsFramedMovedAndCaptioned)
     WritePicture("PICT/SMALL.BMP", 200, 100);
     vd::RecordingDc dc;
     pages->DrawPicturePage(dc, 0);
-    EXPECT_EQ(pages->m_nPicOffsetX, 150);
-    EXPECT_EQ(pages->m_nPicOffsetY, 50);
+    EXPECT_EQ(pages->PictureOffsetX(), 150);
+    EXPECT_EQ(pages->PictureOffsetY(), 50);
     const auto boxes = CallsOf(dc, vd::DrawOp::Rectangle);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].op.rect, (vd::Rect{19, 29, 241, 171})) << "the shadow";
@@ -72,7 +72,7 @@ TEST_F(PicturePage, ASmallPictureIsFramedMovedAndCaptioned)
     EXPECT_EQ(texts[0].at, (vd::Point{200, 145}));
     EXPECT_EQ(texts[0].text, "山門    寺") << "the entry's own item, not the last placed point's";
     EXPECT_EQ(dc.GetViewportOrg(), (vd::Point{0, 0}));
-    EXPECT_EQ(pages->m_nPicOverflow, 0);
+    EXPECT_EQ(pages->PictureOverflow(), 0);
 }
 
 TEST_F(PicturePage, APictureExactlyAsTallAsTheSpaceGetsNoScrollBar)
@@ -80,7 +80,7 @@ TEST_F(PicturePage, APictureExactlyAsTallAsTheSpaceGetsNoScrollBar)
     WritePicture("PICT/EXACT.BMP", 300, 700 - 90 - 83);
     vd::RecordingDc dc;
     pages->DrawPicturePage(dc, 0);
-    EXPECT_EQ(pages->m_nPicOverflow, 0);
+    EXPECT_EQ(pages->PictureOverflow(), 0);
     ASSERT_NE(view->Navigation().PageScrollBar(), nullptr);
     EXPECT_FALSE(view->Navigation().PageScrollBar()->IsWindow());
 }
@@ -91,8 +91,8 @@ TEST_F(PicturePage, ATallPictureScrollsFromTheMiddle)
     vd::RecordingDc dc;
     pages->DrawPicturePage(dc, 0);
     const int h = 700 - 600 - 90 - 83; // -73
-    EXPECT_EQ(pages->m_nPicOverflow, h);
-    EXPECT_EQ(pages->m_nPicOffsetY, 0);
+    EXPECT_EQ(pages->PictureOverflow(), h);
+    EXPECT_EQ(pages->PictureOffsetY(), 0);
     EXPECT_EQ(view->State().m_nPagePos, 50);
     ASSERT_NE(view->Navigation().PageScrollBar(), nullptr);
     EXPECT_TRUE(view->Navigation().PageScrollBar()->IsWindow());
@@ -120,8 +120,8 @@ TEST_F(PicturePage, WhilePlayingATallPictureShrinksByWholePercents)
     doc->entry.m_nPictureFit = 1;
     vd::RecordingDc dc;
     pages->DrawPicturePage(dc, 0);
-    EXPECT_EQ(pages->m_nPicOffsetX, 0);
-    EXPECT_EQ(pages->m_nPicOverflow, 0);
+    EXPECT_EQ(pages->PictureOffsetX(), 0);
+    EXPECT_EQ(pages->PictureOverflow(), 0);
     // Bottom 900 - 293 + 40 = 647; min(840 * 100 / 300, 607 * 100 / 900) = 67 percent.
     const auto stretches = CallsOf(dc, vd::DrawOp::StretchBlt);
     ASSERT_EQ(stretches.size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(PicturePage, CaptionRowsUnwrappedUpTo79BytesAndAtMostSix)
         text += "row " + std::to_string(i) + "\r\n";
     WriteHomeFile("PICT/CAPTION.TXT", text);
     doc->entry.m_nFileKind = 1;
-    pages->m_nPicOffsetX = 150;
+    pages->SetPictureOffset(150, pages->PictureOffsetY());
     vd::RecordingDc dc;
     EXPECT_EQ(pages->DrawCaptionBox(dc, "@:PICT\\CAPTION.TXT"), 0);
     const auto texts = dc.Texts();

@@ -157,7 +157,7 @@ TEST_F(TextPage, EachSizeClassLaysOutItsLinesCounterAndPanel)
                           Case{22, 22, 29, 957, 300}, Case{25, 25, 25, 1007, 350}}) {
         UseFontHeight(c.height);
         view->Navigation().RemoveViewButtons(1);
-        pages->m_nTextPage = 1;
+        pages->SetTextPage(1);
         vd::RecordingDc dc;
         pages->DrawTextPage(dc, "@:TEXT\\LONG.TXT");
         const auto lines = LinesOf(dc);
@@ -166,7 +166,7 @@ TEST_F(TextPage, EachSizeClassLaysOutItsLinesCounterAndPanel)
         EXPECT_EQ(lines[0].at, (vd::Point{22, 40}));
         EXPECT_EQ(lines[1].at, (vd::Point{22, 40 + c.lineHeight}));
         const int last = std::max(120 / 36, 119 / c.lines);
-        EXPECT_EQ(pages->m_nTextPageCount, last);
+        EXPECT_EQ(pages->LastTextPageIndex(), last);
         bool counter = false;
         for (const vd::RecordedText& t : dc.Texts())
             counter |= t.at == vd::Point{c.column, 150} && t.text == "2/" + std::to_string(last + 1);
@@ -197,7 +197,7 @@ TEST_F(TextPage, TitleBoxCaptionFileAndCategory)
     EXPECT_EQ(texts[1].text, "@:TEXT\\TERA.TXT 仏閣");
     EXPECT_EQ(texts[2].colour, vd::RGB(0, 0, 0));
     EXPECT_EQ(texts[2].background, vd::RGB(255, 255, 0));
-    EXPECT_EQ(pages->m_nTextCategory, 2);
+    EXPECT_EQ(pages->KeywordCategory(), 2);
     EXPECT_EQ(doc->repaint.m_bMapOnScreen, 0);
 
     // BackGrandColor 0: white, no panel.
@@ -215,7 +215,7 @@ TEST_F(TextPage, ThirtyFiveLinesHaveNoButtonsThirtySixHaveOneOfTwo)
     vd::RecordingDc short_;
     pages->DrawTextPage(short_, "@:TEXT\\35.TXT");
     EXPECT_FALSE(HasButton("30 ↑"));
-    EXPECT_EQ(pages->m_nTextPageCount, 0);
+    EXPECT_EQ(pages->LastTextPageIndex(), 0);
     vd::RecordingDc full;
     pages->DrawTextPage(full, "@:TEXT\\36.TXT");
     EXPECT_TRUE(HasButton("30 ↑"));
@@ -226,10 +226,10 @@ TEST_F(TextPage, ThirtyFiveLinesHaveNoButtonsThirtySixHaveOneOfTwo)
     // The ↓ button steps to the last page and no further; ↑ back to the first.
     pages->StepTextPage(1);
     pages->StepTextPage(1);
-    EXPECT_EQ(pages->m_nTextPage, 1);
+    EXPECT_EQ(pages->TextPage(), 1);
     pages->StepTextPage(-1);
     pages->StepTextPage(-1);
-    EXPECT_EQ(pages->m_nTextPage, 0);
+    EXPECT_EQ(pages->TextPage(), 0);
 }
 
 TEST_F(TextPage, MissingOrUnnamedFilesDrawNothing)
@@ -294,7 +294,7 @@ TEST_F(TextPageRepaint, AMenuTextShowsItsPageInModeTwenty)
     ShowEntry("@:TEXT\\TERA.TXT");
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
     EXPECT_EQ(picture->GetPixel(600, 600), vd::RGB(255, 255, 0)) << "the 仏閣 panel";
-    EXPECT_EQ(view->Pages().m_strShownText, "@:TEXT\\TERA.TXT");
+    EXPECT_EQ(view->Pages().ShownText(), "@:TEXT\\TERA.TXT");
     int dark = 0;
     for (int y = 40; y < 58; ++y)
         for (int x = 22; x < 100; ++x)
@@ -372,13 +372,13 @@ TEST_F(TextPageRepaint, TheDownAndUpButtonsTurnThePages)
     ASSERT_TRUE(down && down->IsWindow());
     vd::DialogDriver::clickControl(*down);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 20);
-    EXPECT_EQ(view->Pages().m_nTextPage, 1);
+    EXPECT_EQ(view->Pages().TextPage(), 1);
     Repaint();
     vd::DialogDriver::clickControl(*view->Navigation().ViewButton(31));
     vd::DialogDriver::clickControl(*view->Navigation().ViewButton(31));
-    EXPECT_EQ(view->Pages().m_nTextPage, 2) << "80 lines: three pages of 36";
+    EXPECT_EQ(view->Pages().TextPage(), 2) << "80 lines: three pages of 36";
     vd::DialogDriver::clickControl(*view->Navigation().ViewButton(30));
-    EXPECT_EQ(view->Pages().m_nTextPage, 1);
+    EXPECT_EQ(view->Pages().TextPage(), 1);
 }
 
 } // namespace

@@ -17,9 +17,6 @@ public:
     ViewBaseMap(const ViewBaseMap&) = delete;
     ViewBaseMap& operator=(const ViewBaseMap&) = delete;
 
-    // The bevel box on the window (GetDC), or on the repaint's context.
-    void DrawBevelBox(int left, int top, int right, int bottom);
-    void DrawBevelBox(vd::Dc& dc, int left, int top, int right, int bottom);
     void DrawSheetIndexMap(vd::Dc& dc);
     std::string DrawLayeredMap(vd::Dc& dc);
     std::string DrawJapanMap(vd::Dc& dc);

@@ -1,4 +1,4 @@
-#include "view/sheetmap/ViewBaseMap.h"
+#include "view/window/ViewBaseMap.h"
 
 #include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
@@ -45,22 +45,6 @@ void ViewBaseMap::SetTitle(const std::string& title)
 {
     if (vd::FrameWindow* frame = view_.Window().GetParentFrame())
         frame->SetWindowText(title);
-}
-
-void ViewBaseMap::DrawBevelBox(int left, int top, int right, int bottom)
-{
-    vd::ClientDc window = view_.Window().GetDC();
-    if (window)
-        DrawBevelBox(*window, left, top, right, bottom);
-}
-
-void ViewBaseMap::DrawBevelBox(vd::Dc& dc, int left, int top, int right, int bottom)
-{
-    dc.FillRect(vd::Rect{left + 1, top + 1, right, bottom}, vd::StockBrush(vd::WHITE_BRUSH));
-    const vd::Pen black(vd::PS_SOLID, 1, vd::RGB(0, 0, 0));
-    const vd::Pen previous = dc.SelectObject(black);
-    DrawBevelEdges(dc, left, top, right, bottom, vd::Pen(vd::PS_SOLID, 1, vd::RGB(150, 150, 150)));
-    dc.SelectObject(previous);
 }
 
 void ViewBaseMap::DrawSheetIndexMap(vd::Dc& dc)
@@ -196,7 +180,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     if (doc_.spec.m_nPointerCoords == 1) {
         const int top =
             view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : doc_.drawFrame.m_nPanelTop - 4;
-        DrawBevelBox(dc, 12, top, 146, top + 25);
+        DrawWhiteBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
 }
@@ -251,7 +235,7 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
     buttons.AddViewButtons(4);
     if (doc_.spec.m_nPointerCoords == 1) {
         const int top = view_.State().m_nSavedHeight - (view_.State().m_nSavedWidth > 800 ? 27 : 69);
-        DrawBevelBox(dc, 12, top, 146, top + 25);
+        DrawWhiteBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
 }

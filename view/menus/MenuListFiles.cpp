@@ -1,4 +1,4 @@
-#include "view/menubars/MenuListFiles.h"
+#include "view/menus/MenuListFiles.h"
 
 #include "platform/fs/TextReader.h"
 

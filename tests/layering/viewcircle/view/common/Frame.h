@@ -1,0 +1,2 @@
+// Below both: an include of it makes no circle.
+#pragma once
