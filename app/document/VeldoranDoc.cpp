@@ -7,6 +7,7 @@
 #include "app/document/ProfileLimits.h"
 #include "app/libraries/LibraryLoading.h"
 #include "app/placenames/PlaceNameClassTables.h"
+#include "app/settings/EnvironmentSettingsCommand.h"
 #include "app/settings/MapDisplaySpecCommands.h"
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "platform/sys/ApplicationFolder.h"
@@ -19,7 +20,6 @@ constexpr const char* kSystem = "System";
 constexpr const char* kLastData = "LastData";
 constexpr const char* kDivision = "Division";
 constexpr const char* kCity = "City";
-constexpr int kEnvironmentSettingsCommand = 32795; // ﾌｧｲﾙ/環境設定など/環境設定(&E)..., Ctrl+E
 
 // The six user regions as a first run has them: name, then the south-west and north-east
 // latitude and longitude texts.
@@ -241,7 +241,10 @@ CVeldoranDoc::CVeldoranDoc()
     if (position.m_nMapType != 1)
         pointer.m_nMouseDrag = pointer.m_nMouseDragCopy = 1;
 
-    OnCommand(kEnvironmentSettingsCommand, [this] { OnEnvironmentSettings(); });
+    OnCommand(ID_ENVIRONMENT_SETTINGS, [this] {
+        if (EditEnvironmentSettings(environment, position, repaint, folders))
+            UpdateAllViews();
+    });
     RegisterLayerCommands();
     RegisterDocumentCommands();
 }

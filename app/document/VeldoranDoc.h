@@ -59,14 +59,6 @@ public:
     // The base behaviour: nothing to load, the document starts empty.
     bool OnNewDocument() override { return vd::Document::OnNewDocument(); }
 
-    // Coordinate texts (D.MMSS) and whole seconds of arc; file kinds of names and links.
-    static int DmsToSeconds(const std::string& text);
-    static std::string SecondsToDms(int seconds);
-    static int GetFileKind(const std::string& name);
-
-    // The environment settings command (app/settings/): the dialog on the document's settings.
-    void OnEnvironmentSettings();
-
     // The 1:200,000 sheets (VeldoranDocSheets.cpp): the current sheet and its eight neighbours in
     // m_astrMapEntry, looked up in the sheet index by name, by corner or by position.
     void FindSheetByName(const std::string& name, const std::string& indexPath);
@@ -96,13 +88,10 @@ public:
                            const std::string& south, const std::string& east, const std::string& north,
                            int mode) const;
     void LoadRecordList(const std::string& path, const std::string& how);
-    bool AppendRecord(const std::string& line);
-    bool ReplaceRecord(int mode, const std::string& text, const std::string& key);
-    bool DeleteRecord(const std::string& path, const std::string& key, const std::string& alternativeKey,
-                      const std::string& exactKey);
     std::string GetRecordWithFile(int index) const;
     void SetEntryFromRecord(const std::string& record);
-    // The point data file the writers use: the guide map's own while a guide map is shown.
+    // The point data file the writers use (app/registration/PointDataFileWrites.h): the guide
+    // map's own while a guide map is shown.
     std::string CurrentPointDataFile() const;
     // The place-name and public-facility search: runs the search dialog and moves the map to the
     // sheet of the searched prefecture or municipality.
@@ -112,11 +101,6 @@ public:
                              int southSeconds, int index) const;
     int ProjectRecordToRegion(SheetDrawState& draw, const std::string& record, int offsetX, int index,
                               float ratio) const;
-    // The south-west corner of the sheet where the described track starts, into m_astrWork50A
-    // entries 0 (latitude) and 1 (longitude); both empty when unknown.
-    void DescribeTrackFile();
-    // The track file dialog over the track settings: 1 after OK, -1 otherwise.
-    int RunTrackDialog();
 
     // The layer commands (VeldoranDocLayer*.cpp, VeldoranDocSeismic.cpp).
     void OnPointDataSettings();
@@ -206,9 +190,8 @@ public:
     void RestorePreviousDisplay();
     // The point file of a guide map: GUIDEMAP\ + the picture's base name + ".dat".
     std::string GuideMapPointFile(const std::string& picture) const;
-    // VeldoranDocTextFile.cpp: m_strEntryParam in TOVENDLG's text dialog; "@:" paths.
+    // VeldoranDocTextFile.cpp: m_strEntryParam in TOVENDLG's text dialog.
     void ShowTextFile();
-    std::string ExpandAppPath(const std::string& path) const;
 
     // Route and area maps (app/routes/): the choice of a registered map (kind 0 routes, 1 areas)
     // and the map a registered point's record names, loaded into m_astrRoutePoint ("999" after

@@ -11,13 +11,11 @@ std::string ExpandAppPath(const AppFolders& folders, const std::string& path)
     return folders.m_strAppDir + path.substr(colon + 1);
 }
 
-std::string CVeldoranDoc::ExpandAppPath(const std::string& path) const { return ::ExpandAppPath(folders, path); }
-
 void CVeldoranDoc::ShowTextFile()
 {
     std::string file = entry.m_strEntryParam;
     if (file.find("@:") != std::string::npos)
-        file = ExpandAppPath(file);
+        file = ExpandAppPath(folders, file);
     OnTextDisplayDaialog_fn* show = Tovendlg().OnTextDisplayDaialog.fn;
     if (!show || FileExists(file) != 1)
         return;

@@ -1,5 +1,6 @@
 // The whole-country white map's switches, the prefecture map, showing a sheet by name and the
 // user's text and picture menus.
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/PelmoraExports.h"

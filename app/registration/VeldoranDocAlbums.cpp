@@ -2,8 +2,9 @@
 // bound on each call, and their answers turned into state words and point data file lines.
 // Without the library the flows answer "cancel".
 #include "app/document/VeldoranDoc.h"
-#include "contracts/bindings/TovendlgExports.h"
+#include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
+#include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Numbers.h"
@@ -58,13 +59,13 @@ std::string CVeldoranDoc::UpdateAlbum(const std::string& title, const std::strin
     const std::string record = RestFrom(answer, at);
     switch (action) {
     case 1:
-        ReplaceRecord(1, record, albumPath);
+        ReplaceRecord(registered, CurrentPointDataFile(), 1, record, albumPath);
         return "update";
     case 2:
-        ReplaceRecord(1, record, albumPath);
+        ReplaceRecord(registered, CurrentPointDataFile(), 1, record, albumPath);
         return "update_end";
     case 3:
-        DeleteRecord(registered.m_strDataFile, "", albumPath, item);
+        DeleteRecord(registered, registered.m_strDataFile, "", albumPath, item);
         (void)vd::removeFile(albumPath);
         return "deleate";
     default:

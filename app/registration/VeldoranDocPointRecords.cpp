@@ -1,5 +1,6 @@
 // Reading registered points and place names into the record list, and the current entry of a
 // record.
+#include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/StringOps.h"

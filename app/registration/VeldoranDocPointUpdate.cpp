@@ -1,7 +1,9 @@
 // The document's side of a click in update mode on a registered point: the update dialog of a
 // detailed map's point (132) or of a guide map's point (145) filled from the data file, and the
 // record rewritten from the dialog's fields.
+#include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
@@ -61,7 +63,8 @@ std::string CVeldoranDoc::RegisterPointData(const std::string& regionName, const
                                                    dialog->m_strLatitude, dialog->m_strLongitude,
                                                    WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile,
                                                    dialog->m_strTextFile);
-        ReplaceRecord(0, record, dialog->m_strPickedFile.empty() ? fileKey : dialog->m_strPickedFile);
+        ReplaceRecord(registered, CurrentPointDataFile(), 0, record,
+                      dialog->m_strPickedFile.empty() ? fileKey : dialog->m_strPickedFile);
     }
     registered.m_nDivisionEdited = dialog->m_bDivisionsChanged;
     if (registered.m_nDivisionEdited == 1) {
@@ -106,7 +109,7 @@ std::string CVeldoranDoc::UpdatePointEntry(const std::string& record, const std:
     if (result != vd::IDOK)
         return "cancel";
     if (!dialog.m_strTextFile.empty() || !dialog.m_strPictureFile.empty())
-        ReplaceRecord(0,
+        ReplaceRecord(registered, CurrentPointDataFile(), 0,
                       PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY, dialog.m_strX,
                                       WithoutFieldBlanks(dialog.m_strItem), dialog.m_strPictureFile,
                                       dialog.m_strTextFile),

@@ -3,6 +3,7 @@
 // is the record's value; the position goes to m_nPointX, m_nPointY, with x -1 when it is not drawn.
 #include "app/document/VeldoranDoc.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "basemap/projection/CoordinateText.h"
 #include "userdata/PointThinning.h"
 #include "userdata/RecordLines.h"
 
@@ -75,8 +76,7 @@ std::optional<RecordPosition> ParseRecordForPlacement(const CVeldoranDoc& doc, S
     } else if (draw.m_nPointDrawKind == 6) {
         value = 1;
     }
-    return RecordPosition{value, CVeldoranDoc::DmsToSeconds(draw.m_strRecordLat),
-                          CVeldoranDoc::DmsToSeconds(draw.m_strRecordLon)};
+    return RecordPosition{value, DmsToSeconds(draw.m_strRecordLat), DmsToSeconds(draw.m_strRecordLon)};
 }
 
 // Hides a position off the drawing area (the value negated) and thins the list.

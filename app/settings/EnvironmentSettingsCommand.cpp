@@ -1,8 +1,8 @@
-// The environment settings command (環境設定, Ctrl+E): the document's settings copied into the
-// dialog, the dialog run, and on OK the values taken back, the changed ones written to the profile
-// and the map redrawn when its sheet block changed.
+// The environment settings copied into the dialog, the dialog run, and on OK the values taken
+// back, the changed ones written to the profile and the map redrawn when its sheet block changed.
+#include "app/settings/EnvironmentSettingsCommand.h"
+
 #include "app/document/MapDisplayMode.h"
-#include "app/document/VeldoranDoc.h"
 #include "app/settings/EnvSettingsDialog.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Numbers.h"
@@ -32,7 +32,8 @@ void StoreInt(vd::ProfileStore& profile, const char* key, int& member, int value
 
 } // namespace
 
-void CVeldoranDoc::OnEnvironmentSettings()
+bool EditEnvironmentSettings(EnvironmentSettings& environment, MapPosition& position, RepaintState& repaint,
+                             const AppFolders& folders)
 {
     vd::ProfileStore profile;
     CDlgEnvSettings dialog;
@@ -71,7 +72,7 @@ void CVeldoranDoc::OnEnvironmentSettings()
     const int answer = dialog.DoModal();
     repaint.m_bLayerDialogOpen = 0;
     if (answer != vd::IDOK)
-        return;
+        return false;
 
     bool redraw = false;
     StoreText(profile, "Editer", environment.m_strEditor, dialog.m_strEditor);
@@ -117,6 +118,6 @@ void CVeldoranDoc::OnEnvironmentSettings()
     if (redraw) {
         repaint.m_nMapDisplayMode = map_display::kMainMap;
         repaint.m_bMapOnScreen = 0;
-        UpdateAllViews();
     }
+    return redraw;
 }

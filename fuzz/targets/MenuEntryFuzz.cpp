@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.menus.m_astrMenuBarEntry[std::size_t(n) * 8 + 6] = entry;
         doc.RunMenuBarEntry(n, 2);
         doc.RunMenuBarEntry(n, 6);
-        doc.ExpandAppPath(entry);
+        ExpandAppPath(doc.folders, entry);
         doc.menus.m_astrGuideMap[std::size_t(n)] = entry;
         doc.OpenGuideMap(n);
     }

@@ -2,6 +2,7 @@
 // a place-name list, the class colour and symbol tables (NpClrTbl.dat, NpSymbol.dat) and the
 // list of data sources (SOURCE\BINDER.DAT); the document reads them as the map does, and the
 // renderer and Dovanne draw the data file's points and the source list.
+#include "app/document/FileKind.h"
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/placenames/PlaceNameKinds.h"
 #include "contracts/dovanne.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 8 && doc.registered.m_astrPointRecord[i] != kListEnd; ++i) {
         doc.GetRecordWithFile(i);
         doc.SetEntryFromRecord(doc.registered.m_astrPointRecord[i]);
-        CVeldoranDoc::GetFileKind(doc.registered.m_astrPointRecord[i]);
+        GetFileKind(doc.registered.m_astrPointRecord[i]);
         PlaceNameKind(doc.registered.m_astrPointRecord[i]);
         FilterPlaceName(doc.spec, doc.registered.m_astrPointRecord[i]);
     }

@@ -3,6 +3,7 @@
 // only the line it meant to.
 #include "UserDataTestSupport.h"
 
+#include "app/registration/PointDataFileWrites.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(PointDataWriteFailure, ReplaceLeavesTheOldFileOrChangesOnlyItsLine)
     ForEachWriteFailure(replaced.size(), [&](rlim_t limit) {
         doctest::WriteBytes(data.file, original);
         const bool written = UnderFileSizeLimit(limit, [&] {
-            return doc->ReplaceRecord(0, lines[31], "p30.txt");
+            return ReplaceRecord(doc->registered, doc->CurrentPointDataFile(), 0, lines[31], "p30.txt");
         });
         EXPECT_EQ(written, limit == RLIM_INFINITY) << limit;
         EXPECT_EQ(ReadBytes(data.file), written ? replaced : original) << limit;
@@ -60,7 +61,8 @@ TEST(PointDataWriteFailure, DeleteFromAPlaceNameFileLeavesTheOldFileOrDropsOnlyI
 
     ForEachWriteFailure(deleted.size(), [&](rlim_t limit) {
         doctest::WriteBytes(names.file, original);
-        const bool written = UnderFileSizeLimit(limit, [&] { return doc->DeleteRecord(names.winPath, "p40.txt", "", ""); });
+        const bool written =
+            UnderFileSizeLimit(limit, [&] { return DeleteRecord(doc->registered, names.winPath, "p40.txt", "", ""); });
         EXPECT_EQ(written, limit == RLIM_INFINITY) << limit;
         EXPECT_EQ(ReadBytes(names.file), written ? deleted : original) << limit;
         EXPECT_EQ(FilesIn(names.file.parent_path()), 1u) << limit;

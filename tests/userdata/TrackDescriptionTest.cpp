@@ -3,6 +3,7 @@
 #include "TrackFixtures.h"
 #include "UserDataTestSupport.h"
 
+#include "app/tracks/TrackSettings.h"
 #include "userdata/TrackDescription.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ TEST(TrackDescription, StartCornerThroughDovanne)
         ASSERT_TRUE(d);
         doc->tracks.m_strTrackStartPoint = d->startPoint;
         doc->tracks.m_strTrackFormat = d->format;
-        doc->DescribeTrackFile();
+        DescribeTrackFile(doc->tracks);
         EXPECT_EQ(doc->tracks.m_astrWork50A[0], "35.2000") << c.name;
         EXPECT_EQ(doc->tracks.m_astrWork50A[1], "139.0000") << c.name;
     }
@@ -135,7 +136,7 @@ TEST(TrackDescription, StartCornerThroughDovanne)
         doc->tracks.m_astrWork50A[0] = doc->tracks.m_astrWork50A[1] = "old";
         doc->tracks.m_strTrackStartPoint = c.start;
         doc->tracks.m_strTrackFormat = c.format;
-        doc->DescribeTrackFile();
+        DescribeTrackFile(doc->tracks);
         EXPECT_EQ(doc->tracks.m_strTrackStartPoint, c.point) << c.start;
         EXPECT_EQ(doc->tracks.m_strTrackFormat, c.formatAfter) << c.start;
         EXPECT_EQ(doc->tracks.m_astrWork50A[0], c.latitude) << c.start;

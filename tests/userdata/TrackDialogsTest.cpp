@@ -4,6 +4,7 @@
 #include "TrackFixtures.h"
 #include "UserDataTestSupport.h"
 
+#include "app/tracks/TrackSettings.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/DialogDriver.h"
@@ -115,7 +116,7 @@ TEST_F(TrackDialogs, SettingsGoInAndAPickedTrackIsAppended)
         d.click(trackfilesids::IDC_START_MAP);
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->RunTrackDialog(), 1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), 1);
     EXPECT_EQ(doc->repaint.m_bDialogOpen, 0);
     EXPECT_EQ(doc->tracks.m_strTrackFile, paths[1]);
     EXPECT_EQ(doc->tracks.m_strTrackKind, "pot");
@@ -143,7 +144,7 @@ TEST_F(TrackDialogs, TheEndsOfTheDialog)
         d.selectCombo(trackfilesids::IDC_FILE_COMBO, 3);
         d.click(trackfilesids::IDC_CANCEL);
     });
-    EXPECT_EQ(doc->RunTrackDialog(), -1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), -1);
     EXPECT_EQ(doc->tracks.m_strTrackFile, paths[2]);
     EXPECT_EQ(doc->tracks.m_nTrackCurrent, 2);
     EXPECT_EQ(doc->repaint.m_bDialogOpen, 0);
@@ -155,18 +156,18 @@ TEST_F(TrackDialogs, TheEndsOfTheDialog)
         EXPECT_EQ(d.text(trackfilesids::IDC_START_POINT), "N3540.87 E13946.01");
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->RunTrackDialog(), 1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), 1);
     EXPECT_EQ(doc->tracks.m_nTrackSelectedPos, 2);
     EXPECT_EQ(Chosen(), (std::vector<int>{2, 0}));
     // A double click asks for the track's profile and makes it current.
     script->answerDialog(CDlgTrackFiles::IDD,
                          [](vd::DialogDriver& d) { d.doubleClickList(trackfilesids::IDC_CHOSEN_LIST, 1); });
-    EXPECT_EQ(doc->RunTrackDialog(), 1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), 1);
     EXPECT_EQ(doc->tracks.m_nTrackCurrent, 0);
     EXPECT_EQ(Chosen(), (std::vector<int>{2, 0, 0}));
     // "すべて取消": no current track, no titles, the list is out of use.
     script->answerDialog(CDlgTrackFiles::IDD, [](vd::DialogDriver& d) { d.click(trackfilesids::IDC_CLEAR_ALL); });
-    EXPECT_EQ(doc->RunTrackDialog(), 1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), 1);
     EXPECT_EQ(doc->tracks.m_nTrackCurrent, -1);
     EXPECT_EQ(doc->tracks.m_nTrackTitleCount, 0);
     EXPECT_EQ(doc->tracks.m_bTrackList, 0);
@@ -188,7 +189,7 @@ TEST_F(TrackDialogs, TheSixtyFifthTrackKeepsSixtyFour)
         d.selectCombo(trackfilesids::IDC_FILE_COMBO, 2);
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->RunTrackDialog(), 1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), 1);
     EXPECT_EQ(doc->tracks.m_anTrackSelected[64], 2);
     EXPECT_EQ(doc->tracks.m_nTrackTitleCount, 64);
     EXPECT_EQ(doc->tracks.m_nTrackSelectedPos, 65);
@@ -213,7 +214,7 @@ TEST_F(TrackDialogs, IntervalButtons)
             EXPECT_EQ(d.text(trackfilesids::IDC_INTERVAL), c.shown) << c.from;
             d.click(vd::IDOK);
         });
-        EXPECT_EQ(doc->RunTrackDialog(), 1);
+        EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), 1);
         EXPECT_EQ(doc->tracks.m_nTrackScaleKm, c.to) << c.from;
     }
     // The "表示" box shows the interval when it is turned on.
@@ -223,7 +224,7 @@ TEST_F(TrackDialogs, IntervalButtons)
         EXPECT_EQ(d.text(trackfilesids::IDC_INTERVAL), " 1km");
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->RunTrackDialog(), 1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), 1);
     EXPECT_EQ(doc->tracks.m_bTrackScaleShown, 1);
 }
 
@@ -251,7 +252,7 @@ TEST_F(TrackDialogs, RegisteringAFileMakesItCurrent)
             EXPECT_FALSE(fault.starts_with(count)) << fault;
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->RunTrackDialog(), 1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), 1);
     ASSERT_EQ(script->fileDialogs().size(), 1u);
     EXPECT_EQ(script->fileDialogs()[0].filter,
               "All files (*.*)|*.*|TRK files (*.trk)|*.trk|POT files (*.pot)|*.pot|ROT files (*.rot)|*.rot||");
@@ -279,7 +280,7 @@ TEST_F(TrackDialogs, RemovingAFileRenumbersTheChosenTracksEvenOnCancel)
         EXPECT_EQ(d.dialog().item<vd::ComboBox>(trackfilesids::IDC_FILE_COMBO)->GetCount(), 3);
         d.click(trackfilesids::IDC_CANCEL);
     });
-    EXPECT_EQ(doc->RunTrackDialog(), -1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), -1);
     EXPECT_EQ(Keys("TrackList", "Track", 4), (std::vector<std::string>{paths[0], paths[2], paths[3], ""}));
     EXPECT_EQ(Chosen(), (std::vector<int>{0, 2}));
     EXPECT_EQ(doc->tracks.m_astrTrackHistory[0], "A");
@@ -297,7 +298,7 @@ TEST_F(TrackDialogs, NoRegisteredFileAndASkippedEntry)
         EXPECT_EQ(d.text(trackfilesids::IDC_TITLE), "");
         d.click(trackfilesids::IDC_CANCEL);
     });
-    EXPECT_EQ(doc->RunTrackDialog(), -1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), -1);
 
     FourTracks();
     Choose({0, 9999, 3}, {"A", "B", "D"});
@@ -306,7 +307,7 @@ TEST_F(TrackDialogs, NoRegisteredFileAndASkippedEntry)
         EXPECT_EQ(d.text(trackfilesids::IDC_CHOSEN_COUNT), "    3");
         d.click(trackfilesids::IDC_CANCEL);
     });
-    EXPECT_EQ(doc->RunTrackDialog(), -1);
+    EXPECT_EQ(RunTrackDialog(doc->tracks, doc->repaint), -1);
 }
 
 TEST(InfoFileList, ModesNameTheirListAndCaption)

@@ -5,6 +5,7 @@
 
 #include "app/document/AppFolders.h"
 #include "app/document/ColourScheme.h"
+#include "app/document/FileKind.h"
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 #include "app/document/VeldoranDoc.h"
@@ -97,7 +98,7 @@ void DrawItemLocatorMap(const RenderContext& context, const ItemLocatorMapInputs
     int kind = doc.entry.m_nFileKind;
     for (std::size_t i = 0; i < kLocatorPoints && draw.m_astrHitRecord[i] != "999"; ++i) {
         const std::string& record = draw.m_astrHitRecord[i];
-        kind = CVeldoranDoc::GetFileKind(record);
+        kind = GetFileKind(record);
         int pen = 0, brush = 0;
         if (kind == 8)
             pen = 12, brush = 5;

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Kinds of the document's GetFileKind that the picture menus tell apart.
+// Kinds of GetFileKind that the picture menus tell apart.
 constexpr int kBitmapKind = 0;
 constexpr int kAlbumKind = 8;
 constexpr int kOtherFileKind = 9;
@@ -89,7 +89,7 @@ void ShowPictureDialog(ViewFrame& view, const std::string& path, const std::stri
             pages.DrawCaptionBoxAt(*window, doc.entry.m_strEntryParam, offset);
     }
     const std::string mode = parameter.empty() ? word : parameter + "$" + word;
-    std::string file = path.find("@:") != std::string::npos ? doc.ExpandAppPath(path) : path;
+    std::string file = path.find("@:") != std::string::npos ? ExpandAppPath(doc.folders, path) : path;
     file = vd::toLowerAscii(file);
     if (FileExists(file) == -1)
         return;

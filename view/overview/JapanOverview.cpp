@@ -2,6 +2,7 @@
 // one prefecture drawn sheet by sheet with its coast, relief, borders, name, lakes, layers, site
 // names, registered points and scale bar.
 #include "app/document/VeldoranDoc.h"
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
@@ -79,11 +80,11 @@ void OverviewDrawer::DrawPrefectureArea()
     const float k = LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, bottomDegree);
     if (doc.environment.m_nPrfMpData == 1) {
         const float k2 = LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, static_cast<int>(lat0 * 0.0001f));
-        draw.m_strFrameSouth = CVeldoranDoc::SecondsToDms(static_cast<int>((lat0 - height * scale) * 0.36f));
-        draw.m_strFrameWest = CVeldoranDoc::SecondsToDms(static_cast<int>((lon0 - originX * k * scale) * 0.36f));
-        draw.m_strFrameNorth = CVeldoranDoc::SecondsToDms(static_cast<int>(lat0 * 0.36f));
+        draw.m_strFrameSouth = SecondsToDms(static_cast<int>((lat0 - height * scale) * 0.36f));
+        draw.m_strFrameWest = SecondsToDms(static_cast<int>((lon0 - originX * k * scale) * 0.36f));
+        draw.m_strFrameNorth = SecondsToDms(static_cast<int>(lat0 * 0.36f));
         draw.m_strFrameEast =
-            CVeldoranDoc::SecondsToDms(static_cast<int>(((width - originX) * scale * k2 + lon0) * 0.36f));
+            SecondsToDms(static_cast<int>(((width - originX) * scale * k2 + lon0) * 0.36f));
     }
     const bool region = doc.position.m_nPrefecture >= 1 && doc.position.m_nPrefecture <= 45;
     const std::vector<std::string> codes = region ? FrameSheetCodes(draw) : std::vector<std::string>{};

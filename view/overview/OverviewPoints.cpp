@@ -1,5 +1,6 @@
 // The registered points of the current data file on the overview, coloured by kind, remembered in
 // the document's hit list for the mouse.
+#include "app/document/FileKind.h"
 #include "app/document/LatitudeRatios.h"
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
@@ -110,7 +111,7 @@ void OverviewDrawer::DrawPoints(int mode, int ratioGiven, float ratio)
         }
         x += context_.originX;
 
-        const int kind = CVeldoranDoc::GetFileKind(vd::toLowerAscii(line));
+        const int kind = GetFileKind(vd::toLowerAscii(line));
         ++draw.m_anKindTally[static_cast<std::size_t>(TallyIndex(kind))];
         if (kind != previousKind) {
             const int pen = kind == 8 ? 12 : kind == 9 ? 2 : kind == 10 ? 24 : 5;

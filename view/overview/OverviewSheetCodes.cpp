@@ -1,5 +1,6 @@
 // The overview's corner codes from the client area, with its municipality surfaces and grid.
 #include "app/document/VeldoranDoc.h"
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/SurrickExports.h"
@@ -30,11 +31,11 @@ void OverviewDrawer::ComputeSheetCodes()
     const float s = draw.m_fMapScale;
     const int x0 = context_.originX;
     const float bottom = lat0 - static_cast<float>(height) * s;
-    draw.m_strFrameSouth = CVeldoranDoc::SecondsToDms(static_cast<int>(bottom * 0.36f));
-    draw.m_strFrameWest = CVeldoranDoc::SecondsToDms(static_cast<int>(
+    draw.m_strFrameSouth = SecondsToDms(static_cast<int>(bottom * 0.36f));
+    draw.m_strFrameWest = SecondsToDms(static_cast<int>(
         (lon0 - s * RatioAt(doc, static_cast<int>(bottom * 0.0001f)) * static_cast<float>(x0)) * 0.36f));
-    draw.m_strFrameNorth = CVeldoranDoc::SecondsToDms(static_cast<int>(lat0 * 0.36f));
-    draw.m_strFrameEast = CVeldoranDoc::SecondsToDms(static_cast<int>(
+    draw.m_strFrameNorth = SecondsToDms(static_cast<int>(lat0 * 0.36f));
+    draw.m_strFrameEast = SecondsToDms(static_cast<int>(
         (RatioAt(doc, static_cast<int>(lat0 * 0.0001f)) * static_cast<float>(width - x0) * s + lon0) * 0.36f));
 
     const OverviewLayerFrame frame = OverviewLayerFrameOf(doc, draw, height);

@@ -1,6 +1,7 @@
 // The registered point under the pointer: its status line and name tip, kept while the pointer
 // stays within the hit radius and taken away (the map patch put back) when it leaves; and the
 // raised tip of a site name.
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "view/pointer/PointerActions.h"
 
@@ -108,7 +109,7 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
     m_doc.ProjectRecordToSheet(draw, record, 0, 0, draw.m_nFrameWestSec, draw.m_nFrameSouthSec, 0);
     m_doc.entry.m_strEntryTitle = draw.m_strPlacedTitle;
     m_doc.entry.m_strEntryState = draw.m_strPlacedState;
-    const int kind = CVeldoranDoc::GetFileKind(record);
+    const int kind = GetFileKind(record);
     m_doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
     draw.m_nPointDrawKind = 1;
 

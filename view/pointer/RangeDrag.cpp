@@ -2,6 +2,7 @@
 // leaves the map as it was), the release draws the chosen rectangle and asks the dialog library
 // to confirm its corners; confirmed, the range is drawn as the map of explicit bounds.
 #include "app/document/MapDisplayMode.h"
+#include "basemap/projection/CoordinateText.h"
 #include "view/pointer/PointerActions.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -62,10 +63,10 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
         x1 = kNoDrag;
         return;
     }
-    int west = CVeldoranDoc::DmsToSeconds(m_nav.m_strRectLon);
-    int north = CVeldoranDoc::DmsToSeconds(m_nav.m_strRectLat);
-    int east = CVeldoranDoc::DmsToSeconds(m_pointer.m_strCursorLon);
-    int south = CVeldoranDoc::DmsToSeconds(m_pointer.m_strCursorLat);
+    int west = DmsToSeconds(m_nav.m_strRectLon);
+    int north = DmsToSeconds(m_nav.m_strRectLat);
+    int east = DmsToSeconds(m_pointer.m_strCursorLon);
+    int south = DmsToSeconds(m_pointer.m_strCursorLat);
     DrawBand(dc, kDottedRedPen);
     if (x1 > x2) {
         std::swap(x1, x2);
@@ -87,9 +88,8 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
 
     // Without the dialog library the range is refused.
     auto* confirm = Tovendlg().OnRengeConfirm.fn;
-    const int answer = confirm ? confirm(CVeldoranDoc::SecondsToDms(west), CVeldoranDoc::SecondsToDms(north),
-                                         CVeldoranDoc::SecondsToDms(east), CVeldoranDoc::SecondsToDms(south))
-                               : -1;
+    const int answer =
+        confirm ? confirm(SecondsToDms(west), SecondsToDms(north), SecondsToDms(east), SecondsToDms(south)) : -1;
     m_pointer.m_nMouseTool = 0;
     m_pointer.m_nMouseMode = 3;
     if (answer == 1) {

@@ -1,8 +1,10 @@
 #include "view/registration/PointRegistration.h"
 
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
 #include "app/registration/RegisterTextPictureDialog.h"
 #include "dialogs/files/TimeStampedFileName.h"
@@ -54,7 +56,7 @@ void PointRegistration::RegisterTextPicture(const std::string& longitude, const 
     const std::string name = WithoutFieldBlanks(OrStars(dialog.m_strName));
     const std::string item = WithoutFieldBlanks(OrStars(dialog.m_strItem));
     std::string first = dialog.m_strTextFile, second = dialog.m_strPictureFile;
-    const bool picture = !second.empty() && CVeldoranDoc::GetFileKind(second) < 5;
+    const bool picture = !second.empty() && GetFileKind(second) < 5;
     if (picture && !first.empty())
         std::swap(first, second);
     // Only a point at a real place with something given is worth a line: "登録を終了" on an
@@ -90,7 +92,7 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
 {
     SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
-    if (!doc.AppendRecord(record)) {
+    if (!AppendRecord(doc.CurrentPointDataFile(), record)) {
         vd::ui::AfxMessageBox("データファイルに登録できません: " + doc.CurrentPointDataFile(),
                               vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return false;

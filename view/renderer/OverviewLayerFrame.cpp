@@ -1,6 +1,7 @@
 #include "view/renderer/OverviewLayerFrame.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "basemap/projection/SheetGrid.h"
 #include "platform/text/Format.h"
@@ -8,10 +9,10 @@
 OverviewLayerFrame OverviewLayerFrameOf(const CVeldoranDoc& doc, const SheetDrawState& draw, int clientHeight)
 {
     OverviewLayerFrame frame;
-    frame.north = CVeldoranDoc::DmsToSeconds(draw.m_strFrameNorth);
-    frame.west = CVeldoranDoc::DmsToSeconds(draw.m_strFrameWest);
-    frame.south = CVeldoranDoc::DmsToSeconds(draw.m_strFrameSouth);
-    frame.east = CVeldoranDoc::DmsToSeconds(draw.m_strFrameEast);
+    frame.north = DmsToSeconds(draw.m_strFrameNorth);
+    frame.west = DmsToSeconds(draw.m_strFrameWest);
+    frame.south = DmsToSeconds(draw.m_strFrameSouth);
+    frame.east = DmsToSeconds(draw.m_strFrameEast);
     // Prefecture 46 (index 45) reaches over its centre mesh into the next one east.
     frame.mesh = vd::format("%02d%02d", (frame.north + frame.south) / (2 * kMeshHeightSeconds),
                             (frame.east + frame.west) / (2 * kMeshWidthSeconds) - kMeshFirstLongitudeDegree +

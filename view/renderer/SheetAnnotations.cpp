@@ -3,6 +3,7 @@
 // their places stay in the document for the mouse.
 #include "view/renderer/MapRenderer.h"
 
+#include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
 #include "platform/dc/Dc.h"
 #include "platform/fs/TextReader.h"
@@ -83,7 +84,7 @@ void CMapRenderer::DrawSheetAnnotations(int width, int height)
                 continue;
             const int y = int((1000 - point->vertical) * draw.m_fMapScaleY + draw.m_fRefLatitude);
             const int x = int(point->horizontal * draw.m_fMapScale + draw.m_fRefLongitude);
-            const int kind = CVeldoranDoc::GetFileKind(line);
+            const int kind = GetFileKind(line);
             ++draw.m_anKindTally[std::size_t(TallyIndex(kind))];
             if (kind != previousKind) {
                 const int pen = kind == 8 ? 12 : kind == 10 ? 24 : 5;

@@ -2,6 +2,7 @@
 // the data file with the hit list the mouse reads; and the found place with its red box.
 #include "view/sheetmap/SheetMapDrawing.h"
 
+#include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/placenames/PlaceNameKinds.h"
 #include "basemap/projection/CoordinateText.h"
@@ -251,7 +252,7 @@ private:
     // A registered point: its kind tallied, its label in the kind's colours, its hit kept.
     void DrawRegisteredPoint(const std::string& record, int elevation, const std::string& value, int x, int y, int i)
     {
-        const int kind = CVeldoranDoc::GetFileKind(record);
+        const int kind = GetFileKind(record);
         const int previousStyle = r.marks.markStyle;
         // Tallies: text, other items, albums, web pages.
         if (kind == 8) {

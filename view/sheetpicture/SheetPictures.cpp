@@ -2,6 +2,7 @@
 
 #include "app/document/EntryPicture.h"
 #include "app/document/FileExists.h"
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/libraries/MissingPart.h"
@@ -140,7 +141,7 @@ int LoadSheetPicture(ViewFrame& view, vd::Dc& dc)
     CVeldoranDoc& doc = *view.GetDocument();
     ViewNavigation& nav = view.Navigation();
     const std::string path = doc.menus.m_astrGuideMapCurrent[0];
-    doc.entry.m_nFileKind = CVeldoranDoc::GetFileKind(path);
+    doc.entry.m_nFileKind = GetFileKind(path);
     if (FileExists(path) != 1) {
         doc.entry.m_strEntryParam.clear();
         return -1;

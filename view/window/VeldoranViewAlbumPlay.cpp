@@ -4,6 +4,7 @@
 // viewer shows) or by hand (DrawManualAlbumPage). The timers themselves are the view's.
 #include "app/albums/RouteMapRegistration.h"
 #include "app/document/FileExists.h"
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
@@ -105,9 +106,9 @@ void CVeldoranView::OnAlbumStart()
         if (m_nAlbumPlayOption == 3)
             taken = vd::toLowerAscii(entry).find(".al") == std::string::npos;
         else if (m_nAlbumPlayOption == 2)
-            taken = CVeldoranDoc::GetFileKind(entry) < 5;
+            taken = GetFileKind(entry) < 5;
         else if (m_nAlbumPlayOption == 1)
-            taken = CVeldoranDoc::GetFileKind(entry) == 9;
+            taken = GetFileKind(entry) == 9;
         // A hole in the hit list (a point not drawn) is no page.
         if (taken && !entry.empty() && pages.size() < kPageListSize - 1)
             pages.push_back(entry);
@@ -125,7 +126,7 @@ void CVeldoranView::DrawAlbum(vd::Dc& dc)
         DrawManualAlbumPage(dc);
     } else {
         const std::string entry = m_pPages->AlbumPage(m_nPageIndex);
-        const int kind = CVeldoranDoc::GetFileKind(entry);
+        const int kind = GetFileKind(entry);
         if ((kind >= 2 && kind <= 4) || (kind == 1 && doc.environment.m_nJpegProcess == 0)) {
             ShowAlbumPicture(entry);
         } else {
@@ -149,7 +150,7 @@ void CVeldoranView::DrawAlbumLocation(vd::Dc& dc)
 {
     const CVeldoranDoc& doc = *m_pDoc;
     if (doc.menus.m_nGuideMapIndex != -1 || doc.repaint.m_bHideSheetButtons != 0 || m_strSlideLocator != "on" ||
-        m_nSavedWidth <= 800 || CVeldoranDoc::GetFileKind(doc.entry.m_strEntryTarget) == 8)
+        m_nSavedWidth <= 800 || GetFileKind(doc.entry.m_strEntryTarget) == 8)
         return;
     if (doc.position.m_nMapType == 1)
         m_pBaseMap->DrawAlbumLocator(dc);
@@ -169,7 +170,7 @@ void CVeldoranView::DrawAlbumItemPage(vd::Dc& dc, int page)
     const albums::EntryFiles files = albums::SplitEntryFiles(entry);
     doc.entry.m_strEntryTarget = files.target;
     doc.entry.m_strEntryParam = files.caption;
-    doc.entry.m_nFileKind = CVeldoranDoc::GetFileKind(files.target);
+    doc.entry.m_nFileKind = GetFileKind(files.target);
     if (doc.entry.m_nFileKind == 10)
         return;
     doc.entry.m_strEntryTitle = albums::EntryTitle(entry);
@@ -215,9 +216,9 @@ void CVeldoranView::ShowAlbumPicture(const std::string& entry)
         if (m_strSlidePicture.find(".bmp") != std::string::npos)
             return;
         if (m_strSlidePicture.find("@:") != std::string::npos)
-            m_strSlidePicture = doc.ExpandAppPath(m_strSlidePicture);
+            m_strSlidePicture = ExpandAppPath(doc.folders, m_strSlidePicture);
         if (m_strSlideCaption.find("@:") != std::string::npos)
-            m_strSlideCaption = doc.ExpandAppPath(m_strSlideCaption);
+            m_strSlideCaption = ExpandAppPath(doc.folders, m_strSlideCaption);
         if (!m_strSlideCaption.empty() && doc.entry.m_strPictureCaption == "on") {
             if (vd::ClientDc window = GetDC())
                 m_pPages->DrawCaptionBox(*window, m_strSlideCaption);
@@ -258,7 +259,7 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
         doc.entry.m_strEntryItem.clear();
         doc.entry.m_strEntryParam = albums::SplitEntryFiles(entry).caption;
     }
-    const int kind = CVeldoranDoc::GetFileKind(target);
+    const int kind = GetFileKind(target);
     doc.entry.m_nFileKind = kind;
     if (kind == 10)
         return;

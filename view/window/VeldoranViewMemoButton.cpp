@@ -37,7 +37,7 @@ void CVeldoranView::OnButtonMemo()
     const std::string title = mouse ? doc.entry.m_strEntryTitle : vd::ui::applicationTitle();
     const std::string subtitle = mouse ? doc.entry.m_strEntryItem : std::string();
     if (file.find("@:") != std::string::npos)
-        file = doc.ExpandAppPath(file);
+        file = ExpandAppPath(doc.folders, file);
     std::string text;
     if (picture)
         text = ReadTextSection(doc.entry, file, title, subtitle);

@@ -2,6 +2,7 @@
 // (ended when the slide's time is up), and the picture shown in the view in map modes 15 to 17
 // with its メモ and 地図 buttons.
 #include "app/document/FileExists.h"
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
@@ -37,9 +38,9 @@ void CVeldoranView::RunPictureViewer()
         return;
     }
     if (doc.entry.m_strEntryTarget.find("@:") != std::string::npos)
-        doc.entry.m_strEntryTarget = doc.ExpandAppPath(doc.entry.m_strEntryTarget);
+        doc.entry.m_strEntryTarget = ExpandAppPath(doc.folders, doc.entry.m_strEntryTarget);
     if (doc.entry.m_strEntryParam.find("@:") != std::string::npos)
-        doc.entry.m_strEntryParam = doc.ExpandAppPath(doc.entry.m_strEntryParam);
+        doc.entry.m_strEntryParam = ExpandAppPath(doc.folders, doc.entry.m_strEntryParam);
     if (FileExists(doc.entry.m_strEntryTarget) != 1)
         return;
     if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {
@@ -79,7 +80,7 @@ void CVeldoranView::DrawMemo(vd::Dc& dc, int kind)
     m_strSavedEntryParam = doc.entry.m_strEntryParam;
     m_strSavedMapName = doc.position.m_strMapName;
     // Mode 16 is a JPEG decoded in the view; mode 15 a bitmap, or a JPEG asked for by mode 17.
-    doc.entry.m_nFileKind = CVeldoranDoc::GetFileKind(doc.entry.m_strEntryTarget) == 1 ? 1 : 0;
+    doc.entry.m_nFileKind = GetFileKind(doc.entry.m_strEntryTarget) == 1 ? 1 : 0;
     m_pPages->DrawPicturePage(dc, doc.entry.m_nFileKind);
     if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on")
         m_pPages->DrawCaptionBox(dc, doc.entry.m_strEntryParam);

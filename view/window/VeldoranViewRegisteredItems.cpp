@@ -2,6 +2,7 @@
 // plays, a text becomes a text page (or the text dialog), a web page opens in the browser, a
 // picture is drawn in the view or handed to the viewer.
 #include "app/document/FileExists.h"
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
@@ -30,7 +31,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
     };
     const auto saveMap = [this] { SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight); };
     m_strPlayKind.clear();
-    int kind = CVeldoranDoc::GetFileKind(record);
+    int kind = GetFileKind(record);
     doc.entry.m_nFileKind = kind;
 
     if (kind == 8) {
@@ -41,7 +42,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         const std::string part = albums::EntryFilePart(record);
         std::string album = part.substr(0, part.find(' '));
         if (album.find("@:") != std::string::npos)
-            album = doc.ExpandAppPath(album);
+            album = ExpandAppPath(doc.folders, album);
         StartAlbumPlayback(doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, album, latitude, longitude);
         return;
     }
@@ -97,7 +98,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
     } else if (doc.environment.m_nPicturePosition == 2) {
         // Surrick's point overview shows the picture; without Surrick nothing is shown.
         if (auto* show = Surrick().OnDlgBmpShow.fn)
-            show(doc.ExpandAppPath(files.target), doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
+            show(ExpandAppPath(doc.folders, files.target), doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
         SaveRestoreMap(1, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         doc.entry.m_strEntryTarget.clear();
         doc.entry.m_strEntryParam.clear();
@@ -114,7 +115,7 @@ void CVeldoranView::OpenWebItem()
     std::string& target = doc.entry.m_strEntryTarget;
     target = vd::toLowerAscii(target);
     const bool link = target.find("http") != std::string::npos;
-    const std::string file = link ? target : doc.ExpandAppPath(target);
+    const std::string file = link ? target : ExpandAppPath(doc.folders, target);
     if (!link && FileExists(file) != 1)
         return;
     if (link && m_strBrowser.empty()) {

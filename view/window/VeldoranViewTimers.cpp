@@ -1,5 +1,6 @@
 // The view's timers: the automatic album play, the picture slide show and the wait after a
 // program the view started. They change state and invalidate; the repaint draws.
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
@@ -69,7 +70,7 @@ void CVeldoranView::OnTimer(int id)
                 return;
             }
             if (m_nAlbumPlayOption == 2) {
-                doc.entry.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
+                doc.entry.m_nFileKind = GetFileKind(entry);
                 if (doc.entry.m_nFileKind >= 5 && m_nPageIndex <= doc.entry.m_nAlbumPageCount - 1)
                     continue;
             }

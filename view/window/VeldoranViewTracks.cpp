@@ -4,11 +4,12 @@
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "app/tracks/TrackSettings.h"
 
 void CVeldoranView::OnTracks()
 {
     CVeldoranDoc& doc = *m_pDoc;
-    if (doc.RunTrackDialog() == -1)
+    if (RunTrackDialog(doc.tracks, doc.repaint) == -1)
         return;
     const auto showSheetAgain = [&doc, this] {
         doc.FindSheetByName(doc.position.m_strMapName, doc.folders.m_strSheetIndexFile);
@@ -31,7 +32,7 @@ void CVeldoranView::OnTracks()
         showSheetAgain();
         return;
     }
-    doc.DescribeTrackFile();
+    DescribeTrackFile(doc.tracks);
     const std::string& latitude = doc.tracks.m_astrWork50A[0];
     const std::string& longitude = doc.tracks.m_astrWork50A[1];
     if (latitude.empty() && longitude.empty()) {

@@ -1,5 +1,6 @@
 #include "view/window/ViewBaseMap.h"
 
+#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "basemap/projection/CoordinateText.h"
@@ -396,7 +397,7 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
         return;
     const int y = static_cast<int>((470000 - 10000 * lat) / 850 + (h - 325) + 2);
     const int x = static_cast<int>((w - 145) + (10000 * lon - 1350000) / 850 / ratio);
-    doc_.entry.m_nFileKind = CVeldoranDoc::GetFileKind(entry);
+    doc_.entry.m_nFileKind = GetFileKind(entry);
     vd::COLORREF brushColour = vd::RGB(0, 230, 0);
     vd::COLORREF penColour = vd::RGB(0, 230, 0);
     if (doc_.entry.m_nFileKind > 4) {
@@ -415,7 +416,7 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
 void ViewBaseMap::DrawAlbumLocator(vd::Dc& dc)
 {
     SheetDrawState& draw = view_.DrawFrame();
-    doc_.entry.m_nFileKind = CVeldoranDoc::GetFileKind(doc_.entry.m_strEntryTarget);
+    doc_.entry.m_nFileKind = GetFileKind(doc_.entry.m_strEntryTarget);
     const int kind = doc_.entry.m_nFileKind;
     int d;
     if (m_nLocatorColumns == 1)

@@ -5,6 +5,7 @@
 #include "CommandTestSupport.h"
 
 #include "app/statistics/DataListDialog.h"
+#include "app/tracks/TrackSettings.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -306,7 +307,7 @@ TEST_F(PrefectureStatistics, ListTitleSurvivesATrackDescription)
 {
     folder.WriteText("MAPELMNT/A.DAT", DataSet("題名", [](int k) { return std::to_string(k); }));
     Choose("A.DAT", 0);
-    doc->DescribeTrackFile();
+    DescribeTrackFile(doc->tracks);
     const Shown shown = List(0);
     EXPECT_EQ(shown.lines[0], "題名");
     EXPECT_EQ(shown.lines[1], std::string(39, '-'));

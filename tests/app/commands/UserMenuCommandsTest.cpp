@@ -1,6 +1,7 @@
 // The white map's switches, the prefecture map (Ctrl+G), the user menus' registration and the
 // entries of the text and picture menus.
 #include "CommandTestSupport.h"
+#include "app/document/FileKind.h"
 
 #include <filesystem>
 
@@ -166,7 +167,7 @@ TEST_F(DocumentCommands, ProgramMenuEntriesSplitAtTheDollar)
         EXPECT_EQ(doc->entry.m_nFileKind, c.kind);
         EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
     }
-    EXPECT_EQ(CVeldoranDoc::GetFileKind("C:\\bin\\viewer.exe"), 9);
+    EXPECT_EQ(GetFileKind("C:\\bin\\viewer.exe"), 9);
 
     // Entries without "@", empty ones and places outside the menus do nothing.
     doc->entry.m_strEntryTitle = "before";
@@ -179,6 +180,6 @@ TEST_F(DocumentCommands, ProgramMenuEntriesSplitAtTheDollar)
 
 TEST_F(DocumentCommands, AppPathsExpandBelowTheApplicationFolder)
 {
-    EXPECT_EQ(doc->ExpandAppPath("@:TEXT\\A.TXT"), "Z:\\app\\TEXT\\A.TXT");
-    EXPECT_EQ(doc->ExpandAppPath("plain.txt"), "plain.txt");
+    EXPECT_EQ(ExpandAppPath(doc->folders, "@:TEXT\\A.TXT"), "Z:\\app\\TEXT\\A.TXT");
+    EXPECT_EQ(ExpandAppPath(doc->folders, "plain.txt"), "plain.txt");
 }

@@ -1,4 +1,5 @@
-#include "app/document/VeldoranDoc.h"
+#include "app/document/FileKind.h"
+#include "basemap/projection/CoordinateText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,14 @@ TEST(FileKind, ClassifiesNamesAndLinksByWhatTheyHold)
         {"x.pcd", 3}, {"x.pic", 4}, {"Z:\\写真\\旅行.Jpg", 1}, {"ＪＰＧ.txt", 9}, {"", 9},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CVeldoranDoc::GetFileKind(c.name), c.kind) << c.name;
+        EXPECT_EQ(GetFileKind(c.name), c.kind) << c.name;
 }
 
 TEST(FileKind, CoordinateTextsGoThroughTheSharedConversions)
 {
-    EXPECT_EQ(CVeldoranDoc::DmsToSeconds("34.4130"), 124890);
-    EXPECT_EQ(CVeldoranDoc::DmsToSeconds("-35.3000"), -127800);
-    EXPECT_EQ(CVeldoranDoc::SecondsToDms(486000), "135.0000");
+    EXPECT_EQ(DmsToSeconds("34.4130"), 124890);
+    EXPECT_EQ(DmsToSeconds("-35.3000"), -127800);
+    EXPECT_EQ(SecondsToDms(486000), "135.0000");
 }
 
 } // namespace

@@ -68,8 +68,8 @@ TEST_F(TextPageHelpers, ASectionHasItsTitleLineAndTheHeadOfTheFile)
 
 TEST_F(TextPageHelpers, AnAppPathStartsInTheApplicationFolder)
 {
-    EXPECT_EQ(doc->ExpandAppPath("@:TEXT\\A.TXT"), doc->folders.m_strAppDir + "TEXT\\A.TXT");
-    EXPECT_EQ(doc->ExpandAppPath("C:\\A.TXT"), doc->folders.m_strAppDir + "\\A.TXT");
+    EXPECT_EQ(ExpandAppPath(doc->folders, "@:TEXT\\A.TXT"), doc->folders.m_strAppDir + "TEXT\\A.TXT");
+    EXPECT_EQ(ExpandAppPath(doc->folders, "C:\\A.TXT"), doc->folders.m_strAppDir + "\\A.TXT");
 }
 
 TEST_F(TextPageHelpers, OverLongLinesAreReadInPiecesNeverSplittingACharacter)

@@ -9,6 +9,7 @@
 #include "app/settings/EnvSettingsDialog.h"
 #include "app/settings/EnvSettingsValues.h"
 #include "app/settings/EnvTextPicturePage.h"
+#include "app/settings/EnvironmentSettingsCommand.h"
 #include "app/settings/KeywordDialog.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/DataExchange.h"
@@ -43,7 +44,7 @@ TEST_F(EnvSettings, FirstOpeningWritesThePlaceNameListAndALargerBlockRedraws)
         d.click(vd::IDOK);
     });
     const auto before = ProfileValues();
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
 
     EXPECT_EQ(ReadBytes(Home() / "PNTFILE.DAT"), vd::utf8ToCp932(app + "placenmn.dat") + "\r\n");
     EXPECT_EQ(layerDialogOpen, 1);
@@ -63,7 +64,7 @@ TEST_F(EnvSettings, TheBlockStartsFromTheProfileAndAChangedFrameIsWritten)
         EXPECT_TRUE(d.page(CDlgEnvMap::IDD).isChecked(envmapids::IDC_ONE_SHEET));
         d.click(vd::IDOK);
     });
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     EXPECT_EQ(doc->position.m_nMapFrame, 1);
     EXPECT_EQ(doc->position.m_nMapFrameCopy2, 1);
     EXPECT_EQ(profile.getInt("System", "MapFrame", 0), 1);
@@ -74,7 +75,7 @@ TEST_F(EnvSettings, TheBlockStartsFromTheProfileAndAChangedFrameIsWritten)
         d.page(CDlgEnvMap::IDD).click(envmapids::IDC_BLOCK_3X3);
         d.click(vd::IDOK);
     });
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(doc->position.m_nMapMode, 9);
     EXPECT_EQ(profile.getInt("System", "MapFrame", 0), 2);
@@ -100,7 +101,7 @@ TEST_F(EnvSettings, OnlyTheEditorChangedWritesEditerInLowerCaseAndRedrawsNothing
         d.click(vd::IDOK);
     });
     const auto before = ProfileValues();
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
 
     EXPECT_EQ(ChangedKeys(before, ProfileValues()), (std::set<std::string>{"system/editer"}));
     EXPECT_EQ(profile.getString("System", "Editer"), "z:\\opt\\tools\\gedit.exe");
@@ -148,7 +149,7 @@ TEST_F(EnvSettings, BrightnessButtonsStopAtTenAndOneAndTheTextReadsAsAtoi)
         }
         d.click(vd::IDOK);
     });
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     EXPECT_EQ(doc->environment.m_nBmpBackground, 0) << "\"abc\" reads as 0";
     EXPECT_EQ(profile.getInt("System", "BmpBackground", -1), 0);
 }
@@ -198,7 +199,7 @@ TEST_F(EnvSettings, EveryPageChangesItsValuesAndOkWritesOnlyTheKeysThatChanged)
         d.click(vd::IDOK);
     });
     const auto before = ProfileValues();
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
 
     EXPECT_EQ(ChangedKeys(before, ProfileValues()),
               (std::set<std::string>{"system/startwhitemap", "system/backgrandcolor", "system/jpegprocess"}));
@@ -228,7 +229,7 @@ TEST_F(EnvSettings, TheTabIsRememberedOnOkAndCancelChangesNothing)
         d.selectTab(envsettingsids::IDC_TABS, 3);
         d.click(vd::IDOK);
     });
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     ASSERT_EQ(doc->environment.m_nEnvDialogTab, 3);
 
     const int areaSize = doc->environment.m_nAreaSizeKm;
@@ -241,7 +242,7 @@ TEST_F(EnvSettings, TheTabIsRememberedOnOkAndCancelChangesNothing)
         d.click(vd::IDCANCEL);
     });
     const auto before = ProfileValues();
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     EXPECT_TRUE(ChangedKeys(before, ProfileValues()).empty());
     EXPECT_EQ(doc->environment.m_nEnvDialogTab, 3);
     EXPECT_EQ(doc->environment.m_nAreaSizeKm, areaSize);
@@ -262,7 +263,7 @@ TEST_F(EnvSettings, TableButtonsPickCsvFilesInLowerCase)
         EXPECT_EQ(search.text(envsearchids::IDC_ANNOTATION_TABLE), "z:\\data\\chimei\\tyuuki.csv");
         d.click(vd::IDOK);
     });
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     EXPECT_EQ(profile.getString("System", "Tyuuki"), "z:\\data\\chimei\\tyuuki.csv");
     EXPECT_EQ(profile.getString("System", "Koukyou"), "z:\\data\\chimei\\koukyou.csv");
     ASSERT_EQ(script->fileDialogs().size(), 2u);
@@ -295,7 +296,7 @@ TEST_F(EnvSettings, KeywordsAreWrittenAtOnceAndTheMembersFollowOnlyOnOk)
         d.click(vd::IDCANCEL);
     });
     const auto before = ProfileValues();
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     EXPECT_EQ(ChangedKeys(before, ProfileValues()),
               (std::set<std::string>{"system/key1", "system/ctgry0", "system/keycount3"}));
     EXPECT_EQ(profile.getString("System", "Key1"), "城");
@@ -312,7 +313,7 @@ TEST_F(EnvSettings, KeywordsAreWrittenAtOnceAndTheMembersFollowOnlyOnOk)
         d.page(CDlgEnvTextPicture::IDD).click(envtextpictureids::IDC_KEYWORDS);
         d.click(vd::IDOK);
     });
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     EXPECT_EQ(doc->environment.m_strKey1, "寺") << "the keyword dialog starts from the document's words";
     EXPECT_EQ(doc->environment.m_strKey2, "城址");
     EXPECT_EQ(doc->environment.m_strCtgry0, "散策");
@@ -356,7 +357,7 @@ TEST_F(EnvSettings, TheAreaSizeStandsOnOneLineBetweenItsBrackets)
         EXPECT_TRUE(area.clippedControls().empty());
         d.click(vd::IDCANCEL);
     });
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
 }
 
 } // namespace

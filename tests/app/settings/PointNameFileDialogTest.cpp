@@ -4,6 +4,7 @@
 
 #include "app/settings/EnvMapPage.h"
 #include "app/settings/EnvSettingsDialog.h"
+#include "app/settings/EnvironmentSettingsCommand.h"
 #include "app/settings/PointNameFileDialog.h"
 #include "app/settings/PointNameFileList.h"
 #include "platform/text/Cp932.h"
@@ -101,7 +102,7 @@ TEST_F(PointNameFiles, TheMapPageOffersTheRegisteredFilesAndStoresTheChosenLine)
         d.click(vd::IDOK);
     });
     const auto before = ProfileValues();
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     EXPECT_EQ(script->dialogsRun(), (std::vector<int>{CDlgEnvSettings::IDD, CDlgPointNameFile::IDD}));
     EXPECT_EQ(ChangedKeys(before, ProfileValues()), (std::set<std::string>{"system/sitenamefile"}));
     EXPECT_EQ(doc->environment.m_strSiteNameFile, "z:\\chimei\\滋賀.dat");
@@ -129,7 +130,7 @@ TEST_F(PointNameFiles, AnUnreadableListIsEmptyAndLeftAlone)
         map.click(envmapids::IDC_REGISTER);
         d.click(vd::IDOK);
     });
-    doc->OnEnvironmentSettings();
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
     EXPECT_TRUE(fs::is_directory(Home() / "PNTFILE.DAT" / "keep"));
 }
 

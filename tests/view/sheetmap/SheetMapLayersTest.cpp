@@ -3,6 +3,7 @@
 // alternative layout's municipality surfaces, the white map's surfaces over a background picture
 // and the overview codes.
 #include "ViewTestSupport.h"
+#include "basemap/projection/CoordinateText.h"
 #include "tests/support/TestPaths.h"
 
 #include "platform/dc/RecordingDc.h"
@@ -187,10 +188,10 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
     RenderContext context = DocumentRenderContext(dc, *doc, drawFrame, 1024, 768, report);
     context.originX = 560; // the overview's
     OverviewDrawer(context, *doc).ComputeSheetCodes();
-    const int north = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameNorth);
-    const int west = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameWest);
-    const int south = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameSouth);
-    const int east = CVeldoranDoc::DmsToSeconds(drawFrame.m_strFrameEast);
+    const int north = DmsToSeconds(drawFrame.m_strFrameNorth);
+    const int west = DmsToSeconds(drawFrame.m_strFrameWest);
+    const int south = DmsToSeconds(drawFrame.m_strFrameSouth);
+    const int east = DmsToSeconds(drawFrame.m_strFrameEast);
     EXPECT_EQ(north, int(358000 * 0.36f));
     EXPECT_LT(south, north);
     EXPECT_LT(west, east);

@@ -1,20 +1,8 @@
-// Coordinate texts and the kinds of file names.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/FileKind.h"
 
-#include "basemap/projection/CoordinateText.h"
 #include "platform/text/StringOps.h"
 
-int CVeldoranDoc::DmsToSeconds(const std::string& text)
-{
-    return ::DmsToSeconds(text);
-}
-
-std::string CVeldoranDoc::SecondsToDms(int seconds)
-{
-    return ::SecondsToDms(seconds);
-}
-
-int CVeldoranDoc::GetFileKind(const std::string& name)
+int GetFileKind(const std::string& name)
 {
     // Looked for anywhere in the name, not only at its end; a web page wins over everything,
     // then the first of these in this order.

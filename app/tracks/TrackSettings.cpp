@@ -1,6 +1,5 @@
-// The document's GPS track settings: the track file dialog over them, and the sheet where the
-// described track starts (Dovanne's OnTrackStartMapModule).
-#include "app/document/VeldoranDoc.h"
+#include "app/tracks/TrackSettings.h"
+
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/text/Cp932Text.h"
 #include "userdata/TrackFilesDialog.h"
@@ -37,7 +36,7 @@ std::string DmsPointOfDegreesMinutesSeconds(const std::string& o)
 
 } // namespace
 
-void CVeldoranDoc::DescribeTrackFile()
+void DescribeTrackFile(TrackSelection& tracks)
 {
     tracks.m_astrWork50A[0].clear();
     tracks.m_astrWork50A[1].clear();
@@ -57,7 +56,7 @@ void CVeldoranDoc::DescribeTrackFile()
     tracks.m_astrWork50A[1] = slash == std::string::npos ? std::string() : corner.substr(slash + 1);
 }
 
-int CVeldoranDoc::RunTrackDialog()
+int RunTrackDialog(TrackSelection& tracks, RepaintState& repaint)
 {
     CDlgTrackFiles dialog;
     dialog.m_strTrackFile = tracks.m_strTrackFile;

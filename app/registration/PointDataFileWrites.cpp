@@ -1,13 +1,12 @@
-// Writing the point data file: appending a record, replacing or deleting the line that holds a
-// key. A rewrite keeps every other line of the file with its original bytes (also lines past
-// the record list's bound and lines of any length) and goes through a temporary file, so a
-// failed write leaves the old file whole.
-#include "app/document/VeldoranDoc.h"
-#include "userdata/RecordLines.h"
+// A rewrite keeps every other line of the file with its original bytes (also lines past the
+// record list's bound and lines of any length) and goes through a temporary file, so a failed
+// write leaves the old file whole.
+#include "app/registration/PointDataFileWrites.h"
 
 #include "platform/fs/TextLines.h"
 #include "platform/fs/TextWriter.h"
 #include "platform/text/StringOps.h"
+#include "userdata/RecordLines.h"
 
 #include <optional>
 
@@ -64,21 +63,20 @@ void DropEmptyLines(vd::TextLines& file)
 
 } // namespace
 
-bool CVeldoranDoc::AppendRecord(const std::string& line)
+bool AppendRecord(const std::string& dataFile, const std::string& line)
 {
-    // The data file is never created here: a missing file is a failed write.
-    const std::string path = CurrentPointDataFile();
     vd::TextWriter writer;
-    if (path.empty() || !writer.open(path, vd::WriteMode::AppendExisting))
+    if (dataFile.empty() || !writer.open(dataFile, vd::WriteMode::AppendExisting))
         return false;
     writer.writeLine(line);
     return writer.close();
 }
 
-bool CVeldoranDoc::ReplaceRecord(int mode, const std::string& text, const std::string& key)
+bool ReplaceRecord(RegisteredData& registered, const std::string& dataFile, int mode, const std::string& text,
+                   const std::string& key)
 {
     const std::string lowered = vd::toLowerAscii(key);
-    std::optional<NonEmptyLines> lines = ReadNonEmptyLines(CurrentPointDataFile());
+    std::optional<NonEmptyLines> lines = ReadNonEmptyLines(dataFile);
     if (!lines) {
         registered.m_astrPointRecord[0] = kListEnd;
         return false;
@@ -95,7 +93,7 @@ bool CVeldoranDoc::ReplaceRecord(int mode, const std::string& text, const std::s
         registered.m_astrPointRecord[*found] = replacement;
     lines->file.setText(lines->lineNumbers[*found], replacement);
     DropEmptyLines(lines->file);
-    return lines->file.write(CurrentPointDataFile());
+    return lines->file.write(dataFile);
 }
 
 KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, const std::string& exactKey,
@@ -129,8 +127,8 @@ KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, co
     return lines->file.write(path) ? KeyLineRemoval::Removed : KeyLineRemoval::WriteFailed;
 }
 
-bool CVeldoranDoc::DeleteRecord(const std::string& path, const std::string& key, const std::string& alternativeKey,
-                                const std::string& exactKey)
+bool DeleteRecord(RegisteredData& registered, const std::string& path, const std::string& key,
+                  const std::string& alternativeKey, const std::string& exactKey)
 {
     return RemoveKeyLine(path, key.empty() ? alternativeKey : key, exactKey, &registered.m_astrPointRecord.all()) ==
            KeyLineRemoval::Removed;

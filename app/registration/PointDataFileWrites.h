@@ -1,0 +1,17 @@
+#pragma once
+// Writing the point data file: appending a record, replacing or deleting the line that holds a
+// key. The writers that read the file back leave its first records in the registered data's record
+// list, as the registration and selection commands read it.
+#include "app/registration/RegisteredData.h"
+
+#include <string>
+
+// Appends a line to dataFile; never creates it, so a missing file is a failed write.
+bool AppendRecord(const std::string& dataFile, const std::string& line);
+// Replaces the first line of dataFile that holds key (compared in lower case) with text; mode 1
+// appends the lowered key to the text. False when nothing was replaced or written.
+bool ReplaceRecord(RegisteredData& registered, const std::string& dataFile, int mode, const std::string& text,
+                   const std::string& key);
+// Deletes the first line of path that holds key (alternativeKey when key is empty) and exactKey.
+bool DeleteRecord(RegisteredData& registered, const std::string& path, const std::string& key,
+                  const std::string& alternativeKey, const std::string& exactKey);
