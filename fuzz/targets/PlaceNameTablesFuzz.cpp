@@ -3,8 +3,8 @@
 // in each form, with no typed texts and with the input's first lines typed) and draws the kept
 // results again. A recording device context: labels of random
 // characters would only fill the font fallback caches of a picture.
-#include "fuzz/support/FuzzLibraries.h"
 #include "fuzz/support/FuzzDocument.h"
+#include "fuzz/support/FuzzLibraries.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/dc/RecordingDc.h"
 #include "view/common/RenderContext.h"

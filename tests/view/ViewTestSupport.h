@@ -2,8 +2,8 @@
 // What the view tests share: a document built as the program builds it (with the built
 // libraries and a scripted user interface), and CP932 fixture files in its application folder.
 #include "app/document/VeldoranDoc.h"
-#include "tests/app/doc/DocumentTestSupport.h"
 #include "platform/text/Cp932.h"
+#include "tests/app/doc/DocumentTestSupport.h"
 #include "view/common/RenderContext.h"
 #include "view/common/ViewState.h"
 
@@ -22,7 +22,8 @@ inline std::unique_ptr<CVeldoranDoc> MakeDocument()
 }
 
 // The context of a draw over the sheet map, at the map origin the view keeps.
-inline RenderContext SheetMapContext(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& draw, int width, int height, RenderReport& report)
+inline RenderContext SheetMapContext(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& draw, int width, int height,
+                                     RenderReport& report)
 {
     RenderContext context = DocumentRenderContext(dc, doc, draw, width, height, report);
     const ViewState view;

@@ -10,12 +10,30 @@ void DrawPointMark(vd::Dc& dc, PointMarkStyle& style, int x, int y, int size, in
     int brush = 0;
     int pen = 0;
     switch (style.markStyle) {
-    case 2: brush = 0; pen = 2; break;
-    case 4: brush = 2; pen = 2; break;
-    case 6: brush = 1; pen = 5; break;
-    case 8: brush = 5; pen = 12; break;
-    case 10: brush = 12; pen = 24; break;
-    default: brush = 0; pen = 0; break;
+    case 2:
+        brush = 0;
+        pen = 2;
+        break;
+    case 4:
+        brush = 2;
+        pen = 2;
+        break;
+    case 6:
+        brush = 1;
+        pen = 5;
+        break;
+    case 8:
+        brush = 5;
+        pen = 12;
+        break;
+    case 10:
+        brush = 12;
+        pen = 24;
+        break;
+    default:
+        brush = 0;
+        pen = 0;
+        break;
     }
     // Web pages are a square one pixel larger, whatever the caller asked.
     if (style.markStyle == 10) {
@@ -79,8 +97,9 @@ void DrawElevationLabel(vd::Dc& dc, PointMarkStyle& style, const std::string& na
         break;
     case 2: {
         // Below -899 a place has no elevation, and no text.
-        const std::string value =
-            !valueText.empty() ? valueText : elevation >= -899 ? vd::format("%dm", elevation) : std::string();
+        const std::string value = !valueText.empty()  ? valueText
+                                  : elevation >= -899 ? vd::format("%dm", elevation)
+                                                      : std::string();
         dc.TextOut(column, y + offsetY - 6, value);
         break;
     }

@@ -14,10 +14,7 @@ std::vector<std::string> listLines(const std::string& path)
     return lines;
 }
 
-bool isSeparatorLine(const std::string& line)
-{
-    return line.starts_with("---");
-}
+bool isSeparatorLine(const std::string& line) { return line.starts_with("---"); }
 
 // The text after the first three characters (UTF-8 sequences count as one character each).
 std::string afterThreeCharacters(const std::string& line)

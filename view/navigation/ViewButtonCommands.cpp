@@ -309,8 +309,8 @@ void ViewNavigation::DrawSheetFrame(vd::Dc& dc, int flag)
 {
     {
         RenderReport report;
-        RenderContext context =
-            DocumentRenderContext(dc, m_doc, m_view.DrawFrame(), m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight, report);
+        RenderContext context = DocumentRenderContext(dc, m_doc, m_view.DrawFrame(), m_view.State().m_nSavedWidth,
+                                                      m_view.State().m_nSavedHeight, report);
         context.originX = m_doc.pointer.m_nOverviewOriginX;
         DrawOverview(context, {flag != 0 ? OverviewMap::CountryFrame : OverviewMap::IndexFrame,
                                m_doc.repaint.m_nMapDisplayMode, m_doc});

@@ -57,8 +57,8 @@ void OverviewDrawer::DrawDataSourceList()
                                          : vd::format("%2d: ", j + 1) + vd::cp932Left(titles[j - 1], 17);
         dc_.TextOut(24, (j - first) * 19 + 18, label);
         if (markers)
-            markers(&dc_, j, first, 8, 18, 19, context_.originX, file, draw.m_fRefLatitude,
-                    draw.m_fRefLongitude, draw.m_fMapScale);
+            markers(&dc_, j, first, 8, 18, 19, context_.originX, file, draw.m_fRefLatitude, draw.m_fRefLongitude,
+                    draw.m_fMapScale);
     }
     draw.m_nSourcePage = first + kPageSize;
 }

@@ -83,8 +83,7 @@ void OverviewDrawer::DrawPrefectureArea()
         draw.m_strFrameSouth = SecondsToDms(static_cast<int>((lat0 - height * scale) * 0.36f));
         draw.m_strFrameWest = SecondsToDms(static_cast<int>((lon0 - originX * k * scale) * 0.36f));
         draw.m_strFrameNorth = SecondsToDms(static_cast<int>(lat0 * 0.36f));
-        draw.m_strFrameEast =
-            SecondsToDms(static_cast<int>(((width - originX) * scale * k2 + lon0) * 0.36f));
+        draw.m_strFrameEast = SecondsToDms(static_cast<int>(((width - originX) * scale * k2 + lon0) * 0.36f));
     }
     const bool region = doc.position.m_nPrefecture >= 1 && doc.position.m_nPrefecture <= 45;
     const std::vector<std::string> codes = region ? FrameSheetCodes(draw) : std::vector<std::string>{};
@@ -95,8 +94,8 @@ void OverviewDrawer::DrawPrefectureArea()
                                             lon0, scale, doc.folders.m_strCoastDir);
         if (doc.position.m_nPrefecture == 0 && doc.spec.m_nPrefectureLinesFlag == 1 && doc.spec.m_nSubprefBorder == 1 &&
             Surrick().OnPrectureLine.fn)
-            Surrick().OnPrectureLine.fn(&dc, doc.folders.m_strCoastDir, originX, doc.position.m_nMapProjection, 0,
-                                        101, lat0, lon0, scale);
+            Surrick().OnPrectureLine.fn(&dc, doc.folders.m_strCoastDir, originX, doc.position.m_nMapProjection, 0, 101,
+                                        lat0, lon0, scale);
     } else {
         const auto coastPass = [&](bool reliefInstead) {
             for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -108,9 +107,9 @@ void OverviewDrawer::DrawPrefectureArea()
                                      scale, k, codes[i]);
                 } else if (doc.position.m_nAltSheetLayout == 0 && doc.colours.m_nPrfCstClr != 20 &&
                            dovanne.OnCoastPrfctr.fn) {
-                    dovanne.OnCoastPrfctr.fn(&dc, doc.position.m_nPrefecture, originX, doc.spec.m_nMapBoundary,
-                                             height, width, doc.position.m_nMapPjctn, doc.colours.m_nPrfCstClr, lat0,
-                                             lon0, scale, k, doc.folders.m_strCoastDir, codes[i], label,
+                    dovanne.OnCoastPrfctr.fn(&dc, doc.position.m_nPrefecture, originX, doc.spec.m_nMapBoundary, height,
+                                             width, doc.position.m_nMapPjctn, doc.colours.m_nPrfCstClr, lat0, lon0,
+                                             scale, k, doc.folders.m_strCoastDir, codes[i], label,
                                              doc.folders.m_strAppDir);
                 }
             }
@@ -143,12 +142,12 @@ void OverviewDrawer::DrawPrefectureArea()
             IsLandLayerShown(doc, LandLayer::Mesh0Second) || IsLandLayerShown(doc, LandLayer::Seismic) ? 10 : 0;
         if (dovanne.OnPrfctrLake.fn) {
             if (lake == 1)
-                dovanne.OnPrfctrLake.fn(&dc, doc.folders.m_strCoastDir, lake, doc.position.m_nMapPjctn, k,
-                                        lat0, lon0, scale, styleBase, height, width, originX,
+                dovanne.OnPrfctrLake.fn(&dc, doc.folders.m_strCoastDir, lake, doc.position.m_nMapPjctn, k, lat0, lon0,
+                                        scale, styleBase, height, width, originX,
                                         static_cast<int>(doc.colours.m_crLakeColour));
             if (doc.spec.m_nReservoir == 1)
-                dovanne.OnPrfctrLake.fn(&dc, doc.folders.m_strCoastDir, lake, doc.position.m_nMapPjctn, k,
-                                        lat0, lon0, scale, styleBase + 1, height, width, originX,
+                dovanne.OnPrfctrLake.fn(&dc, doc.folders.m_strCoastDir, lake, doc.position.m_nMapPjctn, k, lat0, lon0,
+                                        scale, styleBase + 1, height, width, originX,
                                         static_cast<int>(doc.colours.m_crLakeColour));
         }
     }

@@ -19,10 +19,7 @@ OverviewDrawer::OverviewDrawer(const RenderContext& context, const CVeldoranDoc&
 
 OverviewDrawer::~OverviewDrawer() = default;
 
-int OverviewDrawer::ClipIndexMap() const
-{
-    return clipOverride_.value_or(context_.document.position.m_nClipIndexMap);
-}
+int OverviewDrawer::ClipIndexMap() const { return clipOverride_.value_or(context_.document.position.m_nClipIndexMap); }
 
 OverviewDrawn DrawOverview(const RenderContext& context, const OverviewInputs& inputs)
 {

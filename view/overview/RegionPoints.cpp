@@ -67,8 +67,8 @@ void OverviewDrawer::DrawRegionPoints(float ratio)
     draw.m_nPointLevel = level;
 
     for (std::size_t i = 0; i < draw.m_astrPointRecord.size() && draw.m_astrPointRecord[i] != "999"; ++i) {
-        const int value = doc.ProjectRecordToRegion(draw, draw.m_astrPointRecord[i], context_.originX,
-                                                    static_cast<int>(i), ratio);
+        const int value =
+            doc.ProjectRecordToRegion(draw, draw.m_astrPointRecord[i], context_.originX, static_cast<int>(i), ratio);
         if (draw.m_nPointX <= 0)
             continue;
         // The symbol's shape and the label's colour follow the name's kind.

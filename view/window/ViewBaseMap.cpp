@@ -143,8 +143,8 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         // The find-place choice is drawn on one sheet map only.
         const auto drawSheetMap = [&](const MapDrawSettings& settings, int overlayOnly) {
             RenderReport report;
-            RenderContext context =
-                DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+            RenderContext context = DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth,
+                                                          view_.State().m_nSavedHeight, report);
             context.originX = kSheetMapOriginX;
             context.originY = kSheetMapOriginY;
             const SheetMapResult drawn = DrawSheetMap(context, {doc_, settings, overlayOnly, legend});
@@ -179,8 +179,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     }
     AfterMainMap(dc);
     if (doc_.spec.m_nPointerCoords == 1) {
-        const int top =
-            view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : draw.m_nPanelTop - 4;
+        const int top = view_.State().m_nSavedWidth > 800 ? view_.State().m_nSavedHeight - 27 : draw.m_nPanelTop - 4;
         DrawWhiteBevelBox(dc, 12, top, 146, top + 25);
     }
     return TrackWord();
@@ -211,8 +210,8 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
     } else if (sel > 3) {
         {
             RenderReport report;
-            RenderContext context =
-                DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+            RenderContext context = DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth,
+                                                          view_.State().m_nSavedHeight, report);
             context.originX = doc_.pointer.m_nOverviewOriginX;
             DrawOverview(context, {OverviewMap::PrefectureArea, doc_.repaint.m_nMapDisplayMode, doc_});
         }
@@ -260,8 +259,8 @@ void ViewBaseMap::DrawPrefectureMap(vd::Dc& dc)
     view_.State().m_nPageIndex = 0;
     RenderReport report;
     {
-        RenderContext context =
-            DocumentRenderContext(dc, doc_, view_.DrawFrame(), view_.State().m_nSavedWidth, view_.State().m_nSavedHeight, report);
+        RenderContext context = DocumentRenderContext(dc, doc_, view_.DrawFrame(), view_.State().m_nSavedWidth,
+                                                      view_.State().m_nSavedHeight, report);
         context.originX = size;
         DrawPrefectureStatisticsMap(context, {.dataOriginX = size});
     }
@@ -325,8 +324,10 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     view_.State().m_strDragShape = "circle";
 
     const double longitude = s * ratio * (x - doc_.pointer.m_nOverviewOriginX) + draw.m_fRefLongitude;
-    dc.TextOut(20, 80, "円（直径 3°)をドラッグ  " + vd::format("<%7.4f,%8.4f>", TenThousandthDegreesToDmsFractionalSeconds(latitude),
-                                                                TenThousandthDegreesToDmsFractionalSeconds(longitude)));
+    dc.TextOut(20, 80,
+               "円（直径 3°)をドラッグ  " + vd::format("<%7.4f,%8.4f>",
+                                                       TenThousandthDegreesToDmsFractionalSeconds(latitude),
+                                                       TenThousandthDegreesToDmsFractionalSeconds(longitude)));
     view_.State().m_strDragCornerLon = vd::format("%8.4f", std::floor(longitude / 10000.0));
     const double minutes = std::floor(latitude * 0.006 / kMeshHeightMinutes) * kMeshHeightMinutes; // whole rows
     const int degrees = static_cast<int>(minutes / 60.0);

@@ -99,8 +99,8 @@ TEST_F(OverviewRender, WholeCountryInTheAlbersProjectionWithItsGraticule)
     doc->position.m_nClipIndexMap = 2;
     viewtest::DrawDocumentOverview(dc, *doc, drawFrame, kWidth, kHeight, OverviewMap::CountryFrame);
     Keep(dc, "whole-albers");
-    const AlbersProjection conic(doc->pointer.m_nOverviewOriginX, drawFrame.m_fRefLatitude,
-                                 drawFrame.m_fRefLongitude, drawFrame.m_fMapScale);
+    const AlbersProjection conic(doc->pointer.m_nOverviewOriginX, drawFrame.m_fRefLatitude, drawFrame.m_fRefLongitude,
+                                 drawFrame.m_fMapScale);
     const auto at = [&](const Place& p) {
         const PixelPoint q = conic.project(p.latitude * 10000, p.longitude * 10000);
         return vd::Point{q.x, q.y};

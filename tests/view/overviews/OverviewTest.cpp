@@ -59,7 +59,8 @@ TEST(OverviewFrame, WholeCountryFrameFillsTheWindowAndTakesTheRegionsExtent)
     doc->repaint.m_nMapDisplayMode = 5;
     doc->position.m_nPrefectureSel = 1; // 西南日本
     vd::RecordingDc dc;
-    const OverviewDrawn drawn = viewtest::DrawDocumentOverview(dc, *doc, drawFrame, 800, 600, OverviewMap::CountryFrame);
+    const OverviewDrawn drawn =
+        viewtest::DrawDocumentOverview(dc, *doc, drawFrame, 800, 600, OverviewMap::CountryFrame);
     const auto rectangles = CallsOf(dc, vd::DrawOp::Rectangle);
     ASSERT_FALSE(rectangles.empty());
     EXPECT_EQ(rectangles[0].op.rect, (Rect{0, 0, 800, 600}));
@@ -263,8 +264,8 @@ TEST(BevelBox, WhiteFaceLightAndGreyEdges)
     EXPECT_EQ(dc.Segments(black), (std::vector<vd::Segment>{{{8, 246}, {8, 8}}, {{8, 8}, {207, 8}},
                                                             {{8, 10}, {205, 10}}, {{7, 246}, {7, 7}}}));
     EXPECT_EQ(dc.Segments(RendererPen(17)),
-              (std::vector<vd::Segment>{{{7, 247}, {206, 247}}, {{206, 247}, {206, 8}},
-                                        {{9, 245}, {204, 245}}, {{204, 245}, {204, 8}}}));
+              (std::vector<vd::Segment>{
+                  {{7, 247}, {206, 247}}, {{206, 247}, {206, 8}}, {{9, 245}, {204, 245}}, {{204, 245}, {204, 8}}}));
     EXPECT_EQ(dc.GetCurrentPen(), black);
 }
 

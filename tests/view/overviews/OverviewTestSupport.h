@@ -55,11 +55,12 @@ inline RenderContext OverviewContext(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawSta
 }
 
 // An overview drawn as the view draws it, in the document's display mode.
-inline OverviewDrawn DrawDocumentOverview(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& drawFrame, int width, int height,
-                                          OverviewMap map)
+inline OverviewDrawn DrawDocumentOverview(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& drawFrame, int width,
+                                          int height, OverviewMap map)
 {
     RenderReport report;
-    return DrawOverview(OverviewContext(dc, doc, drawFrame, width, height, report), {map, doc.repaint.m_nMapDisplayMode, doc});
+    return DrawOverview(OverviewContext(dc, doc, drawFrame, width, height, report),
+                        {map, doc.repaint.m_nMapDisplayMode, doc});
 }
 
 // The overview's pieces drawn one by one in one draw's state.

@@ -93,7 +93,8 @@ protected:
         doc->search.m_strGnpfRest = keyword;
         dc.Clear();
         RenderReport report;
-        doc->search.TakeDrawnSearch(DrawPlaceNameSearch(viewtest::SheetMapContext(dc, *doc, drawFrame, width, 700, report)));
+        doc->search.TakeDrawnSearch(
+            DrawPlaceNameSearch(viewtest::SheetMapContext(dc, *doc, drawFrame, width, 700, report)));
     }
     std::set<std::string> Found() const
     {
@@ -440,7 +441,8 @@ TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
             drawFrame.m_nBlockWestSec = 135 * 3600, drawFrame.m_nBlockSouthSec = 124800;
         dc.Clear();
         RenderReport report;
-        doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 700, report));
+        doc->search.m_nResultDrawn =
+            DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 700, report));
         EXPECT_EQ(Labels().size(), c.labelled ? std::size_t(doc->search.m_nResultDrawn) : 0u) << c.displayMode;
         if (c.frame == 1) {
             EXPECT_EQ(doc->search.m_nResultDrawn, 2); // 比良の滝 lies east of the sheet
@@ -454,7 +456,8 @@ TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)
     drawFrame.m_nBlockWestSec = 135 * 3600, drawFrame.m_nBlockSouthSec = 124800;
     dc.Clear();
     RenderReport report;
-    doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 700, report));
+    doc->search.m_nResultDrawn =
+        DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 700, report));
     EXPECT_EQ(Labels().at(0).text, "嵐山 の滝");
 }
 
@@ -464,7 +467,8 @@ TEST_F(PlaceNameSearch, ManyKeptResultsShowTheProgressBox)
         doc->search.m_astrPlaceRecord[std::size_t(i)] = "点 34.5030 135.4530 ";
     doc->search.m_nResultCount = 19000;
     RenderReport report;
-    doc->search.m_nResultDrawn = DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 700, report));
+    doc->search.m_nResultDrawn =
+        DrawKeptSearchResults(viewtest::SheetMapContext(dc, *doc, drawFrame, 800, 700, report));
     EXPECT_EQ(doc->search.m_nResultDrawn, 19000);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Rectangle)[0].op.rect, (vd::Rect{15, 605, 167, 620}));
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect).size(), 20u); // 19 steps and the clearing

@@ -5,8 +5,8 @@
 #include "view/common/RenderContext.h"
 #include "view/sheetmap/SheetMap.h"
 
-inline SheetMapResult DrawDocumentSheetMap(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& draw, int width, int height, int overlayOnly = 0,
-                                           int legendFlag = 0)
+inline SheetMapResult DrawDocumentSheetMap(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& draw, int width, int height,
+                                           int overlayOnly = 0, int legendFlag = 0)
 {
     RenderReport report;
     RenderContext context = DocumentRenderContext(dc, doc, draw, width, height, report);

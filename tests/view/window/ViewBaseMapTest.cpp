@@ -173,7 +173,8 @@ TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
     EXPECT_LE(view->DrawFrame().m_nSiteNameTipCount, 60);
     EXPECT_EQ(view->DrawFrame().m_nPlaceNameInMap, view->DrawFrame().m_nSiteNameTipCount);
     EXPECT_EQ(view->DrawFrame().m_astrSiteNameTip[0].substr(0, 3), "n0/");
-    EXPECT_NE(view->DrawFrame().m_astrSiteNameTip[0].find("m)"), std::string::npos) << view->DrawFrame().m_astrSiteNameTip[0];
+    EXPECT_NE(view->DrawFrame().m_astrSiteNameTip[0].find("m)"), std::string::npos)
+        << view->DrawFrame().m_astrSiteNameTip[0];
     EXPECT_TRUE(view->DrawFrame().m_astrPointRecord[0].empty()) << "the record list is emptied after drawing";
     EXPECT_EQ(view->DrawFrame().m_nSheetLabelHeight, 12);
     EXPECT_EQ(view->DrawFrame().m_nSheetLabelGap, 4);
