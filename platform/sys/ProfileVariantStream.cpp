@@ -1,6 +1,7 @@
 #include "platform/sys/ProfileVariantStream.h"
 
 #include <QMetaType>
+#include <QtGlobal>
 
 #include <cstdint>
 
@@ -9,11 +10,6 @@ namespace {
 
 // Deeper nesting is refused: Qt reads a nested list by recursion.
 constexpr int kMaxDepth = 64;
-
-// Qt's Qt::TimeSpec values a stored QDateTime may carry; a time zone is refused (its stream
-// holds a zone that this walk does not read).
-constexpr std::int8_t kOffsetFromUtc = 2;
-constexpr std::int8_t kTimeZone = 3;
 
 // Reads as Qt reads; once the bytes end, every read gives zero and the walk admits the rest.
 class StreamWalk {
@@ -87,9 +83,10 @@ private:
         skip(1);
         if (m_ended || !qt5)
             return true;
-        if (spec == kTimeZone)
+        // A time zone is refused: its stream holds a zone that this walk does not read.
+        if (spec == Qt::TimeZone)
             return false;
-        return spec == kOffsetFromUtc ? skip(4) : true;
+        return spec == Qt::OffsetFromUTC ? skip(4) : true;
     }
 
     // A length, then that many items of at least `itemBytes` bytes each.
