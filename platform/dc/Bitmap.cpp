@@ -63,13 +63,11 @@ void Bitmap::Impl::endPainting()
     }
 }
 
-raster::Surface Bitmap::Impl::surface()
+raster::Surface Bitmap::Impl::freshSurface()
 {
-    // Asked once per drawing call. bits() makes the pixels the image's own (a copy while shared)
-    // and changes the image's key each time, so the last answer holds while the key is the one
-    // it left and nothing shares the image.
-    if (surface_.pixels && image.cacheKey() == surfaceKey_ && image.isDetached())
-        return surface_;
+    // bits() makes the pixels the image's own (a copy while shared) and changes the image's key
+    // each time, so the last answer holds while the key is the one it left and nothing shares
+    // the image.
     raster::Surface s;
     if (image.isNull())
         return s;
