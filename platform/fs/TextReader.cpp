@@ -25,13 +25,14 @@ bool TextReader::seek(std::uint64_t offset)
 
 bool TextReader::readRawLine(std::string& cp932)
 {
-    // It may read more into the buffer, or move what is there.
-    markFree_ = false;
     cp932.clear();
     bool any = false;
     while (!atEndMark_) {
-        if (source_.buffered().empty() && !source_.refill())
-            break;
+        if (source_.buffered().empty()) {
+            markFree_ = false; // the buffer is read into anew
+            if (!source_.refill())
+                break;
+        }
         std::string_view chunk = source_.buffered();
         const void* newline = std::memchr(chunk.data(), '\n', chunk.size());
         // The end mark matters only before this line's end: the rest of the buffer is not
