@@ -337,7 +337,6 @@ TEST(ShapePixels, SpansOfEveryWidthEndExactly)
         }
 }
 
-
 // Solid fills keep to their rectangle (corners in either order), the clip and the picture, with the
 // window origin shifting them; a rectangle of no width or height fills nothing.
 TEST(ShapePixels, SolidFillsKeepToTheirRectangleTheClipAndThePicture)
@@ -348,10 +347,11 @@ TEST(ShapePixels, SolidFillsKeepToTheirRectangleTheClipAndThePicture)
         Point windowOrg;
     };
     const Rect clip{2, 1, 9, 6};
-    for (const Case& c : {Case{{1, 1, 4, 3}, false, {}}, Case{{-3, -2, 4, 3}, false, {}}, Case{{8, 5, 15, 12}, false, {}},
-                          Case{{4, 3, 1, 1}, false, {}}, Case{{0, 0, 12, 8}, true, {}}, Case{{-5, 2, 3, 20}, true, {}},
-                          Case{{5, 2, 5, 7}, false, {}}, Case{{3, 4, 8, 4}, true, {}}, Case{{20, 20, 30, 30}, false, {}},
-                          Case{{3, 2, 7, 5}, true, {2, -1}}, Case{{3, 2, 7, 5}, false, {-6, -4}}}) {
+    for (const Case& c :
+         {Case{{1, 1, 4, 3}, false, {}}, Case{{-3, -2, 4, 3}, false, {}}, Case{{8, 5, 15, 12}, false, {}},
+          Case{{4, 3, 1, 1}, false, {}}, Case{{0, 0, 12, 8}, true, {}}, Case{{-5, 2, 3, 20}, true, {}},
+          Case{{5, 2, 5, 7}, false, {}}, Case{{3, 4, 8, 4}, true, {}}, Case{{20, 20, 30, 30}, false, {}},
+          Case{{3, 2, 7, 5}, true, {2, -1}}, Case{{3, 2, 7, 5}, false, {-6, -4}}}) {
         ImageDc dc(10, 7);
         const int saved = dc.SaveDC();
         if (c.clipped)
@@ -365,11 +365,12 @@ TEST(ShapePixels, SolidFillsKeepToTheirRectangleTheClipAndThePicture)
             for (int x = 0; x < 10; ++x) {
                 const int lx = x + c.windowOrg.x;
                 const int ly = y + c.windowOrg.y;
-                const bool inside = lx >= expected.left && lx < expected.right && ly >= expected.top && ly < expected.bottom &&
-                                    (!c.clipped || (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom));
+                const bool inside =
+                    lx >= expected.left && lx < expected.right && ly >= expected.top && ly < expected.bottom &&
+                    (!c.clipped || (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom));
                 ASSERT_EQ(dc.GetPixel(x, y), inside ? kBlue : kWhite)
-                    << c.fill.left << "," << c.fill.top << "," << c.fill.right << "," << c.fill.bottom << " clip " << c.clipped
-                    << " at " << x << "," << y << "\n"
+                    << c.fill.left << "," << c.fill.top << "," << c.fill.right << "," << c.fill.bottom << " clip "
+                    << c.clipped << " at " << x << "," << y << "\n"
                     << test::picture(dc, {{kBlue, 'b'}});
             }
     }
