@@ -121,12 +121,6 @@ public:
     // land classification (2 and above).
     int IsAnyLayerSelected(int level) const;
     static void SetMenuCheck(vd::CmdUI& ui, int value, int wanted);
-    // The switches between mesh-type layers after an answer switched one on.
-    void ExcludeForNatureMesh();
-    void ExcludeForIndustryMesh();
-    void ExcludeForFineMesh();
-    void ExcludeForGeology(bool geologyOn);
-    void SwitchSeismicOff();
     // Sets the frame texts from the current sheet, the block around it or the bounds given.
     void SetFrameBounds(SheetDrawState& draw, int north, int west, int south, int east) const;
 
