@@ -54,11 +54,3 @@ std::size_t FileReferenceStart(std::string_view record);
 // The record, "]" and its lower-case file reference (the whole lowered record when it names no
 // file): what a page of the album plays.
 std::string RecordWithFile(const std::string& record);
-
-// Rewrites the point data file without the first non-empty line whose lower-case form holds key
-// (lowered here) and which holds exactKey as written; a removed first line leaves an empty line
-// in its place, every other line keeps its bytes and empty lines are dropped. listed, when
-// given, receives the file's first 4999 non-empty lines as read.
-enum class KeyLineRemoval { Unreadable, NotFound, Removed, WriteFailed };
-KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, const std::string& exactKey,
-                             RecordList* listed = nullptr);

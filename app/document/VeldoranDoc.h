@@ -105,12 +105,6 @@ public:
     // land classification (2 and above).
     int IsAnyLayerSelected(int level) const;
     static void SetMenuCheck(vd::CmdUI& ui, int value, int wanted);
-    // The switches between mesh-type layers after an answer switched one on.
-    void ExcludeForNatureMesh();
-    void ExcludeForIndustryMesh();
-    void ExcludeForFineMesh();
-    void ExcludeForGeology(bool geologyOn);
-    void SwitchSeismicOff();
 
     // The map type and the document commands of the File, View and Mapping menus
     // (DocumentCommandMap.cpp and the files it names).

@@ -15,6 +15,21 @@ bool MeshLayerAllowed(const CVeldoranDoc& doc) { return LayerMapShown(doc) && do
 
 } // namespace
 
+int CVeldoranDoc::IsAnyLayerSelected(int level) const
+{
+    if (pointLayers.m_anPointRowFlag[0][6] == 1 || lineLayers.m_anLineRowFlag[0][6] == 1 ||
+        surfaceLayers.m_anSurfaceRowFlag[0][6] == 1)
+        return 1;
+    if (level >= 1 && (meshLayers.m_anMeshRowFlag[0][5] == 1 || meshLayers.m_anMeshRowFlag[1][5] == 1 ||
+                       meshLayers.m_anMeshRowFlag[2][5] == 1 || fineMeshLayers.m_anFineMeshFlag[5] == 1))
+        return 1;
+    if (level >= 2 && (geology.m_nGeologyLayer == 1 || geology.m_nLandClassLayer == 1))
+        return 1;
+    return 0;
+}
+
+void CVeldoranDoc::SetMenuCheck(vd::CmdUI& ui, int value, int wanted) { ui.SetCheck(value == wanted ? 1 : 0); }
+
 void CVeldoranDoc::RegisterLayerCommands()
 {
     struct Settings {

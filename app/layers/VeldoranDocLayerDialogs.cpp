@@ -1,11 +1,12 @@
 // The settings commands of the point, line, surface, mesh and 1/10-mesh layers: each hands the
 // family's choice to its dialog in Pelmora as a settings string and row texts, and takes the
 // answer back into the family's selection block.
+#include "app/document/MapDisplayMode.h"
+#include "app/document/VeldoranDoc.h"
 #include "app/layers/LayerAnswer.h"
 #include "app/layers/LayerCommandSteps.h"
 #include "app/layers/LayerDialogTexts.h"
 #include "app/layers/LayerFlags.h"
-#include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/PelmoraExports.h"
 #include "contracts/pelmora.h"
 
@@ -17,6 +18,14 @@ constexpr const char* kMarker = "/TAVREL";
 constexpr int kSurfaceTabOrder[3] = {0, 2, 1};
 
 } // namespace
+
+void FinishLayerAnswer(CVeldoranDoc& doc)
+{
+    doc.fineMeshLayers.m_anFineMeshFlag[6] = 0;
+    doc.layerChoice.m_nLayerPreset = 0;
+    doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
+    doc.UpdateAllViews();
+}
 
 void CVeldoranDoc::OnPointDataSettings()
 {

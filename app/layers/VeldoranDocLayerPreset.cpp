@@ -2,10 +2,10 @@
 // strings and come back as the preset's; a family switched on that the document has no rows for
 // yet takes its rows from its settings file.
 #include "app/document/MapDisplayMode.h"
-#include "app/layers/LayerFlags.h"
-#include "app/layers/LayerSettingsRows.h"
-#include "app/libraries/MissingPart.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/layers/LayerSettingsRows.h"
+#include "app/layers/MeshTypeLayers.h"
+#include "app/libraries/MissingPart.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
 #include "platform/text/Format.h"
@@ -261,6 +261,7 @@ void CVeldoranDoc::ApplyPresetExclusions()
     // The preset leaves the seismic layer alone: its command is disabled while one is drawn.
     const auto seismicOn = seismic.m_bSeismicLayer;
     const auto probabilistic = seismic.m_anSeisSetting[2], scenario = seismic.m_anSeisSetting[4];
+    MeshTypeLayers layers{meshLayers, fineMeshLayers, geology, seismic};
     const auto on = [&](bool layerOn, auto exclude) {
         if (!layerOn)
             return;
@@ -270,11 +271,12 @@ void CVeldoranDoc::ApplyPresetExclusions()
     on(pointLayers.m_anPointRowFlag[0][6] == 1, [] {});
     on(lineLayers.m_anLineRowFlag[0][6] == 1, [] {});
     on(surfaceLayers.m_anSurfaceRowFlag[0][6] == 1, [] {});
-    on(meshLayers.m_anMeshRowFlag[0][5] == 1 || meshLayers.m_anMeshRowFlag[1][5] == 1, [&] { ExcludeForNatureMesh(); });
-    on(meshLayers.m_anMeshRowFlag[2][5] == 1, [&] { ExcludeForIndustryMesh(); });
-    on(fineMeshLayers.m_anFineMeshFlag[5] == 1, [&] { ExcludeForFineMesh(); });
-    on(geology.m_nGeologyLayer == 1, [&] { ExcludeForGeology(true); });
-    on(geology.m_nLandClassLayer == 1, [&] { ExcludeForGeology(false); });
+    on(meshLayers.m_anMeshRowFlag[0][5] == 1 || meshLayers.m_anMeshRowFlag[1][5] == 1,
+       [&] { layers.ExcludeForNatureMesh(); });
+    on(meshLayers.m_anMeshRowFlag[2][5] == 1, [&] { layers.ExcludeForIndustryMesh(); });
+    on(fineMeshLayers.m_anFineMeshFlag[5] == 1, [&] { layers.ExcludeForFineMesh(); });
+    on(geology.m_nGeologyLayer == 1, [&] { layers.ExcludeForGeology(true); });
+    on(geology.m_nLandClassLayer == 1, [&] { layers.ExcludeForGeology(false); });
     seismic.m_bSeismicLayer = seismicOn;
     seismic.m_anSeisSetting[2] = probabilistic;
     seismic.m_anSeisSetting[4] = scenario;

@@ -1,12 +1,13 @@
 // The settings commands of the mesh-type layers: the nature/environment and industry-statistics
 // third-level meshes and the 1/10 subdivided mesh (Pelmora), geology and land classification
 // (Dovanne). An accepted answer that switches one of them on switches the others off.
+#include "app/document/VeldoranDoc.h"
 #include "app/layers/LayerAnswer.h"
 #include "app/layers/LayerCommandSteps.h"
 #include "app/layers/LayerDialogTexts.h"
 #include "app/layers/LayerFlags.h"
+#include "app/layers/MeshTypeLayers.h"
 #include "app/libraries/MissingPart.h"
-#include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/PelmoraExports.h"
 #include "contracts/dovanne.h"
@@ -68,7 +69,7 @@ void CVeldoranDoc::OnNatureMeshSettings()
     }
     RecomputeLayerFlags(meshLayers.m_anMeshRowFlag);
     if (meshLayers.m_anMeshRowFlag[0][5] == 1 || meshLayers.m_anMeshRowFlag[1][5] == 1)
-        ExcludeForNatureMesh();
+        MeshTypeLayers{meshLayers, fineMeshLayers, geology, seismic}.ExcludeForNatureMesh();
     FinishLayerAnswer(*this);
 }
 
@@ -125,7 +126,7 @@ void CVeldoranDoc::OnIndustryMeshSettings()
     }
     RecomputeLayerFlags(meshLayers.m_anMeshRowFlag);
     if (meshLayers.m_anMeshRowFlag[2][5] == 1)
-        ExcludeForIndustryMesh();
+        MeshTypeLayers{meshLayers, fineMeshLayers, geology, seismic}.ExcludeForIndustryMesh();
     FinishLayerAnswer(*this);
 }
 
@@ -167,7 +168,7 @@ void CVeldoranDoc::OnFineMeshSettings()
         if (fineMeshLayers.m_anFineMeshFlag[r] == 1)
             fineMeshLayers.m_anFineMeshFlag[5] = 1;
     if (fineMeshLayers.m_anFineMeshFlag[5] == 1)
-        ExcludeForFineMesh();
+        MeshTypeLayers{meshLayers, fineMeshLayers, geology, seismic}.ExcludeForFineMesh();
     FinishLayerAnswer(*this);
 }
 
@@ -249,7 +250,7 @@ void RunGeologyDialog(CVeldoranDoc& doc, bool geology)
         state = 0;
     }
     if (state == 1) {
-        doc.ExcludeForGeology(geology);
+        MeshTypeLayers{doc.meshLayers, doc.fineMeshLayers, doc.geology, doc.seismic}.ExcludeForGeology(geology);
         doc.geology.m_nGeoLegendKind = 1;
     } else {
         doc.geology.m_nGeoLegendKind = 2;

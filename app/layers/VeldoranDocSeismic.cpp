@@ -1,10 +1,10 @@
 // The seismic hazard layer: its settings dialog in Halvette and the summary of the chosen data
 // file.
-#include "app/layers/LayerAnswer.h"
-#include "app/layers/LayerFlags.h"
-#include "app/libraries/MissingPart.h"
-#include "app/layers/SeismicMapTitle.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/layers/LayerAnswer.h"
+#include "app/layers/MeshTypeLayers.h"
+#include "app/layers/SeismicMapTitle.h"
+#include "app/libraries/MissingPart.h"
 #include "contracts/bindings/HalvetteExports.h"
 #include "contracts/halvette.h"
 #include "platform/ui/Ui.h"
@@ -39,19 +39,8 @@ void CVeldoranDoc::OnSeismicSettings()
     if (s[0] == 0 && s[2] == 1)
         s[4] = 0;
     seismic.m_bSeismicLayer = s[2] == 1 || s[4] == 1 ? 1 : 0;
-    if (seismic.m_bSeismicLayer == 1) {
-        SwitchOff(fineMeshLayers.m_anFineMeshFlag[6]);
-        SwitchOff(meshLayers.m_anMeshRowFlag[0][6]);
-        for (auto& group : meshLayers.m_anMeshRowFlag)
-            SwitchTabOff(group);
-        for (int e = 0; e < 6; ++e)
-            SwitchOff(fineMeshLayers.m_anFineMeshFlag[e]);
-        for (int* layer : {&geology.m_nGeologyLayer, &geology.m_nLandClassLayer})
-            if (*layer == 1) {
-                *layer = 0;
-                geology.m_nGeoLegendKind = 2;
-            }
-    }
+    if (seismic.m_bSeismicLayer == 1)
+        MeshTypeLayers{meshLayers, fineMeshLayers, geology, seismic}.ExcludeForSeismic();
     // The map kept on screen is drawn anew, as 地図再表示 would: a copy of it would still show the
     // layer as it was. A layer switched off is redrawn too, or its colours would stay.
     if (seismic.m_bSeismicLayer == 1 || s[1] != displayBefore || wasOn) {

@@ -7,7 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/Ui.h"
-#include "userdata/RecordLines.h"
+#include "userdata/KeyLineRewrite.h"
 
 namespace {
 

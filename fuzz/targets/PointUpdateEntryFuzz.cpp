@@ -5,6 +5,7 @@
 #include "app/registration/PointRecordText.h"
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
+#include "userdata/KeyLineRewrite.h"
 #include "userdata/RecordLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
