@@ -14,6 +14,7 @@
 #include "view/layercommands/FormatFileCommand.h"
 #include "view/layercommands/GeologyTableCommand.h"
 #include "view/menubars/MenuBars.h"
+#include "view/menus/MenuDocument.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
 #include "view/pointer/PointerActions.h"
@@ -44,6 +45,12 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     ConnectMapCommands();
     ConnectFormatFileCommand(*this);
     ConnectGeologyTableCommand(*this);
+    m_pMenuParts = std::make_unique<MenuDocument>(MenuDocument{
+        document.folders, document.menus, document.entry, document.environment, document.repaint, document.pointer,
+        document.position, document.registered,
+        [&document](int item, int menu) { document.RunMenuBarEntry(item, menu); },
+        [&document](const std::string& name) { document.ShowSheetByName(name); },
+        [&document](int index) { document.OpenGuideMap(index); }});
     ConnectMenuBarCommands(*this);
     m_pBaseMap = std::make_unique<ViewBaseMap>(*this);
     m_pNavigation = std::make_unique<ViewNavigation>(*this);
