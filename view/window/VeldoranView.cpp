@@ -44,7 +44,9 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     ConnectCommands();
     ConnectMapCommands();
     ConnectFormatFileCommand(*this);
-    ConnectGeologyTableCommand(*this);
+    m_pGeologyTable = std::make_unique<GeologyTableDocument>(GeologyTableDocument{
+        document.repaint, document.geology, document.folders, [&document] { return document.IsAnyLayerSelected(2) == 1; }});
+    ConnectGeologyTableCommand(*this, *m_pGeologyTable);
     m_pMenuParts = std::make_unique<MenuDocument>(MenuDocument{
         document.folders, document.menus, document.entry, document.environment, document.repaint, document.pointer,
         document.position, document.registered,
