@@ -63,8 +63,7 @@ void ViewNavigation::EndRouteLine(vd::Dc& dc, int blankX, int blankY)
     }
     m_pointer.m_nMouseTool = 0;
     m_pointer.m_nMouseMode = 3;
-    m_view.StartAlbumPlayback("ルートマップ", "", "RouteMap", m_pointer.m_strCursorLat,
-                              m_pointer.m_strCursorLon);
+    m_view.StartAlbumPlayback("ルートマップ", "", "RouteMap", m_pointer.m_strCursorLat, m_pointer.m_strCursorLon);
 }
 
 void ViewNavigation::EndRouteLineByDoubleClick()

@@ -58,8 +58,8 @@ public:
 private:
     ViewFrame& m_view;
     CVeldoranDoc& m_doc;
-    PointerState& m_pointer;   // the document's mouse mode and drag
-    MapPosition& m_position;   // the free extent a range drag chooses, the sheet shown
+    PointerState& m_pointer; // the document's mouse mode and drag
+    MapPosition& m_position; // the free extent a range drag chooses, the sheet shown
     RepaintState& m_repaint;
     // The document's command that shows the sheet whose south-west corner is at the index texts
     // (longitude, latitude); it leaves the sheet's name empty when the index has none there.

@@ -44,15 +44,16 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     ConnectCommands();
     ConnectMapCommands();
     ConnectFormatFileCommand(*this);
-    m_pGeologyTable = std::make_unique<GeologyTableDocument>(GeologyTableDocument{
-        document.repaint, document.geology, document.folders, [&document] { return document.IsAnyLayerSelected(2) == 1; }});
+    m_pGeologyTable = std::make_unique<GeologyTableDocument>(
+        GeologyTableDocument{document.repaint, document.geology, document.folders,
+                             [&document] { return document.IsAnyLayerSelected(2) == 1; }});
     ConnectGeologyTableCommand(*this, *m_pGeologyTable);
-    m_pMenuParts = std::make_unique<MenuDocument>(MenuDocument{
-        document.folders, document.menus, document.entry, document.environment, document.repaint, document.pointer,
-        document.position, document.registered,
-        [&document](int item, int menu) { document.RunMenuBarEntry(item, menu); },
-        [&document](const std::string& name) { document.ShowSheetByName(name); },
-        [&document](int index) { document.OpenGuideMap(index); }});
+    m_pMenuParts = std::make_unique<MenuDocument>(
+        MenuDocument{document.folders, document.menus, document.entry, document.environment, document.repaint,
+                     document.pointer, document.position, document.registered,
+                     [&document](int item, int menu) { document.RunMenuBarEntry(item, menu); },
+                     [&document](const std::string& name) { document.ShowSheetByName(name); },
+                     [&document](int index) { document.OpenGuideMap(index); }});
     ConnectMenuBarCommands(*this);
     m_pBaseMap = std::make_unique<ViewBaseMap>(*this);
     m_pNavigation = std::make_unique<ViewNavigation>(*this);
