@@ -6,13 +6,14 @@
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
 #include "platform/dc/ImageDc.h"
+#include "view/layercommands/LayerCommandDocument.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/navigation/ViewNavigation.h"
 
 #include <algorithm>
 
-void OnGeologyTable(ViewFrame& view, const GeologyTableDocument& doc)
+void OnGeologyTable(ViewFrame& view, const LayerCommandDocument& doc)
 {
     doc.repaint.m_bRestoreOnce = -1;
     if (doc.anyLayerOn()) {
@@ -24,7 +25,7 @@ void OnGeologyTable(ViewFrame& view, const GeologyTableDocument& doc)
     view.InvalidateView(true);
 }
 
-bool DrawGeologyCompositionTable(ViewFrame& view, const GeologyTableDocument& doc, vd::Dc& dc)
+bool DrawGeologyCompositionTable(ViewFrame& view, const LayerCommandDocument& doc, vd::Dc& dc)
 {
     auto* table = Dovanne().OnG4LegendTable.fn;
     if (!table)
@@ -54,7 +55,7 @@ bool DrawGeologyCompositionTable(ViewFrame& view, const GeologyTableDocument& do
     return true;
 }
 
-void ConnectGeologyTableCommand(ViewFrame& view, const GeologyTableDocument& doc)
+void ConnectGeologyTableCommand(ViewFrame& view, const LayerCommandDocument& doc)
 {
     view.Window().OnCommand(ID_GEOLOGY_TABLE, [&view, &doc] { OnGeologyTable(view, doc); });
 }

@@ -4,32 +4,18 @@
 // "地図" button of that repaint bringing the map back.
 #include "platform/dc/Geometry.h"
 
-#include <functional>
-
 namespace vd {
 class Dc;
 }
 class ViewFrame;
-struct AppFolders;
-struct GeologySelection;
-struct RepaintState;
-
-// What the table reaches of the document (the view builds it): the repaint state the command
-// switches to the table, the geology layers and the folder the table is drawn from, and whether
-// any layer, geology and land classification included, is switched on.
-struct GeologyTableDocument {
-    RepaintState& repaint;
-    const GeologySelection& geology;
-    const AppFolders& folders;
-    std::function<bool()> anyLayerOn;
-};
+struct LayerCommandDocument;
 
 inline constexpr int ID_GEOLOGY_TABLE = 32782;
 // The table's page: its frame reaches (845, 688).
 inline constexpr vd::Size kGeologyTablePage{850, 693};
 
-void OnGeologyTable(ViewFrame& view, const GeologyTableDocument& doc);
+void OnGeologyTable(ViewFrame& view, const LayerCommandDocument& doc);
 // False when Dovanne has no table to draw.
-bool DrawGeologyCompositionTable(ViewFrame& view, const GeologyTableDocument& doc, vd::Dc& dc);
+bool DrawGeologyCompositionTable(ViewFrame& view, const LayerCommandDocument& doc, vd::Dc& dc);
 // Connects the command to the view; `doc` lives as long as the view.
-void ConnectGeologyTableCommand(ViewFrame& view, const GeologyTableDocument& doc);
+void ConnectGeologyTableCommand(ViewFrame& view, const LayerCommandDocument& doc);

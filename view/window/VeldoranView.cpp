@@ -13,6 +13,7 @@
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/layercommands/FormatFileCommand.h"
 #include "view/layercommands/GeologyTableCommand.h"
+#include "view/layercommands/LayerCommandDocument.h"
 #include "view/menubars/MenuBars.h"
 #include "view/menus/MenuDocument.h"
 #include "view/navigation/ViewNavigation.h"
@@ -43,11 +44,12 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     document.ConnectFrameCommands(m_drawFrame);
     ConnectCommands();
     ConnectMapCommands();
-    ConnectFormatFileCommand(*this);
-    m_pGeologyTable = std::make_unique<GeologyTableDocument>(
-        GeologyTableDocument{document.repaint, document.geology, document.folders,
-                             [&document] { return document.IsAnyLayerSelected(2) == 1; }});
-    ConnectGeologyTableCommand(*this, *m_pGeologyTable);
+    m_pLayerCommands = std::make_unique<LayerCommandDocument>(LayerCommandDocument{
+        document.pointLayers, document.lineLayers, document.surfaceLayers, document.meshLayers, document.fineMeshLayers,
+        document.geology, document.folders, document.repaint,
+        [&document] { return document.IsAnyLayerSelected(2) == 1; }});
+    ConnectFormatFileCommand(*this, *m_pLayerCommands);
+    ConnectGeologyTableCommand(*this, *m_pLayerCommands);
     m_pMenuParts = std::make_unique<MenuDocument>(
         MenuDocument{document.folders, document.menus, document.entry, document.environment, document.repaint,
                      document.pointer, document.position, document.registered,

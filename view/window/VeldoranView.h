@@ -28,7 +28,7 @@ class PointerActions;
 class PointRegistration;
 class RouteAreaMaps;
 struct CursorTexts;
-struct GeologyTableDocument;
+struct LayerCommandDocument;
 namespace vd {
 class ImageDc;
 }
@@ -220,7 +220,7 @@ private:
     std::unique_ptr<ViewBaseMap> m_pBaseMap;
     std::unique_ptr<ViewPages> m_pPages;
     std::unique_ptr<MenuDocument> m_pMenuParts;
-    std::unique_ptr<GeologyTableDocument> m_pGeologyTable;
+    std::unique_ptr<LayerCommandDocument> m_pLayerCommands;
     std::unique_ptr<PointerActions> m_pPointer;
     std::unique_ptr<PointRegistration> m_pRegistration;
     std::unique_ptr<RouteAreaMaps> m_pRouteMaps;
