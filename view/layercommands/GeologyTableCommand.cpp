@@ -6,9 +6,9 @@
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
 #include "platform/dc/ImageDc.h"
-#include "view/layercommands/LayerCommandDocument.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
+#include "view/layercommands/LayerCommandDocument.h"
 #include "view/navigation/ViewNavigation.h"
 
 #include <algorithm>
