@@ -1,6 +1,6 @@
 #pragma once
 // One row's switch in each national-land layer family (0 off, 1 on; -1 a group never set), as the
-// drawing calls and the format dialog's flag string read them: tab or group, then row.
+// drawing calls read them: tab or group, then row.
 class CVeldoranDoc;
 
 int LineRowFlag(const CVeldoranDoc& doc, int tab, int row);

@@ -12,6 +12,7 @@
 class CVeldoranDoc;
 class CDlgFindPlace;
 class CDlgSheetSelect;
+struct MenuDocument;
 class ViewNavigation;
 class ViewPages;
 struct SheetDrawState;
@@ -30,6 +31,8 @@ public:
     // The draw frame the view owns: what the last draw left, read and written by the pieces
     // between draws and lent to the renderer for a draw.
     virtual SheetDrawState& DrawFrame() = 0;
+    // The document's parts and commands the menu bars and their menus reach.
+    virtual MenuDocument& MenuParts() = 0;
 
     // Invalidates the view; with erase the next repaint erases the background first.
     virtual void InvalidateView(bool erase = true) = 0;

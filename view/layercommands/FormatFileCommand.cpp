@@ -1,41 +1,47 @@
 #include "view/layercommands/FormatFileCommand.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/layers/FineMeshLayerSelection.h"
+#include "app/layers/GeologySelection.h"
+#include "app/layers/LineLayerSelection.h"
+#include "app/layers/MeshLayerSelection.h"
+#include "app/layers/PointLayerSelection.h"
+#include "app/layers/SurfaceLayerSelection.h"
 #include "contracts/bindings/PelmoraExports.h"
 #include "contracts/pelmora.h"
 #include "platform/text/Format.h"
-#include "view/common/LandLayerRowFlags.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
+#include "view/layercommands/LayerCommandDocument.h"
 
-std::string FormatFlagString(const CVeldoranDoc& doc)
+std::string FormatFlagString(const LayerCommandDocument& doc)
 {
     std::string flags;
     const auto field = [&](int value) { flags += vd::format("%d|", value); };
-    const auto rows = [&](int (*flag)(const CVeldoranDoc&, int, int), int tab) {
-        for (int r = 0; r < 5; ++r)
-            field(flag(doc, tab, r));
+    // The first five rows of a tab or group.
+    const auto rows = [&](const auto& tabRows) {
+        for (std::size_t r = 0; r < 5; ++r)
+            field(tabRows[r]);
     };
-    for (int t = 0; t < 6; ++t)
-        rows(LineRowFlag, t);
-    for (int t = 0; t < 3; ++t)
-        rows(SurfaceRowFlag, t);
-    for (int t = 0; t < 6; ++t)
-        rows(PointRowFlag, t);
-    rows(LineRowFlag, 6);
-    for (int g = 0; g < 3; ++g)
-        rows(MeshRowFlag, g);
-    for (int r = 0; r < 4; ++r)
-        field(FineMeshRowFlag(doc, r));
+    for (std::size_t t = 0; t < 6; ++t)
+        rows(doc.lineLayers.m_anLineRowFlag[t]);
+    for (std::size_t t = 0; t < 3; ++t)
+        rows(doc.surfaceLayers.m_anSurfaceRowFlag[t]);
+    for (std::size_t t = 0; t < 6; ++t)
+        rows(doc.pointLayers.m_anPointRowFlag[t]);
+    rows(doc.lineLayers.m_anLineRowFlag[6]);
+    for (std::size_t g = 0; g < 3; ++g)
+        rows(doc.meshLayers.m_anMeshRowFlag[g]);
+    for (std::size_t r = 0; r < 4; ++r)
+        field(doc.fineMeshLayers.m_anFineMeshFlag[r]);
     field(doc.geology.m_nGeologyLayer);
     field(doc.geology.m_nLandClassLayer);
     field(doc.geology.m_nGeoLead);
     return flags;
 }
 
-void OnFormatFile(ViewFrame& view)
+void OnFormatFile(ViewFrame& view, const LayerCommandDocument& doc)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
     auto* format = Pelmora().OnDlgDdFormat.fn;
     view.SaveRestoreMap(0, 0, 0, 0, 0, view.State().m_nSavedWidth, view.State().m_nSavedHeight);
     // The program names no viewer of its own: pages open with the desktop's browser.
@@ -44,12 +50,8 @@ void OnFormatFile(ViewFrame& view)
     view.SaveRestoreMap(1, 0, 0, 0, 0, view.State().m_nSavedWidth, view.State().m_nSavedHeight);
 }
 
-void ConnectFormatFileCommand(ViewFrame& view)
+void ConnectFormatFileCommand(ViewFrame& view, const LayerCommandDocument& doc)
 {
-    CVeldoranDoc* doc = view.GetDocument();
-    if (!doc)
-        return;
-    view.Window().OnCommand(ID_FORMAT_FILE, [&view] { OnFormatFile(view); });
-    view.Window().OnUpdateCommandUI(ID_FORMAT_FILE,
-                                    [doc](vd::CmdUI& ui) { ui.Enable(doc->IsAnyLayerSelected(2) == 1); });
+    view.Window().OnCommand(ID_FORMAT_FILE, [&view, &doc] { OnFormatFile(view, doc); });
+    view.Window().OnUpdateCommandUI(ID_FORMAT_FILE, [&doc](vd::CmdUI& ui) { ui.Enable(doc.anyLayerOn()); });
 }

@@ -3,16 +3,17 @@
 // data sets, through Pelmora's format viewer, over a saved copy of the map.
 #include <string>
 
-class CVeldoranDoc;
 class ViewFrame;
+struct LayerCommandDocument;
 
 inline constexpr int ID_FORMAT_FILE = 32783;
 
 // The viewer's 102 fields: line tabs 1-6, surface tabs 1-3, point tabs 1-6, line tab 7 (five rows
 // each), the mesh groups 1-3 (five rows each), the four 1/10 mesh rows, the geology, land
 // classification and lead values.
-std::string FormatFlagString(const CVeldoranDoc& doc);
+std::string FormatFlagString(const LayerCommandDocument& doc);
 
-void OnFormatFile(ViewFrame& view);
-// Connects the command and its enabling (while any layer is switched on) to the view.
-void ConnectFormatFileCommand(ViewFrame& view);
+void OnFormatFile(ViewFrame& view, const LayerCommandDocument& doc);
+// Connects the command and its enabling (while any layer is switched on) to the view; `doc` lives
+// as long as the view.
+void ConnectFormatFileCommand(ViewFrame& view, const LayerCommandDocument& doc);

@@ -1,20 +1,22 @@
 #include "view/layercommands/GeologyTableCommand.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/document/RepaintState.h"
+#include "app/layers/GeologySelection.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
 #include "platform/dc/ImageDc.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
+#include "view/layercommands/LayerCommandDocument.h"
 #include "view/navigation/ViewNavigation.h"
 
 #include <algorithm>
 
-void OnGeologyTable(ViewFrame& view)
+void OnGeologyTable(ViewFrame& view, const LayerCommandDocument& doc)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
     doc.repaint.m_bRestoreOnce = -1;
-    if (doc.IsAnyLayerSelected(2) == 1) {
+    if (doc.anyLayerOn()) {
         view.SaveRestoreMap(0, 0, 0, 0, 0, view.State().m_nSavedWidth, view.State().m_nSavedHeight);
         doc.repaint.m_bRestoreOnce = 1;
     }
@@ -23,12 +25,11 @@ void OnGeologyTable(ViewFrame& view)
     view.InvalidateView(true);
 }
 
-bool DrawGeologyCompositionTable(ViewFrame& view, vd::Dc& dc)
+bool DrawGeologyCompositionTable(ViewFrame& view, const LayerCommandDocument& doc, vd::Dc& dc)
 {
     auto* table = Dovanne().OnG4LegendTable.fn;
     if (!table)
         return false;
-    const CVeldoranDoc& doc = *view.GetDocument();
     // The rocks of the map are outlined only after a surface-geology drawing.
     const bool surfaceGeology =
         (doc.geology.m_nGeologyLayer == 1 || doc.geology.m_nLandClassLayer == 1) && doc.geology.m_nGeoLead == 0;
@@ -54,9 +55,7 @@ bool DrawGeologyCompositionTable(ViewFrame& view, vd::Dc& dc)
     return true;
 }
 
-void ConnectGeologyTableCommand(ViewFrame& view)
+void ConnectGeologyTableCommand(ViewFrame& view, const LayerCommandDocument& doc)
 {
-    if (!view.GetDocument())
-        return;
-    view.Window().OnCommand(ID_GEOLOGY_TABLE, [&view] { OnGeologyTable(view); });
+    view.Window().OnCommand(ID_GEOLOGY_TABLE, [&view, &doc] { OnGeologyTable(view, doc); });
 }

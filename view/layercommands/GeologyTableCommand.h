@@ -8,13 +8,14 @@ namespace vd {
 class Dc;
 }
 class ViewFrame;
+struct LayerCommandDocument;
 
 inline constexpr int ID_GEOLOGY_TABLE = 32782;
 // The table's page: its frame reaches (845, 688).
 inline constexpr vd::Size kGeologyTablePage{850, 693};
 
-void OnGeologyTable(ViewFrame& view);
+void OnGeologyTable(ViewFrame& view, const LayerCommandDocument& doc);
 // False when Dovanne has no table to draw.
-bool DrawGeologyCompositionTable(ViewFrame& view, vd::Dc& dc);
-// Connects the command to the view.
-void ConnectGeologyTableCommand(ViewFrame& view);
+bool DrawGeologyCompositionTable(ViewFrame& view, const LayerCommandDocument& doc, vd::Dc& dc);
+// Connects the command to the view; `doc` lives as long as the view.
+void ConnectGeologyTableCommand(ViewFrame& view, const LayerCommandDocument& doc);

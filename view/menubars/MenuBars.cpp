@@ -1,7 +1,12 @@
 #include "view/menubars/MenuBars.h"
 
+#include "app/document/AppFolders.h"
 #include "app/document/MapDisplayMode.h"
-#include "app/document/VeldoranDoc.h"
+#include "app/document/MapPosition.h"
+#include "app/document/RepaintState.h"
+#include "app/document/SheetDrawState.h"
+#include "app/document/UserMenus.h"
+#include "app/registration/RegisteredData.h"
 #include "app/shell/ShellCommands.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
@@ -11,6 +16,7 @@
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
 #include "view/menus/ItemMenuEntries.h"
+#include "view/menus/MenuDocument.h"
 #include "view/menus/MenuListFiles.h"
 #include "view/menus/MenuSlideShow.h"
 #include "view/navigation/ViewNavigation.h"
@@ -69,7 +75,7 @@ void fillListMenu(ViewFrame& view, int position, int firstId, const std::vector<
 
 void AppendMapFileMenu(ViewFrame& view)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     fillListMenu(view, 1, ID_SHEET_MENU_FIRST, readSheetMenuList(doc.folders.m_strAppDir + "MAPFILE.DAT"),
                  doc.menus.m_astrSheetMenu);
     doc.menus.m_nMenuBarState = 1;
@@ -77,14 +83,14 @@ void AppendMapFileMenu(ViewFrame& view)
 
 void AppendGuideMapMenu(ViewFrame& view)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     fillListMenu(view, 2, ID_GUIDE_MAP_MENU_FIRST,
                  readGuideMapMenuList(doc.folders.m_strAppDir + "GUIDEMAP\\GUIDEMAP.DAT"), doc.menus.m_astrGuideMap);
 }
 
 void AppendItemMenus(ViewFrame& view)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     const auto menus = readItemMenuLists(doc.folders.m_strAppDir + "SOURCE\\MENUFILE.DAT");
     for (std::size_t m = 0; m < menus.size(); ++m) {
         vd::Menu* menu = barSubMenu(view, int(m) + 1);
@@ -101,7 +107,7 @@ void AppendItemMenus(ViewFrame& view)
 
 void OnSwitchMenuBar(ViewFrame& view)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     const bool toItemBar = doc.menus.m_nMenuBarKind == 0;
     if (toItemBar) {
         doc.menus.m_nMenuBarKind = 1;
@@ -126,27 +132,27 @@ void OnSwitchMenuBar(ViewFrame& view)
 
 void OnMapFileMenu(ViewFrame& view, int id)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     if (doc.position.m_nMapType == 4) {
         removeViewButtons(view, 8);
         doc.menus.m_nGuideMapIndex = -1;
     }
     doc.position.m_nMapType = 1;
-    doc.ShowSheetByName(doc.menus.m_astrSheetMenu[std::size_t(id - ID_SHEET_MENU_FIRST)]);
+    doc.showSheetByName(doc.menus.m_astrSheetMenu[std::size_t(id - ID_SHEET_MENU_FIRST)]);
 }
 
 void OnGuideMapMenu(ViewFrame& view, int id)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     doc.position.m_nMapType = 4;
     view.State().m_nGuideMapShown = 1;
     removeViewButtons(view, 1);
-    doc.OpenGuideMap(id - ID_GUIDE_MAP_MENU_FIRST);
+    doc.openGuideMap(id - ID_GUIDE_MAP_MENU_FIRST);
 }
 
 void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
 {
-    const CVeldoranDoc& doc = *view.GetDocument();
+    const MenuDocument& doc = view.MenuParts();
     const auto& tally = view.DrawFrame().m_anKindTally;
     char counts[128] = "";
     if (tally[0] + tally[1] + tally[2] + tally[3] > 0)

@@ -1,12 +1,17 @@
 #include "view/menus/ItemMenuEntries.h"
 
+#include "app/document/AppFolders.h"
+#include "app/document/CurrentEntry.h"
 #include "app/document/FileExists.h"
 #include "app/document/MapDisplayMode.h"
-#include "app/document/VeldoranDoc.h"
+#include "app/document/RepaintState.h"
+#include "app/document/UserMenus.h"
+#include "app/settings/EnvironmentSettings.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/Window.h"
 #include "view/common/ViewFrame.h"
+#include "view/menus/MenuDocument.h"
 #include "view/pages/ViewPages.h"
 
 namespace {
@@ -29,7 +34,7 @@ void saveOrRestoreWholeView(ViewFrame& view, int flag)
 
 void runPictureMenuEntry(ViewFrame& view)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     const int kind = doc.entry.m_nFileKind;
     if (kind == kBitmapKind) {
         if (doc.environment.m_nPicturePosition != 2) {
@@ -59,13 +64,13 @@ void runPictureMenuEntry(ViewFrame& view)
 
 void RunItemMenuEntry(ViewFrame& view, int item, int menu, int kind)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     const std::size_t index = std::size_t(item) * 8 + std::size_t(menu);
     // An empty slot or a separator runs nothing, so the last entry's fields are not run again.
     if (item < 0 || menu < 0 || menu > 7 || index >= doc.menus.m_astrMenuBarEntry.size() ||
         doc.menus.m_astrMenuBarEntry[index].find('@') == std::string::npos)
         return;
-    doc.RunMenuBarEntry(item, menu);
+    doc.runMenuBarEntry(item, menu);
     if (kind == 0) {
         if (doc.environment.m_strTextAppear == "Dialog")
             doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
@@ -78,7 +83,7 @@ void ShowPictureDialog(ViewFrame& view, const std::string& path, const std::stri
 {
     if (path.empty())
         return;
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     const bool wide = view.Window().GetClientRect().right > kWideView;
     std::string word = wide ? "VELDORAN" : "SMALL";
     if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {

@@ -1,12 +1,17 @@
 #include "view/menus/MenuSlideShow.h"
 
+#include "app/document/AppFolders.h"
+#include "app/document/CurrentEntry.h"
 #include "app/document/MapDisplayMode.h"
-#include "app/document/VeldoranDoc.h"
+#include "app/document/PointerState.h"
+#include "app/document/RepaintState.h"
+#include "app/settings/EnvironmentSettings.h"
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
 #include "platform/text/Numbers.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
+#include "view/menus/MenuDocument.h"
 #include "view/menus/MenuListFiles.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
@@ -48,7 +53,7 @@ std::vector<std::string> MenuSlideShowPages(const std::string& menuFile, const s
 
 void OnMenuBarSlideShow(ViewFrame& view)
 {
-    CVeldoranDoc& doc = *view.GetDocument();
+    MenuDocument& doc = view.MenuParts();
     auto* settings = Tovendlg().OnDlgMenuBarSlideSet.fn;
     if (!settings)
         return;

@@ -3,7 +3,11 @@
 // drag ends the line and plays the route.
 #include "view/navigation/ViewNavigation.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/CurrentEntry.h"
+#include "app/document/PointerState.h"
+#include "app/document/SheetDrawState.h"
+#include "app/routes/RouteState.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/dc/GdiObjects.h"
@@ -15,7 +19,7 @@
 
 void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
 {
-    if (m_doc.entry.m_strEntryTitle.empty() || m_doc.entry.m_strEntryState.empty())
+    if (m_entry.m_strEntryTitle.empty() || m_entry.m_strEntryState.empty())
         return;
     const int item = m_nHoverItem;
     if (item < 0 || item >= int(m_view.DrawFrame().m_astrHitRecord.size()))
@@ -44,7 +48,7 @@ void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
     m_anRouteItem[std::size_t(count)] = item;
     m_anRouteX[std::size_t(count)] = x;
     m_anRouteY[std::size_t(count)] = y;
-    m_doc.routes.m_astrRoutePoint[std::size_t(count)] = record;
+    m_routes.m_astrRoutePoint[std::size_t(count)] = record;
     ++count;
 }
 
@@ -52,15 +56,14 @@ void ViewNavigation::EndRouteLine(vd::Dc& dc, int blankX, int blankY)
 {
     dc.TextOut(blankX, blankY, std::string(71, ' '));
     int& count = m_view.State().m_nRoutePointCount;
-    m_doc.routes.m_astrRoutePoint[std::size_t(count)] = "999";
-    if (m_doc.spec.m_nPointPopup == 1 && m_view.State().m_nPictureState == -999) {
+    m_routes.m_astrRoutePoint[std::size_t(count)] = "999";
+    if (m_spec.m_nPointPopup == 1 && m_view.State().m_nPictureState == -999) {
         m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
         m_view.State().m_nPictureState = 1;
     }
-    m_doc.pointer.m_nMouseTool = 0;
-    m_doc.pointer.m_nMouseMode = 3;
-    m_view.StartAlbumPlayback("ルートマップ", "", "RouteMap", m_doc.pointer.m_strCursorLat,
-                              m_doc.pointer.m_strCursorLon);
+    m_pointer.m_nMouseTool = 0;
+    m_pointer.m_nMouseMode = 3;
+    m_view.StartAlbumPlayback("ルートマップ", "", "RouteMap", m_pointer.m_strCursorLat, m_pointer.m_strCursorLon);
 }
 
 void ViewNavigation::EndRouteLineByDoubleClick()
@@ -84,7 +87,7 @@ void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
     for (int i = 0; i < count; ++i)
         records.push_back(draw.m_astrHitRecord[std::size_t(m_anRouteItem[std::size_t(i)])]);
     for (int i = 0; i < count; ++i) {
-        m_doc.routes.m_astrRoutePoint[std::size_t(i)] = records[std::size_t(i)];
+        m_routes.m_astrRoutePoint[std::size_t(i)] = records[std::size_t(i)];
         draw.m_astrHitRecord[std::size_t(i)] = records[std::size_t(i)];
         draw.m_anHitX[std::size_t(i)] = navigation::ClampToInt16(m_anRouteX[std::size_t(i)]);
         draw.m_anHitY[std::size_t(i)] = navigation::ClampToInt16(m_anRouteY[std::size_t(i)]);
@@ -103,8 +106,8 @@ bool ViewNavigation::AppendRoutePoint(int item, int x, int y)
     m_anRouteItem[std::size_t(count)] = item;
     m_anRouteX[std::size_t(count)] = x;
     m_anRouteY[std::size_t(count)] = y;
-    m_doc.routes.m_astrRoutePoint[std::size_t(count)] = m_view.DrawFrame().m_astrHitRecord[std::size_t(item)];
-    m_doc.routes.m_aptRoutePoint[std::size_t(count)] = {x, y};
+    m_routes.m_astrRoutePoint[std::size_t(count)] = m_view.DrawFrame().m_astrHitRecord[std::size_t(item)];
+    m_routes.m_aptRoutePoint[std::size_t(count)] = {x, y};
     m_nRouteLastX = x;
     m_nRouteLastY = y;
     ++count;

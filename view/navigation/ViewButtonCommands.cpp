@@ -38,7 +38,9 @@ PlaceChoice ChosenPlace(const CDlgFindPlace& dialog)
 
 } // namespace
 
-ViewNavigation::ViewNavigation(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument())
+ViewNavigation::ViewNavigation(ViewFrame& view)
+    : m_view(view), m_doc(*view.GetDocument()), m_entry(m_doc.entry), m_spec(m_doc.spec), m_pointer(m_doc.pointer),
+      m_routes(m_doc.routes)
 {
     for (auto& button : m_apNumberedButton)
         button = std::make_unique<vd::Button>();

@@ -16,6 +16,10 @@
 
 class ViewFrame;
 class CVeldoranDoc;
+struct CurrentEntry;
+struct MapDisplaySettings;
+struct PointerState;
+struct RouteState;
 namespace vd {
 class Button;
 class Dc;
@@ -103,6 +107,11 @@ public:
 private:
     ViewFrame& m_view;
     CVeldoranDoc& m_doc;
+    // The document's parts the route line reads and writes.
+    const CurrentEntry& m_entry;
+    const MapDisplaySettings& m_spec;
+    PointerState& m_pointer;
+    RouteState& m_routes;
     std::array<std::unique_ptr<vd::Button>, 10> m_apNumberedButton; // 1..9
     std::array<std::unique_ptr<vd::Button>, 16> m_apKindButton;     // kinds 12-16, 26-35, 40
     std::unique_ptr<vd::ScrollBar> m_pPageScrollBar;

@@ -2,7 +2,7 @@
 // as index texts, looked up in the sheet index.
 #include "view/pointer/PointerActions.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/MapPosition.h"
 #include "platform/text/Format.h"
 #include "platform/ui/WaitCursor.h"
 #include "view/common/ViewFrame.h"
@@ -32,8 +32,8 @@ void PointerActions::OpenSheetAtPoint(int x, int y)
         return;
     vd::WaitCursor wait;
     // A cell without a sheet (the open sea) keeps the current one.
-    const std::string current = m_doc.position.m_strMapName;
-    m_doc.ShowSheetAt(longitude, latitude);
-    if (m_doc.position.m_strMapName.empty())
-        m_doc.position.m_strMapName = current;
+    const std::string current = m_position.m_strMapName;
+    m_showSheetAt(longitude, latitude);
+    if (m_position.m_strMapName.empty())
+        m_position.m_strMapName = current;
 }

@@ -3,12 +3,15 @@
 // registered point under the pointer, the raised tip of a site name, the rubber band that chooses
 // a range to enlarge and its confirmation, and the sheet chosen on the index map. The view owns
 // one (m_pPointer), which its mouse calls.
+#include <functional>
 #include <string>
 
 class ViewFrame;
 class CVeldoranDoc;
 class ViewNavigation;
+struct MapPosition;
 struct PointerState;
+struct RepaintState;
 namespace vd {
 class Dc;
 }
@@ -56,6 +59,11 @@ private:
     ViewFrame& m_view;
     CVeldoranDoc& m_doc;
     PointerState& m_pointer; // the document's mouse mode and drag
+    MapPosition& m_position; // the free extent a range drag chooses, the sheet shown
+    RepaintState& m_repaint;
+    // The document's command that shows the sheet whose south-west corner is at the index texts
+    // (longitude, latitude); it leaves the sheet's name empty when the index has none there.
+    std::function<void(const std::string&, const std::string&)> m_showSheetAt;
     ViewNavigation& m_nav;
 
     void HoverPoints(vd::Dc& dc, int x, int y, int radius);

@@ -25,7 +25,12 @@ constexpr std::size_t kListSize = 5000;
 } // namespace
 
 PointerActions::PointerActions(ViewFrame& view)
-    : m_view(view), m_doc(*view.GetDocument()), m_pointer(m_doc.pointer), m_nav(view.Navigation())
+    : m_view(view), m_doc(*view.GetDocument()), m_pointer(m_doc.pointer), m_position(m_doc.position),
+      m_repaint(m_doc.repaint),
+      m_showSheetAt([&doc = m_doc](const std::string& longitude, const std::string& latitude) {
+          doc.ShowSheetAt(longitude, latitude);
+      }),
+      m_nav(view.Navigation())
 {
 }
 

@@ -1,11 +1,13 @@
 // The range enlargement with the mouse: a dotted red band follows the pointer (drawn twice it
 // leaves the map as it was), the release draws the chosen rectangle and asks the dialog library
 // to confirm its corners; confirmed, the range is drawn as the map of explicit bounds.
-#include "app/document/MapDisplayMode.h"
-#include "basemap/projection/CoordinateText.h"
 #include "view/pointer/PointerActions.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/MapDisplayMode.h"
+#include "app/document/MapPosition.h"
+#include "app/document/PointerState.h"
+#include "app/document/RepaintState.h"
+#include "basemap/projection/CoordinateText.h"
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
 #include "platform/dc/Dc.h"
@@ -77,14 +79,14 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
         std::swap(north, south);
     }
     DrawBand(dc, kRedPen);
-    m_doc.position.m_nRangeWestSec = west;
-    m_doc.position.m_nRangeNorthSec = north;
-    m_doc.position.m_nRangeEastSec = east;
-    m_doc.position.m_nRangeSouthSec = south;
-    m_doc.position.m_nRangeDragLeft = x1;
-    m_doc.position.m_nRangeDragTop = y1;
-    m_doc.position.m_nRangeDragRight = x2;
-    m_doc.position.m_nRangeDragBottom = y2;
+    m_position.m_nRangeWestSec = west;
+    m_position.m_nRangeNorthSec = north;
+    m_position.m_nRangeEastSec = east;
+    m_position.m_nRangeSouthSec = south;
+    m_position.m_nRangeDragLeft = x1;
+    m_position.m_nRangeDragTop = y1;
+    m_position.m_nRangeDragRight = x2;
+    m_position.m_nRangeDragBottom = y2;
 
     // Without the dialog library the range is refused.
     auto* confirm = Tovendlg().OnRengeConfirm.fn;
@@ -94,16 +96,16 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
     m_pointer.m_nMouseMode = 3;
     if (answer == 1) {
         x1 = kNoDrag;
-        m_doc.position.m_nMapFrame = 3;
-        m_doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
-        if (m_doc.position.m_nMapType == 1)
-            m_doc.position.m_nMapFigure = 0;
+        m_position.m_nMapFrame = 3;
+        m_repaint.m_nMapDisplayMode = map_display::kMainMap;
+        if (m_position.m_nMapType == 1)
+            m_position.m_nMapFigure = 0;
         m_view.InvalidateView(true);
         return;
     }
     DrawBand(dc, kRedPen);
     x1 = kNoDrag;
-    if (m_doc.position.m_nMapType == 1)
-        m_doc.position.m_nMapFigure = m_doc.position.m_nMapFigureCopy;
+    if (m_position.m_nMapType == 1)
+        m_position.m_nMapFigure = m_position.m_nMapFigureCopy;
     dc.TextOut(20, m_view.State().m_nSavedHeight - 18, std::string(109, ' '));
 }

@@ -13,7 +13,9 @@
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/layercommands/FormatFileCommand.h"
 #include "view/layercommands/GeologyTableCommand.h"
+#include "view/layercommands/LayerCommandDocument.h"
 #include "view/menubars/MenuBars.h"
+#include "view/menus/MenuDocument.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
 #include "view/pointer/PointerActions.h"
@@ -42,8 +44,18 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     document.ConnectFrameCommands(m_drawFrame);
     ConnectCommands();
     ConnectMapCommands();
-    ConnectFormatFileCommand(*this);
-    ConnectGeologyTableCommand(*this);
+    m_pLayerCommands = std::make_unique<LayerCommandDocument>(
+        LayerCommandDocument{document.pointLayers, document.lineLayers, document.surfaceLayers, document.meshLayers,
+                             document.fineMeshLayers, document.geology, document.folders, document.repaint,
+                             [&document] { return document.IsAnyLayerSelected(2) == 1; }});
+    ConnectFormatFileCommand(*this, *m_pLayerCommands);
+    ConnectGeologyTableCommand(*this, *m_pLayerCommands);
+    m_pMenuParts = std::make_unique<MenuDocument>(
+        MenuDocument{document.folders, document.menus, document.entry, document.environment, document.repaint,
+                     document.pointer, document.position, document.registered,
+                     [&document](int item, int menu) { document.RunMenuBarEntry(item, menu); },
+                     [&document](const std::string& name) { document.ShowSheetByName(name); },
+                     [&document](int index) { document.OpenGuideMap(index); }});
     ConnectMenuBarCommands(*this);
     m_pBaseMap = std::make_unique<ViewBaseMap>(*this);
     m_pNavigation = std::make_unique<ViewNavigation>(*this);

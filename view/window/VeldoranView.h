@@ -28,6 +28,7 @@ class PointerActions;
 class PointRegistration;
 class RouteAreaMaps;
 struct CursorTexts;
+struct LayerCommandDocument;
 namespace vd {
 class ImageDc;
 }
@@ -53,6 +54,7 @@ public:
     ViewTools& Tools() { return *this; } // a test sets the text font in place of the font dialog
     ViewNavigation& Navigation() override { return *m_pNavigation; }
     ViewPages& Pages() override { return *m_pPages; }
+    MenuDocument& MenuParts() override { return *m_pMenuParts; }
     CDlgFindPlace& FindPlaceDialog() override { return *m_pDlgFindPlace; }
     CDlgSheetSelect& SheetDialog() override { return *m_pDlgSheetSelect; }
     PointerActions& Pointer() { return *m_pPointer; }
@@ -217,6 +219,8 @@ private:
     std::unique_ptr<ViewNavigation> m_pNavigation;
     std::unique_ptr<ViewBaseMap> m_pBaseMap;
     std::unique_ptr<ViewPages> m_pPages;
+    std::unique_ptr<MenuDocument> m_pMenuParts;
+    std::unique_ptr<LayerCommandDocument> m_pLayerCommands;
     std::unique_ptr<PointerActions> m_pPointer;
     std::unique_ptr<PointRegistration> m_pRegistration;
     std::unique_ptr<RouteAreaMaps> m_pRouteMaps;

@@ -5,7 +5,7 @@
 #include "view/layercommands/GeologyTableCommand.h"
 #include "view/window/VeldoranView.h"
 
-bool CVeldoranView::DrawGeologyTable(vd::Dc& dc) { return DrawGeologyCompositionTable(*this, dc); }
+bool CVeldoranView::DrawGeologyTable(vd::Dc& dc) { return DrawGeologyCompositionTable(*this, *m_pLayerCommands, dc); }
 
 void CVeldoranView::SetPrefectureDataDisplay() { m_pDoc->SetPrefectureDataDisplay(); }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
 #include "view/layercommands/FormatFileCommand.h"
+#include "view/layercommands/LayerCommandDocument.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,9 @@ TEST_F(MapView, TheFormatCommandListsTheSwitchedOnRows)
     doc->geology.m_nGeologyLayer = 1;
     doc->geology.m_nLandClassLayer = 0;
     doc->geology.m_nGeoLead = 4;
-    const std::string flags = FormatFlagString(*doc);
+    const std::string flags =
+        FormatFlagString(LayerCommandDocument{doc->pointLayers, doc->lineLayers, doc->surfaceLayers, doc->meshLayers,
+                                              doc->fineMeshLayers, doc->geology, doc->folders, doc->repaint, nullptr});
     std::vector<std::string> fields;
     for (std::size_t at = 0, bar; (bar = flags.find('|', at)) != std::string::npos; at = bar + 1)
         fields.push_back(flags.substr(at, bar - at));
