@@ -11,10 +11,11 @@
 std::string FormatFlagString(const CVeldoranDoc& doc)
 {
     std::string flags;
+    const LandLayerSelections layers(doc);
     const auto field = [&](int value) { flags += vd::format("%d|", value); };
-    const auto rows = [&](int (*flag)(const CVeldoranDoc&, int, int), int tab) {
+    const auto rows = [&](int (*flag)(const LandLayerSelections&, int, int), int tab) {
         for (int r = 0; r < 5; ++r)
-            field(flag(doc, tab, r));
+            field(flag(layers, tab, r));
     };
     for (int t = 0; t < 6; ++t)
         rows(LineRowFlag, t);
@@ -26,7 +27,7 @@ std::string FormatFlagString(const CVeldoranDoc& doc)
     for (int g = 0; g < 3; ++g)
         rows(MeshRowFlag, g);
     for (int r = 0; r < 4; ++r)
-        field(FineMeshRowFlag(doc, r));
+        field(FineMeshRowFlag(layers, r));
     field(doc.geology.m_nGeologyLayer);
     field(doc.geology.m_nLandClassLayer);
     field(doc.geology.m_nGeoLead);
