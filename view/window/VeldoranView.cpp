@@ -26,7 +26,7 @@
 
 namespace {
 
-// The view's pens are the renderer's first 25 but for pen 18, which is dotted red here.
+// The view's pens are the palette's first 25 but for pen 18, which is dotted red here.
 vd::Pen ViewPen(int index) { return index == 18 ? vd::Pen(vd::PS_DOT, 1, vd::RGB(255, 0, 0)) : RendererPen(index); }
 
 } // namespace
