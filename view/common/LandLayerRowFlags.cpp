@@ -3,7 +3,8 @@
 #include "app/document/VeldoranDoc.h"
 
 LandLayerSelections::LandLayerSelections(const CVeldoranDoc& doc)
-    : LandLayerSelections(doc, doc, doc, doc, doc, doc.geology, doc.seismic)
+    : LandLayerSelections(doc.pointLayers, doc.lineLayers, doc.surfaceLayers, doc.meshLayers, doc.fineMeshLayers,
+                          doc.geology, doc.seismic)
 {
 }
 
