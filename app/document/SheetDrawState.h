@@ -2,7 +2,7 @@
 // What drawing a map changes: the frame drawn last, the block's cells and pixel sizes, the record
 // placed last, the point record list, the hit and tip lists with their label layout, the tallies,
 // a search's result-file lines, the current DIB, the data-source list's page and the settings a
-// draw switches for a while. The view owns it: it lends it to a renderer for one draw (which writes
+// draw switches for a while. The view owns it: it lends it to a drawer for one draw (which writes
 // nothing else; the document it reads is const), its pieces read and write it between draws, and
 // a document command that reads it is handed it by the view. Its long lists are built when a draw
 // first uses them.

@@ -24,6 +24,7 @@ vd_fake_library(test-view fake-album-dialogs
 # municipalities/ and golden/ are test executables of their own.)
 file(GLOB view_subfolder_tests CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/albums/*.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/common/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/findplace/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layercommands/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menubars/*.cpp
@@ -33,7 +34,6 @@ file(GLOB view_subfolder_tests CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/placenames/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pointer/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registration/*.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/renderer/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/routes/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sheetmap/*.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sheetpicture/*.cpp

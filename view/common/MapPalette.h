@@ -1,7 +1,6 @@
 #pragma once
 // The fixed palette the maps are drawn with: 15 brush colours and 26 pens (style, width, colour)
-// by index. The renderer and the view hold it made up as objects; a drawer makes the ones it
-// uses.
+// by index. The view holds it made up as objects; a drawer makes the ones it uses.
 #include "platform/dc/GdiConstants.h"
 #include "platform/dc/GdiObjects.h"
 

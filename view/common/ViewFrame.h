@@ -29,7 +29,7 @@ public:
     virtual ViewState& State() = 0;
     virtual const ViewTools& Tools() const = 0;
     // The draw frame the view owns: what the last draw left, read and written by the pieces
-    // between draws and lent to the renderer for a draw.
+    // between draws and lent to a drawer for a draw.
     virtual SheetDrawState& DrawFrame() = 0;
     // The document's parts and commands the menu bars and their menus reach.
     virtual MenuDocument& MenuParts() = 0;

@@ -1,7 +1,13 @@
 #include "view/layers/LandLayerTable.h"
 
-#include "app/document/VeldoranDoc.h"
-#include "view/renderer/MapRenderer.h"
+#include "app/layers/FineMeshLayerSelection.h"
+#include "app/layers/GeologySelection.h"
+#include "app/layers/LineLayerSelection.h"
+#include "app/layers/MeshLayerSelection.h"
+#include "app/layers/PointLayerSelection.h"
+#include "app/layers/SeismicSelection.h"
+#include "app/layers/SurfaceLayerSelection.h"
+#include "view/layers/LandLayerDrawing.h"
 
 #include <algorithm>
 #include <iterator>
@@ -21,50 +27,52 @@ constexpr int kFineMeshCommand = 32781;
 constexpr int kLandClassCommand = 32825;
 constexpr int kSeismicCommand = 32835;
 
+using Layers = LandLayerSelections;
+
 template <int Tab>
-int PointTab(const CVeldoranDoc& d)
+int PointTab(const Layers& d)
 {
-    return d.pointLayers.PointTabShown(Tab);
+    return d.points.PointTabShown(Tab);
 }
 template <int Tab>
-int LineTab(const CVeldoranDoc& d)
+int LineTab(const Layers& d)
 {
-    return d.lineLayers.LineTabShown(Tab);
+    return d.lines.LineTabShown(Tab);
 }
 template <int Tab>
-int SurfaceTab(const CVeldoranDoc& d)
+int SurfaceTab(const Layers& d)
 {
-    return d.surfaceLayers.SurfaceTabShown(Tab);
+    return d.surfaces.SurfaceTabShown(Tab);
 }
 template <int Group>
-int MeshGroup(const CVeldoranDoc& d)
+int MeshGroup(const Layers& d)
 {
-    return d.meshLayers.MeshGroupShown(Group);
+    return d.meshes.MeshGroupShown(Group);
 }
 
 template <int Tab>
-void WhiteLines(CMapRenderer& r)
+void WhiteLines(const LandLayerDrawing& r)
 {
     r.DrawWhiteLines(2, Tab);
 }
 template <int Tab>
-void WhitePoints(CMapRenderer& r)
+void WhitePoints(const LandLayerDrawing& r)
 {
     r.DrawWhitePoints(Tab);
 }
 template <int Tab>
-void WhiteSurface(CMapRenderer& r)
+void WhiteSurface(const LandLayerDrawing& r)
 {
     r.DrawWhiteSurface(Tab);
 }
 template <int Group>
-void WhiteMesh(CMapRenderer& r)
+void WhiteMesh(const LandLayerDrawing& r)
 {
     r.DrawWhiteMesh(Group);
 }
 // The overviews' plain forms by the library call's type and the tab or group.
 template <int Type, int Index>
-void Plain(CMapRenderer& r)
+void Plain(const LandLayerDrawing& r)
 {
     r.DrawLandLayer(Type, Index);
 }
@@ -73,26 +81,26 @@ void Plain(CMapRenderer& r)
 const LandLayerRow kRowArray[] = {
     // id            shown                                   menu               drawn with
     //   sheet call                                          order layer mesh   overview call   group order counts geology
-    {L::FineMesh, [](const CVeldoranDoc& d) { return d.fineMeshLayers.FineMeshShown(); }, kFineMeshCommand, L::FineMesh,
-        [](CMapRenderer& r) { r.DrawWhiteFineMesh(); }, 0, true, true, Plain<1, -1>, 0, 2, true, false},
-    {L::GeologyFirst, [](const CVeldoranDoc& d) { return d.geology.m_nGeologyLayer; }, kGeologyCommand, L::GeologyFirst,
-        [](CMapRenderer& r) { r.DrawWhiteGeologyMesh(0); }, 1, true, true, Plain<0, -1>, 0, 0, true, true},
-    {L::GeologySecond, [](const CVeldoranDoc& d) { return d.geology.m_nLandClassLayer; }, kLandClassCommand, L::GeologySecond,
-        [](CMapRenderer& r) { r.DrawWhiteGeologyMesh(1); }, 2, true, true, Plain<10, -1>, 0, 1, true, true},
+    {L::FineMesh, [](const Layers& d) { return d.fineMeshes.FineMeshShown(); }, kFineMeshCommand, L::FineMesh,
+        [](const LandLayerDrawing& r) { r.DrawWhiteFineMesh(); }, 0, true, true, Plain<1, -1>, 0, 2, true, false},
+    {L::GeologyFirst, [](const Layers& d) { return d.geology.m_nGeologyLayer; }, kGeologyCommand, L::GeologyFirst,
+        [](const LandLayerDrawing& r) { r.DrawWhiteGeologyMesh(0); }, 1, true, true, Plain<0, -1>, 0, 0, true, true},
+    {L::GeologySecond, [](const Layers& d) { return d.geology.m_nLandClassLayer; }, kLandClassCommand, L::GeologySecond,
+        [](const LandLayerDrawing& r) { r.DrawWhiteGeologyMesh(1); }, 2, true, true, Plain<10, -1>, 0, 1, true, true},
     {L::Mesh0, MeshGroup<0>, kNatureMeshCommand, L::Mesh0, WhiteMesh<0>, 3, true, true, Plain<8, 0>, 2, 0, true, false},
-    {L::Mesh0Second, [](const CVeldoranDoc& d) { return d.meshLayers.MeshLakeRowShown(); }, kNatureMeshCommand, L::Mesh0Second,
+    {L::Mesh0Second, [](const Layers& d) { return d.meshes.MeshLakeRowShown(); }, kNatureMeshCommand, L::Mesh0Second,
         nullptr, -1, false, false, nullptr, -1, 0, false, false},
     {L::Mesh1, MeshGroup<1>, kNatureMeshCommand, L::Mesh1, WhiteMesh<1>, 4, true, true, Plain<8, 1>, 2, 1, true, false},
     {L::Mesh2, MeshGroup<2>, kIndustryMeshCommand, L::Mesh2, WhiteMesh<2>, 5, true, true, Plain<8, 2>, 2, 2, true, false},
-    {L::Seismic, [](const CVeldoranDoc& d) -> int { return d.seismic.m_bSeismicLayer; }, kSeismicCommand, L::Seismic,
-        [](CMapRenderer& r) { r.DrawSeismicWhiteMesh(); }, 6, true, true, Plain<11, 0>, 3, 0, true, false},
+    {L::Seismic, [](const Layers& d) -> int { return d.seismic.m_bSeismicLayer; }, kSeismicCommand, L::Seismic,
+        [](const LandLayerDrawing& r) { r.DrawSeismicWhiteMesh(); }, 6, true, true, Plain<11, 0>, 3, 0, true, false},
     {L::Surface0, SurfaceTab<0>, kSurfaceCommand, L::Surface0, WhiteSurface<0>, 7, true, false, Plain<2, 0>, 1, 0, true, false},
     {L::Surface1, SurfaceTab<1>, kSurfaceCommand, L::Surface1, WhiteSurface<1>, 8, true, false, Plain<2, 1>, 1, 1, true, false},
     {L::Surface2, SurfaceTab<2>, kSurfaceCommand, L::Surface2, WhiteSurface<2>, 9, true, false, Plain<3, -1>, 1, 2, true, false},
     {L::Lines0, LineTab<0>, kLineCommand, L::Lines0,
-        [](CMapRenderer& r) { r.DrawWhiteLines(1, 0); }, 11, false, false, Plain<5, 0>, 1, 4, true, false},
-    {L::Roads0, [](const CVeldoranDoc& d) { return d.lineLayers.RoadRowShown(); }, kLineCommand, L::Lines0,
-        [](CMapRenderer& r) { r.DrawWhiteLines(0, 0); }, 10, false, false, Plain<4, -1>, 1, 3, true, false},
+        [](const LandLayerDrawing& r) { r.DrawWhiteLines(1, 0); }, 11, false, false, Plain<5, 0>, 1, 4, true, false},
+    {L::Roads0, [](const Layers& d) { return d.lines.RoadRowShown(); }, kLineCommand, L::Lines0,
+        [](const LandLayerDrawing& r) { r.DrawWhiteLines(0, 0); }, 10, false, false, Plain<4, -1>, 1, 3, true, false},
     {L::Lines1, LineTab<1>, kLineCommand, L::Lines1, WhiteLines<1>, 12, false, false, Plain<6, 1>, 1, 5, true, false},
     {L::Lines2, LineTab<2>, kLineCommand, L::Lines2, WhiteLines<2>, 13, false, false, Plain<6, 2>, 1, 6, true, false},
     {L::Lines3, LineTab<3>, kLineCommand, L::Lines3, WhiteLines<3>, 14, false, false, Plain<6, 3>, 1, 7, true, false},
@@ -115,11 +123,14 @@ const std::vector<LandLayerRow>& LandLayerTable() { return kRows; }
 
 const LandLayerRow& LandLayerRowOf(LandLayer layer) { return kRows[std::size_t(layer)]; }
 
-bool IsLandLayerShown(const CVeldoranDoc& doc, LandLayer layer) { return LandLayerRowOf(layer).shown(doc) == 1; }
-
-bool IsLandLayerDrawn(const CVeldoranDoc& doc, const LandLayerRow& row)
+bool IsLandLayerShown(const LandLayerSelections& layers, LandLayer layer)
 {
-    return IsLandLayerShown(doc, row.id) && (row.drawnWith == row.id || IsLandLayerShown(doc, row.drawnWith));
+    return LandLayerRowOf(layer).shown(layers) == 1;
+}
+
+bool IsLandLayerDrawn(const LandLayerSelections& layers, const LandLayerRow& row)
+{
+    return IsLandLayerShown(layers, row.id) && (row.drawnWith == row.id || IsLandLayerShown(layers, row.drawnWith));
 }
 
 const std::vector<const LandLayerRow*>& SheetLayersInOrder()

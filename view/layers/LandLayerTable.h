@@ -1,11 +1,13 @@
 #pragma once
 // The national-land layers of the sheet map and the overviews, one row each: how the document
-// says the layer is on, the settings command of its family, the renderer's call on each map kind
-// and its place in that map's drawing order. Adding a layer is one row here and its drawing call.
+// says the layer is on, the settings command of its family, the land-layer drawing's call on each
+// map kind and its place in that map's drawing order. Adding a layer is one row here and its
+// drawing call.
+#include "view/common/LandLayerRowFlags.h"
+
 #include <vector>
 
-class CMapRenderer;
-class CVeldoranDoc;
+class LandLayerDrawing;
 
 enum class LandLayer {
     FineMesh,
@@ -37,13 +39,13 @@ enum class LandLayer {
 
 struct LandLayerRow {
     LandLayer id;
-    int (*shown)(const CVeldoranDoc&); // 1: the document shows the layer
+    int (*shown)(const LandLayerSelections&); // 1: the selection shows the layer
     int menuCommand;                   // the settings command of the layer's family
     LandLayer drawnWith;               // a layer drawn only while this one is shown too (else itself)
 
     // The white sheet map: the call, its place (-1: not drawn there) and which of the map's two
     // results it marks (a layer drawn, a mesh layer drawn).
-    void (*drawOnSheet)(CMapRenderer&);
+    void (*drawOnSheet)(const LandLayerDrawing&);
     int sheetOrder;
     bool marksLayer;
     bool marksMesh;
@@ -52,7 +54,7 @@ struct LandLayerRow {
     // 2 meshes, 3 seismic; -1 not drawn there), its place in the group, whether it counts as a
     // layer drawn (point themes lie over the map without hiding the coast) and whether it is a
     // geology mesh.
-    void (*drawOnOverview)(CMapRenderer&);
+    void (*drawOnOverview)(const LandLayerDrawing&);
     int overviewGroup;
     int overviewOrder;
     bool countsOnOverview;
@@ -63,9 +65,9 @@ struct LandLayerRow {
 const std::vector<LandLayerRow>& LandLayerTable();
 const LandLayerRow& LandLayerRowOf(LandLayer layer);
 
-// Whether the document shows the layer; a layer drawn with another needs that one shown too.
-bool IsLandLayerShown(const CVeldoranDoc& doc, LandLayer layer);
-bool IsLandLayerDrawn(const CVeldoranDoc& doc, const LandLayerRow& row);
+// Whether the selection shows the layer; a layer drawn with another needs that one shown too.
+bool IsLandLayerShown(const LandLayerSelections& layers, LandLayer layer);
+bool IsLandLayerDrawn(const LandLayerSelections& layers, const LandLayerRow& row);
 
 // The rows of the white sheet map, and of one overview group, in drawing order.
 const std::vector<const LandLayerRow*>& SheetLayersInOrder();

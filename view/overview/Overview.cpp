@@ -6,7 +6,6 @@
 #include "graphics/BackgroundShade.h"
 #include "view/common/RenderContext.h"
 #include "view/overview/OverviewDrawer.h"
-#include "view/renderer/MapRenderer.h"
 
 OverviewDrawer::OverviewDrawer(const RenderContext& context, const CVeldoranDoc& document)
     : context_(context), doc_(document), dc_(context.dc), draw_(context.draw),

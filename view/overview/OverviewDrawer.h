@@ -5,11 +5,9 @@
 #include "view/common/RenderContext.h"
 #include "view/overview/Overview.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
-class CMapRenderer;
 struct SheetDrawState;
 namespace vd {
 class Dc;
@@ -62,5 +60,4 @@ private:
     PointMarkStyle marks_;
     int labelPlacement_ = 1; // 1 right of the symbol, 2 up-left, 3 down-left
     OverviewDrawn drawn_;
-    std::unique_ptr<CMapRenderer> layers_; // the layer dispatch, made for the first layer drawn
 };

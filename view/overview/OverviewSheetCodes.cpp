@@ -5,8 +5,8 @@
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "view/common/RenderContext.h"
+#include "view/layers/OverviewLayerFrame.h"
 #include "view/overview/OverviewDrawer.h"
-#include "view/renderer/OverviewLayerFrame.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void OverviewDrawer::ComputeSheetCodes()
     draw.m_strFrameEast = SecondsToDms(static_cast<int>(
         (RatioAt(doc, static_cast<int>(lat0 * 0.0001f)) * static_cast<float>(width - x0) * s + lon0) * 0.36f));
 
-    const OverviewLayerFrame frame = OverviewLayerFrameOf(doc, draw, height);
+    const OverviewLayerFrame frame = OverviewLayerFrameOf(doc.position, doc.latitudeRatios, doc.pointer, draw, height);
     const int north = frame.north, west = frame.west, south = frame.south, east = frame.east;
     const std::string& mesh = frame.mesh;
     const float xs = frame.scaleX;

@@ -4,7 +4,7 @@
 // the first pass also the white-map layers. It reads the document's parts and writes the lent
 // draw frame (frame, block, records, hits, label layout); the title goes into the context's
 // report. The context's origin is the block's corner.
-#include "view/renderer/MapDrawSettings.h"
+#include "view/sheetmap/MapDrawSettings.h"
 
 #include <optional>
 

@@ -18,8 +18,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Cp932Text.h"
 #include "view/common/RenderContext.h"
-#include "view/layers/LandLayerTable.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/layers/LandLayers.h"
 
 #include <cstdlib>
 
@@ -178,28 +177,14 @@ SheetMapResult SheetMapDrawing::Draw()
     return result;
 }
 
-// The white-map layers go through the renderer's layer dispatch, which draws every map kind's
-// land layers; it is lent this draw's frame and settings.
+// The white-map layers go through the land-layer drawer, at the block's corner.
 std::optional<WhiteLayerResult> SheetMapDrawing::DrawWhiteLayers()
 {
     const MapPosition& position = context.document.position;
     if (position.m_nMapFrame == 3 || (position.m_nMapFrame == 2 && position.m_nMapMode == 49))
         return WhiteLayerResult{999, std::nullopt, std::nullopt};
-    int layerDrawn = -1;
-    int meshDrawn = -1;
-    std::optional<CMapRenderer> layers;
-    for (const LandLayerRow* row : SheetLayersInOrder()) {
-        if (!IsLandLayerDrawn(doc, *row))
-            continue;
-        if (!layers)
-            layers.emplace(&dc, doc, draw, clientWidth, clientHeight, settings);
-        row->drawOnSheet(*layers);
-        if (row->marksLayer)
-            layerDrawn = 1;
-        if (row->marksMesh)
-            meshDrawn = 1;
-    }
-    return WhiteLayerResult{0, layerDrawn, meshDrawn};
+    const LandLayersDrawn drawn = DrawLandLayersOnSheet(context, {doc, parts.layerChoice, parts.pointer});
+    return WhiteLayerResult{0, drawn.layer ? 1 : -1, drawn.mesh ? 1 : -1};
 }
 
 void SheetMapDrawing::DrawPointOverlay(int cell)

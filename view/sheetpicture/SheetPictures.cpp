@@ -12,13 +12,14 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ui/WaitCursor.h"
+#include "view/common/RenderContext.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
-#include "view/renderer/MapRenderer.h"
 #include "view/sheetpicture/PictureFit.h"
+#include "view/sheetpicture/SheetAnnotations.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -205,8 +206,10 @@ void DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
     if (LoadSheetPicture(view, dc) == -1)
         return;
     {
-        CMapRenderer renderer(&dc, &doc, view.DrawFrame(), w, h);
-        renderer.DrawSheetAnnotations(buttons.m_nPictureWidth, buttons.m_nPictureHeight);
+        RenderReport report;
+        const RenderContext context = DocumentRenderContext(dc, doc, view.DrawFrame(), w, h, report);
+        DrawSheetAnnotations(context,
+                             {buttons.m_nPictureWidth, buttons.m_nPictureHeight, doc.menus.m_astrGuideMapCurrent[2]});
     }
     const int x0 = w - 90;
     const int y0 = w > 800 ? 0 : h - 60;

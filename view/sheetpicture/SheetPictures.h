@@ -1,8 +1,7 @@
 #pragma once
-// The view's one-shot pictures that the map renderer does not draw: the submarine mesh
-// distribution and the making of the depth-mesh intermediate file (map modes 22 and 23, both by
-// Ombrisk), and a guide-map or sheet picture fitted to the window with its registered points
-// (map mode 24).
+// The view's one-shot pictures: the submarine mesh distribution and the making of the depth-mesh
+// intermediate file (map modes 22 and 23, both by Ombrisk), and a guide-map or sheet picture
+// fitted to the window with its registered points (map mode 24).
 namespace vd {
 class Dc;
 }

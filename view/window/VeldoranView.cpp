@@ -9,6 +9,7 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/ui/FrameWindow.h"
+#include "view/common/MapPalette.h"
 #include "view/common/ViewMessages.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/layercommands/FormatFileCommand.h"
@@ -20,7 +21,6 @@
 #include "view/pages/ViewPages.h"
 #include "view/pointer/PointerActions.h"
 #include "view/registration/PointRegistration.h"
-#include "view/renderer/MapRenderer.h"
 #include "view/routes/RouteAreaMaps.h"
 #include "view/sheetmap/SheetSelectDialog.h"
 #include "view/window/ViewActivation.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-// The view's pens are the renderer's first 25 but for pen 18, which is dotted red here.
+// The view's pens are the palette's first 25 but for pen 18, which is dotted red here.
 vd::Pen ViewPen(int index) { return index == 18 ? vd::Pen(vd::PS_DOT, 1, vd::RGB(255, 0, 0)) : RendererPen(index); }
 
 } // namespace

@@ -202,7 +202,7 @@ public:
 private:
     CVeldoranDoc* m_pDoc;
     // What the last draw left (the frame, block, record, hit and tip lists, the DIB): the view's
-    // own, lent to the renderer for a draw and to the document's commands that read it.
+    // own, lent to a drawer for a draw and to the document's commands that read it.
     SheetDrawState m_drawFrame;
     std::unique_ptr<CDlgSheetSelect> m_pDlgSheetSelect;
     std::unique_ptr<CDlgFindPlace> m_pDlgFindPlace;

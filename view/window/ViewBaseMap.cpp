@@ -26,7 +26,6 @@
 #include "view/overview/Overview.h"
 #include "view/pages/ViewPages.h"
 #include "view/prefmap/PrefectureStatisticsMap.h"
-#include "view/renderer/MapRenderer.h"
 #include "view/sheetmap/IndexMapLayout.h"
 #include "view/sheetmap/SheetMap.h"
 

@@ -1,4 +1,4 @@
-// The renderer's layer dispatch against the layer stand-in: every plain type and white-map
+// The land-layer drawer's dispatch against the layer stand-in: every plain type and white-map
 // dispatcher with its arguments in order, the derived frame values and the land-layer switches.
 #include "app/document/VeldoranDoc.h"
 #include "basemap/projection/LatitudeRatioTable.h"
@@ -10,10 +10,11 @@
 #include "tests/support/TestPaths.h"
 #include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/common/RenderContext.h"
+#include "view/layers/LandLayerDrawing.h"
 #include "view/layers/LandLayerTable.h"
+#include "view/layers/LandLayers.h"
+#include "view/layers/OverviewLayerFrame.h"
 #include "view/overview/OverviewDrawer.h"
-#include "view/renderer/MapRenderer.h"
-#include "view/renderer/OverviewLayerFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -68,18 +69,25 @@ protected:
     {
         fakelayers::Log().clear();
         vd::RecordingDc dc;
-        CMapRenderer renderer(&dc, doc.get(), drawFrame, 800, 600);
-        renderer.DrawLandLayer(type, count);
+        Drawing(dc).DrawLandLayer(type, count);
         return fakelayers::Calls();
     }
 
-    std::vector<std::string> White(const std::function<void(CMapRenderer&)>& draw)
+    std::vector<std::string> White(const std::function<void(const LandLayerDrawing&)>& draw)
     {
         fakelayers::Log().clear();
         vd::RecordingDc dc;
-        CMapRenderer renderer(&dc, doc.get(), drawFrame, 800, 600);
-        draw(renderer);
+        draw(Drawing(dc));
         return fakelayers::Calls();
+    }
+
+    // A land-layer drawing of an 800 x 600 client with the sheet map's block corner.
+    LandLayerDrawing Drawing(vd::Dc& dc)
+    {
+        RenderContext context = DocumentRenderContext(dc, *doc, drawFrame, 800, 600, drawReport);
+        context.originX = kSheetMapOriginX;
+        context.originY = kSheetMapOriginY;
+        return LandLayerDrawing(context, {*doc, doc->layerChoice, doc->pointer});
     }
 
     // The frame in arc-seconds and the transform, as the Part's single-precision formulas give them.
@@ -97,6 +105,7 @@ protected:
     static std::string Mesh3() { return "[5236],[5236],[5236]"; }
 
     SheetDrawState drawFrame;
+    RenderReport drawReport;
     std::unique_ptr<CVeldoranDoc> doc;
 };
 
@@ -104,18 +113,21 @@ protected:
 
 TEST_F(LayerDispatch, DerivedFrameValues)
 {
-    const OverviewLayerFrame f = OverviewLayerFrameOf(*doc, drawFrame, 600);
+    const auto frameOf = [&](int clientHeight) {
+        return OverviewLayerFrameOf(doc->position, doc->latitudeRatios, doc->pointer, drawFrame, clientHeight);
+    };
+    const OverviewLayerFrame f = frameOf(600);
     EXPECT_EQ(f.mesh, "5236");
     EXPECT_EQ(f.pixelsPerDegree, int(10000.0f / 100.0f * 0.00027777778f * 3600.0f));
-    EXPECT_EQ(OverviewPrefectureFlags(*doc), Flags());
+    EXPECT_EQ(OverviewPrefectureFlags(doc->environment, doc->position), Flags());
     doc->environment.m_nPrfMpData = 1;
-    EXPECT_EQ(OverviewPrefectureFlags(*doc), "1|" + Repeat("0|", 47));
+    EXPECT_EQ(OverviewPrefectureFlags(doc->environment, doc->position), "1|" + Repeat("0|", 47));
     // Prefecture 46 (index 45) moves the longitude code, not the latitude code.
     doc->position.m_nPrefecture = 45;
-    EXPECT_EQ(OverviewLayerFrameOf(*doc, drawFrame, 600).mesh, "5237");
+    EXPECT_EQ(frameOf(600).mesh, "5237");
     // A window whose bottom edge lies outside the ratio table still has finite scales.
     drawFrame.m_fRefLatitude = 200000;
-    const OverviewLayerFrame low = OverviewLayerFrameOf(*doc, drawFrame, 1000);
+    const OverviewLayerFrame low = frameOf(1000);
     EXPECT_EQ(low.ratio, LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, 15));
     EXPECT_TRUE(std::isfinite(low.scaleX));
     EXPECT_TRUE(std::isfinite(low.originX));
@@ -223,14 +235,14 @@ TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
     doc->fineMeshLayers.m_anFineMeshValue[1] = 8;
     doc->fineMeshLayers.m_astrFineMeshName[1] = "m1";
     doc->fineMeshLayers.m_strFineMeshRest = "rest";
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteFineMesh(); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawWhiteFineMesh(); }),
               (std::vector<std::string>{"OnDdWhitePlnF10Mesh(0,0,1,2,0,2,10,800,8,600,10,30," + zoom +
                                         ",[],[5235],[9/F|],[m1],[Z:\\app\\],[rest])"}));
 
     doc->geology.m_nGeoLead = 3, doc->geology.m_nGeoOption = 4;
     doc->geology.m_astrGeoText = {"p0", "p1", "p2", "p3", "p4", "g5"};
     doc->geology.m_strLandClassName = "cn", doc->geology.m_strLandClassFile = "cf";
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteGeologyMesh(1); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawWhiteGeologyMesh(1); }),
               (std::vector<std::string>{"OnDdWhiteG4Mesh(0,0,0,2,0,2,10003,800,4,600,10,30," + zoom +
                                         ",[],[5235],[],[9/F|],[cn/cf],[Z:\\app\\],[p4])"}));
 
@@ -240,7 +252,7 @@ TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
     std::string census;
     for (int j = 0; j < 28; ++j)
         census += "#";
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteMesh(0); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawWhiteMesh(0); }),
               (std::vector<std::string>{"OnDdWhiteMesh(0,999,1,2,0,2,20,800,12,600,10,30," + zoom + ",[],[5235],[" +
                                         census + "],[9=F|],[mesh.dat],[Z:\\app\\])"}));
 
@@ -248,14 +260,14 @@ TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
     doc->surfaceLayers.m_anSurfaceRowA[1][0] = 1, doc->surfaceLayers.m_anSurfaceRowB[1][0] = 2,
     doc->surfaceLayers.m_anSurfaceRowC[1][0] = 3;
     doc->surfaceLayers.m_astrSurfaceName[5] = "sn", doc->surfaceLayers.m_astrSurfaceFile[5] = "sf";
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteSurface(1); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawWhiteSurface(1); }),
               (std::vector<std::string>{"OnDdSurfaceWhite(10,1,30,10,9,5235,0,0,0,0,3,2,600,0,0," + zoom +
                                         ",[F|],[5235],[sn],[9],[sf],[Z:\\app\\])"}));
     doc->surfaceLayers.m_anSurfaceRowFlag[2][4] = 1;
     doc->surfaceLayers.m_anSurfaceRowA[2][4] = 4, doc->surfaceLayers.m_anSurfaceRowB[2][4] = 5,
     doc->surfaceLayers.m_anSurfaceRowC[2][4] = 6;
     doc->surfaceLayers.m_astrSurfaceName[14] = "wn", doc->surfaceLayers.m_astrSurfaceFile[14] = "wf";
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteSurface(2); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawWhiteSurface(2); }),
               (std::vector<std::string>{"OnDdSurfaceWhole(4,9,4,0,0,0,0,2,0,6,5,600,10,30," + zoom +
                                         ",[F|],[5235],[wn],[9],[wf],[Z:\\app\\])"}));
 
@@ -263,15 +275,15 @@ TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
     doc->lineLayers.m_anLineRowValue[0] = {30, 31, 32, 33, 34};
     doc->lineLayers.m_astrLineFile[0] = "road.dat", doc->lineLayers.m_astrLineName[2] = "rn",
     doc->lineLayers.m_astrLineFile[2] = "rf";
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteLines(0, 0); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawWhiteLines(0, 0); }),
               (std::vector<std::string>{"OnDdRoadWhite(30,30,10,9,5235,0,0,2,0,0,0,600,0,0," + zoom +
                                         ",[F|],[5235],[],[9],[road.dat],[Z:\\app\\])"}));
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteLines(1, 0); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawWhiteLines(1, 0); }),
               (std::vector<std::string>{"OnDdRiverWhite(32,30,10,9,5235,0,0,0,0,0,0,600,0,0," + zoom +
                                         ",[F|],[5235],[rn],[9],[rf],[Z:\\app\\])"}));
     doc->lineLayers.m_anLineRowFlag[2][4] = 1, doc->lineLayers.m_anLineRowValue[2][4] = 23;
     doc->lineLayers.m_astrLineName[14] = "rail", doc->lineLayers.m_astrLineFile[14] = "rail.dat";
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteLines(2, 2); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawWhiteLines(2, 2); }),
               (std::vector<std::string>{"OnDDLWholeCountryWhite(203,9,2,0,0,0,0,2,0,0,0,4,600,10,30," + zoom +
                                         ",[],[5235],[rail],[9],[rail.dat],[Z:\\app\\])"}));
 
@@ -279,17 +291,17 @@ TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
     doc->pointLayers.m_anPointRowA[1][4] = 7, doc->pointLayers.m_anPointRowB[1][4] = 8,
     doc->pointLayers.m_anPointRowC[1][4] = 9;
     doc->pointLayers.m_astrPointName[9] = "pn", doc->pointLayers.m_astrPointFile[9] = "pf";
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhitePoints(1); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawWhitePoints(1); }),
               (std::vector<std::string>{"OnDdPointWhite(7,0,1,2,0,3,140,9,8,600,10,30," + zoom +
                                         ",[],[5235],[pn],[9=F|],[pf],[Z:\\app\\])"}));
     doc->pointLayers.m_anPointRowFlag[3][2] = 1;
     doc->pointLayers.m_anPointRowB[3] = {70, 0, 72, 0, 0};
-    EXPECT_EQ(fakelayers::Head(White([](CMapRenderer& r) { r.DrawWhitePoints(3); }).at(0)),
+    EXPECT_EQ(fakelayers::Head(White([](const LandLayerDrawing& r) { r.DrawWhitePoints(3); }).at(0)),
               "OnDdPointWhite(0,0,1,2,0,2,320,0,72,600,10,30," + zoom)
         << "the row's own second value";
 
     doc->seismic.m_anSeisSetting = {0, 0, 1, 5, 0, 6, 1, 2, 3, 4};
-    EXPECT_EQ(White([](CMapRenderer& r) { r.DrawSeismicWhiteMesh(); }),
+    EXPECT_EQ(White([](const LandLayerDrawing& r) { r.DrawSeismicWhiteMesh(); }),
               (std::vector<std::string>{"OnSeisWhiteMesh(0,999,1,2,0,2,42301,800,5,600,10,30," + zoom +
                                         ",[],[5235],[9=F|],[Z:\\app\\])"}));
 }
@@ -307,13 +319,13 @@ TEST_F(LayerDispatch, WhiteBlockBySheetCount)
          {Case{1, 9, "[],[5135],[],[F|]"}, Case{2, 25, "[],[5337],[],[25=F|]"}, Case{2, 49, "[],[],[],[49=F|]"}}) {
         doc->position.m_nMapFrame = c.frame;
         doc->position.m_nMapMode = c.mode;
-        const auto calls = White([](CMapRenderer& r) { r.DrawWhitePoints(0); });
+        const auto calls = White([](const LandLayerDrawing& r) { r.DrawWhitePoints(0); });
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_NE(calls[0].find(c.expected), std::string::npos) << calls[0];
     }
     doc->position.m_nMapFrame = 2, doc->position.m_nMapMode = 49;
     doc->lineLayers.m_anLineRowFlag[0][0] = 1;
-    EXPECT_EQ(fakelayers::Head(White([](CMapRenderer& r) { r.DrawWhiteLines(0, 0); }).at(0)),
+    EXPECT_EQ(fakelayers::Head(White([](const LandLayerDrawing& r) { r.DrawWhiteLines(0, 0); }).at(0)),
               "OnDdRoadWhite(0,30,10,49,0,0,0,2,0,0,0,600,0,0,1.5,1.25")
         << "no block: mesh number 0";
 }
@@ -355,7 +367,7 @@ TEST_F(LayerDispatch, WhiteLayerListCallsItsDispatcher)
         return calls.empty() ? std::string() : calls[0].substr(0, calls[0].find('('));
     };
     const auto sheetCall = [](LandLayer layer) {
-        return [layer](CMapRenderer& r) { LandLayerRowOf(layer).drawOnSheet(r); };
+        return [layer](const LandLayerDrawing& r) { LandLayerRowOf(layer).drawOnSheet(r); };
     };
     EXPECT_EQ(first(White(sheetCall(LandLayer::Roads0))), "OnDdRoadWhite");
     EXPECT_EQ(first(White(sheetCall(LandLayer::Lines0))), "OnDdRiverWhite");

@@ -15,7 +15,7 @@
 #include "view/common/PrefectureExtents.h"
 #include "view/common/RenderContext.h"
 #include "view/overview/OverviewDrawer.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/sheetmap/MapDrawSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/ui/UiScript.h"
 #include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/placenames/PlaceNameLayer.h"
-#include "view/renderer/MapRenderer.h"
+#include "view/sheetmap/MapDrawSettings.h"
 #include "view/tracks/TrackLayer.h"
 
 #include <gtest/gtest.h>

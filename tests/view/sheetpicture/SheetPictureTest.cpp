@@ -6,9 +6,10 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/ui/PathForm.h"
 #include "tests/graphics/JpegFixtures.h"
+#include "view/common/RenderContext.h"
 #include "view/navigation/ViewNavigation.h"
-#include "view/renderer/MapRenderer.h"
 #include "view/sheetpicture/PictureFit.h"
+#include "view/sheetpicture/SheetAnnotations.h"
 #include "view/sheetpicture/SheetPictures.h"
 
 #include <gtest/gtest.h>
@@ -244,9 +245,9 @@ TEST_F(SheetPicture, AtMost4999PointsAreKept)
     WritePoints(lines);
     doc->spec.m_nPointPopup = 1;
     vd::RecordingDc dc;
-    CMapRenderer renderer(&dc, doc.get(), view->DrawFrame(), 900, 700);
-    renderer.DrawSheetAnnotations(100, 100);
-    EXPECT_EQ(renderer.m_nPointCount, 4999);
+    RenderReport report;
+    const RenderContext context = DocumentRenderContext(dc, *doc, view->DrawFrame(), 900, 700, report);
+    EXPECT_EQ(DrawSheetAnnotations(context, {100, 100, doc->menus.m_astrGuideMapCurrent[2]}), 4999);
     EXPECT_EQ(view->DrawFrame().m_astrHitRecord[4998], "p4998 10 10 x");
     EXPECT_EQ(view->DrawFrame().m_astrHitRecord[4999], "999");
     EXPECT_TRUE(dc.Texts().empty()) << "no labels while the names pop up";

@@ -4,9 +4,9 @@
 
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/WindowImpl.h"
-#include "view/renderer/MapRenderer.h"
-#include "view/window/ViewActivation.h"
+#include "view/common/MapPalette.h"
 #include "view/navigation/ViewNavigation.h"
+#include "view/window/ViewActivation.h"
 
 #include <QCoreApplication>
 #include <QEvent>

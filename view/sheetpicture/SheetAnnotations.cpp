@@ -1,13 +1,13 @@
-// The registered points of a guide map over its picture: positions 0..1000 across the picture
-// (left to right, bottom to top), a symbol by the point's kind and its label. The drawn records and
-// their places stay in the document for the mouse.
-#include "view/renderer/MapRenderer.h"
+#include "view/sheetpicture/SheetAnnotations.h"
 
 #include "app/document/FileKind.h"
-#include "app/document/VeldoranDoc.h"
+#include "app/document/SheetDrawState.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "platform/dc/Dc.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"
+#include "view/common/MapPalette.h"
+#include "view/common/RenderContext.h"
 
 #include <optional>
 #include <string_view>
@@ -38,7 +38,8 @@ std::optional<GuidePoint> ParseGuideLine(std::string_view line)
     p.name = std::string(line.substr(0, blank[0]));
     p.vertical = vd::parseDouble(line.substr(blank[0] + 1, blank[1] - blank[0] - 1));
     p.horizontal = vd::parseDouble(line.substr(blank[1] + 1, blank[2] - blank[1] - 1));
-    p.word = std::string(line.substr(blank[2] + 1, wordEnd == std::string_view::npos ? wordEnd : wordEnd - blank[2] - 1));
+    p.word =
+        std::string(line.substr(blank[2] + 1, wordEnd == std::string_view::npos ? wordEnd : wordEnd - blank[2] - 1));
     return p;
 }
 
@@ -47,33 +48,31 @@ int TallyIndex(int kind) { return kind == 9 ? 0 : kind == 8 ? 2 : kind == 10 ? 3
 
 } // namespace
 
-void CMapRenderer::DrawSheetAnnotations(int width, int height)
+int DrawSheetAnnotations(const RenderContext& context, const SheetAnnotationInputs& inputs)
 {
-    const CVeldoranDoc& doc = *m_pDoc;
-    SheetDrawState& draw = *m_pDraw;
-    vd::Dc& dc = *m_pDC;
+    const MapDisplaySettings& spec = context.document.spec;
+    SheetDrawState& draw = context.draw;
+    vd::Dc& dc = context.dc;
     vd::Font font;
     const vd::Font previousFont = dc.GetCurrentFont();
-    if (doc.spec.m_nPointPopup == 0) {
-        const int fontHeight = doc.spec.m_nPlaceNameFontHeight == 1   ? 15
-                               : doc.spec.m_nPlaceNameFontHeight == 2 ? 14
-                                                                      : 13;
+    if (spec.m_nPointPopup == 0) {
+        const int fontHeight = spec.m_nPlaceNameFontHeight == 1 ? 15 : spec.m_nPlaceNameFontHeight == 2 ? 14 : 13;
         font.CreateFont(fontHeight, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET, vd::OUT_TT_PRECIS,
                         vd::CLIP_DEFAULT_PRECIS, vd::PROOF_QUALITY, vd::VARIABLE_PITCH | vd::FF_ROMAN,
-                        doc.spec.m_strFontName);
+                        spec.m_strFontName);
         dc.SelectObject(font);
     }
-    const vd::Pen previousPen = dc.SelectObject(m_aPen[5]);
-    const vd::Brush previousBrush = dc.SelectObject(m_aBrush[3]);
+    const vd::Pen previousPen = dc.SelectObject(RendererPen(5));
+    const vd::Brush previousBrush = dc.SelectObject(RendererBrush(3));
 
-    draw.m_fMapScale = float(width * 0.001);
-    draw.m_fMapScaleY = float(height * 0.001);
+    draw.m_fMapScale = float(inputs.pictureWidth * 0.001);
+    draw.m_fMapScaleY = float(inputs.pictureHeight * 0.001);
     draw.m_anKindTally.fill(0);
-    const int hs = doc.spec.m_nSymbolSize + 1;
+    const int hs = spec.m_nSymbolSize + 1;
     int kept = 0;
     int previousKind = -1;
     vd::TextReader reader;
-    if (reader.open(doc.menus.m_astrGuideMapCurrent[2])) {
+    if (reader.open(inputs.pointFile)) {
         std::string line;
         while (reader.readLine(line)) {
             if (line.empty() || line[0] == ';')
@@ -87,20 +86,18 @@ void CMapRenderer::DrawSheetAnnotations(int width, int height)
             const int kind = GetFileKind(line);
             ++draw.m_anKindTally[std::size_t(TallyIndex(kind))];
             if (kind != previousKind) {
-                const int pen = kind == 8 ? 12 : kind == 10 ? 24 : 5;
-                const int brush = kind == 8 || kind == 10 ? 12 : kind == 9 ? 2 : 1;
-                dc.SelectObject(m_aPen[std::size_t(pen)]);
-                dc.SelectObject(m_aBrush[std::size_t(brush)]);
+                dc.SelectObject(RendererPen(kind == 8 ? 12 : kind == 10 ? 24 : 5));
+                dc.SelectObject(RendererBrush(kind == 8 || kind == 10 ? 12 : kind == 9 ? 2 : 1));
                 previousKind = kind;
             }
             if (kind == 10)
                 dc.Rectangle(x - hs, y - hs, x + hs, y + hs);
             else
                 dc.Ellipse(x - hs, y - hs, x + hs, y + hs);
-            if (doc.spec.m_nPointPopup == 0) {
-                const std::string label = m_settings.pointLabel == 1   ? point->name
-                                          : m_settings.pointLabel == 2 ? point->word
-                                                                   : point->name + "/" + point->word;
+            if (spec.m_nPointPopup == 0) {
+                const std::string label = spec.m_nPointLabel == 1   ? point->name
+                                          : spec.m_nPointLabel == 2 ? point->word
+                                                                    : point->name + "/" + point->word;
                 dc.TextOut(x + 6, y - 7, label);
             }
             if (kept < kKeptPoints) {
@@ -111,9 +108,9 @@ void CMapRenderer::DrawSheetAnnotations(int width, int height)
             }
         }
     }
-    m_nPointCount = kept;
     draw.m_astrHitRecord[std::size_t(kept)] = "999";
     dc.SelectObject(previousPen);
     dc.SelectObject(previousBrush);
     dc.SelectObject(previousFont);
+    return kept;
 }

@@ -2,7 +2,7 @@
 // What one drawing step draws with where it may differ from the document: the sheet map's
 // transparent second pass draws without the tint, the submarine layer and (when asked) the lakes,
 // the cells and overlays label their points their own way, and the common area's points come
-// from their own data file. The renderer changes only its own copy, never the document.
+// from their own data file. A draw changes only its own copy, never the document.
 #include <string>
 
 class CVeldoranDoc;

@@ -5,7 +5,10 @@
 // the libraries were always handed them).
 #include <string>
 
-class CVeldoranDoc;
+struct EnvironmentSettings;
+struct LatitudeRatios;
+struct MapPosition;
+struct PointerState;
 struct SheetDrawState;
 
 struct OverviewLayerFrame {
@@ -19,7 +22,10 @@ struct OverviewLayerFrame {
     float originY = 0; // screen y of the north edge
 };
 
-OverviewLayerFrame OverviewLayerFrameOf(const CVeldoranDoc& doc, const SheetDrawState& draw, int clientHeight);
+// The frame lent to the draw, seen from the overview's origin (the pointer's reference x) with the
+// latitude ratios; prefecture 46 shifts its mesh code.
+OverviewLayerFrame OverviewLayerFrameOf(const MapPosition& position, const LatitudeRatios& ratios,
+                                        const PointerState& pointer, const SheetDrawState& draw, int clientHeight);
 
 // The layers' PrefectureFlagList: the whole country with PrfMpData 1, else the chosen prefecture.
-std::string OverviewPrefectureFlags(const CVeldoranDoc& doc);
+std::string OverviewPrefectureFlags(const EnvironmentSettings& environment, const MapPosition& position);
