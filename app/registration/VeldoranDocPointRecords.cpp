@@ -73,19 +73,6 @@ int CVeldoranDoc::LoadVisibleRecords(SheetDrawState& draw, const std::string& pa
     return count;
 }
 
-void CVeldoranDoc::LoadRecordList(const std::string& path, const std::string& how)
-{
-    const std::vector<std::string> records = ReadRecordLines(path, kMaxListedRecords);
-    if (how == "first") {
-        StoreRecords(registered.m_astrPointRecord, 0, records);
-        return;
-    }
-    // Appended after the current end mark; a list without one counts as full.
-    const auto end = std::find(registered.m_astrPointRecord.begin(), registered.m_astrPointRecord.end(), kListEnd);
-    StoreRecords(registered.m_astrPointRecord, static_cast<std::size_t>(end - registered.m_astrPointRecord.begin()),
-                 records);
-}
-
 std::string CVeldoranDoc::GetRecordWithFile(int index) const
 {
     if (index < 0 || index >= static_cast<int>(kRecordListSize) || registered.m_astrPointRecord[index] == kListEnd)
