@@ -40,12 +40,7 @@
 
 class ProfileWriter;
 
-class CVeldoranDoc : public vd::Document,
-                     public PointLayerSelection,
-                     public LineLayerSelection,
-                     public SurfaceLayerSelection,
-                     public MeshLayerSelection,
-                     public FineMeshLayerSelection {
+class CVeldoranDoc : public vd::Document {
 public:
     // Runs the start-up order: binds the library entry points, derives the folders, reads the
     // profile, writes the missing default files. Never fails: every failure is absorbed.
@@ -207,6 +202,11 @@ public:
     SeismicSelection seismic;
     DepthSelection depth;
     LayerChoice layerChoice;
+    PointLayerSelection pointLayers;
+    LineLayerSelection lineLayers;
+    SurfaceLayerSelection surfaceLayers;
+    MeshLayerSelection meshLayers;
+    FineMeshLayerSelection fineMeshLayers;
 
 private:
     void RegisterLayerCommands();

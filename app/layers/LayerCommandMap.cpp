@@ -25,13 +25,17 @@ void CVeldoranDoc::RegisterLayerCommands()
     };
     static const Settings kSettings[] = {
         {32771, &CVeldoranDoc::OnPointDataSettings, false,
-         [](const CVeldoranDoc& d) { return d.PointFamilyChecked(); }},
-        {32772, &CVeldoranDoc::OnLineDataSettings, false, [](const CVeldoranDoc& d) { return d.LineFamilyChecked(); }},
+         [](const CVeldoranDoc& d) { return d.pointLayers.PointFamilyChecked(); }},
+        {32772, &CVeldoranDoc::OnLineDataSettings, false,
+         [](const CVeldoranDoc& d) { return d.lineLayers.LineFamilyChecked(); }},
         {32773, &CVeldoranDoc::OnSurfaceDataSettings, false,
-         [](const CVeldoranDoc& d) { return d.SurfaceFamilyChecked(); }},
-        {32774, &CVeldoranDoc::OnNatureMeshSettings, true, [](const CVeldoranDoc& d) { return d.NatureMeshChecked(); }},
-        {32775, &CVeldoranDoc::OnIndustryMeshSettings, true, [](const CVeldoranDoc& d) { return d.MeshGroupShown(2); }},
-        {32781, &CVeldoranDoc::OnFineMeshSettings, true, [](const CVeldoranDoc& d) { return d.FineMeshShown(); }},
+         [](const CVeldoranDoc& d) { return d.surfaceLayers.SurfaceFamilyChecked(); }},
+        {32774, &CVeldoranDoc::OnNatureMeshSettings, true,
+         [](const CVeldoranDoc& d) { return d.meshLayers.NatureMeshChecked(); }},
+        {32775, &CVeldoranDoc::OnIndustryMeshSettings, true,
+         [](const CVeldoranDoc& d) { return d.meshLayers.MeshGroupShown(2); }},
+        {32781, &CVeldoranDoc::OnFineMeshSettings, true,
+         [](const CVeldoranDoc& d) { return d.fineMeshLayers.FineMeshShown(); }},
         {32779, &CVeldoranDoc::OnGeologySettings, true,
          [](const CVeldoranDoc& d) { return d.geology.m_nGeologyLayer; }},
         {32825, &CVeldoranDoc::OnLandClassSettings, true,
@@ -82,7 +86,7 @@ void CVeldoranDoc::RegisterLayerCommands()
     OnCommand(32830, [this] { OnBoundaryConversion(); });
     OnCommand(32835, [this] { OnSeismicSettings(); });
     OnUpdateCommandUI(32835, [this](vd::CmdUI& ui) {
-        if (m_anFineMeshFlag[7] == 1 || position.m_nMapType > 2) {
+        if (fineMeshLayers.m_anFineMeshFlag[7] == 1 || position.m_nMapType > 2) {
             ui.Enable(false);
             return;
         }

@@ -41,13 +41,13 @@ void CVeldoranDoc::OnLayerLegend()
             flags += Field(tab[r]);
     };
     for (int t = 0; t < 6; ++t)
-        rows(m_anLineRowFlag[t]);
-    for (const auto& tab : m_anSurfaceRowFlag)
+        rows(lineLayers.m_anLineRowFlag[t]);
+    for (const auto& tab : surfaceLayers.m_anSurfaceRowFlag)
         rows(tab);
-    for (const auto& tab : m_anPointRowFlag)
+    for (const auto& tab : pointLayers.m_anPointRowFlag)
         rows(tab);
-    rows(m_anLineRowFlag[6]);
-    flags += Field(m_anPointRowA[5][4]);
+    rows(lineLayers.m_anLineRowFlag[6]);
+    flags += Field(pointLayers.m_anPointRowA[5][4]);
     // The dialog's two placement values (747, 320) are not part of its typed entry point: it
     // never read them.
     legend(flags, folders.m_strAppDir);
@@ -72,14 +72,14 @@ void CVeldoranDoc::OnCancelAllLayers()
             SwitchTabOff(tab);
         SwitchOff(flags[0][6]);
     };
-    family(m_anPointRowFlag);
-    family(m_anLineRowFlag);
-    family(m_anSurfaceRowFlag);
-    family(m_anMeshRowFlag);
-    if (m_anFineMeshFlag[5] == 1) {
-        m_anFineMeshFlag[5] = 0;
+    family(pointLayers.m_anPointRowFlag);
+    family(lineLayers.m_anLineRowFlag);
+    family(surfaceLayers.m_anSurfaceRowFlag);
+    family(meshLayers.m_anMeshRowFlag);
+    if (fineMeshLayers.m_anFineMeshFlag[5] == 1) {
+        fineMeshLayers.m_anFineMeshFlag[5] = 0;
         for (int r = 0; r < 4; ++r)
-            SwitchOff(m_anFineMeshFlag[r]);
+            SwitchOff(fineMeshLayers.m_anFineMeshFlag[r]);
     }
     SwitchOff(geology.m_nGeologyLayer);
     SwitchOff(geology.m_nLandClassLayer);

@@ -24,24 +24,24 @@ void CVeldoranDoc::OnPointDataSettings()
     if (!dialog)
         return;
     std::string settings;
-    if (m_anPointRowFlag[0][0] == -1) {
-        ClearFlags(m_anPointRowFlag);
-        ClearValues(m_anPointRowA);
-        ClearValues(m_anPointRowB);
-        ClearValues(m_anPointRowC);
-        ClearTexts(m_astrPointName);
-        ClearTexts(m_astrPointFile);
+    if (pointLayers.m_anPointRowFlag[0][0] == -1) {
+        ClearFlags(pointLayers.m_anPointRowFlag);
+        ClearValues(pointLayers.m_anPointRowA);
+        ClearValues(pointLayers.m_anPointRowB);
+        ClearValues(pointLayers.m_anPointRowC);
+        ClearTexts(pointLayers.m_astrPointName);
+        ClearTexts(pointLayers.m_astrPointFile);
         settings = "-1";
     } else {
-        settings = Field(m_nPointLead);
+        settings = Field(pointLayers.m_nPointLead);
         for (int t = 0; t < 6; ++t)
             for (int r = 0; r < 5; ++r)
-                settings += Field(m_anPointRowFlag[t][r]) + Field(m_anPointRowA[t][r]) + Field(m_anPointRowB[t][r]) +
-                            Field(m_anPointRowC[t][r]);
+                settings += Field(pointLayers.m_anPointRowFlag[t][r]) + Field(pointLayers.m_anPointRowA[t][r]) +
+                            Field(pointLayers.m_anPointRowB[t][r]) + Field(pointLayers.m_anPointRowC[t][r]);
     }
     settings += kMarker;
-    const auto& n = m_astrPointName;
-    const auto& f = m_astrPointFile;
+    const auto& n = pointLayers.m_astrPointName;
+    const auto& f = pointLayers.m_astrPointFile;
     const std::string answer = RunLayerDialog(repaint, [&] {
         return dialog(folders.m_strAppDir + "DddPFile.dat", settings, n[0], n[1], n[2], n[3], n[4], f[0], f[1], f[2],
                       f[3], f[4], n[5], n[6], n[7], n[8], n[9], f[5], f[6], f[7], f[8], f[9], n[10], n[11], n[12],
@@ -52,22 +52,22 @@ void CVeldoranDoc::OnPointDataSettings()
     auto fields = LayerAnswer::Split(answer, 121 + 2 * 29);
     if (answer.empty() || !fields)
         return;
-    m_nPointLead = fields->Int();
+    pointLayers.m_nPointLead = fields->Int();
     for (int t = 0; t < 6; ++t)
         for (int r = 0; r < 5; ++r) {
-            m_anPointRowFlag[t][r] = fields->Int();
-            m_anPointRowA[t][r] = fields->Int();
-            m_anPointRowB[t][r] = fields->Int();
-            m_anPointRowC[t][r] = fields->Int();
+            pointLayers.m_anPointRowFlag[t][r] = fields->Int();
+            pointLayers.m_anPointRowA[t][r] = fields->Int();
+            pointLayers.m_anPointRowB[t][r] = fields->Int();
+            pointLayers.m_anPointRowC[t][r] = fields->Int();
         }
     for (int t = 0; t < 6; ++t)
         for (int r = 0; r < 5; ++r) {
             if (t == 2 && r == 4)
                 continue;
-            m_astrPointName[5 * t + r] = fields->Text();
-            m_astrPointFile[5 * t + r] = fields->Text();
+            pointLayers.m_astrPointName[5 * t + r] = fields->Text();
+            pointLayers.m_astrPointFile[5 * t + r] = fields->Text();
         }
-    RecomputeLayerFlags(m_anPointRowFlag);
+    RecomputeLayerFlags(pointLayers.m_anPointRowFlag);
     FinishLayerAnswer(*this);
 }
 
@@ -77,21 +77,21 @@ void CVeldoranDoc::OnLineDataSettings()
     if (!dialog)
         return;
     std::string settings;
-    if (m_anLineRowFlag[0][0] == -1) {
-        ClearFlags(m_anLineRowFlag);
-        ClearValues(m_anLineRowValue);
-        ClearTexts(m_astrLineName);
-        ClearTexts(m_astrLineFile);
+    if (lineLayers.m_anLineRowFlag[0][0] == -1) {
+        ClearFlags(lineLayers.m_anLineRowFlag);
+        ClearValues(lineLayers.m_anLineRowValue);
+        ClearTexts(lineLayers.m_astrLineName);
+        ClearTexts(lineLayers.m_astrLineFile);
         settings = "-1";
     } else {
-        settings = Field(m_nLineLead);
+        settings = Field(lineLayers.m_nLineLead);
         for (int t = 0; t < 7; ++t)
             for (int r = 0; r < 5; ++r)
-                settings += Field(m_anLineRowFlag[t][r]) + Field(m_anLineRowValue[t][r]);
+                settings += Field(lineLayers.m_anLineRowFlag[t][r]) + Field(lineLayers.m_anLineRowValue[t][r]);
     }
     settings += kMarker;
-    const auto& n = m_astrLineName;
-    const auto& f = m_astrLineFile;
+    const auto& n = lineLayers.m_astrLineName;
+    const auto& f = lineLayers.m_astrLineFile;
     const std::string answer = RunLayerDialog(repaint, [&] {
         return dialog(folders.m_strAppDir + "DddMFile.dat", settings, n[1], n[2], n[3], n[4], f[0], f[1], f[2], f[3],
                       f[4], n[5], n[6], n[7], n[8], n[9], f[5], f[6], f[7], f[8], f[9], n[10], n[11],
@@ -103,17 +103,17 @@ void CVeldoranDoc::OnLineDataSettings()
     auto fields = LayerAnswer::Split(answer, 71 + 2 * 35);
     if (answer.empty() || !fields)
         return;
-    m_nLineLead = fields->Int();
+    lineLayers.m_nLineLead = fields->Int();
     for (int t = 0; t < 7; ++t)
         for (int r = 0; r < 5; ++r) {
-            m_anLineRowFlag[t][r] = fields->Int();
-            m_anLineRowValue[t][r] = fields->Int();
+            lineLayers.m_anLineRowFlag[t][r] = fields->Int();
+            lineLayers.m_anLineRowValue[t][r] = fields->Int();
         }
     for (int row = 0; row < 35; ++row) {
-        m_astrLineName[row] = fields->Text();
-        m_astrLineFile[row] = fields->Text();
+        lineLayers.m_astrLineName[row] = fields->Text();
+        lineLayers.m_astrLineFile[row] = fields->Text();
     }
-    RecomputeLayerFlags(m_anLineRowFlag);
+    RecomputeLayerFlags(lineLayers.m_anLineRowFlag);
     FinishLayerAnswer(*this);
 }
 
@@ -123,24 +123,24 @@ void CVeldoranDoc::OnSurfaceDataSettings()
     if (!dialog)
         return;
     std::string settings;
-    if (m_anSurfaceRowFlag[0][0] == -1) {
-        ClearFlags(m_anSurfaceRowFlag);
-        ClearValues(m_anSurfaceRowA);
-        ClearValues(m_anSurfaceRowB);
-        ClearValues(m_anSurfaceRowC);
-        ClearTexts(m_astrSurfaceName);
-        ClearTexts(m_astrSurfaceFile);
+    if (surfaceLayers.m_anSurfaceRowFlag[0][0] == -1) {
+        ClearFlags(surfaceLayers.m_anSurfaceRowFlag);
+        ClearValues(surfaceLayers.m_anSurfaceRowA);
+        ClearValues(surfaceLayers.m_anSurfaceRowB);
+        ClearValues(surfaceLayers.m_anSurfaceRowC);
+        ClearTexts(surfaceLayers.m_astrSurfaceName);
+        ClearTexts(surfaceLayers.m_astrSurfaceFile);
         settings = "-1";
     } else {
-        settings = Field(m_nSurfaceLead);
+        settings = Field(surfaceLayers.m_nSurfaceLead);
         for (int t : kSurfaceTabOrder)
             for (int r = 0; r < 5; ++r)
-                settings += Field(m_anSurfaceRowFlag[t][r]) + Field(m_anSurfaceRowA[t][r]) +
-                            Field(m_anSurfaceRowB[t][r]) + Field(m_anSurfaceRowC[t][r]);
+                settings += Field(surfaceLayers.m_anSurfaceRowFlag[t][r]) + Field(surfaceLayers.m_anSurfaceRowA[t][r]) +
+                            Field(surfaceLayers.m_anSurfaceRowB[t][r]) + Field(surfaceLayers.m_anSurfaceRowC[t][r]);
     }
     settings += kMarker;
-    const auto& n = m_astrSurfaceName;
-    const auto& f = m_astrSurfaceFile;
+    const auto& n = surfaceLayers.m_astrSurfaceName;
+    const auto& f = surfaceLayers.m_astrSurfaceFile;
     const std::string answer = RunLayerDialog(repaint, [&] {
         return dialog(folders.m_strAppDir, settings, n[0], n[1], n[2], n[3], n[4], f[0], f[1], f[2], f[3], f[4], n[10],
                       n[11], n[12], n[13], n[14], f[10], f[11], f[12], f[13], f[14], n[5], n[6], n[7], n[8], n[9], f[5],
@@ -150,19 +150,20 @@ void CVeldoranDoc::OnSurfaceDataSettings()
     if (answer.empty() || !fields)
         return;
     // The answer groups each tab's values by column, unlike the settings string.
-    m_nSurfaceLead = fields->Int();
+    surfaceLayers.m_nSurfaceLead = fields->Int();
     for (int t : kSurfaceTabOrder) {
         for (int r = 0; r < 5; ++r)
-            m_anSurfaceRowFlag[t][r] = fields->Int();
-        for (auto* values : {&m_anSurfaceRowA, &m_anSurfaceRowB, &m_anSurfaceRowC})
+            surfaceLayers.m_anSurfaceRowFlag[t][r] = fields->Int();
+        for (auto* values :
+             {&surfaceLayers.m_anSurfaceRowA, &surfaceLayers.m_anSurfaceRowB, &surfaceLayers.m_anSurfaceRowC})
             for (int r = 0; r < 5; ++r)
                 (*values)[t][r] = fields->Int();
     }
     for (int r = 0; r < 5; ++r)
         for (int t : kSurfaceTabOrder) {
-            m_astrSurfaceName[5 * t + r] = fields->Text();
-            m_astrSurfaceFile[5 * t + r] = fields->Text();
+            surfaceLayers.m_astrSurfaceName[5 * t + r] = fields->Text();
+            surfaceLayers.m_astrSurfaceFile[5 * t + r] = fields->Text();
         }
-    RecomputeLayerFlags(m_anSurfaceRowFlag);
+    RecomputeLayerFlags(surfaceLayers.m_anSurfaceRowFlag);
     FinishLayerAnswer(*this);
 }

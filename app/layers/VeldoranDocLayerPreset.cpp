@@ -117,28 +117,36 @@ void CVeldoranDoc::OnLayerPreset()
         return;
     std::string fine;
     for (int e = 0; e < 9; ++e)
-        fine += FlagChar(m_anFineMeshFlag[e]);
-    fine += "|" + m_strFineMeshRest + "|";
-    for (int v : m_anFineMeshValue)
+        fine += FlagChar(fineMeshLayers.m_anFineMeshFlag[e]);
+    fine += "|" + fineMeshLayers.m_strFineMeshRest + "|";
+    for (int v : fineMeshLayers.m_anFineMeshValue)
         fine += FlagChar(v);
     std::string geologyStates = FlagChar(geology.m_nGeologyLayer) + FlagChar(geology.m_nLandClassLayer) +
                                 vd::format("%d%d", geology.m_nGeoLead, geology.m_nGeoOption) + "|";
     for (int e = 0; e < 5; ++e)
         geologyStates += (e == 0 ? "" : "|") + geology.m_astrGeoText[e];
     std::string industry;
-    for (int flag : m_anMeshRowFlag[2])
+    for (int flag : meshLayers.m_anMeshRowFlag[2])
         industry += FlagChar(flag);
 
     // Which families the document has no rows for yet.
-    const int before[8] = {m_anPointRowFlag[0][0], m_anLineRowFlag[0][0], m_anSurfaceRowFlag[0][0],
-                           m_anMeshRowFlag[0][0],  m_anMeshRowFlag[2][0], m_anFineMeshFlag[0],
-                           geology.m_nGeologyLayer,        geology.m_nLandClassLayer};
+    const int before[8] = {pointLayers.m_anPointRowFlag[0][0],
+                           lineLayers.m_anLineRowFlag[0][0],
+                           surfaceLayers.m_anSurfaceRowFlag[0][0],
+                           meshLayers.m_anMeshRowFlag[0][0],
+                           meshLayers.m_anMeshRowFlag[2][0],
+                           fineMeshLayers.m_anFineMeshFlag[0],
+                           geology.m_nGeologyLayer,
+                           geology.m_nLandClassLayer};
     const std::string answer =
-        preset(layerChoice.m_nLayerPreset, m_anPointRowFlag[0][6], m_anLineRowFlag[0][6], m_anSurfaceRowFlag[0][6],
-               m_anMeshRowFlag[0][5] == 1 || m_anMeshRowFlag[1][5] == 1 ? 1 : 0, m_anFineMeshFlag[5],
-               geology.m_nGeologyLayer, geology.m_nLandClassLayer, m_anMeshRowFlag[2][5], EntryMajor(m_anPointRowFlag),
-               EntryMajor(m_anLineRowFlag), EntryMajor(m_anSurfaceRowFlag), EntryMajor(m_anMeshRowFlag, 2) + "00", fine,
-               geologyStates, industry + "00", folders.m_strAppDir, environment.m_strEditor);
+        preset(layerChoice.m_nLayerPreset, pointLayers.m_anPointRowFlag[0][6], lineLayers.m_anLineRowFlag[0][6],
+               surfaceLayers.m_anSurfaceRowFlag[0][6],
+               meshLayers.m_anMeshRowFlag[0][5] == 1 || meshLayers.m_anMeshRowFlag[1][5] == 1 ? 1 : 0,
+               fineMeshLayers.m_anFineMeshFlag[5], geology.m_nGeologyLayer, geology.m_nLandClassLayer,
+               meshLayers.m_anMeshRowFlag[2][5], EntryMajor(pointLayers.m_anPointRowFlag),
+               EntryMajor(lineLayers.m_anLineRowFlag), EntryMajor(surfaceLayers.m_anSurfaceRowFlag),
+               EntryMajor(meshLayers.m_anMeshRowFlag, 2) + "00", fine, geologyStates, industry + "00",
+               folders.m_strAppDir, environment.m_strEditor);
     if (answer.empty())
         return;
     const std::optional<PresetAnswer> split = SplitPresetAnswer(answer);
@@ -146,21 +154,21 @@ void CVeldoranDoc::OnLayerPreset()
         return;
     const auto& s = split->states;
     layerChoice.m_nLayerPreset = split->number;
-    ReadEntryMajor(s[0], m_anPointRowFlag);
-    ReadEntryMajor(s[1], m_anLineRowFlag);
-    ReadEntryMajor(s[2], m_anSurfaceRowFlag);
-    ReadEntryMajor(s[3], m_anMeshRowFlag, 2);
+    ReadEntryMajor(s[0], pointLayers.m_anPointRowFlag);
+    ReadEntryMajor(s[1], lineLayers.m_anLineRowFlag);
+    ReadEntryMajor(s[2], surfaceLayers.m_anSurfaceRowFlag);
+    ReadEntryMajor(s[3], meshLayers.m_anMeshRowFlag, 2);
     for (int e = 0; e < 7; ++e)
-        m_anMeshRowFlag[2][e] = FlagOf(s[6], e);
+        meshLayers.m_anMeshRowFlag[2][e] = FlagOf(s[6], e);
     for (int e = 0; e < 9; ++e)
-        m_anFineMeshFlag[e] = FlagOf(s[4], e);
+        fineMeshLayers.m_anFineMeshFlag[e] = FlagOf(s[4], e);
     if (s[4].find('|') != std::string::npos) {
         const std::vector<std::string> parts = SplitBars(s[4], s[4].find('|') + 1, 1);
-        m_strFineMeshRest = parts[0];
+        fineMeshLayers.m_strFineMeshRest = parts[0];
         for (int v = 0; v < 4; ++v)
-            m_anFineMeshValue[v] = FlagOf(parts[1], v);
+            fineMeshLayers.m_anFineMeshValue[v] = FlagOf(parts[1], v);
     } else {
-        m_anFineMeshValue.fill(0);
+        fineMeshLayers.m_anFineMeshValue.fill(0);
     }
     geology.m_nGeologyLayer = FlagOf(s[5], 0);
     geology.m_nLandClassLayer = FlagOf(s[5], 1);
@@ -187,55 +195,55 @@ void CVeldoranDoc::LoadPresetRows(const int (&before)[8])
             flag = 0;
     };
     if (before[0] == -1) {
-        unset(m_anPointRowFlag[0][0]);
+        unset(pointLayers.m_anPointRowFlag[0][0]);
         const LayerFileRows rows = load("DddPFile.dat", LayerFileFamily::Point);
-        std::copy_n(rows.names.begin(), 30, m_astrPointName.begin());
-        std::copy_n(rows.files.begin(), 30, m_astrPointFile.begin());
+        std::copy_n(rows.names.begin(), 30, pointLayers.m_astrPointName.begin());
+        std::copy_n(rows.files.begin(), 30, pointLayers.m_astrPointFile.begin());
         for (int t = 0; t < 6; ++t) {
-            m_anPointRowA[t] = rows.value1[t];
-            m_anPointRowB[t] = rows.value2[t];
-            m_anPointRowC[t] = rows.value3[t];
+            pointLayers.m_anPointRowA[t] = rows.value1[t];
+            pointLayers.m_anPointRowB[t] = rows.value2[t];
+            pointLayers.m_anPointRowC[t] = rows.value3[t];
         }
     }
     if (before[1] == -1) {
-        unset(m_anLineRowFlag[0][0]);
+        unset(lineLayers.m_anLineRowFlag[0][0]);
         const LayerFileRows rows = load("DddMFile.dat", LayerFileFamily::Line);
-        m_astrLineName = rows.names;
-        m_astrLineFile = rows.files;
+        lineLayers.m_astrLineName = rows.names;
+        lineLayers.m_astrLineFile = rows.files;
         for (int t = 0; t < 7; ++t)
-            m_anLineRowValue[t] = rows.value1[t];
+            lineLayers.m_anLineRowValue[t] = rows.value1[t];
     }
     if (before[2] == -1) {
-        unset(m_anSurfaceRowFlag[0][0]);
+        unset(surfaceLayers.m_anSurfaceRowFlag[0][0]);
         const LayerFileRows rows = load("DDDSFILE.DAT", LayerFileFamily::Surface);
-        std::copy_n(rows.names.begin(), 15, m_astrSurfaceName.begin());
-        std::copy_n(rows.files.begin(), 15, m_astrSurfaceFile.begin());
+        std::copy_n(rows.names.begin(), 15, surfaceLayers.m_astrSurfaceName.begin());
+        std::copy_n(rows.files.begin(), 15, surfaceLayers.m_astrSurfaceFile.begin());
         for (int t = 0; t < 3; ++t) {
-            m_anSurfaceRowA[t] = rows.value1[t];
-            m_anSurfaceRowB[t] = rows.value2[t];
-            m_anSurfaceRowC[t] = rows.value3[t];
+            surfaceLayers.m_anSurfaceRowA[t] = rows.value1[t];
+            surfaceLayers.m_anSurfaceRowB[t] = rows.value2[t];
+            surfaceLayers.m_anSurfaceRowC[t] = rows.value3[t];
         }
     }
     if (before[3] == -1) {
-        unset(m_anMeshRowFlag[0][0]);
+        unset(meshLayers.m_anMeshRowFlag[0][0]);
         const LayerFileRows rows = load("DDMSFILE.DAT", LayerFileFamily::NatureMesh);
-        std::copy_n(rows.names.begin(), 10, m_astrMeshName.begin());
-        std::copy_n(rows.files.begin(), 10, m_astrMeshFile.begin());
+        std::copy_n(rows.names.begin(), 10, meshLayers.m_astrMeshName.begin());
+        std::copy_n(rows.files.begin(), 10, meshLayers.m_astrMeshFile.begin());
         for (int g = 0; g < 2; ++g)
-            std::copy_n(rows.value1[g].begin(), 5, m_anNatureMeshValue.begin() + 5 * g);
+            std::copy_n(rows.value1[g].begin(), 5, meshLayers.m_anNatureMeshValue.begin() + 5 * g);
     }
     if (before[4] == -1) {
-        unset(m_anMeshRowFlag[2][0]);
+        unset(meshLayers.m_anMeshRowFlag[2][0]);
         const LayerFileRows rows = load("DDMCFILE.DAT", LayerFileFamily::IndustryMesh);
-        std::copy_n(rows.names.begin(), 5, m_astrMeshName.begin() + 10);
-        std::copy_n(rows.files.begin(), 5, m_astrMeshFile.begin() + 10);
-        m_anIndustryMeshValue = rows.value1[0];
-        m_astrIndustryTable = rows.industryTable;
+        std::copy_n(rows.names.begin(), 5, meshLayers.m_astrMeshName.begin() + 10);
+        std::copy_n(rows.files.begin(), 5, meshLayers.m_astrMeshFile.begin() + 10);
+        meshLayers.m_anIndustryMeshValue = rows.value1[0];
+        meshLayers.m_astrIndustryTable = rows.industryTable;
     }
     if (before[5] == -1) {
-        unset(m_anFineMeshFlag[0]);
+        unset(fineMeshLayers.m_anFineMeshFlag[0]);
         const LayerFileRows rows = load("DDFTFILE.DAT", LayerFileFamily::FineMesh);
-        std::copy_n(rows.names.begin(), 4, m_astrFineMeshName.begin());
+        std::copy_n(rows.names.begin(), 4, fineMeshLayers.m_astrFineMeshName.begin());
     }
     if (before[6] == -1 || before[7] == -1) {
         const LayerFileRows rows = load("DGEOFILE.DAT", LayerFileFamily::Geology);
@@ -256,15 +264,15 @@ void CVeldoranDoc::ApplyPresetExclusions()
     const auto on = [&](bool layerOn, auto exclude) {
         if (!layerOn)
             return;
-        m_anFineMeshFlag[6] = 0;
+        fineMeshLayers.m_anFineMeshFlag[6] = 0;
         exclude();
     };
-    on(m_anPointRowFlag[0][6] == 1, [] {});
-    on(m_anLineRowFlag[0][6] == 1, [] {});
-    on(m_anSurfaceRowFlag[0][6] == 1, [] {});
-    on(m_anMeshRowFlag[0][5] == 1 || m_anMeshRowFlag[1][5] == 1, [&] { ExcludeForNatureMesh(); });
-    on(m_anMeshRowFlag[2][5] == 1, [&] { ExcludeForIndustryMesh(); });
-    on(m_anFineMeshFlag[5] == 1, [&] { ExcludeForFineMesh(); });
+    on(pointLayers.m_anPointRowFlag[0][6] == 1, [] {});
+    on(lineLayers.m_anLineRowFlag[0][6] == 1, [] {});
+    on(surfaceLayers.m_anSurfaceRowFlag[0][6] == 1, [] {});
+    on(meshLayers.m_anMeshRowFlag[0][5] == 1 || meshLayers.m_anMeshRowFlag[1][5] == 1, [&] { ExcludeForNatureMesh(); });
+    on(meshLayers.m_anMeshRowFlag[2][5] == 1, [&] { ExcludeForIndustryMesh(); });
+    on(fineMeshLayers.m_anFineMeshFlag[5] == 1, [&] { ExcludeForFineMesh(); });
     on(geology.m_nGeologyLayer == 1, [&] { ExcludeForGeology(true); });
     on(geology.m_nLandClassLayer == 1, [&] { ExcludeForGeology(false); });
     seismic.m_bSeismicLayer = seismicOn;

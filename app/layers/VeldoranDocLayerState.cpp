@@ -7,10 +7,11 @@
 
 int CVeldoranDoc::IsAnyLayerSelected(int level) const
 {
-    if (m_anPointRowFlag[0][6] == 1 || m_anLineRowFlag[0][6] == 1 || m_anSurfaceRowFlag[0][6] == 1)
+    if (pointLayers.m_anPointRowFlag[0][6] == 1 || lineLayers.m_anLineRowFlag[0][6] == 1 ||
+        surfaceLayers.m_anSurfaceRowFlag[0][6] == 1)
         return 1;
-    if (level >= 1 && (m_anMeshRowFlag[0][5] == 1 || m_anMeshRowFlag[1][5] == 1 || m_anMeshRowFlag[2][5] == 1 ||
-                       m_anFineMeshFlag[5] == 1))
+    if (level >= 1 && (meshLayers.m_anMeshRowFlag[0][5] == 1 || meshLayers.m_anMeshRowFlag[1][5] == 1 ||
+                       meshLayers.m_anMeshRowFlag[2][5] == 1 || fineMeshLayers.m_anFineMeshFlag[5] == 1))
         return 1;
     if (level >= 2 && (geology.m_nGeologyLayer == 1 || geology.m_nLandClassLayer == 1))
         return 1;
@@ -30,15 +31,15 @@ namespace {
 
 void SwitchAllMeshGroupsOff(CVeldoranDoc& doc)
 {
-    SwitchOff(doc.m_anMeshRowFlag[0][6]);
-    for (auto& group : doc.m_anMeshRowFlag)
+    SwitchOff(doc.meshLayers.m_anMeshRowFlag[0][6]);
+    for (auto& group : doc.meshLayers.m_anMeshRowFlag)
         SwitchTabOff(group);
 }
 
 void SwitchFineMeshOff(CVeldoranDoc& doc)
 {
     for (int e = 0; e < 6; ++e)
-        SwitchOff(doc.m_anFineMeshFlag[e]);
+        SwitchOff(doc.fineMeshLayers.m_anFineMeshFlag[e]);
 }
 
 void SwitchGeologyOff(CVeldoranDoc& doc)
@@ -51,22 +52,22 @@ void SwitchGeologyOff(CVeldoranDoc& doc)
 
 void CVeldoranDoc::ExcludeForNatureMesh()
 {
-    SwitchOff(m_anMeshRowFlag[2][5]);
-    if (m_anMeshRowFlag[0][6] != 1)
+    SwitchOff(meshLayers.m_anMeshRowFlag[2][5]);
+    if (meshLayers.m_anMeshRowFlag[0][6] != 1)
         return;
     SwitchGeologyOff(*this);
     geology.m_nGeoTableState = -1;
-    SwitchOff(m_anFineMeshFlag[5]);
+    SwitchOff(fineMeshLayers.m_anFineMeshFlag[5]);
     SwitchSeismicOff();
 }
 
 void CVeldoranDoc::ExcludeForIndustryMesh()
 {
-    SwitchOff(m_anMeshRowFlag[0][5]);
-    SwitchOff(m_anMeshRowFlag[1][5]);
+    SwitchOff(meshLayers.m_anMeshRowFlag[0][5]);
+    SwitchOff(meshLayers.m_anMeshRowFlag[1][5]);
     SwitchGeologyOff(*this);
-    SwitchTabOff(m_anMeshRowFlag[0]);
-    SwitchTabOff(m_anMeshRowFlag[1]);
+    SwitchTabOff(meshLayers.m_anMeshRowFlag[0]);
+    SwitchTabOff(meshLayers.m_anMeshRowFlag[1]);
     SwitchFineMeshOff(*this);
     SwitchSeismicOff();
 }
@@ -88,7 +89,7 @@ void CVeldoranDoc::ExcludeForGeology(bool geologyOn)
 
 void FinishLayerAnswer(CVeldoranDoc& doc)
 {
-    doc.m_anFineMeshFlag[6] = 0;
+    doc.fineMeshLayers.m_anFineMeshFlag[6] = 0;
     doc.layerChoice.m_nLayerPreset = 0;
     doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     doc.UpdateAllViews();

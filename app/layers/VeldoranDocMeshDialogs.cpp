@@ -31,23 +31,23 @@ void CVeldoranDoc::OnNatureMeshSettings()
     if (!dialog)
         return;
     std::string settings;
-    if (m_anMeshRowFlag[0][0] == -1) {
-        m_anMeshRowFlag[0].fill(0);
-        m_anMeshRowFlag[1].fill(0);
-        m_anNatureMeshValue.fill(0);
-        ClearTexts(m_astrMeshName, 0, 9);
-        ClearTexts(m_astrMeshFile, 0, 9);
+    if (meshLayers.m_anMeshRowFlag[0][0] == -1) {
+        meshLayers.m_anMeshRowFlag[0].fill(0);
+        meshLayers.m_anMeshRowFlag[1].fill(0);
+        meshLayers.m_anNatureMeshValue.fill(0);
+        ClearTexts(meshLayers.m_astrMeshName, 0, 9);
+        ClearTexts(meshLayers.m_astrMeshFile, 0, 9);
         settings = "-1";
     } else {
-        settings = Field(m_nNatureMeshLead);
+        settings = Field(meshLayers.m_nNatureMeshLead);
         for (int g = 0; g < 2; ++g)
             for (int r = 0; r < 5; ++r)
-                settings += Field(m_anMeshRowFlag[g][r]) + Field(m_anNatureMeshValue[5 * g + r]);
+                settings += Field(meshLayers.m_anMeshRowFlag[g][r]) + Field(meshLayers.m_anNatureMeshValue[5 * g + r]);
         settings += "0|";
     }
     settings += kMarker;
-    const auto& n = m_astrMeshName;
-    const auto& f = m_astrMeshFile;
+    const auto& n = meshLayers.m_astrMeshName;
+    const auto& f = meshLayers.m_astrMeshFile;
     const std::string answer = RunLayerDialog(repaint, [&] {
         return dialog(folders.m_strAppDir, settings, n[0], n[1], n[2], n[3], n[4], f[0], f[1], f[2], f[3], f[4], n[5],
                       n[6], n[7], n[8], n[9], f[5], f[6], f[7], f[8], f[9]);
@@ -55,19 +55,19 @@ void CVeldoranDoc::OnNatureMeshSettings()
     auto fields = LayerAnswer::Split(answer, 22 + 20);
     if (answer.empty() || !fields)
         return;
-    m_nNatureMeshLead = fields->Int();
+    meshLayers.m_nNatureMeshLead = fields->Int();
     for (int g = 0; g < 2; ++g)
         for (int r = 0; r < 5; ++r) {
-            m_anMeshRowFlag[g][r] = fields->Int();
-            m_anNatureMeshValue[5 * g + r] = fields->Int();
+            meshLayers.m_anMeshRowFlag[g][r] = fields->Int();
+            meshLayers.m_anNatureMeshValue[5 * g + r] = fields->Int();
         }
     fields->Int(); // the closing value is the caller's own
     for (int row = 0; row < 10; ++row) {
-        m_astrMeshName[row] = fields->Text();
-        m_astrMeshFile[row] = fields->Text();
+        meshLayers.m_astrMeshName[row] = fields->Text();
+        meshLayers.m_astrMeshFile[row] = fields->Text();
     }
-    RecomputeLayerFlags(m_anMeshRowFlag);
-    if (m_anMeshRowFlag[0][5] == 1 || m_anMeshRowFlag[1][5] == 1)
+    RecomputeLayerFlags(meshLayers.m_anMeshRowFlag);
+    if (meshLayers.m_anMeshRowFlag[0][5] == 1 || meshLayers.m_anMeshRowFlag[1][5] == 1)
         ExcludeForNatureMesh();
     FinishLayerAnswer(*this);
 }
@@ -79,24 +79,24 @@ void CVeldoranDoc::OnIndustryMeshSettings()
         return;
     std::string settings;
     std::string table;
-    if (m_anMeshRowFlag[2][0] == -1) {
-        m_anMeshRowFlag[2].fill(0);
-        m_anIndustryMeshValue.fill(0);
-        ClearTexts(m_astrMeshName, 10, 14);
-        ClearTexts(m_astrMeshFile, 10, 14);
-        ClearTexts(m_astrIndustryTable);
+    if (meshLayers.m_anMeshRowFlag[2][0] == -1) {
+        meshLayers.m_anMeshRowFlag[2].fill(0);
+        meshLayers.m_anIndustryMeshValue.fill(0);
+        ClearTexts(meshLayers.m_astrMeshName, 10, 14);
+        ClearTexts(meshLayers.m_astrMeshFile, 10, 14);
+        ClearTexts(meshLayers.m_astrIndustryTable);
         settings = "-1";
     } else {
-        settings = Field(m_nIndustryMeshLead);
+        settings = Field(meshLayers.m_nIndustryMeshLead);
         for (int r = 0; r < 5; ++r)
-            settings += Field(m_anMeshRowFlag[2][r]) + Field(m_anIndustryMeshValue[r]);
+            settings += Field(meshLayers.m_anMeshRowFlag[2][r]) + Field(meshLayers.m_anIndustryMeshValue[r]);
         settings += "0|";
         for (int j = 0; j < kIndustryTableEntries; ++j)
-            table += m_astrIndustryTable[IndustryTableIndex(j)] + "#";
+            table += meshLayers.m_astrIndustryTable[IndustryTableIndex(j)] + "#";
     }
     settings += kMarker;
-    const auto& n = m_astrMeshName;
-    const auto& f = m_astrMeshFile;
+    const auto& n = meshLayers.m_astrMeshName;
+    const auto& f = meshLayers.m_astrMeshFile;
     const std::string answer = RunLayerDialog(repaint, [&] {
         return dialog(folders.m_strAppDir, settings, n[10], n[11], n[12], n[13], n[14], f[10], f[11], f[12], f[13],
                       f[14], table);
@@ -104,26 +104,27 @@ void CVeldoranDoc::OnIndustryMeshSettings()
     auto fields = LayerAnswer::Split(answer, 12 + 10);
     if (answer.empty() || !fields)
         return;
-    m_nIndustryMeshLead = fields->Int();
+    meshLayers.m_nIndustryMeshLead = fields->Int();
     for (int r = 0; r < 5; ++r) {
-        m_anMeshRowFlag[2][r] = fields->Int();
-        m_anIndustryMeshValue[r] = fields->Int();
+        meshLayers.m_anMeshRowFlag[2][r] = fields->Int();
+        meshLayers.m_anIndustryMeshValue[r] = fields->Int();
     }
     fields->Int(); // the closing value is the caller's own
     for (int row = 10; row < 15; ++row) {
-        m_astrMeshName[row] = fields->Text();
-        m_astrMeshFile[row] = fields->Text();
+        meshLayers.m_astrMeshName[row] = fields->Text();
+        meshLayers.m_astrMeshFile[row] = fields->Text();
     }
     const std::string rest = fields->Rest();
     std::size_t at = 0;
     for (int j = 0; j < kIndustryTableEntries; ++j) {
         const std::size_t hash = at <= rest.size() ? rest.find('#', at) : std::string::npos;
         const std::size_t end = hash == std::string::npos ? rest.size() : hash;
-        m_astrIndustryTable[IndustryTableIndex(j)] = at < rest.size() ? rest.substr(at, end - at) : std::string();
+        meshLayers.m_astrIndustryTable[IndustryTableIndex(j)] =
+            at < rest.size() ? rest.substr(at, end - at) : std::string();
         at = end + 1;
     }
-    RecomputeLayerFlags(m_anMeshRowFlag);
-    if (m_anMeshRowFlag[2][5] == 1)
+    RecomputeLayerFlags(meshLayers.m_anMeshRowFlag);
+    if (meshLayers.m_anMeshRowFlag[2][5] == 1)
         ExcludeForIndustryMesh();
     FinishLayerAnswer(*this);
 }
@@ -134,37 +135,38 @@ void CVeldoranDoc::OnFineMeshSettings()
     if (!dialog)
         return;
     std::string settings;
-    if (m_anFineMeshFlag[0] == -1) {
+    if (fineMeshLayers.m_anFineMeshFlag[0] == -1) {
         for (int e : {0, 1, 2, 3, 5})
-            m_anFineMeshFlag[e] = 0;
-        m_anFineMeshValue.fill(0);
-        ClearTexts(m_astrFineMeshName);
-        m_strFineMeshRest.clear();
+            fineMeshLayers.m_anFineMeshFlag[e] = 0;
+        fineMeshLayers.m_anFineMeshValue.fill(0);
+        ClearTexts(fineMeshLayers.m_astrFineMeshName);
+        fineMeshLayers.m_strFineMeshRest.clear();
         settings = "-1";
     } else {
-        settings = Field(m_nFineMeshLead);
+        settings = Field(fineMeshLayers.m_nFineMeshLead);
         for (int r = 0; r < 4; ++r)
-            settings += Field(m_anFineMeshFlag[r]) + Field(m_anFineMeshValue[r]);
+            settings += Field(fineMeshLayers.m_anFineMeshFlag[r]) + Field(fineMeshLayers.m_anFineMeshValue[r]);
     }
-    const auto& n = m_astrFineMeshName;
-    const std::string answer = RunLayerDialog(
-        repaint, [&] { return dialog(folders.m_strAppDir, settings, n[0], n[1], n[2], n[3], m_strFineMeshRest); });
+    const auto& n = fineMeshLayers.m_astrFineMeshName;
+    const std::string answer = RunLayerDialog(repaint, [&] {
+        return dialog(folders.m_strAppDir, settings, n[0], n[1], n[2], n[3], fineMeshLayers.m_strFineMeshRest);
+    });
     auto fields = LayerAnswer::Split(answer, 9 + 4);
     if (answer.empty() || !fields)
         return;
-    m_nFineMeshLead = fields->Int();
+    fineMeshLayers.m_nFineMeshLead = fields->Int();
     for (int r = 0; r < 4; ++r) {
-        m_anFineMeshFlag[r] = fields->Int();
-        m_anFineMeshValue[r] = fields->Int();
+        fineMeshLayers.m_anFineMeshFlag[r] = fields->Int();
+        fineMeshLayers.m_anFineMeshValue[r] = fields->Int();
     }
-    for (std::string& name : m_astrFineMeshName)
+    for (std::string& name : fineMeshLayers.m_astrFineMeshName)
         name = fields->Text();
-    m_strFineMeshRest = fields->Rest();
-    m_anFineMeshFlag[5] = 0;
+    fineMeshLayers.m_strFineMeshRest = fields->Rest();
+    fineMeshLayers.m_anFineMeshFlag[5] = 0;
     for (int r = 0; r < 4; ++r)
-        if (m_anFineMeshFlag[r] == 1)
-            m_anFineMeshFlag[5] = 1;
-    if (m_anFineMeshFlag[5] == 1)
+        if (fineMeshLayers.m_anFineMeshFlag[r] == 1)
+            fineMeshLayers.m_anFineMeshFlag[5] = 1;
+    if (fineMeshLayers.m_anFineMeshFlag[5] == 1)
         ExcludeForFineMesh();
     FinishLayerAnswer(*this);
 }

@@ -40,12 +40,12 @@ void CVeldoranDoc::OnSeismicSettings()
         s[4] = 0;
     seismic.m_bSeismicLayer = s[2] == 1 || s[4] == 1 ? 1 : 0;
     if (seismic.m_bSeismicLayer == 1) {
-        SwitchOff(m_anFineMeshFlag[6]);
-        SwitchOff(m_anMeshRowFlag[0][6]);
-        for (auto& group : m_anMeshRowFlag)
+        SwitchOff(fineMeshLayers.m_anFineMeshFlag[6]);
+        SwitchOff(meshLayers.m_anMeshRowFlag[0][6]);
+        for (auto& group : meshLayers.m_anMeshRowFlag)
             SwitchTabOff(group);
         for (int e = 0; e < 6; ++e)
-            SwitchOff(m_anFineMeshFlag[e]);
+            SwitchOff(fineMeshLayers.m_anFineMeshFlag[e]);
         for (int* layer : {&geology.m_nGeologyLayer, &geology.m_nLandClassLayer})
             if (*layer == 1) {
                 *layer = 0;

@@ -24,22 +24,22 @@ constexpr int kSeismicCommand = 32835;
 template <int Tab>
 int PointTab(const CVeldoranDoc& d)
 {
-    return d.PointTabShown(Tab);
+    return d.pointLayers.PointTabShown(Tab);
 }
 template <int Tab>
 int LineTab(const CVeldoranDoc& d)
 {
-    return d.LineTabShown(Tab);
+    return d.lineLayers.LineTabShown(Tab);
 }
 template <int Tab>
 int SurfaceTab(const CVeldoranDoc& d)
 {
-    return d.SurfaceTabShown(Tab);
+    return d.surfaceLayers.SurfaceTabShown(Tab);
 }
 template <int Group>
 int MeshGroup(const CVeldoranDoc& d)
 {
-    return d.MeshGroupShown(Group);
+    return d.meshLayers.MeshGroupShown(Group);
 }
 
 template <int Tab>
@@ -73,14 +73,14 @@ void Plain(CMapRenderer& r)
 const LandLayerRow kRowArray[] = {
     // id            shown                                   menu               drawn with
     //   sheet call                                          order layer mesh   overview call   group order counts geology
-    {L::FineMesh, [](const CVeldoranDoc& d) { return d.FineMeshShown(); }, kFineMeshCommand, L::FineMesh,
+    {L::FineMesh, [](const CVeldoranDoc& d) { return d.fineMeshLayers.FineMeshShown(); }, kFineMeshCommand, L::FineMesh,
         [](CMapRenderer& r) { r.DrawWhiteFineMesh(); }, 0, true, true, Plain<1, -1>, 0, 2, true, false},
     {L::GeologyFirst, [](const CVeldoranDoc& d) { return d.geology.m_nGeologyLayer; }, kGeologyCommand, L::GeologyFirst,
         [](CMapRenderer& r) { r.DrawWhiteGeologyMesh(0); }, 1, true, true, Plain<0, -1>, 0, 0, true, true},
     {L::GeologySecond, [](const CVeldoranDoc& d) { return d.geology.m_nLandClassLayer; }, kLandClassCommand, L::GeologySecond,
         [](CMapRenderer& r) { r.DrawWhiteGeologyMesh(1); }, 2, true, true, Plain<10, -1>, 0, 1, true, true},
     {L::Mesh0, MeshGroup<0>, kNatureMeshCommand, L::Mesh0, WhiteMesh<0>, 3, true, true, Plain<8, 0>, 2, 0, true, false},
-    {L::Mesh0Second, [](const CVeldoranDoc& d) { return d.MeshLakeRowShown(); }, kNatureMeshCommand, L::Mesh0Second,
+    {L::Mesh0Second, [](const CVeldoranDoc& d) { return d.meshLayers.MeshLakeRowShown(); }, kNatureMeshCommand, L::Mesh0Second,
         nullptr, -1, false, false, nullptr, -1, 0, false, false},
     {L::Mesh1, MeshGroup<1>, kNatureMeshCommand, L::Mesh1, WhiteMesh<1>, 4, true, true, Plain<8, 1>, 2, 1, true, false},
     {L::Mesh2, MeshGroup<2>, kIndustryMeshCommand, L::Mesh2, WhiteMesh<2>, 5, true, true, Plain<8, 2>, 2, 2, true, false},
@@ -91,7 +91,7 @@ const LandLayerRow kRowArray[] = {
     {L::Surface2, SurfaceTab<2>, kSurfaceCommand, L::Surface2, WhiteSurface<2>, 9, true, false, Plain<3, -1>, 1, 2, true, false},
     {L::Lines0, LineTab<0>, kLineCommand, L::Lines0,
         [](CMapRenderer& r) { r.DrawWhiteLines(1, 0); }, 11, false, false, Plain<5, 0>, 1, 4, true, false},
-    {L::Roads0, [](const CVeldoranDoc& d) { return d.RoadRowShown(); }, kLineCommand, L::Lines0,
+    {L::Roads0, [](const CVeldoranDoc& d) { return d.lineLayers.RoadRowShown(); }, kLineCommand, L::Lines0,
         [](CMapRenderer& r) { r.DrawWhiteLines(0, 0); }, 10, false, false, Plain<4, -1>, 1, 3, true, false},
     {L::Lines1, LineTab<1>, kLineCommand, L::Lines1, WhiteLines<1>, 12, false, false, Plain<6, 1>, 1, 5, true, false},
     {L::Lines2, LineTab<2>, kLineCommand, L::Lines2, WhiteLines<2>, 13, false, false, Plain<6, 2>, 1, 6, true, false},

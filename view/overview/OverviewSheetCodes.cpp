@@ -50,7 +50,7 @@ void OverviewDrawer::ComputeSheetCodes()
     if (Surrick().OnCitySurfacePlain.fn)
         Surrick().OnCitySurfacePlain.fn(&dc_, doc.position.m_nMapFigure != 0 ? 6 : 3, doc.spec.m_nCityBorderColour,
                                         doc.colours.m_nPrfCstClr, north, west, south, east, 2, 2,
-                                        doc.position.m_nMapFrame, 1, 3, doc.m_anSurfaceRowB[0][0], 0,
+                                        doc.position.m_nMapFrame, 1, 3, doc.surfaceLayers.m_anSurfaceRowB[0][0], 0,
                                         doc.position.m_nMapPjctn, draw.m_fMapScale, draw.m_fRefLongitude, xoff, yoff,
                                         xs, ys, std::string("広域3") + "/", mesh, mesh, mesh, doc.folders.m_strAppDir,
                                         doc.folders.m_strCityBorderDir, doc.folders.m_strCoastlineDir);

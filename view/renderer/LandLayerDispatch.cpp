@@ -67,9 +67,9 @@ public:
         for (int g = 0; g < 4; ++g)
             if (FineMeshRowFlag(doc, g) != 0)
                 draw(dc, 5, f.north, f.west, f.south, f.east, 2, 2, mapFrame, 10001, 3, 1000 * kind + 10 * g, width,
-                     doc.m_anFineMeshValue[g], height, 0, f.originX, f.originY, f.scaleX, f.scaleY,
-                     area + "/" + Flags(), f.mesh, f.mesh, f.mesh, doc.m_astrFineMeshName[g], doc.folders.m_strAppDir,
-                     doc.m_strFineMeshRest);
+                     doc.fineMeshLayers.m_anFineMeshValue[g], height, 0, f.originX, f.originY, f.scaleX, f.scaleY,
+                     area + "/" + Flags(), f.mesh, f.mesh, f.mesh, doc.fineMeshLayers.m_astrFineMeshName[g],
+                     doc.folders.m_strAppDir, doc.fineMeshLayers.m_strFineMeshRest);
     }
 
     // Types 2 and 3: the surfaces of a tab, and the whole-country surfaces (tab 2).
@@ -85,9 +85,10 @@ public:
         for (int r = 0; r < 5; ++r) {
             if (SurfaceRowFlag(doc, c, r) == 0)
                 continue;
-            const std::string& name = doc.m_astrSurfaceName[5 * c + r];
-            const std::string& file = doc.m_astrSurfaceFile[5 * c + r];
-            const int a = doc.m_anSurfaceRowA[c][r], b = doc.m_anSurfaceRowB[c][r], v = doc.m_anSurfaceRowC[c][r];
+            const std::string& name = doc.surfaceLayers.m_astrSurfaceName[5 * c + r];
+            const std::string& file = doc.surfaceLayers.m_astrSurfaceFile[5 * c + r];
+            const int a = doc.surfaceLayers.m_anSurfaceRowA[c][r], b = doc.surfaceLayers.m_anSurfaceRowB[c][r],
+                      v = doc.surfaceLayers.m_anSurfaceRowC[c][r];
             if (whole)
                 draw(dc, r, a, f.north, f.west, f.south, f.east, 2, 2, mapFrame, 1, 3, b, v, height, f.originX,
                      f.originY, f.scaleX, f.scaleY, area + "/" + name, f.mesh + "/" + Flags(), f.mesh, f.mesh, file,
@@ -108,9 +109,9 @@ public:
             return;
         const OverviewLayerFrame f = Frame();
         if (road) {
-            draw(dc, doc.m_anLineRowValue[0][0], f.north, f.west, f.south, f.east, 2, 2, mapFrame, 1, 3,
+            draw(dc, doc.lineLayers.m_anLineRowValue[0][0], f.north, f.west, f.south, f.east, 2, 2, mapFrame, 1, 3,
                  f.pixelsPerDegree, height, f.originX, f.originY, f.scaleX, f.scaleY, area + "/" + Flags(), f.mesh,
-                 f.mesh, f.mesh, doc.m_astrLineFile[0], doc.folders.m_strAppDir);
+                 f.mesh, f.mesh, doc.lineLayers.m_astrLineFile[0], doc.folders.m_strAppDir);
             return;
         }
         // Row 0 of tab 0 is the road, drawn by type 4; row 4 there is never drawn.
@@ -118,10 +119,10 @@ public:
         const int last = count == 0 ? 3 : 4;
         for (int r = first; r <= last; ++r)
             if (LineRowFlag(doc, count, r) != 0)
-                draw(dc, doc.m_anLineRowValue[count][r], f.north, f.west, f.south, f.east, 2, 2, mapFrame, 1, 3,
-                     f.pixelsPerDegree, height, f.originX, f.originY, f.scaleX, f.scaleY,
-                     area + "/" + doc.m_astrLineName[5 * count + r] + "/" + Flags(), f.mesh, f.mesh, f.mesh,
-                     doc.m_astrLineFile[5 * count + r], doc.folders.m_strAppDir);
+                draw(dc, doc.lineLayers.m_anLineRowValue[count][r], f.north, f.west, f.south, f.east, 2, 2, mapFrame, 1,
+                     3, f.pixelsPerDegree, height, f.originX, f.originY, f.scaleX, f.scaleY,
+                     area + "/" + doc.lineLayers.m_astrLineName[5 * count + r] + "/" + Flags(), f.mesh, f.mesh, f.mesh,
+                     doc.lineLayers.m_astrLineFile[5 * count + r], doc.folders.m_strAppDir);
     }
 
     // Type 6: the whole-country lines of a tab.
@@ -135,8 +136,8 @@ public:
             if (LineRowFlag(doc, count, r) != 0)
                 draw(dc, WholeCountryLineValue(doc, count, r, true), f.north, f.west, f.south, f.east, 2, 2, mapFrame,
                      1, 3, r, count, height, f.originX, f.originY, f.scaleX, f.scaleY,
-                     area + "/" + doc.m_astrLineName[5 * count + r], f.mesh, f.mesh, f.mesh,
-                     doc.m_astrLineFile[5 * count + r], doc.folders.m_strAppDir);
+                     area + "/" + doc.lineLayers.m_astrLineName[5 * count + r], f.mesh, f.mesh, f.mesh,
+                     doc.lineLayers.m_astrLineFile[5 * count + r], doc.folders.m_strAppDir);
     }
 
     // Type 7: the points of a tab.
@@ -150,10 +151,11 @@ public:
         for (int r = 0; r < 5; ++r)
             if (PointRowFlag(doc, c, r) != 0)
                 draw(dc, PointItemCode(doc, c, r), f.north, f.west, f.south, f.east, 2, 2, mapFrame, 1, 3,
-                     100 * c + 10 * r, doc.m_anPointRowC[c][r],
-                     c == 3 ? doc.m_anPointRowB[3][0] : doc.m_anPointRowB[c][r], height, f.originX, f.originY, f.scaleX,
-                     f.scaleY, area + "/" + doc.m_astrPointName[5 * c + r] + "/" + Flags(), f.mesh, f.mesh, f.mesh,
-                     doc.m_astrPointFile[5 * c + r], doc.folders.m_strAppDir);
+                     100 * c + 10 * r, doc.pointLayers.m_anPointRowC[c][r],
+                     c == 3 ? doc.pointLayers.m_anPointRowB[3][0] : doc.pointLayers.m_anPointRowB[c][r], height,
+                     f.originX, f.originY, f.scaleX, f.scaleY,
+                     area + "/" + doc.pointLayers.m_astrPointName[5 * c + r] + "/" + Flags(), f.mesh, f.mesh, f.mesh,
+                     doc.pointLayers.m_astrPointFile[5 * c + r], doc.folders.m_strAppDir);
     }
 
     // Type 8: the meshes of a group.
@@ -169,7 +171,7 @@ public:
             if (MeshRowFlag(doc, c, r) != 0)
                 draw(dc, 0, f.north, f.west, f.south, f.east, 2, 2, mapFrame, 10001, 3, 1000 * kind + 100 * c + 10 * r,
                      width, MeshRowValue(doc, c, r), height, f.originX, f.originY, f.scaleX, f.scaleY,
-                     area + "/" + Flags(), f.mesh, f.mesh, f.mesh, doc.m_astrMeshFile[5 * c + r],
+                     area + "/" + Flags(), f.mesh, f.mesh, f.mesh, doc.meshLayers.m_astrMeshFile[5 * c + r],
                      doc.folders.m_strAppDir, CensusClassText(doc));
     }
 

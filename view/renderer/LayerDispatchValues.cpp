@@ -23,7 +23,7 @@ std::string CensusClassText(const CVeldoranDoc& doc)
 {
     std::string out;
     for (int j = 0; j < 28; ++j)
-        out += doc.m_astrIndustryTable[3 * (j % 10) + j / 10] + "#";
+        out += doc.meshLayers.m_astrIndustryTable[3 * (j % 10) + j / 10] + "#";
     return out;
 }
 
@@ -36,18 +36,18 @@ int SeismicLayerCode(const CVeldoranDoc& doc, int slot)
 int PointItemCode(const CVeldoranDoc& doc, int tab, int row)
 {
     if (tab == 5)
-        return 10000 + 100 * doc.m_anPointRowA[5][row] + doc.m_anPointRowA[5][4];
-    return doc.m_anPointRowA[tab][row];
+        return 10000 + 100 * doc.pointLayers.m_anPointRowA[5][row] + doc.pointLayers.m_anPointRowA[5][4];
+    return doc.pointLayers.m_anPointRowA[tab][row];
 }
 
 int MeshRowValue(const CVeldoranDoc& doc, int tab, int row)
 {
-    return tab < 2 ? doc.m_anNatureMeshValue[5 * tab + row] : doc.m_anIndustryMeshValue[row];
+    return tab < 2 ? doc.meshLayers.m_anNatureMeshValue[5 * tab + row] : doc.meshLayers.m_anIndustryMeshValue[row];
 }
 
 int WholeCountryLineValue(const CVeldoranDoc& doc, int tab, int row, bool plainMap)
 {
-    const int v = doc.m_anLineRowValue[tab][row];
+    const int v = doc.lineLayers.m_anLineRowValue[tab][row];
     if (tab == 2 && row == 4)
         return v % 10 + 100 * (v / 10) + (plainMap ? 10000 : 0);
     if (plainMap && tab == 4 && row == 4)

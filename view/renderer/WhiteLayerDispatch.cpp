@@ -61,9 +61,11 @@ void CMapRenderer::DrawWhiteFineMesh()
     const WhiteBlock w = WhiteBlockOf(doc, *m_pDraw);
     for (int g = 0; g < 4; ++g)
         if (FineMeshRowFlag(doc, g) != 0)
-            draw(m_pDC, 0, 0, 1, doc.position.m_nMapFrame, 0, 2, 10 * g, m_nClientWidth, doc.m_anFineMeshValue[g],
-                 m_nClientHeight, float(m_nOriginX), float(m_nOriginY), state.m_fWhiteZoomX, state.m_fWhiteZoomY, "",
-                 w.block, w.frameSlash, doc.m_astrFineMeshName[g], doc.folders.m_strAppDir, doc.m_strFineMeshRest);
+            draw(m_pDC, 0, 0, 1, doc.position.m_nMapFrame, 0, 2, 10 * g, m_nClientWidth,
+                 doc.fineMeshLayers.m_anFineMeshValue[g], m_nClientHeight, float(m_nOriginX), float(m_nOriginY),
+                 state.m_fWhiteZoomX, state.m_fWhiteZoomY, "", w.block, w.frameSlash,
+                 doc.fineMeshLayers.m_astrFineMeshName[g], doc.folders.m_strAppDir,
+                 doc.fineMeshLayers.m_strFineMeshRest);
 }
 
 void CMapRenderer::DrawWhiteGeologyMesh(int kind)
@@ -94,8 +96,8 @@ void CMapRenderer::DrawWhiteMesh(int tab)
         if (MeshRowFlag(doc, tab, r) != 0)
             draw(m_pDC, 0, 999, 1, doc.position.m_nMapFrame, 0, 2, 100 * tab + 10 * r, m_nClientWidth,
                  MeshRowValue(doc, tab, r), m_nClientHeight, float(m_nOriginX), float(m_nOriginY), state.m_fWhiteZoomX,
-                 state.m_fWhiteZoomY, "", w.block, CensusClassText(doc), w.frameEqual, doc.m_astrMeshFile[5 * tab + r],
-                 doc.folders.m_strAppDir);
+                 state.m_fWhiteZoomY, "", w.block, CensusClassText(doc), w.frameEqual,
+                 doc.meshLayers.m_astrMeshFile[5 * tab + r], doc.folders.m_strAppDir);
 }
 
 void CMapRenderer::DrawWhiteSurface(int tab)
@@ -112,10 +114,11 @@ void CMapRenderer::DrawWhiteSurface(int tab)
             return;
         for (int r = 0; r < 5; ++r)
             if (SurfaceRowFlag(doc, 2, r) != 0)
-                draw(m_pDC, doc.m_anSurfaceRowA[2][r], w.sheets, r, 0, 0, 0, 0, doc.position.m_nMapFrame, 0,
-                     doc.m_anSurfaceRowC[2][r], doc.m_anSurfaceRowB[2][r], m_nClientHeight, float(m_nOriginX),
-                     float(m_nOriginY), state.m_fWhiteZoomX, state.m_fWhiteZoomY, flags, w.block,
-                     doc.m_astrSurfaceName[10 + r], w.modeNo, doc.m_astrSurfaceFile[10 + r], doc.folders.m_strAppDir);
+                draw(m_pDC, doc.surfaceLayers.m_anSurfaceRowA[2][r], w.sheets, r, 0, 0, 0, 0, doc.position.m_nMapFrame,
+                     0, doc.surfaceLayers.m_anSurfaceRowC[2][r], doc.surfaceLayers.m_anSurfaceRowB[2][r],
+                     m_nClientHeight, float(m_nOriginX), float(m_nOriginY), state.m_fWhiteZoomX, state.m_fWhiteZoomY,
+                     flags, w.block, doc.surfaceLayers.m_astrSurfaceName[10 + r], w.modeNo,
+                     doc.surfaceLayers.m_astrSurfaceFile[10 + r], doc.folders.m_strAppDir);
         return;
     }
     auto* draw = Pelmora().OnDdSurfaceWhite.fn;
@@ -123,10 +126,11 @@ void CMapRenderer::DrawWhiteSurface(int tab)
         return;
     for (int r = 0; r < 5; ++r)
         if (SurfaceRowFlag(doc, tab, r) != 0)
-            draw(m_pDC, 10 * tab + r, doc.m_anSurfaceRowA[tab][r], m_nOriginY, m_nOriginX, w.sheets, w.blockNo, 0, 0, 0,
-                 0, doc.m_anSurfaceRowC[tab][r], doc.m_anSurfaceRowB[tab][r], m_nClientHeight, 0, 0,
-                 state.m_fWhiteZoomX, state.m_fWhiteZoomY, flags, w.block, doc.m_astrSurfaceName[5 * tab + r], w.modeNo,
-                 doc.m_astrSurfaceFile[5 * tab + r], doc.folders.m_strAppDir);
+            draw(m_pDC, 10 * tab + r, doc.surfaceLayers.m_anSurfaceRowA[tab][r], m_nOriginY, m_nOriginX, w.sheets,
+                 w.blockNo, 0, 0, 0, 0, doc.surfaceLayers.m_anSurfaceRowC[tab][r],
+                 doc.surfaceLayers.m_anSurfaceRowB[tab][r], m_nClientHeight, 0, 0, state.m_fWhiteZoomX,
+                 state.m_fWhiteZoomY, flags, w.block, doc.surfaceLayers.m_astrSurfaceName[5 * tab + r], w.modeNo,
+                 doc.surfaceLayers.m_astrSurfaceFile[5 * tab + r], doc.folders.m_strAppDir);
 }
 
 void CMapRenderer::DrawWhiteLines(int kind, int tab)
@@ -141,18 +145,19 @@ void CMapRenderer::DrawWhiteLines(int kind, int tab)
     if (kind == 0) {
         auto* draw = Pelmora().OnDdRoadWhite.fn;
         if (draw)
-            draw(m_pDC, doc.m_anLineRowValue[tab][0], m_nOriginY, m_nOriginX, w.sheets, w.blockNo, 0, 0,
+            draw(m_pDC, doc.lineLayers.m_anLineRowValue[tab][0], m_nOriginY, m_nOriginX, w.sheets, w.blockNo, 0, 0,
                  doc.position.m_nMapFrame, 0, 0, 0, m_nClientHeight, 0, 0, zx, zy, flags, w.block, "", w.modeNo,
-                 doc.m_astrLineFile[5 * tab], doc.folders.m_strAppDir);
+                 doc.lineLayers.m_astrLineFile[5 * tab], doc.folders.m_strAppDir);
     } else if (kind == 1) {
         auto* draw = Pelmora().OnDdRiverWhite.fn;
         if (!draw)
             return;
         for (int r = 1; r <= 3; ++r)
             if (LineRowFlag(doc, tab, r) != 0)
-                draw(m_pDC, doc.m_anLineRowValue[tab][r], m_nOriginY, m_nOriginX, w.sheets, w.blockNo, 0, 0, 0, 0, 0, 0,
-                     m_nClientHeight, 0, 0, zx, zy, flags, w.block, doc.m_astrLineName[5 * tab + r], w.modeNo,
-                     doc.m_astrLineFile[5 * tab + r], doc.folders.m_strAppDir);
+                draw(m_pDC, doc.lineLayers.m_anLineRowValue[tab][r], m_nOriginY, m_nOriginX, w.sheets, w.blockNo, 0, 0,
+                     0, 0, 0, 0, m_nClientHeight, 0, 0, zx, zy, flags, w.block,
+                     doc.lineLayers.m_astrLineName[5 * tab + r], w.modeNo, doc.lineLayers.m_astrLineFile[5 * tab + r],
+                     doc.folders.m_strAppDir);
     } else if (kind == 2) {
         auto* draw = Pelmora().OnDDLWholeCountryWhite.fn;
         if (!draw)
@@ -161,8 +166,8 @@ void CMapRenderer::DrawWhiteLines(int kind, int tab)
             if (LineRowFlag(doc, tab, r) != 0)
                 draw(m_pDC, WholeCountryLineValue(doc, tab, r, false), w.sheets, tab, 0, 0, 0, 0,
                      doc.position.m_nMapFrame, 0, 0, 0, r, m_nClientHeight, float(m_nOriginX), float(m_nOriginY), zx,
-                     zy, "", w.block, doc.m_astrLineName[5 * tab + r], w.modeNo, doc.m_astrLineFile[5 * tab + r],
-                     doc.folders.m_strAppDir);
+                     zy, "", w.block, doc.lineLayers.m_astrLineName[5 * tab + r], w.modeNo,
+                     doc.lineLayers.m_astrLineFile[5 * tab + r], doc.folders.m_strAppDir);
     }
 }
 
@@ -179,9 +184,10 @@ void CMapRenderer::DrawWhitePoints(int tab)
             continue;
         const int detail = (tab == 1 && r == 4) || (tab == 4 && r == 3) ? 3 : 2;
         draw(m_pDC, PointItemCode(doc, tab, r), 0, 1, doc.position.m_nMapFrame, 0, detail, 100 * tab + 10 * r,
-             doc.m_anPointRowC[tab][r], doc.m_anPointRowB[tab][r], m_nClientHeight, float(m_nOriginX),
-             float(m_nOriginY), state.m_fWhiteZoomX, state.m_fWhiteZoomY, "", w.block, doc.m_astrPointName[5 * tab + r],
-             w.frameEqual, doc.m_astrPointFile[5 * tab + r], doc.folders.m_strAppDir);
+             doc.pointLayers.m_anPointRowC[tab][r], doc.pointLayers.m_anPointRowB[tab][r], m_nClientHeight,
+             float(m_nOriginX), float(m_nOriginY), state.m_fWhiteZoomX, state.m_fWhiteZoomY, "", w.block,
+             doc.pointLayers.m_astrPointName[5 * tab + r], w.frameEqual, doc.pointLayers.m_astrPointFile[5 * tab + r],
+             doc.folders.m_strAppDir);
     }
 }
 

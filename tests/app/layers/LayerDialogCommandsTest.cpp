@@ -22,7 +22,7 @@ TEST_F(LayerDocument, FirstPointDialogSendsTheMarkerAndCancelLeavesTheRowsOffBut
         SCOPED_TRACE(mapType);
         SetUp();
         doc->position.m_nMapType = mapType;
-        doc->m_astrPointName[3] = "old";
+        doc->pointLayers.m_astrPointName[3] = "old";
         doc->OnPointDataSettings();
         const auto calls = Calls();
         ASSERT_EQ(calls.size(), 1u);
@@ -32,8 +32,8 @@ TEST_F(LayerDocument, FirstPointDialogSendsTheMarkerAndCancelLeavesTheRowsOffBut
         EXPECT_EQ(texts[0], "Z:\\app\\DddPFile.dat");
         EXPECT_EQ(texts[1], "-1/TAVREL");
         EXPECT_EQ(texts[5], "") << "the never-set family is emptied before the call";
-        EXPECT_EQ(doc->m_anPointRowFlag[0][0], 0);
-        EXPECT_EQ(doc->m_anPointRowFlag[0][6], 0);
+        EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[0][0], 0);
+        EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[0][6], 0);
         EXPECT_EQ(doc->repaint.m_bLayerDialogOpen, 0);
         EXPECT_EQ(redraws, 0);
     }
@@ -51,22 +51,22 @@ TEST_F(LayerDocument, PointAnswerIsStoredAndSentBackInTheDialogsLayout)
             texts += N(row) + "|" + Fl(row) + "|";
     Answer("OnDlgWhtDpSet", ints + texts);
     doc->layerChoice.m_nLayerPreset = 3;
-    doc->m_anFineMeshFlag[6] = 1;
+    doc->fineMeshLayers.m_anFineMeshFlag[6] = 1;
     doc->OnPointDataSettings();
-    EXPECT_EQ(doc->m_nPointLead, 7);
-    EXPECT_EQ(doc->m_anPointRowFlag[1][2], 1);
-    EXPECT_EQ(doc->m_anPointRowFlag[1][5], 1);
-    EXPECT_EQ(doc->m_anPointRowFlag[2][5], 0);
-    EXPECT_EQ(doc->m_anPointRowFlag[0][6], 1);
-    EXPECT_EQ(doc->m_anPointRowA[3][4], 119);
-    EXPECT_EQ(doc->m_anPointRowB[5][0], 225);
-    EXPECT_EQ(doc->m_anPointRowC[0][1], 301);
-    EXPECT_EQ(doc->m_astrPointName[13], "n13");
-    EXPECT_EQ(doc->m_astrPointName[14], "") << "row 14 is not in the answer";
-    EXPECT_EQ(doc->m_astrPointFile[15], "f15");
-    EXPECT_EQ(doc->m_astrPointFile[29], "f29");
+    EXPECT_EQ(doc->pointLayers.m_nPointLead, 7);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[1][2], 1);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[1][5], 1);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[2][5], 0);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[0][6], 1);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowA[3][4], 119);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowB[5][0], 225);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowC[0][1], 301);
+    EXPECT_EQ(doc->pointLayers.m_astrPointName[13], "n13");
+    EXPECT_EQ(doc->pointLayers.m_astrPointName[14], "") << "row 14 is not in the answer";
+    EXPECT_EQ(doc->pointLayers.m_astrPointFile[15], "f15");
+    EXPECT_EQ(doc->pointLayers.m_astrPointFile[29], "f29");
     EXPECT_EQ(doc->layerChoice.m_nLayerPreset, 0);
-    EXPECT_EQ(doc->m_anFineMeshFlag[6], 0);
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag[6], 0);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(redraws, 1);
 
@@ -126,7 +126,7 @@ TEST_F(LayerDocument, AllPointRowsOffStillRedraws)
         answer += "|";
     Answer("OnDlgWhtDpSet", answer);
     doc->OnPointDataSettings();
-    EXPECT_EQ(doc->m_anPointRowFlag[0][6], 0);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[0][6], 0);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
     EXPECT_EQ(redraws, 1);
 }
@@ -142,11 +142,11 @@ TEST_F(LayerDocument, LineAnswerAndLayout)
         texts += (row == 0 ? std::string("道路") : N(row)) + "|" + Fl(row) + "|";
     Answer("OnDlgDdSet", ints + texts);
     doc->OnLineDataSettings();
-    EXPECT_EQ(doc->m_anLineRowFlag[3][5], 1);
-    EXPECT_EQ(doc->m_anLineRowFlag[0][6], 1);
-    EXPECT_EQ(doc->m_anLineRowValue[6][4], 64);
-    EXPECT_EQ(doc->m_astrLineName[0], "道路");
-    EXPECT_EQ(doc->m_astrLineFile[34], "f34");
+    EXPECT_EQ(doc->lineLayers.m_anLineRowFlag[3][5], 1);
+    EXPECT_EQ(doc->lineLayers.m_anLineRowFlag[0][6], 1);
+    EXPECT_EQ(doc->lineLayers.m_anLineRowValue[6][4], 64);
+    EXPECT_EQ(doc->lineLayers.m_astrLineName[0], "道路");
+    EXPECT_EQ(doc->lineLayers.m_astrLineFile[34], "f34");
 
     fakelayers::Log().clear();
     Answer("OnDlgDdSet", "");
@@ -204,14 +204,14 @@ TEST_F(LayerDocument, SurfaceAnswerIsGroupedByColumnWhileTheSettingsAreInterleav
             texts += N(5 * t + r) + "|" + Fl(5 * t + r) + "|";
     Answer("OnDlgDsSet", ints + texts);
     doc->OnSurfaceDataSettings();
-    EXPECT_EQ(doc->m_anSurfaceRowFlag[2][3], 1);
-    EXPECT_EQ(doc->m_anSurfaceRowFlag[2][5], 1);
-    EXPECT_EQ(doc->m_anSurfaceRowFlag[1][5], 0);
-    EXPECT_EQ(doc->m_anSurfaceRowA[2][3], 123);
-    EXPECT_EQ(doc->m_anSurfaceRowB[1][4], 214);
-    EXPECT_EQ(doc->m_anSurfaceRowC[0][0], 300);
-    EXPECT_EQ(doc->m_astrSurfaceName[7], "n7");
-    EXPECT_EQ(doc->m_astrSurfaceFile[12], "f12");
+    EXPECT_EQ(doc->surfaceLayers.m_anSurfaceRowFlag[2][3], 1);
+    EXPECT_EQ(doc->surfaceLayers.m_anSurfaceRowFlag[2][5], 1);
+    EXPECT_EQ(doc->surfaceLayers.m_anSurfaceRowFlag[1][5], 0);
+    EXPECT_EQ(doc->surfaceLayers.m_anSurfaceRowA[2][3], 123);
+    EXPECT_EQ(doc->surfaceLayers.m_anSurfaceRowB[1][4], 214);
+    EXPECT_EQ(doc->surfaceLayers.m_anSurfaceRowC[0][0], 300);
+    EXPECT_EQ(doc->surfaceLayers.m_astrSurfaceName[7], "n7");
+    EXPECT_EQ(doc->surfaceLayers.m_astrSurfaceFile[12], "f12");
 
     fakelayers::Log().clear();
     Answer("OnDlgDsSet", "");
@@ -232,12 +232,12 @@ TEST_F(LayerDocument, SurfaceAnswerIsGroupedByColumnWhileTheSettingsAreInterleav
 
 TEST_F(LayerDocument, AShortAnswerChangesNothing)
 {
-    doc->m_anLineRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
+    doc->lineLayers.m_anLineRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
     doc->layerChoice.m_nLayerPreset = 2;
     Answer("OnDlgDdSet", Bars({0, 0, 0, 5}));
     doc->OnLineDataSettings();
-    EXPECT_EQ(doc->m_anLineRowFlag[0][0], 1);
-    EXPECT_EQ(doc->m_anLineRowFlag[0][6], 1);
+    EXPECT_EQ(doc->lineLayers.m_anLineRowFlag[0][0], 1);
+    EXPECT_EQ(doc->lineLayers.m_anLineRowFlag[0][6], 1);
     EXPECT_EQ(doc->layerChoice.m_nLayerPreset, 2);
     EXPECT_EQ(redraws, 0);
 }
@@ -259,12 +259,12 @@ TEST(LayerCommandsWithoutLibraries, AMissingEntryPointLeavesTheDocumentAlone)
           &CVeldoranDoc::OnGeologySettings, &CVeldoranDoc::OnLandClassSettings, &CVeldoranDoc::OnLayerAreaSelect,
           &CVeldoranDoc::OnLayerPreset, &CVeldoranDoc::OnSeismicSettings})
         (doc.*command)();
-    EXPECT_EQ(doc.m_anPointRowFlag[0][0], -1);
-    EXPECT_EQ(doc.m_anLineRowFlag[0][0], -1);
-    EXPECT_EQ(doc.m_anSurfaceRowFlag[0][0], -1);
-    EXPECT_EQ(doc.m_anMeshRowFlag[0][0], -1);
-    EXPECT_EQ(doc.m_anMeshRowFlag[2][0], -1);
-    EXPECT_EQ(doc.m_anFineMeshFlag[0], -1);
+    EXPECT_EQ(doc.pointLayers.m_anPointRowFlag[0][0], -1);
+    EXPECT_EQ(doc.lineLayers.m_anLineRowFlag[0][0], -1);
+    EXPECT_EQ(doc.surfaceLayers.m_anSurfaceRowFlag[0][0], -1);
+    EXPECT_EQ(doc.meshLayers.m_anMeshRowFlag[0][0], -1);
+    EXPECT_EQ(doc.meshLayers.m_anMeshRowFlag[2][0], -1);
+    EXPECT_EQ(doc.fineMeshLayers.m_anFineMeshFlag[0], -1);
     EXPECT_EQ(doc.geology.m_nGeologyLayer, -1);
     EXPECT_EQ(doc.geology.m_nLandClassLayer, -1);
     EXPECT_EQ(doc.seismic.m_bSeismicLayer, 1);

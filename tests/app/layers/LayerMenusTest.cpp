@@ -59,8 +59,8 @@ TEST_F(LayerDocument, SettingsCommandsFollowRulesAAndB)
     doc->position.m_nMapType = 1;
     doc->seismic.m_bSeismicLayer = 0;
     EXPECT_EQ(Update(*doc, 32771).checked, 0);
-    doc->m_anPointRowFlag[0][6] = 1;
-    doc->m_anMeshRowFlag[1][5] = 1;
+    doc->pointLayers.m_anPointRowFlag[0][6] = 1;
+    doc->meshLayers.m_anMeshRowFlag[1][5] = 1;
     doc->geology.m_nLandClassLayer = 1;
     EXPECT_EQ(Update(*doc, 32771).checked, 1);
     EXPECT_EQ(Update(*doc, 32774).checked, 1);
@@ -86,7 +86,7 @@ TEST_F(LayerDocument, TheOtherLayerCommandsUpdates)
     EXPECT_FALSE(Update(*doc, 32776).enabled);
     EXPECT_TRUE(Update(*doc, 32780).enabled);
     EXPECT_TRUE(Update(*doc, 32826).enabled);
-    doc->m_anSurfaceRowFlag[0][6] = 1;
+    doc->surfaceLayers.m_anSurfaceRowFlag[0][6] = 1;
     EXPECT_TRUE(Update(*doc, 32776).enabled);
 
     for (int type : {1, 2}) {
@@ -113,9 +113,9 @@ TEST_F(LayerDocument, TheOtherLayerCommandsUpdates)
     doc->seismic.m_anSeisSetting[2] = 1;
     EXPECT_EQ(Update(*doc, 32835).checked, 1);
     EXPECT_EQ(doc->seismic.m_bSeisProbabilistic, 1);
-    doc->m_anFineMeshFlag[7] = 1;
+    doc->fineMeshLayers.m_anFineMeshFlag[7] = 1;
     EXPECT_FALSE(Update(*doc, 32835).enabled);
-    doc->m_anFineMeshFlag[7] = 0;
+    doc->fineMeshLayers.m_anFineMeshFlag[7] = 0;
     doc->position.m_nMapType = 3;
     EXPECT_FALSE(Update(*doc, 32835).enabled);
     doc->seismic.m_bSeismicLayer = 0;

@@ -30,12 +30,12 @@ TEST_F(LayerDocument, AreaSelectionReplacesTheFlagsAndRedrawsOnlyWithALayerOn)
 TEST_F(LayerDocument, LegendFlagsInTheLegendsOrder)
 {
     // A family never set sends its marker as it is.
-    doc->m_anLineRowFlag[0][0] = 0;
-    doc->m_anLineRowFlag[1][2] = 1;
-    doc->m_anSurfaceRowFlag[2][0] = 1;
-    doc->m_anPointRowFlag[5][4] = 1;
-    doc->m_anLineRowFlag[6][1] = 1;
-    doc->m_anPointRowA[5][4] = 7;
+    doc->lineLayers.m_anLineRowFlag[0][0] = 0;
+    doc->lineLayers.m_anLineRowFlag[1][2] = 1;
+    doc->surfaceLayers.m_anSurfaceRowFlag[2][0] = 1;
+    doc->pointLayers.m_anPointRowFlag[5][4] = 1;
+    doc->lineLayers.m_anLineRowFlag[6][1] = 1;
+    doc->pointLayers.m_anPointRowA[5][4] = 7;
     doc->OnLayerLegend();
     std::string flags;
     for (int i = 0; i < 81; ++i)
@@ -64,23 +64,23 @@ TEST_F(LayerDocument, GeologyLegendKind)
 
 TEST_F(LayerDocument, CancelAllSwitchesOnlyWhatIsOn)
 {
-    doc->m_anPointRowFlag[2] = {1, 0, 1, 0, 0, 1, 0};
-    doc->m_anPointRowFlag[0][6] = 1;
-    doc->m_anSurfaceRowFlag[1] = {0, 1, 0, 0, 0, 1, 0};
-    doc->m_anSurfaceRowFlag[0][6] = 1;
-    doc->m_anMeshRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
-    doc->m_anFineMeshFlag = {1, 1, 0, 0, 0, 1, 1, 0, 0};
+    doc->pointLayers.m_anPointRowFlag[2] = {1, 0, 1, 0, 0, 1, 0};
+    doc->pointLayers.m_anPointRowFlag[0][6] = 1;
+    doc->surfaceLayers.m_anSurfaceRowFlag[1] = {0, 1, 0, 0, 0, 1, 0};
+    doc->surfaceLayers.m_anSurfaceRowFlag[0][6] = 1;
+    doc->meshLayers.m_anMeshRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
+    doc->fineMeshLayers.m_anFineMeshFlag = {1, 1, 0, 0, 0, 1, 1, 0, 0};
     doc->geology.m_nGeologyLayer = 1;
     doc->seismic.m_bSeismicLayer = 1;
     doc->layerChoice.m_nLayerPreset = 4;
     doc->OnCancelAllLayers();
-    EXPECT_EQ(doc->m_anPointRowFlag[2], (std::array<int, 7>{0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(doc->m_anPointRowFlag[0], (std::array<int, 7>{-1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(doc->m_anLineRowFlag[0][0], -1);
-    EXPECT_EQ(doc->m_anSurfaceRowFlag[1][1], 0);
-    EXPECT_EQ(doc->m_anMeshRowFlag[0][0], -1);
-    EXPECT_EQ(doc->m_anMeshRowFlag[2][0], 0);
-    EXPECT_EQ(doc->m_anFineMeshFlag, (std::array<int, 9>{0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[2], (std::array<int, 7>{0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[0], (std::array<int, 7>{-1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(doc->lineLayers.m_anLineRowFlag[0][0], -1);
+    EXPECT_EQ(doc->surfaceLayers.m_anSurfaceRowFlag[1][1], 0);
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[0][0], -1);
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[2][0], 0);
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag, (std::array<int, 9>{0, 0, 0, 0, 0, 0, 1, 0, 0}));
     EXPECT_EQ(doc->geology.m_nGeologyLayer, 0);
     EXPECT_EQ(doc->geology.m_nLandClassLayer, -1);
     EXPECT_EQ(doc->seismic.m_bSeismicLayer, 1);
@@ -96,9 +96,9 @@ TEST_F(LayerDocument, AnyLayerSelectedByLevel)
         void (*set)(CVeldoranDoc&);
         int level0, level1, level2;
     };
-    for (const Case& c : {Case{[](CVeldoranDoc& d) { d.m_anLineRowFlag[0][6] = 1; }, 1, 1, 1},
-                          Case{[](CVeldoranDoc& d) { d.m_anMeshRowFlag[1][5] = 1; }, 0, 1, 1},
-                          Case{[](CVeldoranDoc& d) { d.m_anFineMeshFlag[5] = 1; }, 0, 1, 1},
+    for (const Case& c : {Case{[](CVeldoranDoc& d) { d.lineLayers.m_anLineRowFlag[0][6] = 1; }, 1, 1, 1},
+                          Case{[](CVeldoranDoc& d) { d.meshLayers.m_anMeshRowFlag[1][5] = 1; }, 0, 1, 1},
+                          Case{[](CVeldoranDoc& d) { d.fineMeshLayers.m_anFineMeshFlag[5] = 1; }, 0, 1, 1},
                           Case{[](CVeldoranDoc& d) { d.geology.m_nLandClassLayer = 1; }, 0, 0, 1},
                           Case{[](CVeldoranDoc& d) { d.seismic.m_bSeismicLayer = 1; }, 0, 0, 0}}) {
         SetUp();

@@ -18,10 +18,10 @@ namespace {
 // land classification and the probabilistic seismic layer.
 void AllMeshLayersOn(CVeldoranDoc& doc)
 {
-    doc.m_anMeshRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
-    doc.m_anMeshRowFlag[1] = {0, 0, 0, 0, 0, 0, 0};
-    doc.m_anMeshRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
-    doc.m_anFineMeshFlag = {1, 0, 0, 0, 0, 1, 0, 0, 0};
+    doc.meshLayers.m_anMeshRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
+    doc.meshLayers.m_anMeshRowFlag[1] = {0, 0, 0, 0, 0, 0, 0};
+    doc.meshLayers.m_anMeshRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
+    doc.fineMeshLayers.m_anFineMeshFlag = {1, 0, 0, 0, 0, 1, 0, 0, 0};
     doc.geology.m_nGeologyLayer = 1;
     doc.geology.m_nLandClassLayer = 1;
     doc.seismic.m_bSeismicLayer = 1;
@@ -56,18 +56,18 @@ TEST_F(LayerDocument, NatureMeshAnswerSwitchesTheOtherMeshLayersOff)
         for (int r = 0; r < 5; ++r)
             settings += Bars({g == 0 && r == 0 ? 1 : 0, 0});
     EXPECT_EQ(texts[1], settings + "0|/TAVREL");
-    EXPECT_EQ(doc->m_anMeshRowFlag[1][2], 1);
-    EXPECT_EQ(doc->m_anMeshRowFlag[1][5], 1);
-    EXPECT_EQ(doc->m_anMeshRowFlag[0][5], 0);
-    EXPECT_EQ(doc->m_anNatureMeshValue[7], 12);
-    EXPECT_EQ(doc->m_astrMeshFile[9], "mf9");
-    EXPECT_EQ(doc->m_anMeshRowFlag[2][5], 0) << "the industry group's flag goes off";
-    EXPECT_EQ(doc->m_anMeshRowFlag[2][0], 1) << "its rows stay";
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[1][2], 1);
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[1][5], 1);
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[0][5], 0);
+    EXPECT_EQ(doc->meshLayers.m_anNatureMeshValue[7], 12);
+    EXPECT_EQ(doc->meshLayers.m_astrMeshFile[9], "mf9");
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[2][5], 0) << "the industry group's flag goes off";
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[2][0], 1) << "its rows stay";
     EXPECT_EQ(doc->geology.m_nGeologyLayer, 0);
     EXPECT_EQ(doc->geology.m_nLandClassLayer, -1) << "never set stays never set";
     EXPECT_EQ(doc->geology.m_nGeoTableState, -1);
-    EXPECT_EQ(doc->m_anFineMeshFlag[5], 0);
-    EXPECT_EQ(doc->m_anFineMeshFlag[0], 1);
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag[5], 0);
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag[0], 1);
     EXPECT_EQ(doc->seismic.m_bSeismicLayer, 0);
     EXPECT_EQ(doc->seismic.m_anSeisSetting[2], 0);
     EXPECT_EQ(doc->seismic.m_anSeisSetting[4], 0);
@@ -85,22 +85,22 @@ TEST_F(LayerDocument, IndustryMeshAnswerWithItsTable)
     for (int j = 0; j < 28; ++j)
         answer += vd::format("c%d#", j);
     Answer("OnDlgDmcSet", answer);
-    doc->m_astrIndustryTable[3 * 9 + 1] = "old";
+    doc->meshLayers.m_astrIndustryTable[3 * 9 + 1] = "old";
     doc->OnIndustryMeshSettings();
     const auto texts = Texts(Calls().at(0));
     ASSERT_EQ(texts.size(), 13u);
     EXPECT_EQ(texts[1], Bars({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + "0|/TAVREL");
     EXPECT_EQ(texts[12], std::string(19, '#') + "old#" + std::string(8, '#')) << "by column, 28 entries";
-    EXPECT_EQ(doc->m_anMeshRowFlag[2][3], 1);
-    EXPECT_EQ(doc->m_anIndustryMeshValue[4], 44);
-    EXPECT_EQ(doc->m_astrMeshName[12], "in12");
-    EXPECT_EQ(doc->m_astrIndustryTable[0], "c0");
-    EXPECT_EQ(doc->m_astrIndustryTable[3 * 9 + 1], "c19");
-    EXPECT_EQ(doc->m_astrIndustryTable[3 * 7 + 2], "c27");
-    EXPECT_EQ(doc->m_anMeshRowFlag[0][0], 0) << "nature rows go off";
-    EXPECT_EQ(doc->m_anMeshRowFlag[0][5], 0);
-    EXPECT_EQ(doc->m_anFineMeshFlag[0], 0);
-    EXPECT_EQ(doc->m_anFineMeshFlag[5], 0);
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[2][3], 1);
+    EXPECT_EQ(doc->meshLayers.m_anIndustryMeshValue[4], 44);
+    EXPECT_EQ(doc->meshLayers.m_astrMeshName[12], "in12");
+    EXPECT_EQ(doc->meshLayers.m_astrIndustryTable[0], "c0");
+    EXPECT_EQ(doc->meshLayers.m_astrIndustryTable[3 * 9 + 1], "c19");
+    EXPECT_EQ(doc->meshLayers.m_astrIndustryTable[3 * 7 + 2], "c27");
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[0][0], 0) << "nature rows go off";
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[0][5], 0);
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag[0], 0);
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag[5], 0);
     EXPECT_EQ(doc->geology.m_nGeologyLayer, 0);
     EXPECT_EQ(doc->geology.m_nLandClassLayer, 0);
     EXPECT_EQ(doc->seismic.m_bSeismicLayer, 0);
@@ -109,22 +109,22 @@ TEST_F(LayerDocument, IndustryMeshAnswerWithItsTable)
 TEST_F(LayerDocument, FineMeshAnswerKeepsItsRest)
 {
     AllMeshLayersOn(*doc);
-    doc->m_nFineMeshLead = 3;
-    doc->m_anFineMeshValue = {10, 0, 0, 2};
-    doc->m_astrFineMeshName = {"a", "b", "c", "d"};
-    doc->m_strFineMeshRest = "rest";
+    doc->fineMeshLayers.m_nFineMeshLead = 3;
+    doc->fineMeshLayers.m_anFineMeshValue = {10, 0, 0, 2};
+    doc->fineMeshLayers.m_astrFineMeshName = {"a", "b", "c", "d"};
+    doc->fineMeshLayers.m_strFineMeshRest = "rest";
     Answer("OnDlgFmeshSet", Bars({4, 0, 11, 1, 5, 0, 0, 0, 0}) + "w|x|y|z|01|10");
     doc->OnFineMeshSettings();
     EXPECT_EQ(Texts(Calls().at(0)),
               (std::vector<std::string>{"Z:\\app\\", Bars({3, 1, 10, 0, 0, 0, 0, 0, 2}), "a", "b", "c", "d", "rest"}));
-    EXPECT_EQ(doc->m_anFineMeshFlag[1], 1);
-    EXPECT_EQ(doc->m_anFineMeshFlag[5], 1);
-    EXPECT_EQ(doc->m_anFineMeshValue[0], 11);
-    EXPECT_EQ(doc->m_astrFineMeshName[3], "z");
-    EXPECT_EQ(doc->m_strFineMeshRest, "01|10");
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag[1], 1);
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag[5], 1);
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshValue[0], 11);
+    EXPECT_EQ(doc->fineMeshLayers.m_astrFineMeshName[3], "z");
+    EXPECT_EQ(doc->fineMeshLayers.m_strFineMeshRest, "01|10");
     EXPECT_EQ(doc->geology.m_nGeologyLayer, 0);
-    EXPECT_EQ(doc->m_anMeshRowFlag[0][6], 0);
-    EXPECT_EQ(doc->m_anMeshRowFlag[2][0], 0);
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[0][6], 0);
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[2][0], 0);
     EXPECT_EQ(doc->seismic.m_bSeismicLayer, 0);
 }
 
@@ -153,9 +153,9 @@ TEST_F(LayerDocument, GeologyAndLandClassificationExcludeEachOther)
         EXPECT_EQ(c.geology ? doc->geology.m_nGeologyLayer : doc->geology.m_nLandClassLayer, 1);
         EXPECT_EQ(c.geology ? doc->geology.m_nLandClassLayer : doc->geology.m_nGeologyLayer, 0);
         EXPECT_EQ(doc->geology.m_nGeoLegendKind, 1);
-        EXPECT_EQ(doc->m_anMeshRowFlag[0][0], 0);
-        EXPECT_EQ(doc->m_anMeshRowFlag[2][5], 0);
-        EXPECT_EQ(doc->m_anFineMeshFlag[0], 0);
+        EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[0][0], 0);
+        EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[2][5], 0);
+        EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag[0], 0);
         EXPECT_EQ(doc->seismic.m_bSeismicLayer, 0);
         EXPECT_EQ(redraws, 1);
     }

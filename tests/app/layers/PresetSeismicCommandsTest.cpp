@@ -32,13 +32,13 @@ std::string Repeat(const std::string& text, int n)
 
 TEST_F(LayerDocument, PresetStateStringsGoOutEntryMajor)
 {
-    doc->m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
-    doc->m_anPointRowFlag[3] = {0, 0, 1, 0, 0, 1, 0};
-    doc->m_anMeshRowFlag[1] = {0, 1, 0, 0, 0, 1, 0};
-    doc->m_anMeshRowFlag[2] = {0, 0, 0, 0, 0, 0, 0};
-    doc->m_anFineMeshFlag = {0, 1, 0, 0, 0, 1, 0, 1, 0};
-    doc->m_anFineMeshValue = {10, 11, 3, 0};
-    doc->m_strFineMeshRest = "R";
+    doc->pointLayers.m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
+    doc->pointLayers.m_anPointRowFlag[3] = {0, 0, 1, 0, 0, 1, 0};
+    doc->meshLayers.m_anMeshRowFlag[1] = {0, 1, 0, 0, 0, 1, 0};
+    doc->meshLayers.m_anMeshRowFlag[2] = {0, 0, 0, 0, 0, 0, 0};
+    doc->fineMeshLayers.m_anFineMeshFlag = {0, 1, 0, 0, 0, 1, 0, 1, 0};
+    doc->fineMeshLayers.m_anFineMeshValue = {10, 11, 3, 0};
+    doc->fineMeshLayers.m_strFineMeshRest = "R";
     doc->geology.m_nGeologyLayer = 1;
     doc->geology.m_nGeoLead = 2;
     doc->geology.m_nGeoOption = 3;
@@ -78,8 +78,9 @@ TEST_F(LayerDocument, PresetStateStringsGoOutEntryMajor)
 TEST_F(LayerDocument, PresetAnswerComesBackIntoTheFlags)
 {
     // Every family already has rows, so no file is read.
-    for (auto* flags : {&doc->m_anPointRowFlag[0][0], &doc->m_anLineRowFlag[0][0], &doc->m_anSurfaceRowFlag[0][0],
-                        &doc->m_anMeshRowFlag[0][0], &doc->m_anMeshRowFlag[2][0], &doc->m_anFineMeshFlag[0],
+    for (auto* flags : {&doc->pointLayers.m_anPointRowFlag[0][0], &doc->lineLayers.m_anLineRowFlag[0][0],
+                        &doc->surfaceLayers.m_anSurfaceRowFlag[0][0], &doc->meshLayers.m_anMeshRowFlag[0][0],
+                        &doc->meshLayers.m_anMeshRowFlag[2][0], &doc->fineMeshLayers.m_anFineMeshFlag[0],
                         &doc->geology.m_nGeologyLayer, &doc->geology.m_nLandClassLayer})
         *flags = 0;
     doc->seismic.m_bSeismicLayer = 1;
@@ -97,14 +98,14 @@ TEST_F(LayerDocument, PresetAnswerComesBackIntoTheFlags)
            point + "/" + line + "/" + surface + "/" + nature + "/" + fine + "/" + geology + "/" + industry + "#3");
     doc->OnLayerPreset();
     EXPECT_EQ(doc->layerChoice.m_nLayerPreset, 3);
-    EXPECT_EQ(doc->m_anPointRowFlag[1][0], 1);
-    EXPECT_EQ(doc->m_anPointRowFlag[1][5], 1);
-    EXPECT_EQ(doc->m_anPointRowFlag[0][6], 1);
-    EXPECT_EQ(doc->m_anLineRowFlag[2][5], 1);
-    EXPECT_EQ(doc->m_anLineRowFlag[0][6], 1);
-    EXPECT_EQ(doc->m_anSurfaceRowFlag[2][4], -1) << "\"9\" is -1";
-    EXPECT_EQ(doc->m_strFineMeshRest, "rest");
-    EXPECT_EQ(doc->m_anFineMeshValue, (std::array<int, 4>{11, -1, 10, 1}));
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[1][0], 1);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[1][5], 1);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[0][6], 1);
+    EXPECT_EQ(doc->lineLayers.m_anLineRowFlag[2][5], 1);
+    EXPECT_EQ(doc->lineLayers.m_anLineRowFlag[0][6], 1);
+    EXPECT_EQ(doc->surfaceLayers.m_anSurfaceRowFlag[2][4], -1) << "\"9\" is -1";
+    EXPECT_EQ(doc->fineMeshLayers.m_strFineMeshRest, "rest");
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshValue, (std::array<int, 4>{11, -1, 10, 1}));
     EXPECT_EQ(doc->geology.m_nGeologyLayer, -1);
     EXPECT_EQ(doc->geology.m_nLandClassLayer, 1);
     EXPECT_EQ(doc->geology.m_nGeoLead, 3);
@@ -118,7 +119,7 @@ TEST_F(LayerDocument, PresetAnswerComesBackIntoTheFlags)
     Answer("OnNationDataPreset",
            point + "/" + line + "/" + surface + "/" + nature + "/000000000/913x/" + industry + "#4");
     doc->OnLayerPreset();
-    EXPECT_EQ(doc->m_anFineMeshValue, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshValue, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(doc->layerChoice.m_nLayerPreset, 4);
     Answer("OnNationDataPreset", "0/0/0");
     doc->OnLayerPreset();
@@ -134,32 +135,32 @@ TEST_F(LayerDocument, PresetLoadsTheRowsOfFamiliesWithoutRows)
     WriteAppFile("DDMCFILE.DAT", {"T1_2=工業", "N1_2=8", "S3_17=a0", "S3_18=a1", "S3_27=b0", "S3_3A=c0", "S3_3B=c1",
                                   "S3_3C=c2", "S3_3D=c3", "S3_3E=c4", "S3_3F=c5", "S3_3G=c6", "S3_3H=c7", "S3_3I=c8"});
     WriteAppFile("DGEOFILE.DAT", {"F1_1=geology.dat", "F1_2=class", "F1_3=class.dat"});
-    doc->m_anMeshRowFlag[0][0] = 0;
+    doc->meshLayers.m_anMeshRowFlag[0][0] = 0;
     Answer("OnNationDataPreset", "100000" + Repeat("0", 30) + "100000/" + Repeat("0", 49) + "/" + Repeat("0", 21) +
                                      "/" + Repeat("0", 16) + "/000000000|r|0000/0000|t0|t1|t2|t3|t4/1000010#1");
     doc->OnLayerPreset();
-    EXPECT_EQ(doc->m_anPointRowFlag[0][0], 1);
-    EXPECT_EQ(doc->m_astrPointName[0], "駅");
-    EXPECT_EQ(doc->m_astrPointFile[0], "eki.dat");
-    EXPECT_EQ(doc->m_anPointRowA[0][0], 3);
-    EXPECT_EQ(doc->m_anPointRowB[0][0], 0) << "N and P only from the second tab";
-    EXPECT_EQ(doc->m_anPointRowC[1][2], 5);
-    EXPECT_EQ(doc->m_anPointRowB[1][2], 6);
-    EXPECT_EQ(doc->m_astrPointName[29], "last");
-    EXPECT_EQ(doc->m_anLineRowFlag[0][0], 0) << "a family without rows leaves the never-set state";
-    EXPECT_EQ(doc->m_astrLineName[0], "") << "a missing file leaves the rows empty";
-    EXPECT_EQ(doc->m_astrMeshName[11], "工業");
-    EXPECT_EQ(doc->m_anIndustryMeshValue[1], 8);
-    EXPECT_EQ(doc->m_astrIndustryTable[0], "a0");
-    EXPECT_EQ(doc->m_astrIndustryTable[3], "a1");
-    EXPECT_EQ(doc->m_astrIndustryTable[1], "b0");
-    EXPECT_EQ(doc->m_astrIndustryTable[2], "c0");
-    EXPECT_EQ(doc->m_astrIndustryTable[3 * 7 + 2], "c7");
-    EXPECT_EQ(doc->m_astrIndustryTable[3 * 9 + 2], "") << "the third column holds rows 0-7";
+    EXPECT_EQ(doc->pointLayers.m_anPointRowFlag[0][0], 1);
+    EXPECT_EQ(doc->pointLayers.m_astrPointName[0], "駅");
+    EXPECT_EQ(doc->pointLayers.m_astrPointFile[0], "eki.dat");
+    EXPECT_EQ(doc->pointLayers.m_anPointRowA[0][0], 3);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowB[0][0], 0) << "N and P only from the second tab";
+    EXPECT_EQ(doc->pointLayers.m_anPointRowC[1][2], 5);
+    EXPECT_EQ(doc->pointLayers.m_anPointRowB[1][2], 6);
+    EXPECT_EQ(doc->pointLayers.m_astrPointName[29], "last");
+    EXPECT_EQ(doc->lineLayers.m_anLineRowFlag[0][0], 0) << "a family without rows leaves the never-set state";
+    EXPECT_EQ(doc->lineLayers.m_astrLineName[0], "") << "a missing file leaves the rows empty";
+    EXPECT_EQ(doc->meshLayers.m_astrMeshName[11], "工業");
+    EXPECT_EQ(doc->meshLayers.m_anIndustryMeshValue[1], 8);
+    EXPECT_EQ(doc->meshLayers.m_astrIndustryTable[0], "a0");
+    EXPECT_EQ(doc->meshLayers.m_astrIndustryTable[3], "a1");
+    EXPECT_EQ(doc->meshLayers.m_astrIndustryTable[1], "b0");
+    EXPECT_EQ(doc->meshLayers.m_astrIndustryTable[2], "c0");
+    EXPECT_EQ(doc->meshLayers.m_astrIndustryTable[3 * 7 + 2], "c7");
+    EXPECT_EQ(doc->meshLayers.m_astrIndustryTable[3 * 9 + 2], "") << "the third column holds rows 0-7";
     EXPECT_EQ(doc->geology.m_astrGeoText[5], "geology.dat");
     EXPECT_EQ(doc->geology.m_strLandClassName, "class");
     EXPECT_EQ(doc->geology.m_strLandClassFile, "class.dat");
-    EXPECT_EQ(doc->m_anMeshRowFlag[2][5], 1);
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[2][5], 1);
 }
 
 TEST_F(LayerDocument, SeismicSettingsAnswerAndSwitchOffs)
@@ -167,8 +168,8 @@ TEST_F(LayerDocument, SeismicSettingsAnswerAndSwitchOffs)
     for (int i = 0; i < 10; ++i)
         doc->seismic.m_anSeisSetting[i] = static_cast<std::int16_t>(i + 1);
     doc->environment.m_strEditor = "ed";
-    doc->m_anMeshRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
-    doc->m_anFineMeshFlag = {1, 0, 0, 0, 0, 1, 1, 0, 0};
+    doc->meshLayers.m_anMeshRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
+    doc->fineMeshLayers.m_anFineMeshFlag = {1, 0, 0, 0, 0, 1, 1, 0, 0};
     doc->geology.m_nLandClassLayer = 1;
     doc->geology.m_nGeoLegendKind = 1;
     Answer("OnSeisFileSet", "1|0|1|3|1|5|2|7|8|9");
@@ -177,8 +178,8 @@ TEST_F(LayerDocument, SeismicSettingsAnswerAndSwitchOffs)
     EXPECT_EQ(doc->seismic.m_anSeisSetting, (std::array<std::int16_t, 10>{1, 0, 0, 3, 1, 5, 2, 7, 8, 9}))
         << "a scenario answer drops the probabilistic layer";
     EXPECT_EQ(doc->seismic.m_bSeismicLayer, 1);
-    EXPECT_EQ(doc->m_anMeshRowFlag[0], (std::array<int, 7>{0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(doc->m_anFineMeshFlag, (std::array<int, 9>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(doc->meshLayers.m_anMeshRowFlag[0], (std::array<int, 7>{0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(doc->fineMeshLayers.m_anFineMeshFlag, (std::array<int, 9>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(doc->geology.m_nLandClassLayer, 0);
     EXPECT_EQ(doc->geology.m_nGeoLegendKind, 2);
     EXPECT_EQ(redraws, 1);

@@ -60,7 +60,7 @@ TEST(ReadmeLayerSteps, EachNamedTabAndRowShowsItsLayer)
         d.check(1017);
         d.click(vd::IDOK);
     }));
-    EXPECT_EQ(s.doc->m_anLineRowFlag[0][1], 1);
+    EXPECT_EQ(s.doc->lineLayers.m_anLineRowFlag[0][1], 1);
 
     // 点データ, tab 1 (施設): row 1 公共施設 and row 4 空港台帳; tab 7 (点B), row 1: 市町村.
     ASSERT_TRUE(s.Call(32771, 254, [](vd::DialogDriver& d) {
@@ -75,9 +75,9 @@ TEST(ReadmeLayerSteps, EachNamedTabAndRowShowsItsLayer)
         d.check(1130);
         d.click(vd::IDOK);
     }));
-    EXPECT_EQ(s.doc->m_anPointRowFlag[0][0], 1);
-    EXPECT_EQ(s.doc->m_anPointRowFlag[4][3], 1);
-    EXPECT_EQ(s.doc->m_anPointRowFlag[2][0], 1);
+    EXPECT_EQ(s.doc->pointLayers.m_anPointRowFlag[0][0], 1);
+    EXPECT_EQ(s.doc->pointLayers.m_anPointRowFlag[4][3], 1);
+    EXPECT_EQ(s.doc->pointLayers.m_anPointRowFlag[2][0], 1);
 
     // 3次ﾒｯｼｭ [自然環境]: tab 2 流路延長, tab 3 沿岸海域; OK keeps only the theme of the tab shown.
     ASSERT_TRUE(s.Call(32774, 235, [](vd::DialogDriver& d) {

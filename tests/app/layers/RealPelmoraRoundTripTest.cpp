@@ -61,43 +61,57 @@ TEST(RealPelmoraRoundTrip, EachLayerCommandKeepsTheAnswerAndHandsItBack)
     ASSERT_TRUE(s.started);
     const CVeldoranDoc& doc = *s.doc;
     const Case cases[] = {
-        {32771, 254, 1103, 3, [](const CVeldoranDoc& d) {
-             std::vector<int> v{d.m_nPointLead};
-             for (const auto* rows : {&d.m_anPointRowA, &d.m_anPointRowB, &d.m_anPointRowC})
-                 for (const auto& t : *rows) Add(v, t);
-             for (const auto& t : d.m_anPointRowFlag) Add(v, t);
+        {32771, 254, 1103, 3,
+         [](const CVeldoranDoc& d) {
+             std::vector<int> v{d.pointLayers.m_nPointLead};
+             for (const auto* rows :
+                  {&d.pointLayers.m_anPointRowA, &d.pointLayers.m_anPointRowB, &d.pointLayers.m_anPointRowC})
+                 for (const auto& t : *rows)
+                     Add(v, t);
+             for (const auto& t : d.pointLayers.m_anPointRowFlag)
+                 Add(v, t);
              return v;
          }},
-        {32772, 232, 1516, 2, [](const CVeldoranDoc& d) {
-             std::vector<int> v{d.m_nLineLead};
-             for (const auto& t : d.m_anLineRowFlag) Add(v, t);
-             for (const auto& t : d.m_anLineRowValue) Add(v, t);
+        {32772, 232, 1516, 2,
+         [](const CVeldoranDoc& d) {
+             std::vector<int> v{d.lineLayers.m_nLineLead};
+             for (const auto& t : d.lineLayers.m_anLineRowFlag)
+                 Add(v, t);
+             for (const auto& t : d.lineLayers.m_anLineRowValue)
+                 Add(v, t);
              return v;
          }},
-        {32773, 135, 1030, 2, [](const CVeldoranDoc& d) {
-             std::vector<int> v{d.m_nSurfaceLead};
-             for (const auto& t : d.m_anSurfaceRowFlag) Add(v, t);
-             for (const auto* rows : {&d.m_anSurfaceRowA, &d.m_anSurfaceRowB, &d.m_anSurfaceRowC})
-                 for (const auto& t : *rows) Add(v, t);
+        {32773, 135, 1030, 2,
+         [](const CVeldoranDoc& d) {
+             std::vector<int> v{d.surfaceLayers.m_nSurfaceLead};
+             for (const auto& t : d.surfaceLayers.m_anSurfaceRowFlag)
+                 Add(v, t);
+             for (const auto* rows : {&d.surfaceLayers.m_anSurfaceRowA, &d.surfaceLayers.m_anSurfaceRowB,
+                                      &d.surfaceLayers.m_anSurfaceRowC})
+                 for (const auto& t : *rows)
+                     Add(v, t);
              return v;
          }},
-        {32774, 235, 1030, 2, [](const CVeldoranDoc& d) {
-             std::vector<int> v{d.m_nNatureMeshLead};
-             Add(v, d.m_anNatureMeshValue);
-             Add(v, d.m_anMeshRowFlag[0]);
-             Add(v, d.m_anMeshRowFlag[1]);
+        {32774, 235, 1030, 2,
+         [](const CVeldoranDoc& d) {
+             std::vector<int> v{d.meshLayers.m_nNatureMeshLead};
+             Add(v, d.meshLayers.m_anNatureMeshValue);
+             Add(v, d.meshLayers.m_anMeshRowFlag[0]);
+             Add(v, d.meshLayers.m_anMeshRowFlag[1]);
              return v;
          }},
-        {32775, 247, 1030, 1, [](const CVeldoranDoc& d) {
-             std::vector<int> v{d.m_nIndustryMeshLead};
-             Add(v, d.m_anIndustryMeshValue);
-             Add(v, d.m_anMeshRowFlag[2]);
+        {32775, 247, 1030, 1,
+         [](const CVeldoranDoc& d) {
+             std::vector<int> v{d.meshLayers.m_nIndustryMeshLead};
+             Add(v, d.meshLayers.m_anIndustryMeshValue);
+             Add(v, d.meshLayers.m_anMeshRowFlag[2]);
              return v;
          }},
-        {32781, 145, 1437, 2, [](const CVeldoranDoc& d) {
-             std::vector<int> v{d.m_nFineMeshLead};
-             Add(v, d.m_anFineMeshFlag);
-             Add(v, d.m_anFineMeshValue);
+        {32781, 145, 1437, 2,
+         [](const CVeldoranDoc& d) {
+             std::vector<int> v{d.fineMeshLayers.m_nFineMeshLead};
+             Add(v, d.fineMeshLayers.m_anFineMeshFlag);
+             Add(v, d.fineMeshLayers.m_anFineMeshValue);
              return v;
          }},
     };
@@ -122,20 +136,20 @@ TEST(RealPelmoraRoundTrip, FirstPointCallCancelledKeepsAFullResultAndTheTab)
 {
     RealShell s;
     ASSERT_TRUE(s.started);
-    ASSERT_EQ(s.doc->m_anPointRowFlag[0][0], -1) << "never set: the call sends \"-1/TAVREL\"";
+    ASSERT_EQ(s.doc->pointLayers.m_anPointRowFlag[0][0], -1) << "never set: the call sends \"-1/TAVREL\"";
     ASSERT_TRUE(s.Call(32771, 254, [](vd::DialogDriver& d) {
         d.selectTab(1103, 4);
         d.click(vd::IDCANCEL);
     }));
-    EXPECT_EQ(s.doc->m_nPointLead, 4) << "a first Cancel answers as OK";
-    for (const auto& tab : s.doc->m_anPointRowFlag)
+    EXPECT_EQ(s.doc->pointLayers.m_nPointLead, 4) << "a first Cancel answers as OK";
+    for (const auto& tab : s.doc->pointLayers.m_anPointRowFlag)
         for (int flag : tab)
             EXPECT_NE(flag, -1);
     ASSERT_TRUE(s.Call(32771, 254, [](vd::DialogDriver& d) {
         EXPECT_EQ(d.dialog().item<vd::TabCtrl>(1103)->GetCurSel(), 4);
         d.click(vd::IDCANCEL);
     }));
-    EXPECT_EQ(s.doc->m_nPointLead, 4);
+    EXPECT_EQ(s.doc->pointLayers.m_nPointLead, 4);
 }
 
 TEST(RealPelmoraRoundTrip, LineColourChangeRewritesTheFileAndComesBack)
@@ -145,11 +159,11 @@ TEST(RealPelmoraRoundTrip, LineColourChangeRewritesTheFileAndComesBack)
     RealShell s;
     ASSERT_TRUE(s.started);
     ASSERT_TRUE(s.Call(32772, 232, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); }));
-    for (const auto& tab : s.doc->m_anLineRowFlag)
+    for (const auto& tab : s.doc->lineLayers.m_anLineRowFlag)
         EXPECT_NE(tab[0], -1) << "the first Cancel returns the file's rows";
     const auto file = doctest::Home() / "DddMFile.dat";
     const std::string before = doctest::ReadBytes(file);
-    const auto values = s.doc->m_anLineRowValue;
+    const auto values = s.doc->lineLayers.m_anLineRowValue;
 
     ASSERT_TRUE(s.Call(32772, 232, [&](vd::DialogDriver& d) {
         d.selectTab(CDlgLineDataSet::kTabControl, 4);
@@ -157,7 +171,7 @@ TEST(RealPelmoraRoundTrip, LineColourChangeRewritesTheFileAndComesBack)
         d.selectCombo(kColour, combo.GetCurSel() == 21 ? 20 : 21);
         d.click(vd::IDOK);
     }));
-    EXPECT_NE(s.doc->m_anLineRowValue, values) << "the new colour is kept";
+    EXPECT_NE(s.doc->lineLayers.m_anLineRowValue, values) << "the new colour is kept";
     const std::string after = doctest::ReadBytes(file);
     EXPECT_FALSE(after.empty());
     EXPECT_NE(after, before) << "a changed colour rewrites DddMFile.dat";

@@ -57,56 +57,56 @@ protected:
             return ReadLayerFileRowsFrom(doc->folders.m_strAppDir + file, family);
         };
         const LayerFileRows points = rows("DddPFile.dat", LayerFileFamily::Point);
-        std::copy_n(points.names.begin(), 30, doc->m_astrPointName.begin());
-        std::copy_n(points.files.begin(), 30, doc->m_astrPointFile.begin());
+        std::copy_n(points.names.begin(), 30, doc->pointLayers.m_astrPointName.begin());
+        std::copy_n(points.files.begin(), 30, doc->pointLayers.m_astrPointFile.begin());
         for (int t = 0; t < 6; ++t) {
-            doc->m_anPointRowA[t] = points.value1[t];
-            doc->m_anPointRowB[t] = points.value2[t];
-            doc->m_anPointRowC[t] = points.value3[t];
+            doc->pointLayers.m_anPointRowA[t] = points.value1[t];
+            doc->pointLayers.m_anPointRowB[t] = points.value2[t];
+            doc->pointLayers.m_anPointRowC[t] = points.value3[t];
         }
         const LayerFileRows lines = rows("DddMFile.dat", LayerFileFamily::Line);
-        doc->m_astrLineName = lines.names;
-        doc->m_astrLineFile = lines.files;
+        doc->lineLayers.m_astrLineName = lines.names;
+        doc->lineLayers.m_astrLineFile = lines.files;
         for (int t = 0; t < 7; ++t)
-            doc->m_anLineRowValue[t] = lines.value1[t];
+            doc->lineLayers.m_anLineRowValue[t] = lines.value1[t];
         const LayerFileRows surfaces = rows("DDDSFILE.DAT", LayerFileFamily::Surface);
-        std::copy_n(surfaces.names.begin(), 15, doc->m_astrSurfaceName.begin());
-        std::copy_n(surfaces.files.begin(), 15, doc->m_astrSurfaceFile.begin());
+        std::copy_n(surfaces.names.begin(), 15, doc->surfaceLayers.m_astrSurfaceName.begin());
+        std::copy_n(surfaces.files.begin(), 15, doc->surfaceLayers.m_astrSurfaceFile.begin());
         for (int t = 0; t < 3; ++t) {
-            doc->m_anSurfaceRowA[t] = surfaces.value1[t];
-            doc->m_anSurfaceRowB[t] = surfaces.value2[t];
-            doc->m_anSurfaceRowC[t] = surfaces.value3[t];
+            doc->surfaceLayers.m_anSurfaceRowA[t] = surfaces.value1[t];
+            doc->surfaceLayers.m_anSurfaceRowB[t] = surfaces.value2[t];
+            doc->surfaceLayers.m_anSurfaceRowC[t] = surfaces.value3[t];
         }
         const LayerFileRows meshes = rows("DDMSFILE.DAT", LayerFileFamily::NatureMesh);
-        std::copy_n(meshes.names.begin(), 10, doc->m_astrMeshName.begin());
-        std::copy_n(meshes.files.begin(), 10, doc->m_astrMeshFile.begin());
+        std::copy_n(meshes.names.begin(), 10, doc->meshLayers.m_astrMeshName.begin());
+        std::copy_n(meshes.files.begin(), 10, doc->meshLayers.m_astrMeshFile.begin());
         for (int g = 0; g < 2; ++g)
-            std::copy_n(meshes.value1[g].begin(), 5, doc->m_anNatureMeshValue.begin() + 5 * g);
+            std::copy_n(meshes.value1[g].begin(), 5, doc->meshLayers.m_anNatureMeshValue.begin() + 5 * g);
         const LayerFileRows fine = rows("DDFTFILE.DAT", LayerFileFamily::FineMesh);
-        std::copy_n(fine.names.begin(), 4, doc->m_astrFineMeshName.begin());
+        std::copy_n(fine.names.begin(), 4, doc->fineMeshLayers.m_astrFineMeshName.begin());
     }
 
     // Every row the bundled sample data fills: rivers, watercourses and railways; public
     // facilities, towns and airports; administrative areas; river length and coastal waters.
     void SwitchSampleRowsOn()
     {
-        doc->m_anLineRowFlag[0] = {0, 1, 0, 0, 0, 1, 1};
-        doc->m_anLineRowFlag[2] = {0, 0, 0, 0, 1, 1, 0};
-        doc->m_anLineRowFlag[4] = {0, 0, 0, 0, 1, 1, 0};
-        doc->m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
-        doc->m_anPointRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
-        doc->m_anPointRowFlag[4] = {0, 0, 0, 1, 0, 1, 0};
-        doc->m_anSurfaceRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
-        doc->m_anMeshRowFlag[0] = {0, 0, 1, 0, 0, 1, 1};
-        doc->m_anMeshRowFlag[1] = {0, 1, 0, 0, 0, 1, 0};
+        doc->lineLayers.m_anLineRowFlag[0] = {0, 1, 0, 0, 0, 1, 1};
+        doc->lineLayers.m_anLineRowFlag[2] = {0, 0, 0, 0, 1, 1, 0};
+        doc->lineLayers.m_anLineRowFlag[4] = {0, 0, 0, 0, 1, 1, 0};
+        doc->pointLayers.m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
+        doc->pointLayers.m_anPointRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
+        doc->pointLayers.m_anPointRowFlag[4] = {0, 0, 0, 1, 0, 1, 0};
+        doc->surfaceLayers.m_anSurfaceRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
+        doc->meshLayers.m_anMeshRowFlag[0] = {0, 0, 1, 0, 0, 1, 1};
+        doc->meshLayers.m_anMeshRowFlag[1] = {0, 1, 0, 0, 0, 1, 0};
     }
 
     // The 1/10 mesh's lake row instead of the mesh groups, as the layer dialog leaves it.
     void SwitchFineMeshOn()
     {
-        doc->m_anMeshRowFlag[0] = {0, 0, 0, 0, 0, 0, 0};
-        doc->m_anMeshRowFlag[1] = {0, 0, 0, 0, 0, 0, 0};
-        doc->m_anFineMeshFlag = {0, 0, 0, 1, 0, 1, 0, 0, 0};
+        doc->meshLayers.m_anMeshRowFlag[0] = {0, 0, 0, 0, 0, 0, 0};
+        doc->meshLayers.m_anMeshRowFlag[1] = {0, 0, 0, 0, 0, 0, 0};
+        doc->fineMeshLayers.m_anFineMeshFlag = {0, 0, 0, 1, 0, 1, 0, 0, 0};
     }
 
     void ShowStartSheet(int mode)

@@ -22,7 +22,7 @@ TEST_F(MapView, TheFormatCommandIsEnabledWhileALayerIsOn)
         bool enabled;
     } cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}};
     for (const auto& c : cases) {
-        doc->m_anPointRowFlag[0][6] = c.point;
+        doc->pointLayers.m_anPointRowFlag[0][6] = c.point;
         doc->geology.m_nGeologyLayer = c.geology;
         vd::CmdUI ui(ID_FORMAT_FILE);
         ASSERT_TRUE(view->routeUpdate(ui));
@@ -32,10 +32,10 @@ TEST_F(MapView, TheFormatCommandIsEnabledWhileALayerIsOn)
 
 TEST_F(MapView, TheFormatCommandListsTheSwitchedOnRows)
 {
-    doc->m_anPointRowFlag[0][6] = 1;
-    doc->m_anPointRowFlag[0][1] = 1;
-    doc->m_anMeshRowFlag[2][4] = 1;
-    doc->m_anFineMeshFlag[3] = 1;
+    doc->pointLayers.m_anPointRowFlag[0][6] = 1;
+    doc->pointLayers.m_anPointRowFlag[0][1] = 1;
+    doc->meshLayers.m_anMeshRowFlag[2][4] = 1;
+    doc->fineMeshLayers.m_anFineMeshFlag[3] = 1;
     doc->geology.m_nGeologyLayer = 1;
     doc->geology.m_nLandClassLayer = 0;
     doc->geology.m_nGeoLead = 4;

@@ -59,10 +59,10 @@ protected:
 TEST_F(FineMeshDrawing, LandUseSubCellsInTheirClassColoursOnTheStartSheet)
 {
     const std::vector<vd::COLORREF> without = Draw();
-    doc->m_anFineMeshFlag = {1, 0, 0, 0, 0, 1, 0, 0, 0};
-    doc->m_anFineMeshValue[0] = 0;
-    doc->m_astrFineMeshName[0] = doc->folders.m_strAppDir + "KSJ\\(l03-09m_25.txt)";
-    doc->m_strFineMeshRest = "100000000000";
+    doc->fineMeshLayers.m_anFineMeshFlag = {1, 0, 0, 0, 0, 1, 0, 0, 0};
+    doc->fineMeshLayers.m_anFineMeshValue[0] = 0;
+    doc->fineMeshLayers.m_astrFineMeshName[0] = doc->folders.m_strAppDir + "KSJ\\(l03-09m_25.txt)";
+    doc->fineMeshLayers.m_strFineMeshRest = "100000000000";
     const std::vector<vd::COLORREF> with = Draw();
 
     constexpr int kLegendLeft = 650;

@@ -131,42 +131,45 @@ TEST_F(LayerDispatch, PlainTypesPassTheirArgumentsInOrder)
     doc->geology.m_strLandClassName = "cn";
     doc->geology.m_strLandClassFile = "cf";
     doc->geology.m_nGeologyLayer = 1;
-    doc->m_anMeshRowFlag[1][2] = 1; // KIND 3
+    doc->meshLayers.m_anMeshRowFlag[1][2] = 1; // KIND 3
     EXPECT_EQ(Plain(0, -1),
               (std::vector<std::string>{"OnD4GeologyMesh(5," + Frame() + ",2,2,2,10001,3,3000,800,4,600," + t + "," +
                                         area + "," + Mesh3() + ",[g5],[Z:\\app\\],[p0#p1])"}));
     doc->geology.m_nGeoLead = 2;
     EXPECT_EQ(Plain(10, -1), (std::vector<std::string>{"OnD4GeologyMesh(5," + Frame() + ",2,2,2,1,3,13020,800,4,600," +
                                                        t + "," + area + "," + Mesh3() + ",[cn/cf],[Z:\\app\\],[p2])"}));
-    doc->m_anMeshRowFlag[1][2] = 0;
+    doc->meshLayers.m_anMeshRowFlag[1][2] = 0;
 
-    doc->m_anFineMeshFlag = {1, 0, 1, 0, 0, 1, 0, 0, 0};
-    doc->m_anFineMeshValue = {7, 8, 9, 10};
-    doc->m_astrFineMeshName = {"m0", "m1", "m2", "m3"};
-    doc->m_strFineMeshRest = "rest";
+    doc->fineMeshLayers.m_anFineMeshFlag = {1, 0, 1, 0, 0, 1, 0, 0, 0};
+    doc->fineMeshLayers.m_anFineMeshValue = {7, 8, 9, 10};
+    doc->fineMeshLayers.m_astrFineMeshName = {"m0", "m1", "m2", "m3"};
+    doc->fineMeshLayers.m_strFineMeshRest = "rest";
     EXPECT_EQ(Plain(1, -1),
               (std::vector<std::string>{"OnDdPlnF10Mesh(5," + Frame() + ",2,2,2,10001,3,1000,800,7,600,0," + t + "," +
                                             area + "," + Mesh3() + ",[m0],[Z:\\app\\],[rest])",
                                         "OnDdPlnF10Mesh(5," + Frame() + ",2,2,2,10001,3,1020,800,9,600,0," + t + "," +
                                             area + "," + Mesh3() + ",[m2],[Z:\\app\\],[rest])"}));
 
-    doc->m_anSurfaceRowFlag[1][3] = 1;
-    doc->m_anSurfaceRowA[1][3] = 11, doc->m_anSurfaceRowB[1][3] = 12, doc->m_anSurfaceRowC[1][3] = 13;
-    doc->m_astrSurfaceName[8] = "sn", doc->m_astrSurfaceFile[8] = "sf";
+    doc->surfaceLayers.m_anSurfaceRowFlag[1][3] = 1;
+    doc->surfaceLayers.m_anSurfaceRowA[1][3] = 11, doc->surfaceLayers.m_anSurfaceRowB[1][3] = 12,
+    doc->surfaceLayers.m_anSurfaceRowC[1][3] = 13;
+    doc->surfaceLayers.m_astrSurfaceName[8] = "sn", doc->surfaceLayers.m_astrSurfaceFile[8] = "sf";
     EXPECT_EQ(Plain(2, 1),
               (std::vector<std::string>{"OnDdPlainLASurface(13,11," + Frame() + ",2,2,2,1,3,12,13,600," + t +
                                         ",[広域3/sn/" + Flags() + "]," + Mesh3() + ",[sf],[Z:\\app\\])"}));
-    doc->m_anSurfaceRowFlag[2][0] = 1;
-    doc->m_anSurfaceRowA[2][0] = 21, doc->m_anSurfaceRowB[2][0] = 22, doc->m_anSurfaceRowC[2][0] = 23;
-    doc->m_astrSurfaceName[10] = "wn", doc->m_astrSurfaceFile[10] = "wf";
+    doc->surfaceLayers.m_anSurfaceRowFlag[2][0] = 1;
+    doc->surfaceLayers.m_anSurfaceRowA[2][0] = 21, doc->surfaceLayers.m_anSurfaceRowB[2][0] = 22,
+    doc->surfaceLayers.m_anSurfaceRowC[2][0] = 23;
+    doc->surfaceLayers.m_astrSurfaceName[10] = "wn", doc->surfaceLayers.m_astrSurfaceFile[10] = "wf";
     EXPECT_EQ(Plain(3, -1),
               (std::vector<std::string>{"OnDdSrfcPlainWhole(0,21," + Frame() + ",2,2,2,1,3,22,23,600," + t +
                                         ",[広域3/wn],[5236/" + Flags() + "],[5236],[5236],[wf],[Z:\\app\\])"}));
 
     const std::string ppd = std::to_string(int(10000.0f / 100.0f * 0.00027777778f * 3600.0f));
-    doc->m_anLineRowFlag[0] = {1, 1, 0, 0, 1, 1, 1};
-    doc->m_anLineRowValue[0] = {30, 31, 32, 33, 34};
-    doc->m_astrLineName[1] = "river", doc->m_astrLineFile[0] = "road.dat", doc->m_astrLineFile[1] = "river.dat";
+    doc->lineLayers.m_anLineRowFlag[0] = {1, 1, 0, 0, 1, 1, 1};
+    doc->lineLayers.m_anLineRowValue[0] = {30, 31, 32, 33, 34};
+    doc->lineLayers.m_astrLineName[1] = "river", doc->lineLayers.m_astrLineFile[0] = "road.dat",
+    doc->lineLayers.m_astrLineFile[1] = "river.dat";
     EXPECT_EQ(Plain(4, -1), (std::vector<std::string>{"OnDdPlainRoad(30," + Frame() + ",2,2,2,1,3," + ppd + ",600," +
                                                       t + "," + area + "," + Mesh3() + ",[road.dat],[Z:\\app\\])"}));
     // Tab 0 draws its river rows 1-3 only: row 0 is the road, row 4 never drawn there.
@@ -174,30 +177,31 @@ TEST_F(LayerDispatch, PlainTypesPassTheirArgumentsInOrder)
               (std::vector<std::string>{"OnDdPlainRiver(31," + Frame() + ",2,2,2,1,3," + ppd + ",600," + t +
                                         ",[広域3/river/" + Flags() + "]," + Mesh3() + ",[river.dat],[Z:\\app\\])"}));
 
-    doc->m_anLineRowFlag[2][4] = 1, doc->m_anLineRowValue[2][4] = 23;
-    doc->m_anLineRowFlag[4][4] = 1, doc->m_anLineRowValue[4][4] = 123;
-    doc->m_astrLineName[14] = "rail", doc->m_astrLineFile[14] = "rail.dat";
+    doc->lineLayers.m_anLineRowFlag[2][4] = 1, doc->lineLayers.m_anLineRowValue[2][4] = 23;
+    doc->lineLayers.m_anLineRowFlag[4][4] = 1, doc->lineLayers.m_anLineRowValue[4][4] = 123;
+    doc->lineLayers.m_astrLineName[14] = "rail", doc->lineLayers.m_astrLineFile[14] = "rail.dat";
     EXPECT_EQ(Plain(6, 2), (std::vector<std::string>{"OnDdPlainWholeCountry(10203," + Frame() + ",2,2,2,1,3,4,2,600," +
                                                      t + ",[広域3/rail]," + Mesh3() + ",[rail.dat],[Z:\\app\\])"}));
     EXPECT_EQ(fakelayers::Head(Plain(6, 4).at(0)), "OnDdPlainWholeCountry(23," + Frame() + ",2,2,2,1,3,4,4,600," + t);
 
-    doc->m_anPointRowFlag[5][1] = 1;
-    doc->m_anPointRowA[5] = {0, 6, 0, 0, 4};
-    doc->m_anPointRowB[5][1] = 50, doc->m_anPointRowC[5][1] = 60;
-    doc->m_astrPointName[26] = "price", doc->m_astrPointFile[26] = "price.dat";
+    doc->pointLayers.m_anPointRowFlag[5][1] = 1;
+    doc->pointLayers.m_anPointRowA[5] = {0, 6, 0, 0, 4};
+    doc->pointLayers.m_anPointRowB[5][1] = 50, doc->pointLayers.m_anPointRowC[5][1] = 60;
+    doc->pointLayers.m_astrPointName[26] = "price", doc->pointLayers.m_astrPointFile[26] = "price.dat";
     EXPECT_EQ(Plain(7, 5),
               (std::vector<std::string>{"OnDdPlainPoint(10604," + Frame() + ",2,2,2,1,3,510,60,50,600," + t +
                                         ",[広域3/price/" + Flags() + "]," + Mesh3() + ",[price.dat],[Z:\\app\\])"}));
-    doc->m_anPointRowFlag[3][2] = 1;
-    doc->m_anPointRowA[3][2] = 3, doc->m_anPointRowB[3] = {70, 0, 72, 0, 0}, doc->m_anPointRowC[3][2] = 80;
+    doc->pointLayers.m_anPointRowFlag[3][2] = 1;
+    doc->pointLayers.m_anPointRowA[3][2] = 3, doc->pointLayers.m_anPointRowB[3] = {70, 0, 72, 0, 0},
+    doc->pointLayers.m_anPointRowC[3][2] = 80;
     EXPECT_EQ(fakelayers::Head(Plain(7, 3).at(0)), "OnDdPlainPoint(3," + Frame() + ",2,2,2,1,3,320,80,70,600," + t)
         << "tab 3 passes row 0's second value";
 
-    doc->m_anMeshRowFlag[2][0] = 1;
-    doc->m_anIndustryMeshValue[0] = 44;
-    doc->m_astrMeshFile[10] = "census.dat";
+    doc->meshLayers.m_anMeshRowFlag[2][0] = 1;
+    doc->meshLayers.m_anIndustryMeshValue[0] = 44;
+    doc->meshLayers.m_astrMeshFile[10] = "census.dat";
     for (int i = 0; i < 30; ++i)
-        doc->m_astrIndustryTable[i] = vd::format("c%d", i);
+        doc->meshLayers.m_astrIndustryTable[i] = vd::format("c%d", i);
     std::string census;
     for (int j = 0; j < 28; ++j)
         census += vd::format("c%d#", 3 * (j % 10) + j / 10);
@@ -215,10 +219,10 @@ TEST_F(LayerDispatch, PlainTypesPassTheirArgumentsInOrder)
 TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
 {
     const std::string zoom = "1.5,1.25";
-    doc->m_anFineMeshFlag = {0, 1, 0, 0, 0, 1, 0, 0, 0};
-    doc->m_anFineMeshValue[1] = 8;
-    doc->m_astrFineMeshName[1] = "m1";
-    doc->m_strFineMeshRest = "rest";
+    doc->fineMeshLayers.m_anFineMeshFlag = {0, 1, 0, 0, 0, 1, 0, 0, 0};
+    doc->fineMeshLayers.m_anFineMeshValue[1] = 8;
+    doc->fineMeshLayers.m_astrFineMeshName[1] = "m1";
+    doc->fineMeshLayers.m_strFineMeshRest = "rest";
     EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteFineMesh(); }),
               (std::vector<std::string>{"OnDdWhitePlnF10Mesh(0,0,1,2,0,2,10,800,8,600,10,30," + zoom +
                                         ",[],[5235],[9/F|],[m1],[Z:\\app\\],[rest])"}));
@@ -230,9 +234,9 @@ TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
               (std::vector<std::string>{"OnDdWhiteG4Mesh(0,0,0,2,0,2,10003,800,4,600,10,30," + zoom +
                                         ",[],[5235],[],[9/F|],[cn/cf],[Z:\\app\\],[p4])"}));
 
-    doc->m_anMeshRowFlag[0] = {0, 0, 1, 0, 0, 1, 1};
-    doc->m_anNatureMeshValue[2] = 12;
-    doc->m_astrMeshFile[2] = "mesh.dat";
+    doc->meshLayers.m_anMeshRowFlag[0] = {0, 0, 1, 0, 0, 1, 1};
+    doc->meshLayers.m_anNatureMeshValue[2] = 12;
+    doc->meshLayers.m_astrMeshFile[2] = "mesh.dat";
     std::string census;
     for (int j = 0; j < 28; ++j)
         census += "#";
@@ -240,42 +244,46 @@ TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
               (std::vector<std::string>{"OnDdWhiteMesh(0,999,1,2,0,2,20,800,12,600,10,30," + zoom + ",[],[5235],[" +
                                         census + "],[9=F|],[mesh.dat],[Z:\\app\\])"}));
 
-    doc->m_anSurfaceRowFlag[1][0] = 1;
-    doc->m_anSurfaceRowA[1][0] = 1, doc->m_anSurfaceRowB[1][0] = 2, doc->m_anSurfaceRowC[1][0] = 3;
-    doc->m_astrSurfaceName[5] = "sn", doc->m_astrSurfaceFile[5] = "sf";
+    doc->surfaceLayers.m_anSurfaceRowFlag[1][0] = 1;
+    doc->surfaceLayers.m_anSurfaceRowA[1][0] = 1, doc->surfaceLayers.m_anSurfaceRowB[1][0] = 2,
+    doc->surfaceLayers.m_anSurfaceRowC[1][0] = 3;
+    doc->surfaceLayers.m_astrSurfaceName[5] = "sn", doc->surfaceLayers.m_astrSurfaceFile[5] = "sf";
     EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteSurface(1); }),
               (std::vector<std::string>{"OnDdSurfaceWhite(10,1,30,10,9,5235,0,0,0,0,3,2,600,0,0," + zoom +
                                         ",[F|],[5235],[sn],[9],[sf],[Z:\\app\\])"}));
-    doc->m_anSurfaceRowFlag[2][4] = 1;
-    doc->m_anSurfaceRowA[2][4] = 4, doc->m_anSurfaceRowB[2][4] = 5, doc->m_anSurfaceRowC[2][4] = 6;
-    doc->m_astrSurfaceName[14] = "wn", doc->m_astrSurfaceFile[14] = "wf";
+    doc->surfaceLayers.m_anSurfaceRowFlag[2][4] = 1;
+    doc->surfaceLayers.m_anSurfaceRowA[2][4] = 4, doc->surfaceLayers.m_anSurfaceRowB[2][4] = 5,
+    doc->surfaceLayers.m_anSurfaceRowC[2][4] = 6;
+    doc->surfaceLayers.m_astrSurfaceName[14] = "wn", doc->surfaceLayers.m_astrSurfaceFile[14] = "wf";
     EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteSurface(2); }),
               (std::vector<std::string>{"OnDdSurfaceWhole(4,9,4,0,0,0,0,2,0,6,5,600,10,30," + zoom +
                                         ",[F|],[5235],[wn],[9],[wf],[Z:\\app\\])"}));
 
-    doc->m_anLineRowFlag[0] = {1, 0, 1, 0, 1, 1, 1};
-    doc->m_anLineRowValue[0] = {30, 31, 32, 33, 34};
-    doc->m_astrLineFile[0] = "road.dat", doc->m_astrLineName[2] = "rn", doc->m_astrLineFile[2] = "rf";
+    doc->lineLayers.m_anLineRowFlag[0] = {1, 0, 1, 0, 1, 1, 1};
+    doc->lineLayers.m_anLineRowValue[0] = {30, 31, 32, 33, 34};
+    doc->lineLayers.m_astrLineFile[0] = "road.dat", doc->lineLayers.m_astrLineName[2] = "rn",
+    doc->lineLayers.m_astrLineFile[2] = "rf";
     EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteLines(0, 0); }),
               (std::vector<std::string>{"OnDdRoadWhite(30,30,10,9,5235,0,0,2,0,0,0,600,0,0," + zoom +
                                         ",[F|],[5235],[],[9],[road.dat],[Z:\\app\\])"}));
     EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteLines(1, 0); }),
               (std::vector<std::string>{"OnDdRiverWhite(32,30,10,9,5235,0,0,0,0,0,0,600,0,0," + zoom +
                                         ",[F|],[5235],[rn],[9],[rf],[Z:\\app\\])"}));
-    doc->m_anLineRowFlag[2][4] = 1, doc->m_anLineRowValue[2][4] = 23;
-    doc->m_astrLineName[14] = "rail", doc->m_astrLineFile[14] = "rail.dat";
+    doc->lineLayers.m_anLineRowFlag[2][4] = 1, doc->lineLayers.m_anLineRowValue[2][4] = 23;
+    doc->lineLayers.m_astrLineName[14] = "rail", doc->lineLayers.m_astrLineFile[14] = "rail.dat";
     EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhiteLines(2, 2); }),
               (std::vector<std::string>{"OnDDLWholeCountryWhite(203,9,2,0,0,0,0,2,0,0,0,4,600,10,30," + zoom +
                                         ",[],[5235],[rail],[9],[rail.dat],[Z:\\app\\])"}));
 
-    doc->m_anPointRowFlag[1][4] = 1;
-    doc->m_anPointRowA[1][4] = 7, doc->m_anPointRowB[1][4] = 8, doc->m_anPointRowC[1][4] = 9;
-    doc->m_astrPointName[9] = "pn", doc->m_astrPointFile[9] = "pf";
+    doc->pointLayers.m_anPointRowFlag[1][4] = 1;
+    doc->pointLayers.m_anPointRowA[1][4] = 7, doc->pointLayers.m_anPointRowB[1][4] = 8,
+    doc->pointLayers.m_anPointRowC[1][4] = 9;
+    doc->pointLayers.m_astrPointName[9] = "pn", doc->pointLayers.m_astrPointFile[9] = "pf";
     EXPECT_EQ(White([](CMapRenderer& r) { r.DrawWhitePoints(1); }),
               (std::vector<std::string>{"OnDdPointWhite(7,0,1,2,0,3,140,9,8,600,10,30," + zoom +
                                         ",[],[5235],[pn],[9=F|],[pf],[Z:\\app\\])"}));
-    doc->m_anPointRowFlag[3][2] = 1;
-    doc->m_anPointRowB[3] = {70, 0, 72, 0, 0};
+    doc->pointLayers.m_anPointRowFlag[3][2] = 1;
+    doc->pointLayers.m_anPointRowB[3] = {70, 0, 72, 0, 0};
     EXPECT_EQ(fakelayers::Head(White([](CMapRenderer& r) { r.DrawWhitePoints(3); }).at(0)),
               "OnDdPointWhite(0,0,1,2,0,2,320,0,72,600,10,30," + zoom)
         << "the row's own second value";
@@ -288,7 +296,7 @@ TEST_F(LayerDispatch, WhiteDispatchersPassTheirArgumentsInOrder)
 
 TEST_F(LayerDispatch, WhiteBlockBySheetCount)
 {
-    doc->m_anPointRowFlag[0][0] = 1;
+    doc->pointLayers.m_anPointRowFlag[0][0] = 1;
     drawFrame.m_astrBlockMeshCode[1] = "5135";
     drawFrame.m_astrBlockMeshCode[12] = "5337";
     struct Case {
@@ -304,7 +312,7 @@ TEST_F(LayerDispatch, WhiteBlockBySheetCount)
         EXPECT_NE(calls[0].find(c.expected), std::string::npos) << calls[0];
     }
     doc->position.m_nMapFrame = 2, doc->position.m_nMapMode = 49;
-    doc->m_anLineRowFlag[0][0] = 1;
+    doc->lineLayers.m_anLineRowFlag[0][0] = 1;
     EXPECT_EQ(fakelayers::Head(White([](CMapRenderer& r) { r.DrawWhiteLines(0, 0); }).at(0)),
               "OnDdRoadWhite(0,30,10,49,0,0,0,2,0,0,0,600,0,0,1.5,1.25")
         << "no block: mesh number 0";
@@ -318,18 +326,18 @@ TEST_F(LayerDispatch, LandLayerSwitchesReadTheFlags)
         std::function<void(CVeldoranDoc&)> set;
     };
     const Case cases[] = {
-        {L::FineMesh, [](CVeldoranDoc& d) { d.m_anFineMeshFlag[5] = 1; }},
+        {L::FineMesh, [](CVeldoranDoc& d) { d.fineMeshLayers.m_anFineMeshFlag[5] = 1; }},
         {L::GeologyFirst, [](CVeldoranDoc& d) { d.geology.m_nGeologyLayer = 1; }},
         {L::GeologySecond, [](CVeldoranDoc& d) { d.geology.m_nLandClassLayer = 1; }},
-        {L::Mesh0, [](CVeldoranDoc& d) { d.m_anMeshRowFlag[0][5] = 1; }},
-        {L::Mesh0Second, [](CVeldoranDoc& d) { d.m_anMeshRowFlag[0][1] = 1; }},
-        {L::Mesh2, [](CVeldoranDoc& d) { d.m_anMeshRowFlag[2][5] = 1; }},
+        {L::Mesh0, [](CVeldoranDoc& d) { d.meshLayers.m_anMeshRowFlag[0][5] = 1; }},
+        {L::Mesh0Second, [](CVeldoranDoc& d) { d.meshLayers.m_anMeshRowFlag[0][1] = 1; }},
+        {L::Mesh2, [](CVeldoranDoc& d) { d.meshLayers.m_anMeshRowFlag[2][5] = 1; }},
         {L::Seismic, [](CVeldoranDoc& d) { d.seismic.m_bSeismicLayer = 1; }},
-        {L::Surface1, [](CVeldoranDoc& d) { d.m_anSurfaceRowFlag[1][5] = 1; }},
-        {L::Lines0, [](CVeldoranDoc& d) { d.m_anLineRowFlag[0][5] = 1; }},
-        {L::Roads0, [](CVeldoranDoc& d) { d.m_anLineRowFlag[0][0] = 1; }},
-        {L::Lines6, [](CVeldoranDoc& d) { d.m_anLineRowFlag[6][5] = 1; }},
-        {L::Points4, [](CVeldoranDoc& d) { d.m_anPointRowFlag[4][5] = 1; }},
+        {L::Surface1, [](CVeldoranDoc& d) { d.surfaceLayers.m_anSurfaceRowFlag[1][5] = 1; }},
+        {L::Lines0, [](CVeldoranDoc& d) { d.lineLayers.m_anLineRowFlag[0][5] = 1; }},
+        {L::Roads0, [](CVeldoranDoc& d) { d.lineLayers.m_anLineRowFlag[0][0] = 1; }},
+        {L::Lines6, [](CVeldoranDoc& d) { d.lineLayers.m_anLineRowFlag[6][5] = 1; }},
+        {L::Points4, [](CVeldoranDoc& d) { d.pointLayers.m_anPointRowFlag[4][5] = 1; }},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -341,8 +349,8 @@ TEST_F(LayerDispatch, LandLayerSwitchesReadTheFlags)
 
 TEST_F(LayerDispatch, WhiteLayerListCallsItsDispatcher)
 {
-    doc->m_anLineRowFlag[0] = {1, 1, 0, 0, 0, 1, 1};
-    doc->m_anPointRowFlag[2][0] = 1;
+    doc->lineLayers.m_anLineRowFlag[0] = {1, 1, 0, 0, 0, 1, 1};
+    doc->pointLayers.m_anPointRowFlag[2][0] = 1;
     const auto first = [](const std::vector<std::string>& calls) {
         return calls.empty() ? std::string() : calls[0].substr(0, calls[0].find('('));
     };
@@ -376,32 +384,32 @@ TEST_F(LayerDispatch, WhiteSheetMapDrawsTheShownLayersInOrder)
         return names();
     };
     const auto allOff = [&] {
-        doc->m_anFineMeshFlag.fill(0);
+        doc->fineMeshLayers.m_anFineMeshFlag.fill(0);
         doc->geology.m_nGeologyLayer = doc->geology.m_nLandClassLayer = 0;
-        for (auto& tab : doc->m_anMeshRowFlag)
+        for (auto& tab : doc->meshLayers.m_anMeshRowFlag)
             tab.fill(0);
         doc->seismic.m_bSeismicLayer = 0;
-        for (auto& tab : doc->m_anSurfaceRowFlag)
+        for (auto& tab : doc->surfaceLayers.m_anSurfaceRowFlag)
             tab.fill(0);
-        for (auto& tab : doc->m_anLineRowFlag)
+        for (auto& tab : doc->lineLayers.m_anLineRowFlag)
             tab.fill(0);
-        for (auto& tab : doc->m_anPointRowFlag)
+        for (auto& tab : doc->pointLayers.m_anPointRowFlag)
             tab.fill(0);
     };
     // One row and the tab switched on in each family, the last tab of a family before its first.
     allOff();
-    doc->m_anFineMeshFlag[0] = doc->m_anFineMeshFlag[5] = 1;
+    doc->fineMeshLayers.m_anFineMeshFlag[0] = doc->fineMeshLayers.m_anFineMeshFlag[5] = 1;
     doc->geology.m_nGeologyLayer = 1;
-    doc->m_anMeshRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
-    doc->m_anMeshRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
+    doc->meshLayers.m_anMeshRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
+    doc->meshLayers.m_anMeshRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
     doc->seismic.m_bSeismicLayer = 1;
     doc->seismic.m_anSeisSetting[2] = 1;
-    doc->m_anSurfaceRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
-    doc->m_anSurfaceRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
-    doc->m_anLineRowFlag[3] = {1, 0, 0, 0, 0, 1, 0};
-    doc->m_anLineRowFlag[0] = {1, 1, 0, 0, 0, 1, 0};
-    doc->m_anPointRowFlag[5] = {1, 0, 0, 0, 0, 1, 0};
-    doc->m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
+    doc->surfaceLayers.m_anSurfaceRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
+    doc->surfaceLayers.m_anSurfaceRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
+    doc->lineLayers.m_anLineRowFlag[3] = {1, 0, 0, 0, 0, 1, 0};
+    doc->lineLayers.m_anLineRowFlag[0] = {1, 1, 0, 0, 0, 1, 0};
+    doc->pointLayers.m_anPointRowFlag[5] = {1, 0, 0, 0, 0, 1, 0};
+    doc->pointLayers.m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
     EXPECT_EQ(draw(2, 9), (std::vector<std::string>{"OnDdWhitePlnF10Mesh", "OnDdWhiteG4Mesh", "OnDdWhiteMesh",
                                                     "OnDdWhiteMesh", "OnSeisWhiteMesh", "OnDdSurfaceWhite",
                                                     "OnDdSurfaceWhole", "OnDdRoadWhite", "OnDdRiverWhite",
@@ -419,20 +427,31 @@ TEST_F(LayerDispatch, WhiteSheetMapDrawsTheShownLayersInOrder)
     };
     const Case cases[] = {
         {"a surface marks the layer result only",
-         [](CVeldoranDoc& d) { d.m_anSurfaceRowFlag[1] = {1, 0, 0, 0, 0, 1, 0}; }, 1, -1, {"OnDdSurfaceWhite"}},
+         [](CVeldoranDoc& d) { d.surfaceLayers.m_anSurfaceRowFlag[1] = {1, 0, 0, 0, 0, 1, 0}; },
+         1,
+         -1,
+         {"OnDdSurfaceWhite"}},
         {"lines and points mark nothing",
          [](CVeldoranDoc& d) {
-             d.m_anLineRowFlag[3] = {1, 0, 0, 0, 0, 1, 0};
-             d.m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
+             d.lineLayers.m_anLineRowFlag[3] = {1, 0, 0, 0, 0, 1, 0};
+             d.pointLayers.m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
          },
-         -1, -1, {"OnDDLWholeCountryWhite", "OnDdPointWhite"}},
-        {"the road row alone draws nothing", [](CVeldoranDoc& d) { d.m_anLineRowFlag[0][0] = 1; }, -1, -1, {}},
+         -1,
+         -1,
+         {"OnDDLWholeCountryWhite", "OnDdPointWhite"}},
+        {"the road row alone draws nothing",
+         [](CVeldoranDoc& d) { d.lineLayers.m_anLineRowFlag[0][0] = 1; },
+         -1,
+         -1,
+         {}},
         {"the seismic layer marks both",
          [](CVeldoranDoc& d) {
              d.seismic.m_bSeismicLayer = 1;
              d.seismic.m_anSeisSetting[2] = 1;
          },
-         1, 1, {"OnSeisWhiteMesh"}},
+         1,
+         1,
+         {"OnSeisWhiteMesh"}},
     };
     for (const Case& c : cases) {
         allOff();
@@ -443,7 +462,7 @@ TEST_F(LayerDispatch, WhiteSheetMapDrawsTheShownLayersInOrder)
         EXPECT_EQ(white->meshDrawn, c.mesh) << c.what;
     }
 
-    doc->m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
+    doc->pointLayers.m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 0};
     for (const auto& [frame, mode] : {std::pair{2, 49}, std::pair{3, 49}}) {
         EXPECT_TRUE(draw(frame, mode).empty()) << frame << " " << mode;
         ASSERT_TRUE(white.has_value());
@@ -457,9 +476,9 @@ TEST_F(LayerDispatch, WhiteSheetMapDrawsTheShownLayersInOrder)
 TEST_F(LayerDispatch, OverviewGroupsInOrder)
 {
     doc->geology.m_nLandClassLayer = 1;
-    doc->m_anLineRowFlag[0] = {1, 1, 0, 0, 0, 1, 0};
-    doc->m_anLineRowFlag[3] = {1, 0, 0, 0, 0, 1, 0};
-    doc->m_anPointRowFlag[1] = {1, 0, 0, 0, 0, 1, 0};
+    doc->lineLayers.m_anLineRowFlag[0] = {1, 1, 0, 0, 0, 1, 0};
+    doc->lineLayers.m_anLineRowFlag[3] = {1, 0, 0, 0, 0, 1, 0};
+    doc->pointLayers.m_anPointRowFlag[1] = {1, 0, 0, 0, 0, 1, 0};
     vd::RecordingDc dc;
     RenderReport report;
     OverviewDrawer overview(DocumentRenderContext(dc, *doc, drawFrame, 800, 600, report), *doc);
@@ -476,7 +495,7 @@ TEST_F(LayerDispatch, OverviewGroupsInOrder)
                                                "OnDdPlainWholeCountry", "OnDdPlainPoint"}));
 
     doc->geology.m_nLandClassLayer = 0;
-    doc->m_anLineRowFlag[0][5] = doc->m_anLineRowFlag[3][5] = 0;
+    doc->lineLayers.m_anLineRowFlag[0][5] = doc->lineLayers.m_anLineRowFlag[3][5] = 0;
     EXPECT_EQ(overview.DrawLayers(1), -1);
 }
 

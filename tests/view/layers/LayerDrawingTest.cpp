@@ -32,10 +32,10 @@ TEST_F(LayerDrawing, SheetMapShowsItsPointLayer)
     doc->FindSheetByName(doc->position.m_strMapName, doc->folders.m_strSheetIndexFile);
     doc->position.m_nMapType = 1;
     doc->position.m_nMapFrame = 1;
-    doc->m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
-    doc->m_anPointRowA[0][0] = 5;
-    doc->m_astrPointName[0] = "駅";
-    doc->m_astrPointFile[0] = "eki.dat";
+    doc->pointLayers.m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
+    doc->pointLayers.m_anPointRowA[0][0] = 5;
+    doc->pointLayers.m_astrPointName[0] = "駅";
+    doc->pointLayers.m_astrPointFile[0] = "eki.dat";
     fakelayers::Log().clear();
     doc->repaint.m_nMapDisplayMode = 5;
     Repaint();
@@ -56,9 +56,9 @@ TEST_F(LayerDrawing, WholeCountryOverviewShowsItsPointLayer)
     doc->position.m_nPrefectureSel = 4;
     doc->position.m_nPrefecture = 25; // 京都府's region, its layers over the whole country
     doc->environment.m_nPrfMpData = 1;
-    doc->m_anPointRowFlag[2] = {0, 1, 0, 0, 0, 1, 0};
-    doc->m_anPointRowFlag[0][6] = 1;
-    doc->m_anPointRowA[2][1] = 9;
+    doc->pointLayers.m_anPointRowFlag[2] = {0, 1, 0, 0, 0, 1, 0};
+    doc->pointLayers.m_anPointRowFlag[0][6] = 1;
+    doc->pointLayers.m_anPointRowA[2][1] = 9;
     fakelayers::Log().clear();
     doc->repaint.m_nMapDisplayMode = 5;
     Repaint();

@@ -34,29 +34,29 @@ protected:
     {
         const LayerFileRows points =
             ReadLayerFileRowsFrom(doc->folders.m_strAppDir + "DddPFile.dat", LayerFileFamily::Point);
-        std::copy_n(points.names.begin(), 30, doc->m_astrPointName.begin());
-        std::copy_n(points.files.begin(), 30, doc->m_astrPointFile.begin());
+        std::copy_n(points.names.begin(), 30, doc->pointLayers.m_astrPointName.begin());
+        std::copy_n(points.files.begin(), 30, doc->pointLayers.m_astrPointFile.begin());
         for (int t = 0; t < 6; ++t) {
-            doc->m_anPointRowA[t] = points.value1[t];
-            doc->m_anPointRowB[t] = points.value2[t];
-            doc->m_anPointRowC[t] = points.value3[t];
+            doc->pointLayers.m_anPointRowA[t] = points.value1[t];
+            doc->pointLayers.m_anPointRowB[t] = points.value2[t];
+            doc->pointLayers.m_anPointRowC[t] = points.value3[t];
         }
         const LayerFileRows lines =
             ReadLayerFileRowsFrom(doc->folders.m_strAppDir + "DddMFile.dat", LayerFileFamily::Line);
-        doc->m_astrLineName = lines.names;
-        doc->m_astrLineFile = lines.files;
+        doc->lineLayers.m_astrLineName = lines.names;
+        doc->lineLayers.m_astrLineFile = lines.files;
         for (int t = 0; t < 7; ++t)
-            doc->m_anLineRowValue[t] = lines.value1[t];
+            doc->lineLayers.m_anLineRowValue[t] = lines.value1[t];
     }
 
     // Rivers (line tab 1 row 2), public facilities (point tab 1 row 1), towns (tab 3 row 1) and
     // airports (tab 5 row 4).
     void SwitchSampleRowsOn()
     {
-        doc->m_anLineRowFlag[0] = {0, 1, 0, 0, 0, 1, 1};
-        doc->m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
-        doc->m_anPointRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
-        doc->m_anPointRowFlag[4] = {0, 0, 0, 1, 0, 1, 0};
+        doc->lineLayers.m_anLineRowFlag[0] = {0, 1, 0, 0, 0, 1, 1};
+        doc->pointLayers.m_anPointRowFlag[0] = {1, 0, 0, 0, 0, 1, 1};
+        doc->pointLayers.m_anPointRowFlag[2] = {1, 0, 0, 0, 0, 1, 0};
+        doc->pointLayers.m_anPointRowFlag[4] = {0, 0, 0, 1, 0, 1, 0};
     }
 
     void ShowStartSheet()
