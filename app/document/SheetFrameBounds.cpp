@@ -1,10 +1,11 @@
-// The frame texts of the map drawn: the current sheet, the block around its origin sheet, or the
-// bounds given in arc-seconds.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/SheetFrameBounds.h"
+
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 
-void CVeldoranDoc::SetFrameBounds(SheetDrawState& draw, int north, int west, int south, int east) const
+void SetFrameBounds(const MapPosition& position, SheetDrawState& draw, int north, int west, int south, int east)
 {
     switch (position.m_nMapFrame) {
     case 1:

@@ -71,18 +71,8 @@ public:
     // without a frame).
     void UpdateAllViews();
 
-    // The current DIB and the hill-shaded sheet (VeldoranDocDib.cpp, VeldoranDocRelief.cpp).
-    // The drawing forms write the DIB, the relief header and the relief file into `draw`.
-    int LoadDib(SheetDrawState& draw, const std::string& path, int paletteMode) const;
-    void InitDibData(SheetDrawState& draw, int paletteMode) const;
-    int MakeReliefBitmap(SheetDrawState& draw, const std::string& name, float scale, float metresPerSecondEw) const;
-
-    // Registered points and place names (userdata/): the point data file, place-name kinds and
-    // filters, and where a record falls on the map.
-    // Reads `path` (the caller names the data file in mode 6) and writes the record list into `draw`.
-    int LoadVisibleRecords(SheetDrawState& draw, const std::string& path, const std::string& west,
-                           const std::string& south, const std::string& east, const std::string& north,
-                           int mode) const;
+    // Registered points (app/registration/): a record's entry, the point data file; and the
+    // place-name search.
     std::string GetRecordWithFile(int index) const;
     void SetEntryFromRecord(const std::string& record);
     // The point data file the writers use (app/registration/PointDataFileWrites.h): the guide
@@ -91,11 +81,6 @@ public:
     // The place-name and public-facility search (app/placenames/PlaceNameSearchCommand.h) and the
     // sheet of the searched prefecture or municipality looked up.
     void RetrievePlaceNames();
-    // The drawing forms write the record placed last into `draw`.
-    int ProjectRecordToSheet(SheetDrawState& draw, const std::string& record, int offsetX, int offsetY, int westSeconds,
-                             int southSeconds, int index) const;
-    int ProjectRecordToRegion(SheetDrawState& draw, const std::string& record, int offsetX, int index,
-                              float ratio) const;
 
     // The layer commands (VeldoranDocLayer*.cpp, VeldoranDocSeismic.cpp).
     void OnPointDataSettings();
@@ -116,7 +101,6 @@ public:
     void OnBoundaryConversion();
     void OnSeismicSettings();
     void OnSeismicFileSummary();
-    std::string GetSeismicMapTitle() const;
     // 1 when a point, line or surface layer is on (level 0), or a mesh layer (1), or geology or
     // land classification (2 and above).
     int IsAnyLayerSelected(int level) const;
@@ -127,8 +111,6 @@ public:
     void ExcludeForFineMesh();
     void ExcludeForGeology(bool geologyOn);
     void SwitchSeismicOff();
-    // Sets the frame texts from the current sheet, the block around it or the bounds given.
-    void SetFrameBounds(SheetDrawState& draw, int north, int west, int south, int east) const;
 
     // The map type and the document commands of the File, View and Mapping menus
     // (DocumentCommandMap.cpp and the files it names).

@@ -1,5 +1,7 @@
 #include "app/layers/SeismicMapTitle.h"
 
+#include "app/document/AppFolders.h"
+#include "app/layers/SeismicSelection.h"
 #include "platform/fs/TextReader.h"
 
 std::string SeismicEntryName(const std::vector<std::string>& lines, int entry)
@@ -28,6 +30,14 @@ std::string SeismicMapTitle(const std::string& appDir, int kind, int entry, int 
     if (kind == 1 && quantity >= 0 && quantity < 3)
         title += std::string(" ") + kQuantity[quantity];
     return title;
+}
+
+std::string GetSeismicMapTitle(const AppFolders& folders, const SeismicSelection& seismic)
+{
+    const int kind = seismic.m_anSeisSetting[0];
+    return SeismicMapTitle(folders.m_strAppDir, kind,
+                           kind != 0 ? seismic.m_anSeisSetting[5] : seismic.m_anSeisSetting[3],
+                           seismic.m_anSeisSetting[6]);
 }
 
 bool SeismicListHasEntries(const std::string& appDir, int kind)

@@ -1,5 +1,5 @@
-// The seismic hazard layer: its settings dialog in Halvette, the summary of the chosen data file
-// and the map title.
+// The seismic hazard layer: its settings dialog in Halvette and the summary of the chosen data
+// file.
 #include "app/layers/LayerAnswer.h"
 #include "app/layers/LayerFlags.h"
 #include "app/libraries/MissingPart.h"
@@ -68,12 +68,4 @@ void CVeldoranDoc::OnSeismicFileSummary()
         return;
     const int kind = seismic.m_anSeisSetting[0];
     summary(kind, kind != 0 ? seismic.m_anSeisSetting[5] : seismic.m_anSeisSetting[3], folders.m_strAppDir);
-}
-
-std::string CVeldoranDoc::GetSeismicMapTitle() const
-{
-    const int kind = seismic.m_anSeisSetting[0];
-    return SeismicMapTitle(folders.m_strAppDir, kind,
-                           kind != 0 ? seismic.m_anSeisSetting[5] : seismic.m_anSeisSetting[3],
-                           seismic.m_anSeisSetting[6]);
 }

@@ -16,7 +16,7 @@
 #include "view/common/RenderContext.h"
 #include "view/overview/Overview.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +70,8 @@ int main(int argc, char** argv)
     if (!((kind == "overview" && argc == 3) || (kind == "mesh" && argc == 4)))
         return usage();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    // No window is shown: the picture needs the toolkit's fonts and images, not its widgets.
+    QGuiApplication app(argc, argv);
     // As the program: a picture without text starts no fontconfig at exit.
     vd::ui::FontConfigurationEnd fontsEnd;
     // The built libraries sit in bin/ beside this program's bench/ folder.

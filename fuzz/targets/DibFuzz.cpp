@@ -1,7 +1,9 @@
-// DIB/BMP pictures: the bytes become a .bmp file that the document loads as its current DIB (with
-// each palette mode) and as a page picture, and a packed DIB in memory; what loads is painted
+// DIB/BMP pictures: the bytes become a .bmp file that is loaded as the draw frame's current DIB
+// (with each palette mode) and as a page picture, and a packed DIB in memory; what loads is painted
 // into a small picture, as is, stretched and through a relief sheet's shading.
+#include "app/document/DibLoad.h"
 #include "app/document/EntryPicture.h"
+#include "app/document/ReliefBitmap.h"
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "graphics/DibFunctions.h"
@@ -32,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = vd::fuzz::writeApplicationFile("Fuzz/picture.bmp", data, size);
 
     for (const int paletteMode : {0, 1, 2}) {
-        if (doc.LoadDib(drawFrame, path, paletteMode) == 1)
+        if (LoadDib(doc.colours, drawFrame, path, paletteMode) == 1)
             paint(drawFrame.m_hDib, &drawFrame.m_pDibPalette);
     }
     LoadBmpPicture(doc.entry, path);
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A relief sheet is a greyscale bitmap of the figures folder; the shaded copy is read back.
     const std::string figures = doc.folders.m_strMapFigureDir;
     doc.folders.m_strMapFigureDir = vd::fuzz::applicationFolderWin() + "Fuzz\\";
-    if (doc.MakeReliefBitmap(drawFrame, "picture", 1.f, 25.f) == 1)
+    if (MakeReliefBitmap(doc.folders, doc.colours, drawFrame, "picture", 1.f, 25.f) == 1)
         paint(ReadDibFile(doc.folders.m_strMapFigureDir + "relief.bmp"), nullptr);
     doc.folders.m_strMapFigureDir = figures;
     return 0;

@@ -6,6 +6,7 @@
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/placenames/PlaceNameKinds.h"
 #include "app/registration/RecordList.h"
+#include "app/registration/VisibleRecords.h"
 #include "contracts/dovanne.h"
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzLibraries.h"
@@ -30,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vd::fuzz::writeApplicationFile("Fuzz/NpSymbol.dat", data, size);
 
     doc.registered.m_strDataFile = dataFile;
-    doc.LoadVisibleRecords(drawFrame, dataFile, "130.0000", "30.0000", "145.0000", "45.0000", 6);
-    doc.LoadVisibleRecords(drawFrame, dataFile, "000.0000", "00.0000", "999.9999", "99.9999", 3);
+    LoadVisibleRecords(doc.spec, drawFrame, dataFile, "130.0000", "30.0000", "145.0000", "45.0000", 6);
+    LoadVisibleRecords(doc.spec, drawFrame, dataFile, "000.0000", "00.0000", "999.9999", "99.9999", 3);
     LoadRecordList(doc.registered, dataFile, "first");
     LoadRecordList(doc.registered, dataFile, "next");
     for (int i = 0; i < 8 && doc.registered.m_astrPointRecord[i] != kListEnd; ++i) {

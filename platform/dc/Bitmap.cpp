@@ -6,6 +6,8 @@
 #include "platform/fs/LittleEndian.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,14 +18,27 @@ namespace {
 // One row of 32-bit pixels as a DIB row of 24 or 32 bits (blue, green, red[, 0]).
 void packRow(const std::uint32_t* row, int width, int bitCount, std::uint8_t* out)
 {
-    const int step = bitCount / 8;
-    for (int x = 0; x < width; ++x, out += step) {
+    if (bitCount == 32) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = row[x] & 0x00FFFFFFu;
+            std::memcpy(out + 4 * x, &p, 4);
+        }
+        return;
+    }
+    // Four pixels in three words (the file's byte order is little-endian, as is the host's).
+    static_assert(std::endian::native == std::endian::little);
+    int x = 0;
+    for (; x + 4 <= width; x += 4, out += 12) {
+        const std::uint32_t a = row[x] & 0x00FFFFFFu, b = row[x + 1] & 0x00FFFFFFu;
+        const std::uint32_t c = row[x + 2] & 0x00FFFFFFu, d = row[x + 3] & 0x00FFFFFFu;
+        const std::uint32_t words[3] = {a | (b << 24), (b >> 8) | (c << 16), (c >> 16) | (d << 8)};
+        std::memcpy(out, words, sizeof words);
+    }
+    for (; x < width; ++x, out += 3) {
         const std::uint32_t p = row[x];
         out[0] = std::uint8_t(p);
         out[1] = std::uint8_t(p >> 8);
         out[2] = std::uint8_t(p >> 16);
-        if (step == 4)
-            out[3] = 0;
     }
 }
 
@@ -48,13 +63,11 @@ void Bitmap::Impl::endPainting()
     }
 }
 
-raster::Surface Bitmap::Impl::surface()
+raster::Surface Bitmap::Impl::freshSurface()
 {
-    // Asked once per drawing call. bits() makes the pixels the image's own (a copy while shared)
-    // and changes the image's key each time, so the last answer holds while the key is the one
-    // it left and nothing shares the image.
-    if (surface_.pixels && image.cacheKey() == surfaceKey_ && image.isDetached())
-        return surface_;
+    // bits() makes the pixels the image's own (a copy while shared) and changes the image's key
+    // each time, so the last answer holds while the key is the one it left and nothing shares
+    // the image.
     raster::Surface s;
     if (image.isNull())
         return s;

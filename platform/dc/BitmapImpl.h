@@ -20,9 +20,16 @@ struct Bitmap::Impl {
     ~Impl();
     QPainter& beginPainting();
     void endPainting();
-    raster::Surface surface();
+    // Asked once per drawing call, so the answer that still holds is given here without a call.
+    raster::Surface surface()
+    {
+        if (surface_.pixels && image.cacheKey() == surfaceKey_ && image.isDetached())
+            return surface_;
+        return freshSurface();
+    }
 
 private:
+    raster::Surface freshSurface();
     // The last answer of surface() and the image's key just after it.
     raster::Surface surface_;
     qint64 surfaceKey_ = 0;

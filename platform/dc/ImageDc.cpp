@@ -463,9 +463,17 @@ bool ImageDc::textOut(const Target& t, const DrawOp& op)
 void ImageDc::fillSolid(const Rect& r, COLORREF colour)
 {
     const raster::Surface s = d_->bitmap.impl()->surface();
-    if (s.pixels)
-        raster::fillRect(s, intersect(toDevice(r), deviceClip(Rect{0, 0, s.width, s.height})),
-                         raster::toPixel(resolve(colour)), R2_COPYPEN);
+    if (!s.pixels)
+        return;
+    // Clipped in place (the fill keeps to the surface itself): one cell of a map at a time.
+    Rect d = toDevice(r);
+    if (state_.clipped) {
+        d.left = std::max(d.left, state_.clip.left);
+        d.top = std::max(d.top, state_.clip.top);
+        d.right = std::min(d.right, state_.clip.right);
+        d.bottom = std::min(d.bottom, state_.clip.bottom);
+    }
+    raster::fillRect(s, d, raster::toPixel(resolve(colour)), R2_COPYPEN);
 }
 
 bool ImageDc::execute(const DrawOp& op)

@@ -220,10 +220,20 @@ void fillSpan(const Surface& s, int y, int x0, int x1, std::uint32_t colour, int
 
 void fillRect(const Surface& s, const Rect& r, std::uint32_t colour, int rop)
 {
+    // Clipped once for every row: maps fill hundreds of thousands of cells a pixel or two wide.
     const int top = std::max(r.top, 0);
     const int bottom = std::min(r.bottom, s.height);
+    const int left = std::max(r.left, 0);
+    const int right = std::min(r.right, s.width);
+    if (top >= bottom || left >= right)
+        return;
+    if (rop == R2_COPYPEN) {
+        for (int y = top; y < bottom; ++y)
+            setPixels(s.row(y) + left, std::size_t(right - left), colour);
+        return;
+    }
     for (int y = top; y < bottom; ++y)
-        fillSpan(s, y, r.left, r.right, colour, rop);
+        fillSpan(s, y, left, right, colour, rop);
 }
 
 void fillPolygons(const Surface& s, const Rect& clipIn, const std::vector<Point>& points,

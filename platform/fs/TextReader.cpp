@@ -12,12 +12,14 @@ constexpr char kEndOfText = 0x1A;
 bool TextReader::open(std::string_view winPath)
 {
     atEndMark_ = false;
+    markFree_ = false;
     return source_.open(winPath);
 }
 
 bool TextReader::seek(std::uint64_t offset)
 {
     atEndMark_ = false;
+    markFree_ = false;
     return source_.seek(offset);
 }
 
@@ -26,8 +28,11 @@ bool TextReader::readRawLine(std::string& cp932)
     cp932.clear();
     bool any = false;
     while (!atEndMark_) {
-        if (source_.buffered().empty() && !source_.refill())
-            break;
+        if (source_.buffered().empty()) {
+            markFree_ = false; // the buffer is read into anew
+            if (!source_.refill())
+                break;
+        }
         std::string_view chunk = source_.buffered();
         const void* newline = std::memchr(chunk.data(), '\n', chunk.size());
         // The end mark matters only before this line's end: the rest of the buffer is not
@@ -62,18 +67,20 @@ bool TextReader::readRawLine(std::string& cp932)
 
 bool TextReader::readRawLine(std::string_view& cp932)
 {
-    if (!atEndMark_) {
-        const std::string_view chunk = source_.buffered();
+    if (const std::string_view chunk = source_.buffered(); !atEndMark_ && !chunk.empty()) {
+        if (!markFree_) {
+            const void* mark = std::memchr(chunk.data(), kEndOfText, chunk.size());
+            markFreeEnd_ = mark ? static_cast<const char*>(mark) : chunk.data() + chunk.size();
+            markFree_ = true;
+        }
         const void* newline = std::memchr(chunk.data(), '\n', chunk.size());
-        if (newline) {
+        if (newline && static_cast<const char*>(newline) < markFreeEnd_) {
             std::size_t length = static_cast<std::size_t>(static_cast<const char*>(newline) - chunk.data());
-            if (!std::memchr(chunk.data(), kEndOfText, length)) {
-                source_.consume(length + 1);
-                if (length > 0 && chunk[length - 1] == '\r')
-                    --length;
-                cp932 = chunk.substr(0, length);
-                return true;
-            }
+            source_.consume(length + 1);
+            if (length > 0 && chunk[length - 1] == '\r')
+                --length;
+            cp932 = chunk.substr(0, length);
+            return true;
         }
     }
     if (!readRawLine(spanning_))

@@ -39,6 +39,10 @@ private:
     FileSource source_;
     bool atEndMark_ = false;
     std::string spanning_; // a line the buffer did not hold whole
+    // Where the buffered bytes are first an end mark (or end), found once per filling of the
+    // buffer instead of once per line; markFree_ is false when the buffer changed since.
+    bool markFree_ = false;
+    const char* markFreeEnd_ = nullptr;
 };
 
 // Every line of a text file in UTF-8, or as its raw CP932 bytes; nullopt when the file cannot be

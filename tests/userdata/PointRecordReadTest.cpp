@@ -3,6 +3,7 @@
 #include "UserDataTestSupport.h"
 
 #include "app/registration/RecordList.h"
+#include "app/registration/VisibleRecords.h"
 #include "platform/text/Format.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ protected:
     int LoadFrame(int mode, const std::string& path = "")
     {
         // Mode 6 reads the data file, as the sheet map's points do.
-        return doc->LoadVisibleRecords(drawFrame, mode == 6 ? doc->registered.m_strDataFile : path, "139.0000",
-                                       "35.0000", "140.0000", "36.0000", mode);
+        return LoadVisibleRecords(doc->spec, drawFrame, mode == 6 ? doc->registered.m_strDataFile : path, "139.0000",
+                                  "35.0000", "140.0000", "36.0000", mode);
     }
     SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
@@ -101,7 +102,7 @@ TEST_F(PointRecordRead, DrawingFormReadsTheGivenFileIntoTheGivenState)
     const std::string kanaLatitude = "仮名 35.3ｱ 139.3000 島";
     const Fixture common = WriteFixture("SOURCE/common.dat", Cp932Lines({kTokyo, kTooSouth, kanaLatitude}));
     SheetDrawState draw;
-    EXPECT_EQ(doc->LoadVisibleRecords(draw, common.winPath, "139.0000", "35.0000", "140.0000", "36.0000", 6), 3);
+    EXPECT_EQ(LoadVisibleRecords(doc->spec, draw, common.winPath, "139.0000", "35.0000", "140.0000", "36.0000", 6), 3);
     EXPECT_EQ(Listed(draw.m_astrPointRecord), (std::vector<std::string>{kTokyo, kanaLatitude}));
     EXPECT_EQ(doc->registered.m_strDataFile, dataFile);
     EXPECT_EQ(drawFrame.m_astrPointRecord[0], "stale");

@@ -2,6 +2,7 @@
 // filter and the thinning of long lists.
 #include "UserDataTestSupport.h"
 
+#include "app/registration/RecordPlacement.h"
 #include "userdata/PointThinning.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,11 @@ protected:
     void Place(const std::string& record, int offsetX, int offsetY, int west = kWest, int south = kSouth,
                int index = 0)
     {
-        value = doc->ProjectRecordToSheet(drawFrame, record, offsetX, offsetY, west, south, index);
+        value = ProjectRecordToSheet(doc->position, doc->spec, drawFrame, record, offsetX, offsetY, west, south, index);
+    }
+    int PlaceOnRegion(const std::string& record, float ratio)
+    {
+        return ProjectRecordToRegion(doc->position, doc->spec, doc->latitudeRatios, drawFrame, record, 40, 0, ratio);
     }
     SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
@@ -236,7 +241,7 @@ TEST_F(RecordPlacement, RegionalOverview)
     drawFrame.m_fMapScale = 1000 / 3.1f;
     doc->position.m_nMapPjctn = 1;
     drawFrame.m_nPointLevel = 0;
-    value = doc->ProjectRecordToRegion(drawFrame, "点 35.0000 139.3000 x", 40, 0, 1.25f);
+    value = PlaceOnRegion("点 35.0000 139.3000 x", 1.25f);
     EXPECT_EQ(value, 1);
     EXPECT_EQ(drawFrame.m_nPointX, 151);
     EXPECT_EQ(drawFrame.m_nPointY, 372);
@@ -244,17 +249,17 @@ TEST_F(RecordPlacement, RegionalOverview)
     // Projection 0: the ratio of the latitude's whole degree in the document's table.
     doc->position.m_nMapPjctn = 0;
     doc->latitudeRatios.m_afLatitudeRatio[35] = 1.25f;
-    doc->ProjectRecordToRegion(drawFrame, "点 35.0000 139.3000 x", 40, 0, 9.0f);
+    PlaceOnRegion("点 35.0000 139.3000 x", 9.0f);
     EXPECT_EQ(drawFrame.m_nPointX, 151);
 
     // North of the reference latitude: y below 1, hidden.
-    value = doc->ProjectRecordToRegion(drawFrame, "点 47.3000 139.3000 x", 40, 0, 1.25f);
+    value = PlaceOnRegion("点 47.3000 139.3000 x", 1.25f);
     EXPECT_EQ(drawFrame.m_nPointX, -1);
     EXPECT_EQ(value, -1);
 
     // A zero scale places nothing instead of dividing by it.
     drawFrame.m_fMapScale = 0;
-    doc->ProjectRecordToRegion(drawFrame, "点 35.0000 139.3000 x", 40, 0, 1.25f);
+    PlaceOnRegion("点 35.0000 139.3000 x", 1.25f);
     EXPECT_EQ(drawFrame.m_nPointX, -1);
 }
 

@@ -1,5 +1,6 @@
 #include "ViewTestSupport.h"
 
+#include "app/document/DibLoad.h"
 #include "app/document/DibPalette.h"
 #include "app/document/EntryPicture.h"
 #include "graphics/DibFunctions.h"
@@ -99,20 +100,20 @@ TEST(DibPalette, LoadDibReadsTheFileAndBuildsItsPalette)
     sheet.SetIndex(5, 5, 9);
     ASSERT_TRUE(sheet.WriteFile((Home() / "MAPFGRS" / "5339.bmp").string()));
 
-    EXPECT_EQ(doc->LoadDib(drawFrame, doc->folders.m_strMapFigureDir + "5339.bmp", 1), 1);
+    EXPECT_EQ(LoadDib(doc->colours, drawFrame, doc->folders.m_strMapFigureDir + "5339.bmp", 1), 1);
     EXPECT_EQ(drawFrame.m_nDibWidth, 320);
     EXPECT_EQ(drawFrame.m_nDibHeight, 320);
     EXPECT_EQ(drawFrame.m_hDib.GetIndex(5, 5), 9);
     EXPECT_EQ(drawFrame.m_pDibPalette.Entries()[9].peRed, 7) << "banded in mode 1";
 
-    EXPECT_EQ(doc->LoadDib(drawFrame, doc->folders.m_strMapFigureDir + "none.bmp", 1), -1);
+    EXPECT_EQ(LoadDib(doc->colours, drawFrame, doc->folders.m_strMapFigureDir + "none.bmp", 1), -1);
     EXPECT_EQ(drawFrame.m_nDibWidth, 320) << "the current DIB stays";
     EXPECT_FALSE(drawFrame.m_hDib.IsNull());
 
     // A damaged header: the file opens, but nothing is read from it.
     WriteBytes(Home() / "MAPFGRS" / "bad.bmp", std::string("BM") + std::string(12, '\0') +
                                                    std::string("\x28\0\0\0\xff\xff\xff\x7f", 8));
-    EXPECT_EQ(doc->LoadDib(drawFrame, doc->folders.m_strMapFigureDir + "bad.bmp", 0), 1);
+    EXPECT_EQ(LoadDib(doc->colours, drawFrame, doc->folders.m_strMapFigureDir + "bad.bmp", 0), 1);
     EXPECT_TRUE(drawFrame.m_hDib.IsNull());
     EXPECT_TRUE(drawFrame.m_pDibPalette.IsNull());
 }

@@ -1,5 +1,6 @@
 #include "ViewTestSupport.h"
 
+#include "app/document/ReliefBitmap.h"
 #include "graphics/HillShading.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST(HillShading, MakeReliefBitmapWritesTheShadedSheet)
     const std::string file = SheetFile(source);
     WriteBytes(Home() / "MAPFGRS" / "5339.bmp", file);
     doc->colours.m_strReliefStyle = "地図帳(高度帯)";
-    ASSERT_EQ(doc->MakeReliefBitmap(drawFrame, "5339", 1.5f, 25.2795f), 1);
+    ASSERT_EQ(MakeReliefBitmap(doc->folders, doc->colours, drawFrame, "5339", 1.5f, 25.2795f), 1);
     EXPECT_EQ(drawFrame.m_strReliefFile, doc->folders.m_strMapFigureDir + "relief.bmp");
     const std::string written = ReadBytes(Home() / "MAPFGRS" / "relief.bmp");
     ASSERT_EQ(written.size(), file.size());
@@ -177,7 +178,7 @@ TEST(HillShading, AMissingOrDamagedSheetMakesNothing)
 {
     auto doc = viewtest::MakeDocument();
     SheetDrawState drawFrame;
-    EXPECT_EQ(doc->MakeReliefBitmap(drawFrame, "5339", 1.5f, 25.0f), -1);
+    EXPECT_EQ(MakeReliefBitmap(doc->folders, doc->colours, drawFrame, "5339", 1.5f, 25.0f), -1);
     EXPECT_EQ(drawFrame.m_strReliefFile, doc->folders.m_strMapFigureDir + "relief.bmp");
     std::string file = SheetFile(SyntheticSheet());
     WriteBytes(Home() / "MAPFGRS" / "short.bmp", file.substr(0, 5000));
@@ -186,7 +187,7 @@ TEST(HillShading, AMissingOrDamagedSheetMakesNothing)
     WriteBytes(Home() / "MAPFGRS" / "wide.bmp", wide);
     WriteBytes(Home() / "MAPFGRS" / "text.bmp", std::string(file.size(), 'x'));
     for (const char* name : {"short", "wide", "text"})
-        EXPECT_EQ(doc->MakeReliefBitmap(drawFrame, name, 1.5f, 25.0f), -1) << name;
+        EXPECT_EQ(MakeReliefBitmap(doc->folders, doc->colours, drawFrame, name, 1.5f, 25.0f), -1) << name;
     EXPECT_FALSE(fs::exists(Home() / "MAPFGRS" / "relief.bmp"));
 }
 

@@ -5,10 +5,10 @@
 
 #include "app/document/AppFolders.h"
 #include "app/document/ColourScheme.h"
+#include "app/document/CurrentEntry.h"
 #include "app/document/FileKind.h"
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
-#include "app/document/VeldoranDoc.h"
 #include "app/routes/RouteState.h"
 #include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/SheetGrid.h"

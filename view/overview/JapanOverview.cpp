@@ -1,7 +1,14 @@
 // The Japan map of map mode 5 when no 1:200,000 sheet is shown: the whole country, or the region of
 // one prefecture drawn sheet by sheet with its coast, relief, borders, name, lakes, layers, site
 // names, registered points and scale bar.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/document/ColourScheme.h"
+#include "app/document/DibLoad.h"
+#include "app/document/LatitudeRatios.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
+#include "app/settings/EnvironmentSettings.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "basemap/projection/SheetGrid.h"
@@ -52,7 +59,7 @@ std::vector<std::string> FrameSheetCodes(const SheetDrawState& draw)
 
 void OverviewDrawer::DrawPrefectureArea()
 {
-    const CVeldoranDoc& doc = doc_;
+    const RenderDocumentParts& doc = context_.document;
     SheetDrawState& draw = draw_;
     vd::Dc& dc = dc_;
     DovanneExports& dovanne = Dovanne();
@@ -121,7 +128,7 @@ void OverviewDrawer::DrawPrefectureArea()
         bool layerDrawn = false;
         for (const int group : {0, 2, 3, 1})
             layerDrawn = DrawLayers(group) == 1 || layerDrawn;
-        if (IsLandLayerShown(doc, LandLayer::Surface0))
+        if (IsLandLayerShown(doc_, LandLayer::Surface0))
             layerDrawn = false;
         // The coast again over the layers.
         if (layerDrawn)
@@ -139,7 +146,7 @@ void OverviewDrawer::DrawPrefectureArea()
                                           draw.m_strFrameName, doc.folders.m_strAppDir);
 
         const int styleBase =
-            IsLandLayerShown(doc, LandLayer::Mesh0Second) || IsLandLayerShown(doc, LandLayer::Seismic) ? 10 : 0;
+            IsLandLayerShown(doc_, LandLayer::Mesh0Second) || IsLandLayerShown(doc_, LandLayer::Seismic) ? 10 : 0;
         if (dovanne.OnPrfctrLake.fn) {
             if (lake == 1)
                 dovanne.OnPrfctrLake.fn(&dc, doc.folders.m_strCoastDir, lake, doc.position.m_nMapPjctn, k, lat0, lon0,
@@ -167,7 +174,7 @@ void OverviewDrawer::DrawPrefectureArea()
 void OverviewDrawer::DrawReliefSheets(int index, int originX, int frameFlag, int height, int width, float lat0,
                                       float lon0, float scale, float ratio, const std::string& code)
 {
-    const CVeldoranDoc& doc = doc_;
+    const RenderDocumentParts& doc = context_.document;
     SheetDrawState& draw = draw_;
     vd::Dc& dc = dc_;
     if (index == 0)
@@ -185,7 +192,7 @@ void OverviewDrawer::DrawReliefSheets(int index, int originX, int frameFlag, int
         return;
     // The sheet's greyscale relief picture when it has been made; a pale fill otherwise.
     const std::string picture = doc.folders.m_strAppDir + vd::format("MAPFGRS\\%04d.bmp", meshCode);
-    if (doc.LoadDib(draw, picture, 0) == 1 && draw.m_nDibWidth > 0 && draw.m_nDibHeight > 0) {
+    if (LoadDib(doc.colours, draw, picture, 0) == 1 && draw.m_nDibWidth > 0 && draw.m_nDibHeight > 0) {
         dc.SetStretchBltMode(vd::COLORONCOLOR);
         dc.StretchDIBits(sheet.left, sheet.top, sheet.right - sheet.left, sheet.bottom - sheet.top, 0, 0,
                          draw.m_nDibWidth, draw.m_nDibHeight, draw.m_hDib, vd::DIB_RGB_COLORS, vd::SRCCOPY);

@@ -15,8 +15,8 @@ enum class OverviewMap {
 struct OverviewInputs {
     OverviewMap map = OverviewMap::IndexFrame;
     int displayMode = 0; // the map display mode: the route index draws no points, 7 lists the sources
-    // The record readers, the sheets' relief pictures and the land layers still read the whole
-    // document.
+    // The land layers' dispatch (and the municipality surfaces' layer switch) still reads the
+    // whole document.
     const CVeldoranDoc& document;
 };
 

@@ -1,10 +1,9 @@
 // The registered points of the current data file on the overview, coloured by kind, remembered in
-// the document's hit list for the mouse.
+// the draw frame's hit list for the mouse.
 #include "app/document/FileKind.h"
 #include "app/document/LatitudeRatios.h"
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
-#include "app/document/VeldoranDoc.h"
 #include "app/registration/RegisteredData.h"
 #include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/AlbersProjection.h"

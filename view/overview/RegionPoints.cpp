@@ -1,7 +1,12 @@
 // The site names of the site-name file on the regional map, thinned by the point display level,
 // with their symbols and labels.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "app/registration/RecordPlacement.h"
+#include "app/registration/VisibleRecords.h"
+#include "app/settings/EnvironmentSettings.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "platform/dc/Dc.h"
 #include "view/common/PointMarks.h"
 #include "view/common/RenderContext.h"
@@ -30,7 +35,7 @@ int LevelForCount(int count)
 
 void OverviewDrawer::DrawRegionPoints(float ratio)
 {
-    const CVeldoranDoc& doc = doc_;
+    const RenderDocumentParts& doc = context_.document;
     SheetDrawState& draw = draw_;
     vd::Dc& dc = dc_;
     const int fontHeight = doc.spec.m_nPlaceNameFontHeight == 1 ? 13 : doc.spec.m_nPlaceNameFontHeight == 2 ? 12 : 11;
@@ -50,8 +55,8 @@ void OverviewDrawer::DrawRegionPoints(float ratio)
     const int offsetX = labelPlacement_ == 2 || labelPlacement_ == 3 ? -20 : 0;
     const int offsetY = labelPlacement_ == 2 ? (twoLines ? -20 : -11) : labelPlacement_ == 3 ? 14 : 0;
 
-    doc.LoadVisibleRecords(draw, doc.environment.m_strSiteNameFile, draw.m_strFrameWest, draw.m_strFrameSouth,
-                           draw.m_strFrameEast, draw.m_strFrameNorth, kReadPlainList);
+    LoadVisibleRecords(doc.spec, draw, doc.environment.m_strSiteNameFile, draw.m_strFrameWest, draw.m_strFrameSouth,
+                       draw.m_strFrameEast, draw.m_strFrameNorth, kReadPlainList);
     const int setting = doc.spec.m_nPointDisplayFlag;
     int level = setting;
     if (setting == kAutomaticLevel) {
@@ -68,7 +73,8 @@ void OverviewDrawer::DrawRegionPoints(float ratio)
 
     for (std::size_t i = 0; i < draw.m_astrPointRecord.size() && draw.m_astrPointRecord[i] != "999"; ++i) {
         const int value =
-            doc.ProjectRecordToRegion(draw, draw.m_astrPointRecord[i], context_.originX, static_cast<int>(i), ratio);
+            ProjectRecordToRegion(doc.position, doc.spec, doc.latitudeRatios, draw, draw.m_astrPointRecord[i],
+                                  context_.originX, static_cast<int>(i), ratio);
         if (draw.m_nPointX <= 0)
             continue;
         // The symbol's shape and the label's colour follow the name's kind.

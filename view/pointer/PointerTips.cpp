@@ -6,6 +6,7 @@
 #include "view/pointer/PointerActions.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "app/registration/RecordPlacement.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/Pointer.h"
@@ -106,7 +107,8 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
     m_doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
     draw.m_nPointDrawKind = 6;
     draw.m_nPointLevel = m_doc.spec.m_nPointDisplayFlag;
-    m_doc.ProjectRecordToSheet(draw, record, 0, 0, draw.m_nFrameWestSec, draw.m_nFrameSouthSec, 0);
+    ProjectRecordToSheet(m_doc.position, m_doc.spec, draw, record, 0, 0, draw.m_nFrameWestSec, draw.m_nFrameSouthSec,
+                         0);
     m_doc.entry.m_strEntryTitle = draw.m_strPlacedTitle;
     m_doc.entry.m_strEntryState = draw.m_strPlacedState;
     const int kind = GetFileKind(record);

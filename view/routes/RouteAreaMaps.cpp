@@ -2,6 +2,7 @@
 
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/registration/RecordPlacement.h"
 #include "app/registration/SheetCorner.h"
 #include "app/routes/RouteFileLines.h"
 #include "basemap/projection/LatitudeRatioTable.h"
@@ -164,8 +165,8 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     for (; n < kMaxBlockRecords && doc.routes.m_astrRoutePoint[std::size_t(n)] != "999"; ++n) {
         const std::string& record = doc.routes.m_astrRoutePoint[std::size_t(n)];
         draw.m_astrHitRecord[std::size_t(n)] = record;
-        doc.ProjectRecordToSheet(draw, record, m_view.State().m_nMapOriginX, m_view.State().m_nMapOriginY, westSeconds,
-                                 southSeconds, n);
+        ProjectRecordToSheet(doc.position, doc.spec, draw, record, m_view.State().m_nMapOriginX,
+                             m_view.State().m_nMapOriginY, westSeconds, southSeconds, n);
         draw.m_anHitX[std::size_t(n)] = navigation::ClampToInt16(draw.m_nPointX);
         draw.m_anHitY[std::size_t(n)] = navigation::ClampToInt16(draw.m_nPointY);
         doc.routes.m_aptRoutePoint[std::size_t(n)] = {draw.m_nPointX, draw.m_nPointY};

@@ -3,7 +3,12 @@
 // the block.
 #include "view/sheetmap/SheetMapDrawing.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/document/ColourScheme.h"
+#include "app/document/MapPosition.h"
+#include "app/document/ReliefBitmap.h"
+#include "app/document/SheetDrawState.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/SurrickExports.h"
@@ -20,34 +25,35 @@ void SheetMapDrawing::DrawSheetBackground(int sheet, int last, int left, int top
     DovanneExports& dovanne = Dovanne();
     const int right = left + static_cast<int>(SheetSpanSingle(1, zoomX)) + 1;
     const int bottom = top + static_cast<int>(SheetSpanSingle(1, zoomY)) + 1;
-    if (doc.colours.m_nColorStep != 0) {
+    if (parts.colours.m_nColorStep != 0) {
         DrawBackgroundBitmap(name, left, top, right, bottom);
     } else {
         const std::string latitude = SheetLatitudeText(name);
         const float metres =
             dovanne.OnUnitLength.fn ? static_cast<float>(dovanne.OnUnitLength.fn("ew", latitude)) : 0.0f;
-        if (metres > 0 && doc.MakeReliefBitmap(draw, name, zoomY != 0 ? zoomX / zoomY : 1.0f, metres) == 1)
+        if (metres > 0 &&
+            MakeReliefBitmap(parts.folders, parts.colours, draw, name, zoomY != 0 ? zoomX / zoomY : 1.0f, metres) == 1)
             DrawBackgroundBitmap("RELIEF", left, top, right, bottom);
     }
 
-    if (doc.spec.m_nCityBorder == 1 && sheet == last && Surrick().OnCitySurfaceWhite.fn) {
-        const bool oneSheet = doc.position.m_nMapFrame == 1;
+    if (parts.spec.m_nCityBorder == 1 && sheet == last && Surrick().OnCitySurfaceWhite.fn) {
+        const bool oneSheet = parts.position.m_nMapFrame == 1;
         const int centre = oneSheet ? 0 : std::atoi(draw.m_astrBlockMeshCode[last / 2].c_str());
         Surrick().OnCitySurfaceWhite.fn(
-            &dc, -doc.spec.m_nCityBorderColour, originY, originX, oneSheet ? 1 : doc.position.m_nMapMode, centre,
-            doc.colours.m_nCstlnColor, doc.position.m_nMapFrame, 0, 0, 0, draw.m_fWhiteZoomX, draw.m_fWhiteZoomY, "",
-            name, oneSheet ? std::string() : vd::format("%d", doc.position.m_nMapMode), doc.folders.m_strAppDir,
-            doc.folders.m_strCityBorderDir, doc.folders.m_strCoastlineDir);
+            &dc, -parts.spec.m_nCityBorderColour, originY, originX, oneSheet ? 1 : parts.position.m_nMapMode, centre,
+            parts.colours.m_nCstlnColor, parts.position.m_nMapFrame, 0, 0, 0, draw.m_fWhiteZoomX, draw.m_fWhiteZoomY,
+            "", name, oneSheet ? std::string() : vd::format("%d", parts.position.m_nMapMode), parts.folders.m_strAppDir,
+            parts.folders.m_strCityBorderDir, parts.folders.m_strCoastlineDir);
     }
 
-    if (sheet == 0 && (doc.position.m_nMapFrame == 1 || doc.position.m_nMapFrame == 2)) {
-        const int side = doc.position.m_nMapFrame == 1 ? 1 : n;
+    if (sheet == 0 && (parts.position.m_nMapFrame == 1 || parts.position.m_nMapFrame == 2)) {
+        const int side = parts.position.m_nMapFrame == 1 ? 1 : n;
         const int blockRight =
-            doc.position.m_nMapFrame == 1 ? right : originX + static_cast<int>(SheetSpanSingle(side, zoomX));
+            parts.position.m_nMapFrame == 1 ? right : originX + static_cast<int>(SheetSpanSingle(side, zoomX));
         const int blockBottom =
-            doc.position.m_nMapFrame == 1 ? bottom : originY + static_cast<int>(SheetSpanSingle(side, zoomY));
-        const int blockLeft = doc.position.m_nMapFrame == 1 ? left : originX;
-        const int blockTop = doc.position.m_nMapFrame == 1 ? top : originY;
+            parts.position.m_nMapFrame == 1 ? bottom : originY + static_cast<int>(SheetSpanSingle(side, zoomY));
+        const int blockLeft = parts.position.m_nMapFrame == 1 ? left : originX;
+        const int blockTop = parts.position.m_nMapFrame == 1 ? top : originY;
         const vd::Pen keptPen = dc.SelectObject(vd::StockPen(vd::NULL_PEN));
         const vd::Brush keptBrush = dc.SelectObject(backgroundBrush);
         dc.Rectangle(0, 0, clientWidth + 1, blockTop);

@@ -1,9 +1,9 @@
 #pragma once
 // The sheet map: one sheet, a block of sheets or a free extent of the detailed map, cell by cell,
 // with the registered points over it, the side panel, the frame in arc-seconds and the title; on
-// the first pass also the white-map layers. It reads the document (its parts and its record and
-// picture services) and writes the lent draw frame (frame, block, records, hits, label layout);
-// the title goes into the context's report. The context's origin is the block's corner.
+// the first pass also the white-map layers. It reads the document's parts and writes the lent
+// draw frame (frame, block, records, hits, label layout); the title goes into the context's
+// report. The context's origin is the block's corner.
 #include "view/renderer/MapDrawSettings.h"
 
 #include <optional>

@@ -3,7 +3,10 @@
 // layers; and the small drawing helpers that the block drawing shares.
 #include "view/sheetmap/SheetMapDrawing.h"
 
+#include "app/document/DibLoad.h"
+#include "app/document/SheetFrameBounds.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/layers/SeismicMapTitle.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
@@ -22,11 +25,11 @@
 
 namespace {
 
-std::string SeismicSuffix(const CVeldoranDoc& doc)
+std::string SeismicSuffix(const SheetMapParts& parts)
 {
-    if (doc.seismic.m_bSeismicLayer != 1)
+    if (parts.seismic.m_bSeismicLayer != 1)
         return {};
-    return "   <<" + doc.GetSeismicMapTitle() + ">>";
+    return "   <<" + GetSeismicMapTitle(parts.folders, parts.seismic) + ">>";
 }
 
 } // namespace
@@ -141,7 +144,7 @@ SheetMapResult SheetMapDrawing::Draw()
         draw.m_nFrameEastSec = DmsToSeconds(position.m_astrMapEntry[5]);
         draw.m_nFrameSouthSec = DmsToSeconds(south);
         draw.m_nFrameWestSec = DmsToSeconds(west);
-        title = "1/20万地勢図  " + position.m_strMapName + SeismicSuffix(doc);
+        title = "1/20万地勢図  " + position.m_strMapName + SeismicSuffix(parts);
     } else if (position.m_nMapFrame == 2) {
         const int k = position.m_nMapMode == 25 ? 2 : position.m_nMapMode == 49 ? 3 : 1;
         const int n = 2 * k + 1;
@@ -152,7 +155,7 @@ SheetMapResult SheetMapDrawing::Draw()
         const std::size_t blank = position.m_strMapName.find(' ');
         title = "1/20万地勢図  " + position.m_strMapName.substr(0, blank) + "およびその周辺";
         if (position.m_nMapMode < 49)
-            title += SeismicSuffix(doc);
+            title += SeismicSuffix(parts);
     } else if (position.m_nMapFrame == 3) {
         draw.m_nFrameNorthSec = DmsToSeconds(draw.m_strFrameNorth);
         draw.m_nFrameEastSec = DmsToSeconds(draw.m_strFrameEast);
@@ -218,8 +221,8 @@ void SheetMapDrawing::DrawPointOverlay(int cell)
 void SheetMapDrawing::DrawLegendFrame(int x, int y, int width)
 {
     const MapPosition& position = context.document.position;
-    doc.SetFrameBounds(draw, position.m_nRangeNorthSec, position.m_nRangeWestSec, position.m_nRangeSouthSec,
-                       position.m_nRangeEastSec);
+    SetFrameBounds(position, draw, position.m_nRangeNorthSec, position.m_nRangeWestSec, position.m_nRangeSouthSec,
+                   position.m_nRangeEastSec);
     const int left = clientWidth - 182;
     if (blockRight < left) {
         dc.SetBkMode(vd::TRANSPARENT);
@@ -264,11 +267,11 @@ int SheetMapDrawing::DrawBackgroundBitmap(const std::string& kind, int left, int
 {
     int loaded;
     if (kind == "SETUP")
-        loaded = doc.LoadDib(draw, context.document.entry.m_strEntryParam, 0);
+        loaded = LoadDib(parts.colours, draw, context.document.entry.m_strEntryParam, 0);
     else if (kind == "RELIEF")
-        loaded = doc.LoadDib(draw, draw.m_strReliefFile, 1);
+        loaded = LoadDib(parts.colours, draw, draw.m_strReliefFile, 1);
     else
-        loaded = doc.LoadDib(draw, context.document.folders.m_strMapFigureDir + kind + ".bmp", 1);
+        loaded = LoadDib(parts.colours, draw, context.document.folders.m_strMapFigureDir + kind + ".bmp", 1);
     if (loaded != 1)
         return -1;
     if (draw.m_hDib.IsNull())

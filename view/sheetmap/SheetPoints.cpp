@@ -3,8 +3,14 @@
 #include "view/sheetmap/SheetMapDrawing.h"
 
 #include "app/document/FileKind.h"
-#include "app/document/VeldoranDoc.h"
+#include "app/document/MapPosition.h"
+#include "app/document/PointerState.h"
+#include "app/document/SheetDrawState.h"
+#include "app/document/SheetFrameBounds.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "app/registration/RecordPlacement.h"
+#include "app/registration/VisibleRecords.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "platform/dc/Dc.h"
@@ -75,7 +81,7 @@ public:
     SheetPointsDrawing(SheetMapDrawing& r, const std::string& file, int drawKind, float scaleX, float scaleY,
                        int cellLeft, int cellTop, int cellWestSec, int cellSouthSec, int part, int pointsOnly, float n,
                        int cellIndex)
-        : r(r), doc(r.doc), draw(r.draw), dc(r.dc), file(file), drawKind(drawKind), scaleX(scaleX), scaleY(scaleY),
+        : r(r), parts(r.parts), draw(r.draw), dc(r.dc), file(file), drawKind(drawKind), scaleX(scaleX), scaleY(scaleY),
           cellLeft(cellLeft), cellTop(cellTop), cellWestSec(cellWestSec), cellSouthSec(cellSouthSec), part(part),
           pointsOnly(pointsOnly), n(n), cellIndex(cellIndex)
     {
@@ -85,21 +91,21 @@ public:
     {
         keptPen = dc.SelectObject(r.pens[2]);
         keptBrush = dc.SelectObject(r.brushes[2]);
-        frame = doc.position.m_nMapFrame;
+        frame = parts.position.m_nMapFrame;
         if (frame == 2 && !PlaceOnBlock()) {
             RestoreTools();
             return;
         }
-        doc.SetFrameBounds(draw, doc.position.m_nRangeNorthSec, doc.position.m_nRangeWestSec,
-                           doc.position.m_nRangeSouthSec, doc.position.m_nRangeEastSec);
+        SetFrameBounds(parts.position, draw, parts.position.m_nRangeNorthSec, parts.position.m_nRangeWestSec,
+                       parts.position.m_nRangeSouthSec, parts.position.m_nRangeEastSec);
         LayOutLabels();
         // Registered points come from this step's data file (the common area's while it is overlaid).
-        doc.LoadVisibleRecords(draw, drawKind == 6 ? r.settings.dataFile : file, draw.m_strFrameWest,
-                               draw.m_strFrameSouth, draw.m_strFrameEast, draw.m_strFrameNorth, drawKind);
+        LoadVisibleRecords(parts.spec, draw, drawKind == 6 ? r.settings.dataFile : file, draw.m_strFrameWest,
+                           draw.m_strFrameSouth, draw.m_strFrameEast, draw.m_strFrameNorth, drawKind);
         vd::Font labelFont;
         labelFont.CreateFont(layout.font.height, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET, 4,
                              vd::CLIP_DEFAULT_PRECIS, vd::PROOF_QUALITY, vd::VARIABLE_PITCH | vd::FF_SWISS,
-                             doc.spec.m_strFontName);
+                             parts.spec.m_strFontName);
         const vd::Font keptFont = dc.SelectObject(labelFont);
         draw.m_fPointScaleX = scaleX;
         draw.m_fPointScaleY = scaleY;
@@ -130,7 +136,7 @@ private:
     {
         if (cellIndex != static_cast<int>(n * n - 1))
             return false;
-        const int k = doc.position.m_nMapMode == 25 ? 2 : doc.position.m_nMapMode == 49 ? 3 : 1;
+        const int k = parts.position.m_nMapMode == 25 ? 2 : parts.position.m_nMapMode == 49 ? 3 : 1;
         const int south0 = DmsToSeconds(draw.m_astrSheetPosition[2]);
         const int west0 = DmsToSeconds(draw.m_astrSheetPosition[3]);
         cellLeft = r.originX;
@@ -144,10 +150,10 @@ private:
     // mouse's tips.
     void LayOutLabels()
     {
-        layout.symbolSize = draw.m_nPointDrawKind == 6 ? doc.spec.m_nSymbolSize : 3;
+        layout.symbolSize = draw.m_nPointDrawKind == 6 ? parts.spec.m_nSymbolSize : 3;
         if (frame == 3 && draw.m_nPointDrawKind == 6)
-            layout.symbolSize = doc.spec.m_nSymbolSize + 1;
-        layout.font = FontFor(doc.spec.m_nPlaceNameFontHeight, frame);
+            layout.symbolSize = parts.spec.m_nSymbolSize + 1;
+        layout.font = FontFor(parts.spec.m_nPlaceNameFontHeight, frame);
         const bool twoLines = r.settings.pointLabel == 3;
         if (r.labelPlacement == 2) {
             layout.offsetX = -20;
@@ -186,11 +192,11 @@ private:
         int admitted = 0;
         for (int i = 0; i < records; ++i) {
             const std::string& record = draw.m_astrPointRecord[i];
-            if (doc.spec.m_anPlaceNameKind[0] == 1 ||
-                FilterPlaceName(doc.spec, record.substr(0, record.find(' '))) == 1)
+            if (parts.spec.m_anPlaceNameKind[0] == 1 ||
+                FilterPlaceName(parts.spec, record.substr(0, record.find(' '))) == 1)
                 ++admitted;
         }
-        draw.m_nPointLevel = DensityLevel(frame, doc.position.m_nMapMode, admitted);
+        draw.m_nPointLevel = DensityLevel(frame, parts.position.m_nMapMode, admitted);
     }
 
     void ElevationLabel(int elevation, const std::string& value, int x, int y)
@@ -204,8 +210,8 @@ private:
         int tipIndex = 0;
         for (int i = 0; i < records; ++i) {
             const std::string record = draw.m_astrPointRecord[i];
-            const int elevation =
-                doc.ProjectRecordToSheet(draw, record, cellLeft, cellTop, cellWestSec, cellSouthSec, i);
+            const int elevation = ProjectRecordToSheet(parts.position, parts.spec, draw, record, cellLeft, cellTop,
+                                                       cellWestSec, cellSouthSec, i);
             const int x = draw.m_nPointX;
             const int y = draw.m_nPointY;
             const std::string value = part == -1 ? draw.m_strPlacedState : std::string();
@@ -230,7 +236,7 @@ private:
     // A site name: its symbol and a tip for the mouse, or its label.
     void DrawSiteName(int elevation, const std::string& value, int x, int y, int tipIndex)
     {
-        if (doc.spec.m_nSiteNamePopup != 1) {
+        if (parts.spec.m_nSiteNamePopup != 1) {
             ElevationLabel(elevation, value, x, y);
             return;
         }
@@ -286,15 +292,16 @@ private:
     // The found place, once, with its red box.
     void DrawFoundPlace()
     {
-        const std::string& place = doc.pointer.m_strFindPlace;
+        const std::string& place = parts.pointer.m_strFindPlace;
         if (place.empty() || r.foundPlaceDrawn)
             return;
         const int keptKind = draw.m_nPointDrawKind;
         const int keptLabel = r.settings.pointLabel;
         draw.m_nPointDrawKind = 1;
         draw.m_nPointLevel = 0;
-        r.settings.pointLabel = doc.pointer.m_nFindPlaceKind == 2 ? 1 : 3;
-        const int number = doc.ProjectRecordToSheet(draw, place, cellLeft, cellTop, cellWestSec, cellSouthSec, 0);
+        r.settings.pointLabel = parts.pointer.m_nFindPlaceKind == 2 ? 1 : 3;
+        const int number = ProjectRecordToSheet(parts.position, parts.spec, draw, place, cellLeft, cellTop, cellWestSec,
+                                                cellSouthSec, 0);
         const int x = draw.m_nPointX;
         const int y = draw.m_nPointY;
         const std::string value =
@@ -310,7 +317,7 @@ private:
     }
 
     SheetMapDrawing& r;
-    const CVeldoranDoc& doc;
+    const SheetMapParts& parts;
     SheetDrawState& draw;
     vd::Dc& dc;
     const std::string& file;

@@ -3,6 +3,7 @@
 #include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/layers/SeismicMapTitle.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/LinearLatitudeRatio.h"
 #include "basemap/projection/SheetGrid.h"
@@ -226,7 +227,7 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
             title = draw.m_strFrameName + (doc_.position.m_nMapPjctn == 0 ? " (サンソン図法)" : "");
         }
         if (doc_.seismic.m_bSeismicLayer == 1)
-            title += "   <<" + doc_.GetSeismicMapTitle() + ">>";
+            title += "   <<" + GetSeismicMapTitle(doc_.folders, doc_.seismic) + ">>";
         SetTitle(title);
         doc_.repaint.m_nReactivated = 0;
     } else {

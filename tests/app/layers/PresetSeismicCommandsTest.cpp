@@ -2,6 +2,7 @@
 // families from their settings files) and the seismic settings, summary and title.
 #include "LayerTestSupport.h"
 
+#include "app/layers/SeismicMapTitle.h"
 #include "platform/text/Cp932.h"
 
 #include <fstream>
@@ -211,18 +212,18 @@ TEST_F(LayerDocument, SeismicSummaryAndTitle)
     doc->seismic.m_anSeisSetting = {1, 0, 0, 7, 1, 1, 2, 0, 0, 0};
     doc->OnSeismicFileSummary();
     EXPECT_EQ(Calls().at(0), "OnSeisFileFormat(1,1,[" + doc->folders.m_strAppDir + "])");
-    EXPECT_EQ(doc->GetSeismicMapTitle(), "断層B [地表の震度]");
+    EXPECT_EQ(GetSeismicMapTitle(doc->folders, doc->seismic), "断層B [地表の震度]");
     doc->seismic.m_anSeisSetting[6] = 0;
-    EXPECT_EQ(doc->GetSeismicMapTitle(), "断層B [基盤の最大速度]");
+    EXPECT_EQ(GetSeismicMapTitle(doc->folders, doc->seismic), "断層B [基盤の最大速度]");
     doc->seismic.m_anSeisSetting[6] = 5;
-    EXPECT_EQ(doc->GetSeismicMapTitle(), "断層B");
+    EXPECT_EQ(GetSeismicMapTitle(doc->folders, doc->seismic), "断層B");
     doc->seismic.m_anSeisSetting[5] = 2;
-    EXPECT_EQ(doc->GetSeismicMapTitle(), "") << "no such entry";
+    EXPECT_EQ(GetSeismicMapTitle(doc->folders, doc->seismic), "") << "no such entry";
     doc->seismic.m_anSeisSetting[0] = 0;
     doc->seismic.m_anSeisSetting[3] = 0;
-    EXPECT_EQ(doc->GetSeismicMapTitle(), "確率0");
+    EXPECT_EQ(GetSeismicMapTitle(doc->folders, doc->seismic), "確率0");
     doc->folders.m_strAppDir = "Z:\\nowhere\\";
-    EXPECT_EQ(doc->GetSeismicMapTitle(), "");
+    EXPECT_EQ(GetSeismicMapTitle(doc->folders, doc->seismic), "");
 }
 
 TEST_F(LayerDocument, SeismicSettingsSayWhichFilesTheMapsNeedWhenNoneIsRegistered)

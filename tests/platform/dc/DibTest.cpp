@@ -176,13 +176,16 @@ TEST(Dib, BitmapsLoadAsDibSectionsAndWriteBack)
 }
 
 // A picture written straight from its rows is the file its DIB would write, in both depths and
-// for widths whose rows need padding.
+// for widths whose rows need padding or end inside a group of four pixels.
 TEST(Dib, PictureWrittenFromItsRowsIsTheFileOfItsDib)
 {
-    for (const int width : {5, 6, 7, 8}) {
+    for (const int width : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
         ImageDc dc(width, 3, RGB(10, 20, 30));
         dc.SetPixel(0, 0, RGB(255, 0, 0));
         dc.SetPixel(width - 1, 2, RGB(1, 2, 3));
+        // Every pixel of the middle row its own colour, so no byte can land on a neighbour's.
+        for (int x = 0; x < width; ++x)
+            dc.SetPixel(x, 1, RGB(x * 31 + 1, 250 - x * 17, x * 7 + 100));
         for (const int bits : {24, 32}) {
             const std::string direct = scratch("direct.bmp");
             const std::string viaDib = scratch("via-dib.bmp");

@@ -337,5 +337,61 @@ TEST(ShapePixels, SpansOfEveryWidthEndExactly)
         }
 }
 
+// Solid fills keep to their rectangle (corners in either order), the clip and the picture, with the
+// window origin shifting them; a rectangle of no width or height fills nothing.
+TEST(ShapePixels, SolidFillsKeepToTheirRectangleTheClipAndThePicture)
+{
+    struct Case {
+        Rect fill;
+        bool clipped;
+        Point windowOrg;
+    };
+    const Rect clip{2, 1, 9, 6};
+    for (const Case& c :
+         {Case{{1, 1, 4, 3}, false, {}}, Case{{-3, -2, 4, 3}, false, {}}, Case{{8, 5, 15, 12}, false, {}},
+          Case{{4, 3, 1, 1}, false, {}}, Case{{0, 0, 12, 8}, true, {}}, Case{{-5, 2, 3, 20}, true, {}},
+          Case{{5, 2, 5, 7}, false, {}}, Case{{3, 4, 8, 4}, true, {}}, Case{{20, 20, 30, 30}, false, {}},
+          Case{{3, 2, 7, 5}, true, {2, -1}}, Case{{3, 2, 7, 5}, false, {-6, -4}}}) {
+        ImageDc dc(10, 7);
+        const int saved = dc.SaveDC();
+        if (c.clipped)
+            dc.IntersectClipRect(clip.left, clip.top, clip.right, clip.bottom);
+        dc.SetWindowOrg(c.windowOrg.x, c.windowOrg.y);
+        dc.FillSolidRect(c.fill, kBlue);
+        dc.RestoreDC(saved); // every pixel readable again
+        Rect expected = c.fill;
+        expected.NormalizeRect();
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const int lx = x + c.windowOrg.x;
+                const int ly = y + c.windowOrg.y;
+                const bool inside =
+                    lx >= expected.left && lx < expected.right && ly >= expected.top && ly < expected.bottom &&
+                    (!c.clipped || (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom));
+                ASSERT_EQ(dc.GetPixel(x, y), inside ? kBlue : kWhite)
+                    << c.fill.left << "," << c.fill.top << "," << c.fill.right << "," << c.fill.bottom << " clip "
+                    << c.clipped << " at " << x << "," << y << "\n"
+                    << test::picture(dc, {{kBlue, 'b'}});
+            }
+    }
+}
+
+// A rectangle's inside under a raster operation other than copying changes the pixels it covers
+// within the picture only, each by the operation (without a pen it ends one pixel in).
+TEST(ShapePixels, RectangleUnderARasterOperationKeepsToThePicture)
+{
+    ImageDc dc(6, 5);
+    dc.FillSolidRect(Rect{0, 0, 3, 5}, kBlue);
+    dc.SetROP2(R2_XORPEN);
+    dc.SelectObject(Pen(PS_NULL, 1, kBlack));
+    dc.SelectObject(Brush(kWhite));
+    dc.Rectangle(-2, 1, 5, 10);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const COLORREF before = x < 3 ? kBlue : kWhite;
+            const COLORREF after = x < 4 && y >= 1 ? (before == kBlue ? RGB(255, 255, 0) : kBlack) : before;
+            ASSERT_EQ(dc.GetPixel(x, y), after) << x << "," << y << "\n" << test::picture(dc, {{kBlue, 'b'}});
+        }
+}
 } // namespace
 } // namespace vd

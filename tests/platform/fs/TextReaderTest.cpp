@@ -106,9 +106,12 @@ TEST(TextReader, ReadsTheSameLinesInPlace)
     std::string crossing;
     for (int i = 0; crossing.size() < 200'000; ++i)
         crossing += std::string(std::size_t(i * 37 % 1500), char('a' + i % 26)) + (i % 3 ? "\r\n" : "\n");
-    for (const std::string& bytes : {std::string("a\r\nb\r"), std::string("a\n\r\n\nb"), std::string("a\r\r\n"),
-                                     std::string("a\r\nb\x1A\r\nc\r\n"), std::string("\x1A" "a\r\n"), std::string(),
-                                     crossing + "\x1A\r\nafter", crossing + "end"}) {
+    for (const std::string& bytes :
+         {std::string("a\r\nb\r"), std::string("a\n\r\n\nb"), std::string("a\r\r\n"),
+          std::string("a\r\nb\x1A\r\nc\r\n"),
+          std::string("\x1A"
+                      "a\r\n"),
+          std::string(), crossing + "\x1A\r\nafter", crossing + "end", crossing + "x\r\ny\x1Az\r\nafter\r\n"}) {
         const Lines copied = readAll(bytes, true);
         vd::TextReader reader;
         ASSERT_TRUE(reader.open(win(scratchFolder() / "lines.txt")));

@@ -4,6 +4,7 @@
 #include "tests/view/MapViewFixture.h"
 #include "tests/view/layers/HazardFile.h"
 
+#include "app/layers/SeismicMapTitle.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/DialogDriver.h"
@@ -100,7 +101,7 @@ TEST_F(SeismicHazardDrawing, TheSettingsCommandRegistersAndChoosesTheMapDrawn)
     EXPECT_EQ(doc->seismic.m_anSeisSetting[2], 1);
     EXPECT_EQ(doc->seismic.m_anSeisSetting[3], 0);
     EXPECT_EQ(doc->seismic.m_bSeismicLayer, 1);
-    EXPECT_EQ(doc->GetSeismicMapTitle(), "関西");
+    EXPECT_EQ(GetSeismicMapTitle(doc->folders, doc->seismic), "関西");
     EXPECT_GT(ClassPixels(), kWidth * kHeight / 3);
 
     // The data file's description opens for the entry chosen.

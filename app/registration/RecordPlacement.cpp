@@ -1,8 +1,10 @@
-// Where a record (registered point, place name, route point) falls on the map: on the sheet
-// layouts (one sheet, a block of sheets, explicit bounds) and on the regional overview. The answer
-// is the record's value; the position goes to m_nPointX, m_nPointY, with x -1 when it is not drawn.
-#include "app/document/VeldoranDoc.h"
+#include "app/registration/RecordPlacement.h"
+
+#include "app/document/LatitudeRatios.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
 #include "userdata/PointThinning.h"
 #include "userdata/RecordLines.h"
@@ -45,15 +47,15 @@ struct RecordPosition {
 
 // The parse both placements share. nullopt when the record is not drawn (m_nPointX is -1 then
 // and *answer the value to give back).
-std::optional<RecordPosition> ParseRecordForPlacement(const CVeldoranDoc& doc, SheetDrawState& draw,
+std::optional<RecordPosition> ParseRecordForPlacement(const MapDisplaySettings& spec, SheetDrawState& draw,
                                                       const std::string& record, int* answer)
 {
     draw.m_strPlacedState.clear();
     RecordFields fields;
     const bool complete = SplitRecordFields(record, fields);
     draw.m_strPlacedTitle = std::string(FirstWord(record));
-    if (draw.m_nPointDrawKind == 1 && doc.spec.m_anPlaceNameKind[0] == 0 &&
-        FilterPlaceName(doc.spec, draw.m_strPlacedTitle) == -1) {
+    if (draw.m_nPointDrawKind == 1 && spec.m_anPlaceNameKind[0] == 0 &&
+        FilterPlaceName(spec, draw.m_strPlacedTitle) == -1) {
         draw.m_nPointX = -1;
         *answer = -1;
         return std::nullopt;
@@ -93,11 +95,12 @@ int FinishPlacement(SheetDrawState& draw, int value, int index)
 
 } // namespace
 
-int CVeldoranDoc::ProjectRecordToSheet(SheetDrawState& draw, const std::string& record, int offsetX, int offsetY,
-                                       int westSeconds, int southSeconds, int index) const
+int ProjectRecordToSheet(const MapPosition& position, const MapDisplaySettings& spec, SheetDrawState& draw,
+                         const std::string& record, int offsetX, int offsetY, int westSeconds, int southSeconds,
+                         int index)
 {
     int answer = 0;
-    const std::optional<RecordPosition> at = ParseRecordForPlacement(*this, draw, record, &answer);
+    const std::optional<RecordPosition> at = ParseRecordForPlacement(spec, draw, record, &answer);
     if (!at)
         return answer;
     const float dx = static_cast<float>(at->longitudeSeconds - westSeconds);
@@ -140,11 +143,12 @@ int CVeldoranDoc::ProjectRecordToSheet(SheetDrawState& draw, const std::string& 
     return FinishPlacement(draw, at->value, index);
 }
 
-int CVeldoranDoc::ProjectRecordToRegion(SheetDrawState& draw, const std::string& record, int offsetX, int index,
-                                        float ratio) const
+int ProjectRecordToRegion(const MapPosition& position, const MapDisplaySettings& spec,
+                          const LatitudeRatios& latitudeRatios, SheetDrawState& draw, const std::string& record,
+                          int offsetX, int index, float ratio)
 {
     int answer = 0;
-    const std::optional<RecordPosition> at = ParseRecordForPlacement(*this, draw, record, &answer);
+    const std::optional<RecordPosition> at = ParseRecordForPlacement(spec, draw, record, &answer);
     if (!at)
         return answer;
     // 1/10000 degree; the factor is the single-precision 10000/3600.

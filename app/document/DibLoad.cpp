@@ -1,23 +1,25 @@
-// The document's current DIB with its palette.
-#include "app/document/VeldoranDoc.h"
+// The draw frame's current DIB with its palette.
+#include "app/document/DibLoad.h"
 
+#include "app/document/ColourScheme.h"
 #include "app/document/DibPalette.h"
+#include "app/document/SheetDrawState.h"
 #include "graphics/DibFunctions.h"
 #include "graphics/TintRamp.h"
 #include "platform/fs/FileSource.h"
 
-int CVeldoranDoc::LoadDib(SheetDrawState& draw, const std::string& path, int paletteMode) const
+int LoadDib(const ColourScheme& colours, SheetDrawState& draw, const std::string& path, int paletteMode)
 {
     vd::FileSource file;
     if (!file.open(path))
         return -1;
     file.close();
     draw.m_hDib = ReadDibFile(path);
-    InitDibData(draw, paletteMode);
+    InitDibData(colours, draw, paletteMode);
     return 1;
 }
 
-void CVeldoranDoc::InitDibData(SheetDrawState& draw, int paletteMode) const
+void InitDibData(const ColourScheme& colours, SheetDrawState& draw, int paletteMode)
 {
     const int band = ColourStepMetres(colours.m_nColorStep);
     draw.m_pDibPalette.DeleteObject();

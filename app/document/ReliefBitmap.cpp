@@ -1,6 +1,9 @@
 // The hill-shaded sheet: MAPFGRS\relief.bmp made from a greyscale sheet bitmap.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/ReliefBitmap.h"
 
+#include "app/document/AppFolders.h"
+#include "app/document/ColourScheme.h"
+#include "app/document/SheetDrawState.h"
 #include "graphics/HillShading.h"
 #include "platform/fs/BinaryReader.h"
 #include "platform/fs/BinaryWriter.h"
@@ -27,8 +30,8 @@ bool isGreyscaleSheetHeader(const std::string& header)
 
 } // namespace
 
-int CVeldoranDoc::MakeReliefBitmap(SheetDrawState& draw, const std::string& name, float scale,
-                                   float metresPerSecondEw) const
+int MakeReliefBitmap(const AppFolders& folders, const ColourScheme& colours, SheetDrawState& draw,
+                     const std::string& name, float scale, float metresPerSecondEw)
 {
     const std::string source = folders.m_strMapFigureDir + name + ".bmp";
     const std::string target = folders.m_strMapFigureDir + "relief.bmp";
@@ -38,8 +41,8 @@ int CVeldoranDoc::MakeReliefBitmap(SheetDrawState& draw, const std::string& name
     if (!in.open(source))
         return -1;
     std::string header, table, pixels;
-    if (!in.readRecord(kHeaderBytes, header) || !isGreyscaleSheetHeader(header) ||
-        !in.readRecord(kTableBytes, table) || !in.readRecord(kPixelBytes, pixels))
+    if (!in.readRecord(kHeaderBytes, header) || !isGreyscaleSheetHeader(header) || !in.readRecord(kTableBytes, table) ||
+        !in.readRecord(kPixelBytes, pixels))
         return -1;
     in.close();
     std::copy(header.begin(), header.end(), draw.m_abyBmpHeader.begin());

@@ -1,0 +1,22 @@
+#pragma once
+// Where a record (registered point, place name, route point) falls on the map: on the sheet
+// layouts (one sheet, a block of sheets, explicit bounds) and on the regional overview. The answer
+// is the record's value; the position goes to the frame's m_nPointX, m_nPointY, with x -1 when it
+// is not drawn, and the record's texts to its placed-record fields.
+#include <string>
+
+struct LatitudeRatios;
+struct MapDisplaySettings;
+struct MapPosition;
+struct SheetDrawState;
+
+// On the sheet layout of the position's frame, from the cell's corner (pixels) and its south-west
+// corner (arc-seconds); `index` thins the list at the frame's point level.
+int ProjectRecordToSheet(const MapPosition& position, const MapDisplaySettings& spec, SheetDrawState& draw,
+                         const std::string& record, int offsetX, int offsetY, int westSeconds, int southSeconds,
+                         int index);
+// On the overview from the frame's reference point and scale; `ratio` is the latitude ratio of a
+// projected map (the position's projection), else the table's ratio at the record's latitude is used.
+int ProjectRecordToRegion(const MapPosition& position, const MapDisplaySettings& spec,
+                          const LatitudeRatios& latitudeRatios, SheetDrawState& draw, const std::string& record,
+                          int offsetX, int index, float ratio);
