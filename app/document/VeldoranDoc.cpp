@@ -8,7 +8,6 @@
 #include "app/libraries/LibraryLoading.h"
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/settings/EnvironmentSettingsCommand.h"
-#include "app/settings/MapDisplaySpecCommands.h"
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/ProfileStore.h"
@@ -247,12 +246,6 @@ CVeldoranDoc::CVeldoranDoc()
     });
     RegisterLayerCommands();
     RegisterDocumentCommands();
-}
-
-void CVeldoranDoc::ConnectFrameCommands(SheetDrawState& draw)
-{
-    ConnectMapDisplaySpecCommands(*this, draw);
-    RegisterRouteCommands(draw);
 }
 
 void CVeldoranDoc::ReadRegions()

@@ -11,6 +11,7 @@
 #include "app/document/MapDisplayMode.h"
 #include "app/document/MapPosition.h"
 #include "app/document/PointerState.h"
+#include "app/document/RedrawAfter.h"
 #include "app/document/RepaintState.h"
 #include "app/document/SheetDrawState.h"
 #include "app/document/UserMenus.h"
@@ -70,16 +71,15 @@ public:
     // without a frame).
     void UpdateAllViews();
 
-    // Registered points (app/registration/): the record list read from a list file, a record's
-    // entry, the point data file; and the place-name search.
-    void LoadRecordList(const std::string& path, const std::string& how);
+    // Registered points (app/registration/): a record's entry, the point data file; and the
+    // place-name search.
     std::string GetRecordWithFile(int index) const;
     void SetEntryFromRecord(const std::string& record);
     // The point data file the writers use (app/registration/PointDataFileWrites.h): the guide
     // map's own while a guide map is shown.
     std::string CurrentPointDataFile() const;
-    // The place-name and public-facility search: runs the search dialog and moves the map to the
-    // sheet of the searched prefecture or municipality.
+    // The place-name and public-facility search (app/placenames/PlaceNameSearchCommand.h) and the
+    // sheet of the searched prefecture or municipality looked up.
     void RetrievePlaceNames();
 
     // The layer commands (VeldoranDocLayer*.cpp, VeldoranDocSeismic.cpp).
@@ -123,34 +123,12 @@ public:
     void OnUpdateDataAlbum();
     void OnDataSourceSelect();
     void OnRegisterSheets();
-    // app/statistics/: the prefecture statistics display (Surrick's settings dialog, then the
-    // ranking), the data entry (33284) and editing (33285) commands, and the ranking list.
-    void SetPrefectureDataDisplay();
-    void OnPrefDataRegister();
-    void OnPrefDataUpdate();
-    int ShowDataListDialog(int mode);
-    void ReadPrefectureDataTexts();
-    void RankPrefectureData(int method);
-    // app/registration/: a click in update or album mode. Each answers the view a state word:
-    // "" (done), "cancel", "deleate", "STOP", "update" or "update_end"; RegisterAlbum answers the
-    // new album's "name item latitude longitude" instead when one was registered.
-    std::string RegisterPointData(const std::string& regionName, const std::string& fileKey,
-                                  const std::string& mouseState, const std::string& clickLongitude,
-                                  const std::string& clickLatitude);
-    std::string UpdatePointEntry(const std::string& record, const std::string& mouseState,
-                                 const std::string& clickLongitude, const std::string& clickLatitude, int recordIndex);
-    std::string RegisterAlbum(const std::string& latitude, const std::string& longitude, const std::string& albumPath,
-                              const std::string& albumNumber);
-    std::string UpdateAlbum(const std::string& title, const std::string& item, const std::string& albumPath,
-                            const std::string& latitude, const std::string& longitude, const std::string& albumState);
-    // VeldoranDocUserMenus.cpp: white-map switches, prefecture map, sheets by name, user menus.
-    void OnPrefectureBorders();
-    void OnSubprefectureBorders();
-    void OnGraticule();
-    void RegisterMenuFile(int kind); // 0 text menus, 1 picture menus, 2 picture maps
+    // The prefecture map (VeldoranDocMapType.cpp) and a sheet by name (VeldoranDocSheets.cpp).
     void OnPrefectureMap();
     int SelectPrefectureMap(); // 1 when a prefecture map was chosen, -1 when not
     void ShowSheetByName(const std::string& name);
+    // The user menus (app/document/UserMenuCommands.h) and the map drawn after them.
+    void RegisterMenuFile(int kind); // 0 text menus, 1 picture menus, 2 picture maps
     void RunMenuBarEntry(int item, int menu);
     // VeldoranDocSubmarine.cpp: the submarine layer, depth files, picture maps, guide maps.
     void OnSubmarineSettings();
@@ -161,21 +139,19 @@ public:
     void RestorePreviousDisplay();
     // The point file of a guide map: GUIDEMAP\ + the picture's base name + ".dat".
     std::string GuideMapPointFile(const std::string& picture) const;
-    // VeldoranDocTextFile.cpp: m_strEntryParam in TOVENDLG's text dialog.
-    void ShowTextFile();
 
-    // Route and area maps (app/routes/): the choice of a registered map (kind 0 routes, 1 areas)
-    // and the map a registered point's record names, loaded into m_astrRoutePoint ("999" after
-    // the last line) and shown as the sheet block around it (map mode 3).
-    // The block's zooms in `draw` are scaled to the 3 x 3 block.
+    // Route and area maps (app/routes/RouteMaps.h: the choice of a registered map, kind 0 routes,
+    // 1 areas, and the map a registered point's record names; the block's zooms in `draw` scaled
+    // to the 3 x 3 block) and the views updated when one was loaded.
     void ShowRouteInformation(SheetDrawState& draw, int kind);
     void LoadRouteFromItem(SheetDrawState& draw, const std::string& record);
-    // The text and picture selection of the registered points (commands 32892, 32896); the dialog
-    // is handed the frame's bounds from `draw`.
+    // The text and picture selection of the registered points (app/routes/TextPictureSelection.h,
+    // commands 32892, 32896; the dialog is handed the frame's bounds from `draw`) and the map
+    // drawn or restored after it.
     void SelectText(const SheetDrawState& draw);
     void SelectPicture(const SheetDrawState& draw);
 
-    // 地図の表示仕様 (app/settings/): the dialog on the map display settings.
+    // 地図の表示仕様 (app/settings/MapDisplaySpecCommands.h) and the map drawn again after it.
     // The dialog shows the number of place names `draw` holds.
     void EditMapDisplaySpec(const SheetDrawState& draw);
 
@@ -211,18 +187,13 @@ public:
 private:
     void RegisterLayerCommands();
     void RegisterDocumentCommands();
-    void RegisterRouteCommands(SheetDrawState& draw);
-    // The 3 x 3 sheet block a route is shown in, the frame's zooms scaled for the same map scale.
-    void SwitchToRouteBlock(SheetDrawState& draw);
-    // A route file's lines into m_astrRoutePoint; false (the list unchanged) without the file.
-    bool LoadRouteLines(const std::string& path);
-    // The chosen text as a text page, or in TOVENDLG's text dialog.
-    void ShowChosenText();
     // The first prefecture flag set: the whole country (0) or a prefecture's map (1-47) as map
     // type 2; -1, changing nothing, when none of the 48 is set.
     int ApplyPrefectureFlags(const std::string& flags);
     // Map mode 12 and all views updated: the map drawn anew after a map-type answer.
     void RedrawInMapType();
+    // What a command on the parts answered it needs: the views updated or the previous display.
+    void RedrawAfterCommand(RedrawAfter redraw);
     void EndMouseTool();
     void UpdateMouseToolItem(vd::CmdUI& ui, int tool, bool allowed) const;
     // The preset's second half: rows of families switched on without rows, then the exclusions.

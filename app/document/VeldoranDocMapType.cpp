@@ -1,9 +1,11 @@
-// The map-type dialog, the prefecture-map and other-region keys, the text background, the colour
-// set and the route and area index map.
+// The map-type dialog, the prefecture map and its key, the other-region key, the text background,
+// the colour set and the route and area index map.
 #include "app/document/MapDisplayMode.h"
 #include "app/layers/LayerAnswer.h"
 #include "app/document/VeldoranDoc.h"
+#include "contracts/bindings/PelmoraExports.h"
 #include "contracts/bindings/TovendlgExports.h"
+#include "contracts/pelmora.h"
 #include "contracts/tovendlg.h"
 
 namespace {
@@ -168,6 +170,43 @@ void CVeldoranDoc::OnColourSet()
         repaint.m_nMapDisplayMode = map_display::kRedrawMap;
         UpdateAllViews();
     }
+}
+
+void CVeldoranDoc::OnPrefectureMap()
+{
+    // A cancelled or empty choice keeps the map on screen, so it keeps its settings as well.
+    const int type = position.m_nMapType;
+    const int selection = position.m_nPrefectureSel;
+    const int guideMap = menus.m_nGuideMapIndex;
+    const int drag = pointer.m_nMouseDrag;
+    position.m_nPrefectureSel = 4;
+    position.m_nMapType = 2;
+    menus.m_nGuideMapIndex = -1;
+    pointer.m_nMouseDrag = 1;
+    if (SelectPrefectureMap() < 0) {
+        position.m_nMapType = type;
+        position.m_nPrefectureSel = selection;
+        menus.m_nGuideMapIndex = guideMap;
+        pointer.m_nMouseDrag = drag;
+    }
+}
+
+int CVeldoranDoc::SelectPrefectureMap()
+{
+    OnDddAreaSelect_fn* select = Pelmora().OnDddAreaSelect.fn;
+    if (!select)
+        return -1;
+    const std::string answer = select(position.m_strPrefFlags);
+    if (answer.empty())
+        return -1;
+    // A rest of "1" asks the selection for its prefecture-map form next time as well.
+    position.m_strPrefFlags = answer + "1";
+    if (ApplyPrefectureFlags(answer) < 0)
+        return -1;
+    repaint.m_nMapDisplayMode = map_display::kRedrawMap;
+    repaint.m_nPrefMapState = -1;
+    UpdateAllViews();
+    return 1;
 }
 
 void CVeldoranDoc::OnRouteAreaIndexMap()

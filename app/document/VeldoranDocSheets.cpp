@@ -1,5 +1,5 @@
 // The 1:200,000 sheets: the current sheet and its eight neighbours, looked up in the sheet index
-// by name, by corner or by position.
+// by name, by corner or by position, and a sheet shown by name.
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 
@@ -150,6 +150,15 @@ void CVeldoranDoc::ShowSheetByIndex(int entry)
     FindSheetByName(position.m_strMapName, folders.m_strSheetIndexFile);
     repaint.m_nMapDisplayMode = map_display::kMainMap;
     position.m_nDisplayStage = 0;
+    UpdateAllViews();
+}
+
+void CVeldoranDoc::ShowSheetByName(const std::string& name)
+{
+    repaint.m_nMapDisplayMode = map_display::kMainMap;
+    position.m_strMapName = name;
+    FindSheetByName(name, folders.m_strSheetIndexFile);
+    repaint.m_bMapOnScreen = 0;
     UpdateAllViews();
 }
 

@@ -1,5 +1,5 @@
-// The document's record list read from a list file, a record's entry with its file and the current
-// entry made from a record.
+// The point data file the writers use, a record's entry with its file and the current entry made
+// from a record.
 #include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
 #include "userdata/RecordLines.h"
@@ -9,19 +9,6 @@
 std::string CVeldoranDoc::CurrentPointDataFile() const
 {
     return position.m_nMapType == 4 ? menus.m_astrGuideMapCurrent[2] : registered.m_strDataFile;
-}
-
-void CVeldoranDoc::LoadRecordList(const std::string& path, const std::string& how)
-{
-    const std::vector<std::string> records = ReadRecordLines(path, kMaxListedRecords);
-    if (how == "first") {
-        StoreRecords(registered.m_astrPointRecord, 0, records);
-        return;
-    }
-    // Appended after the current end mark; a list without one counts as full.
-    const auto end = std::find(registered.m_astrPointRecord.begin(), registered.m_astrPointRecord.end(), kListEnd);
-    StoreRecords(registered.m_astrPointRecord, static_cast<std::size_t>(end - registered.m_astrPointRecord.begin()),
-                 records);
 }
 
 std::string CVeldoranDoc::GetRecordWithFile(int index) const

@@ -2,7 +2,7 @@
 // The map display settings (表示 > 地図の表示仕様): which place names and registered points the
 // map shows and how, the white map's borders, lakes and scale bar, the distance read-out and its
 // start city, the overviews' graticule and prefecture lines. Read from the profile at start,
-// edited by the dialog (MapDisplaySpecCommands.cpp) and the white-map switches, written back at
+// edited by the dialog (MapDisplaySpecCommands.h) and the white-map switches, written back at
 // exit; the draw reads it.
 #include <array>
 #include <string>

@@ -1,73 +1,79 @@
 #include "app/settings/MapDisplaySpec.h"
 
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
+#include "app/settings/EnvironmentSettings.h"
+#include "app/settings/MapDisplaySettings.h"
 
 namespace {
 
-// Every edited value as a pair of the document's member and the copy: one list for both
+// Every edited value as a pair of the settings' member and the copy: one list for both
 // directions, so they cannot drift apart.
-template <class Doc, class Spec, class Move>
-void ForEachEdited(Doc& doc, Spec& spec, Move move)
+template <class Settings, class Spec, class Move>
+void ForEachEdited(Settings& settings, Spec& spec, Move move)
 {
     auto& p = spec.placeName;
-    move(doc.spec.m_nSiteNameDisplay, p.m_nSiteNameDisplay);
-    move(doc.spec.m_nSiteNamePopup, p.m_nSiteNamePopup);
-    move(doc.spec.m_nPointDisplayFlag, p.m_nPointDisplayFlag);
-    move(doc.spec.m_strFontName, p.m_strFontName);
-    move(doc.spec.m_nPlaceNameFontHeight, p.m_nPlaceNameFontHeight);
-    move(doc.spec.m_anPlaceNameKind, p.m_anPlaceNameKind);
+    move(settings.m_nSiteNameDisplay, p.m_nSiteNameDisplay);
+    move(settings.m_nSiteNamePopup, p.m_nSiteNamePopup);
+    move(settings.m_nPointDisplayFlag, p.m_nPointDisplayFlag);
+    move(settings.m_strFontName, p.m_strFontName);
+    move(settings.m_nPlaceNameFontHeight, p.m_nPlaceNameFontHeight);
+    move(settings.m_anPlaceNameKind, p.m_anPlaceNameKind);
     auto& r = spec.point;
-    move(doc.spec.m_nLinkPoint, r.m_nLinkPoint);
-    move(doc.spec.m_nPointPopup, r.m_nPointPopup);
-    move(doc.spec.m_strPointKeyword, r.m_strPointKeyword);
-    move(doc.spec.m_nKindData, r.m_nKindData);
-    move(doc.spec.m_nSymbolSize, r.m_nSymbolSize);
-    move(doc.spec.m_nPointLabel, r.m_nPointLabel);
+    move(settings.m_nLinkPoint, r.m_nLinkPoint);
+    move(settings.m_nPointPopup, r.m_nPointPopup);
+    move(settings.m_strPointKeyword, r.m_strPointKeyword);
+    move(settings.m_nKindData, r.m_nKindData);
+    move(settings.m_nSymbolSize, r.m_nSymbolSize);
+    move(settings.m_nPointLabel, r.m_nPointLabel);
     auto& w = spec.whiteMap;
-    move(doc.spec.m_nMapBoundary, w.m_nMapBoundary);
-    move(doc.spec.m_nScaleBar, w.m_nScaleBar);
-    move(doc.spec.m_nPrefBorder, w.m_nPrefBorder);
-    move(doc.spec.m_nSubprefBorder, w.m_nSubprefBorder);
-    move(doc.spec.m_strPrefBorderColour, w.m_strPrefBorderColour);
-    move(doc.spec.m_nLake, w.m_nLake);
-    move(doc.spec.m_nReservoir, w.m_nReservoir);
-    move(doc.spec.m_nCityBorder, w.m_nCityBorder);
-    move(doc.spec.m_nCityBorderColour, w.m_nCityBorderColour);
-    move(doc.spec.m_nCityNameZoom, w.m_nCityNameZoom);
-    move(doc.spec.m_nCityNameEnclave, w.m_nCityNameEnclave);
+    move(settings.m_nMapBoundary, w.m_nMapBoundary);
+    move(settings.m_nScaleBar, w.m_nScaleBar);
+    move(settings.m_nPrefBorder, w.m_nPrefBorder);
+    move(settings.m_nSubprefBorder, w.m_nSubprefBorder);
+    move(settings.m_strPrefBorderColour, w.m_strPrefBorderColour);
+    move(settings.m_nLake, w.m_nLake);
+    move(settings.m_nReservoir, w.m_nReservoir);
+    move(settings.m_nCityBorder, w.m_nCityBorder);
+    move(settings.m_nCityBorderColour, w.m_nCityBorderColour);
+    move(settings.m_nCityNameZoom, w.m_nCityNameZoom);
+    move(settings.m_nCityNameEnclave, w.m_nCityNameEnclave);
     auto& d = spec.distance;
-    move(doc.spec.m_nDistanceShow, d.m_nDistanceShow);
-    move(doc.spec.m_nDistanceEnd, d.m_nDistanceEnd);
-    move(doc.spec.m_strDepature, d.city.m_strDepature);
-    move(doc.spec.m_dDepLatDeg, d.city.m_dDepLatDeg);
-    move(doc.spec.m_dDepLatMin, d.city.m_dDepLatMin);
-    move(doc.spec.m_dDepLonDeg, d.city.m_dDepLonDeg);
-    move(doc.spec.m_dDepLonMin, d.city.m_dDepLonMin);
-    move(doc.spec.m_nPointerCoords, spec.m_nPointerCoords);
-    move(doc.spec.m_nSpecDialogTab, spec.m_nSpecDialogTab);
+    move(settings.m_nDistanceShow, d.m_nDistanceShow);
+    move(settings.m_nDistanceEnd, d.m_nDistanceEnd);
+    move(settings.m_strDepature, d.city.m_strDepature);
+    move(settings.m_dDepLatDeg, d.city.m_dDepLatDeg);
+    move(settings.m_dDepLatMin, d.city.m_dDepLatMin);
+    move(settings.m_dDepLonDeg, d.city.m_dDepLonDeg);
+    move(settings.m_dDepLonMin, d.city.m_dDepLonMin);
+    move(settings.m_nPointerCoords, spec.m_nPointerCoords);
+    move(settings.m_nSpecDialogTab, spec.m_nSpecDialogTab);
 }
 
 } // namespace
 
-MapDisplaySpec ReadMapDisplaySpec(const CVeldoranDoc& doc, const SheetDrawState& draw)
+MapDisplaySpec ReadMapDisplaySpec(const MapDisplaySettings& settings, const MapPosition& position,
+                                  const EnvironmentSettings& environment, const AppFolders& folders,
+                                  const SheetDrawState& draw)
 {
     MapDisplaySpec spec;
-    ForEachEdited(doc, spec, [](const auto& docValue, auto& copy) { copy = docValue; });
+    ForEachEdited(settings, spec, [](const auto& value, auto& copy) { copy = value; });
     spec.placeName.m_nPlaceNameInMap = draw.m_nPlaceNameInMap;
-    spec.placeName.m_nPlaceNameTotal = doc.spec.m_nPlaceNameTotal;
-    spec.placeName.m_strSiteNameFile = doc.environment.m_strSiteNameFile;
-    spec.whiteMap.m_nMapType = doc.position.m_nMapType;
-    if (doc.position.m_nMapType == 1)
-        spec.whiteMap.m_nMapFigure = doc.position.m_nMapFigure;
-    spec.whiteMap.m_strCityBorderDir = doc.folders.m_strCityBorderDir;
-    spec.distance.m_strAppDir = doc.folders.m_strAppDir;
-    spec.distance.m_strEditor = doc.environment.m_strEditor;
+    spec.placeName.m_nPlaceNameTotal = settings.m_nPlaceNameTotal;
+    spec.placeName.m_strSiteNameFile = environment.m_strSiteNameFile;
+    spec.whiteMap.m_nMapType = position.m_nMapType;
+    if (position.m_nMapType == 1)
+        spec.whiteMap.m_nMapFigure = position.m_nMapFigure;
+    spec.whiteMap.m_strCityBorderDir = folders.m_strCityBorderDir;
+    spec.distance.m_strAppDir = folders.m_strAppDir;
+    spec.distance.m_strEditor = environment.m_strEditor;
     return spec;
 }
 
-void WriteMapDisplaySpec(CVeldoranDoc& doc, const MapDisplaySpec& spec)
+void WriteMapDisplaySpec(MapDisplaySettings& settings, const MapDisplaySpec& spec)
 {
-    ForEachEdited(doc, spec, [](auto& docValue, const auto& copy) { docValue = copy; });
+    ForEachEdited(settings, spec, [](auto& value, const auto& copy) { value = copy; });
 }
 
 bool MapDisplayChanged(const MapDisplaySpec& before, const MapDisplaySpec& after)

@@ -1,12 +1,15 @@
 #pragma once
-// The settings that the 地図の表示仕様 dialog edits, as copies of the document's
-// members grouped by the dialog's pages: read from the document before the dialog runs, copied
-// back on OK, and compared to tell whether the map must be drawn again.
+// The settings that the 地図の表示仕様 dialog edits, as copies of the map display settings
+// grouped by the dialog's pages: read before the dialog runs, copied back on OK, and compared to
+// tell whether the map must be drawn again.
 #include "app/settings/ShownPlaceNamesDialog.h"
 
 #include <string>
 
-class CVeldoranDoc;
+struct AppFolders;
+struct EnvironmentSettings;
+struct MapDisplaySettings;
+struct MapPosition;
 struct SheetDrawState;
 
 // Page 地名.
@@ -81,13 +84,15 @@ struct MapDisplaySpec {
     int m_nSpecDialogTab = 0;
 };
 
-// The document's values and the place names counted in the last draw (`draw`). The white-map
-// figure is taken only on a sheet map (map type 1); on other maps the third border colour keeps
-// its own caption.
-MapDisplaySpec ReadMapDisplaySpec(const CVeldoranDoc& doc, const SheetDrawState& draw);
+// The settings' values, the shown-only ones from the other parts, and the place names counted in
+// the last draw (`draw`). The white-map figure is taken only on a sheet map (map type 1); on other
+// maps the third border colour keeps its own caption.
+MapDisplaySpec ReadMapDisplaySpec(const MapDisplaySettings& settings, const MapPosition& position,
+                                  const EnvironmentSettings& environment, const AppFolders& folders,
+                                  const SheetDrawState& draw);
 // Copies the edited values back (not the shown-only ones: map type, counts, place-name file,
 // folders, editor, and the figure, which the dialog only shows).
-void WriteMapDisplaySpec(CVeldoranDoc& doc, const MapDisplaySpec& spec);
+void WriteMapDisplaySpec(MapDisplaySettings& settings, const MapDisplaySpec& spec);
 // Whether a value that the map is drawn with differs (the start city, the distance settings,
 // the pointer coordinates and the tab do not count).
 bool MapDisplayChanged(const MapDisplaySpec& before, const MapDisplaySpec& after);

@@ -5,6 +5,7 @@
 #include "app/document/FileKind.h"
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "app/registration/RecordList.h"
 #include "app/registration/VisibleRecords.h"
 #include "contracts/dovanne.h"
 #include "fuzz/support/FuzzDocument.h"
@@ -32,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.registered.m_strDataFile = dataFile;
     LoadVisibleRecords(doc.spec, drawFrame, dataFile, "130.0000", "30.0000", "145.0000", "45.0000", 6);
     LoadVisibleRecords(doc.spec, drawFrame, dataFile, "000.0000", "00.0000", "999.9999", "99.9999", 3);
-    doc.LoadRecordList(dataFile, "first");
-    doc.LoadRecordList(dataFile, "next");
+    LoadRecordList(doc.registered, dataFile, "first");
+    LoadRecordList(doc.registered, dataFile, "next");
     for (int i = 0; i < 8 && doc.registered.m_astrPointRecord[i] != kListEnd; ++i) {
         doc.GetRecordWithFile(i);
         doc.SetEntryFromRecord(doc.registered.m_astrPointRecord[i]);

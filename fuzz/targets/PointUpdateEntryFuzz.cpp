@@ -3,6 +3,7 @@
 // dialog's fields), and whose line holding the first record's file and name is deleted through
 // the safe rewrite.
 #include "app/registration/PointRecordText.h"
+#include "app/registration/RecordList.h"
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "userdata/KeyLineRewrite.h"
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     CVeldoranDoc& doc = vd::fuzz::document();
     const std::string dataFile = vd::fuzz::writeApplicationFile("Fuzz/history.dat", data, size);
-    doc.LoadRecordList(dataFile, "first");
+    LoadRecordList(doc.registered, dataFile, "first");
     std::string key, name;
     for (std::size_t i = 0; i < 64 && doc.registered.m_astrPointRecord[i] != kListEnd; ++i) {
         const UpdateListEntry entry = UpdateListEntryOf(doc.registered.m_astrPointRecord[i]);

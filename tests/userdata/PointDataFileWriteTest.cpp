@@ -3,6 +3,7 @@
 #include "UserDataTestSupport.h"
 
 #include "app/registration/PointDataFileWrites.h"
+#include "app/registration/RecordList.h"
 #include "platform/text/Format.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST_F(PointDataFileWrite, DeletingTheFirstLineLeavesAnEmptyLineThatReadsSkip)
 {
     EXPECT_TRUE(DeleteRecord(doc->registered, data.winPath, "登録地点", "", ";"));
     EXPECT_EQ(ReadBytes(data.file), Join({"", kNecLine, kTokyo, kAlbum, LongLine(), kFuji}));
-    doc->LoadRecordList(data.winPath, "first");
+    LoadRecordList(doc->registered, data.winPath, "first");
     EXPECT_EQ(doc->registered.m_astrPointRecord[0], vd::cp932ToUtf8(kNecLine));
 }
 

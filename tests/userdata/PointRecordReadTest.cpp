@@ -2,6 +2,7 @@
 // current entry of a record.
 #include "UserDataTestSupport.h"
 
+#include "app/registration/RecordList.h"
 #include "app/registration/VisibleRecords.h"
 #include "platform/text/Format.h"
 
@@ -157,12 +158,12 @@ TEST_F(PointRecordRead, ALongLineIsOneRecordNotSeveral)
 TEST_F(PointRecordRead, RecordListReadsFirstAndAppendsAfterTheEndMark)
 {
     const Fixture file = AppFile("SOURCE/history.dat");
-    doc->LoadRecordList(file.winPath, "first");
+    LoadRecordList(doc->registered, file.winPath, "first");
     EXPECT_EQ(Listed(doc->registered.m_astrPointRecord),
               (std::vector<std::string>{kTokyo, kFuji, kSouthEdge, kNorthEdge, kAlbum, kShortLatitude, kTooSouth,
                                         kTooEast, kNoBlank, kNoLongitude}));
 
-    doc->LoadRecordList(WriteFixture("second.dat", Cp932Lines({"追加 35.1 139.1 x"})).winPath, "second");
+    LoadRecordList(doc->registered, WriteFixture("second.dat", Cp932Lines({"追加 35.1 139.1 x"})).winPath, "second");
     EXPECT_EQ(Listed(doc->registered.m_astrPointRecord).size(), 11u);
     EXPECT_EQ(doc->registered.m_astrPointRecord[10], "追加 35.1 139.1 x");
 
@@ -173,7 +174,7 @@ TEST_F(PointRecordRead, RecordListReadsFirstAndAppendsAfterTheEndMark)
     std::vector<std::string> many;
     for (int n = 0; n < 1500; ++n)
         many.push_back(vd::format("新%d 35.1 139.1 x", n));
-    doc->LoadRecordList(WriteFixture("many.dat", Cp932Lines(many)).winPath, "second");
+    LoadRecordList(doc->registered, WriteFixture("many.dat", Cp932Lines(many)).winPath, "second");
     EXPECT_EQ(doc->registered.m_astrPointRecord[3999], "held");
     EXPECT_EQ(doc->registered.m_astrPointRecord[4000], "新0 35.1 139.1 x");
     EXPECT_EQ(doc->registered.m_astrPointRecord[4998], "新998 35.1 139.1 x");
@@ -181,10 +182,10 @@ TEST_F(PointRecordRead, RecordListReadsFirstAndAppendsAfterTheEndMark)
 
     // A list without an end mark counts as full; a missing file with "first" empties the list.
     doc->registered.m_astrPointRecord.fill("held");
-    doc->LoadRecordList(file.winPath, "second");
+    LoadRecordList(doc->registered, file.winPath, "second");
     EXPECT_EQ(doc->registered.m_astrPointRecord[4998], "held");
     EXPECT_EQ(doc->registered.m_astrPointRecord[4999], "999");
-    doc->LoadRecordList(vd::applicationFolder() + "none.dat", "first");
+    LoadRecordList(doc->registered, vd::applicationFolder() + "none.dat", "first");
     EXPECT_EQ(doc->registered.m_astrPointRecord[0], "999");
 }
 

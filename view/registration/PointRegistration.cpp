@@ -4,8 +4,10 @@
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "app/registration/AlbumRegistration.h"
 #include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
+#include "app/registration/PointUpdate.h"
 #include "app/registration/RegisterTextPictureDialog.h"
 #include "dialogs/files/TimeStampedFileName.h"
 #include "platform/dc/Dc.h"
@@ -72,7 +74,7 @@ void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
     CVeldoranDoc& doc = m_doc;
     const std::string albumPath =
         doc.folders.m_strAlbumDir + FreeTimeStampedFileName(kAlbumFileKind, doc.folders.m_strAlbumDir);
-    const std::string answer = doc.RegisterAlbum(latitude, longitude, albumPath, "");
+    const std::string answer = RegisterAlbum(doc.repaint, doc.pointer, latitude, longitude, albumPath, "");
     doc.pointer.m_nMouseMode = doc.pointer.m_nMouseTool == 0 ? 3 : 4;
     if (doc.pointer.m_nMouseTool == 0 || answer.empty() || answer == "cancel" || answer == "STOP")
         return;
@@ -169,15 +171,18 @@ std::string PointRegistration::UpdatePoint(const std::string& longitude, const s
         const int item = m_view.Navigation().m_nHoverItem;
         const bool listed = item >= 0 && item < int(m_view.DrawFrame().m_astrHitRecord.size());
         const std::string record = listed ? m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] : std::string();
-        return doc.UpdatePointEntry(record, mouseState, longitude, latitude, item);
+        return UpdatePointEntry(doc.repaint, doc.pointer, doc.entry, doc.registered, doc.CurrentPointDataFile(), record,
+                                mouseState, longitude, latitude);
     }
     const std::string key = doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.entry.m_strEntryParam;
-    return doc.RegisterPointData(doc.registered.m_strRegionName, key, mouseState, longitude, latitude);
+    return RegisterPointData(doc.repaint, doc.pointer, doc.registered, doc.CurrentPointDataFile(),
+                             doc.registered.m_strRegionName, key, mouseState, longitude, latitude);
 }
 
 std::string PointRegistration::UpdateHoveredAlbum(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
-    return doc.UpdateAlbum(doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam, latitude,
-                           longitude, "");
+    return UpdateAlbum(doc.repaint, doc.pointer, doc.registered, doc.environment, doc.CurrentPointDataFile(),
+                       doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam, latitude,
+                       longitude, "");
 }

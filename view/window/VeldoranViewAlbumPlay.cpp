@@ -6,6 +6,7 @@
 #include "app/document/FileExists.h"
 #include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
+#include "app/registration/RecordList.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -73,7 +74,7 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
     } else {
         if (FileExists(kind) != 1)
             return;
-        doc.LoadRecordList(kind, "first");
+        LoadRecordList(doc.registered, kind, "first");
         std::size_t i = 0;
         for (; i < kAlbumShownItems && doc.registered.m_astrPointRecord[i] != "999"; ++i)
             m_drawFrame.m_astrHitRecord[i] = doc.registered.m_astrPointRecord[i];

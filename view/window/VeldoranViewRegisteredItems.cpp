@@ -4,6 +4,7 @@
 #include "app/document/FileExists.h"
 #include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
+#include "app/document/TextFileDialog.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -62,7 +63,8 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         } else if (!file.empty()) {
             removeTip();
             doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
-            doc.ShowTextFile();
+            if (ShowTextFile(doc.entry, doc.folders, doc.repaint))
+                doc.RestorePreviousDisplay();
             doc.entry.m_strEntryTarget.clear();
         }
         return;

@@ -5,6 +5,7 @@
 #include "CommandTestSupport.h"
 
 #include "app/statistics/DataListDialog.h"
+#include "app/statistics/PrefectureDataCommands.h"
 #include "app/tracks/TrackSettings.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/Controls.h"
@@ -48,13 +49,19 @@ protected:
         doc->folders.m_strAppDir = vd::applicationFolder();
         doc->environment.m_strEditor = "ed";
     }
+    // Ctrl+Y's document part.
+    void SetPrefectureDataDisplay()
+    {
+        ::SetPrefectureDataDisplay(doc->statistics, doc->ranking, doc->repaint, doc->position, doc->folders,
+                                   doc->environment);
+    }
     // Writes the set and lets the stand-in answer with it at the given method; then runs Ctrl+Y's
     // document part.
     std::string Choose(const std::string& file, int method, int numeric = 1)
     {
         const std::string path = doc->folders.m_strAppDir + "MAPELMNT\\" + file;
         Answer("OnLocalDataDspSet", Bars({1, numeric, 0, 1, 0, method, 0, 0, 0, 1, 1}) + "＊set|" + path);
-        doc->SetPrefectureDataDisplay();
+        SetPrefectureDataDisplay();
         return path;
     }
     std::vector<int> ByRank() const
@@ -87,7 +94,7 @@ protected:
             flagWhileOpen = doc->repaint.m_bLayerDialogOpen;
             d.click(vd::IDOK);
         });
-        doc->ShowDataListDialog(2);
+        ::ShowDataListDialog(2, doc->repaint, doc->statistics, doc->ranking, doc->folders);
         return shown;
     }
 
@@ -97,7 +104,7 @@ protected:
 TEST_F(PrefectureStatistics, FirstCallSendsTheDefaultsAndCancelChangesNothing)
 {
     ProbeDialogFlag();
-    doc->SetPrefectureDataDisplay();
+    SetPrefectureDataDisplay();
     ASSERT_EQ(Calls().size(), 1u);
     EXPECT_EQ(Calls()[0], "OnLocalDataDspSet(-1,0,0,2,1,0,0,-1,0,1,5,[],[],[" + doc->folders.m_strAppDir + "],[ed])");
     EXPECT_EQ(flagWhileOpen, 1);
@@ -122,7 +129,7 @@ TEST_F(PrefectureStatistics, FirstCallSendsTheDefaultsAndCancelChangesNothing)
                        .m_strPrefDataName = "＊n",
                        .m_strPrefDataFile = "Z:\\f.dat"};
     fakedoc::Log().clear();
-    doc->SetPrefectureDataDisplay();
+    SetPrefectureDataDisplay();
     EXPECT_EQ(Calls()[0],
               "OnLocalDataDspSet(1,1,1,2,1,1,7,4,1,0,1,[＊n],[Z:\\f.dat],[" + doc->folders.m_strAppDir + "],[ed])");
     EXPECT_EQ(doc->statistics.m_nBorders, 1);
@@ -135,7 +142,7 @@ TEST_F(PrefectureStatistics, AnswersSetTheElements)
                        .m_nChoropleth = 1, .m_nTenClasses = 0, .m_nBackground = 0, .m_strPrefDataName = "＊n",
                        .m_strPrefDataFile = "Z:\\f.dat"};
     Answer("OnLocalDataDspSet", "-999");
-    doc->SetPrefectureDataDisplay();
+    SetPrefectureDataDisplay();
     EXPECT_EQ(doc->statistics.m_nShow, -1);
     EXPECT_EQ(doc->statistics.m_nGraticuleKept, 1) << "element 1 takes element 7";
     EXPECT_EQ(doc->statistics.m_strPrefDataName, "");
@@ -144,7 +151,7 @@ TEST_F(PrefectureStatistics, AnswersSetTheElements)
 
     folder.WriteText("MAPELMNT/A.DAT", DataSet("人口", [](int k) { return std::to_string(k); }));
     Answer("OnLocalDataDspSet", "1|1|2|1|2|5|1|3|1|0|1|＊人口|" + doc->folders.m_strAppDir + "MAPELMNT\\A.DAT");
-    doc->SetPrefectureDataDisplay();
+    SetPrefectureDataDisplay();
     EXPECT_EQ(Settings(doc->statistics), (std::array<int, 12>{1, 1, 1, 2, 1, 2, 5, 1, 3, 0, 1, 1}));
     EXPECT_EQ(doc->statistics.m_strPrefDataName, "＊人口");
     EXPECT_EQ(doc->statistics.m_strPrefDataFile, doc->folders.m_strAppDir + "MAPELMNT\\A.DAT");
@@ -154,7 +161,7 @@ TEST_F(PrefectureStatistics, AnswersSetTheElements)
 
     Answer("OnLocalDataDspSet", "1|1|2|1|2|5|1|3|1|0|1|＊人口|");
     doc->position.m_nMapType = 1;
-    doc->SetPrefectureDataDisplay();
+    SetPrefectureDataDisplay();
     EXPECT_EQ(doc->statistics.m_nShow, -1) << "no file";
     EXPECT_EQ(doc->position.m_nMapType, 1);
 }

@@ -29,7 +29,7 @@ TEST_F(Registration, AlbumRegistrationAnswersByTheDialogsAnswer)
         SCOPED_TRACE(c.answer);
         doc->pointer.m_nMouseTool = 4;
         Answer("OnDLLAlbumRegist", c.answer);
-        EXPECT_EQ(doc->RegisterAlbum("35.1000", "135.3000", "Z:\\a\\ALBUM\\G1.alb", ""), c.expected);
+        EXPECT_EQ(RegisterAlbum("35.1000", "135.3000", "Z:\\a\\ALBUM\\G1.alb", ""), c.expected);
         EXPECT_EQ(doc->pointer.m_nMouseTool, c.clickMode);
         EXPECT_EQ(doc->repaint.m_bDialogOpen, 0);
     }
@@ -49,8 +49,8 @@ TEST_F(WithoutDialogLibrary, AlbumFlowsAnswerCancel)
 {
     WriteDataFile({"旅 35.0000 135.0000 湖 z:\\album\\g1.alb z:\\album\\g1.alb"});
     const std::string before = DataBytes();
-    EXPECT_EQ(doc->RegisterAlbum("35.1000", "135.3000", "Z:\\a\\ALBUM\\G1.alb", ""), "cancel");
-    EXPECT_EQ(doc->UpdateAlbum("旅", "湖", "z:\\album\\g1.alb", "35.0000", "135.0000", ""), "cancel");
+    EXPECT_EQ(RegisterAlbum("35.1000", "135.3000", "Z:\\a\\ALBUM\\G1.alb", ""), "cancel");
+    EXPECT_EQ(UpdateAlbum("旅", "湖", "z:\\album\\g1.alb", "35.0000", "135.0000", ""), "cancel");
     EXPECT_EQ(DataBytes(), before);
 }
 
@@ -69,21 +69,21 @@ TEST_F(Registration, AlbumUpdateActionsRewriteOrDeleteTheAlbum)
     }();
 
     Answer("OnAlbumUpdate", "");
-    EXPECT_EQ(doc->UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "");
+    EXPECT_EQ(UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "");
     Answer("OnAlbumUpdate", "2|7|x");
-    EXPECT_EQ(doc->UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "7|x") << "an unknown action";
+    EXPECT_EQ(UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "7|x") << "an unknown action";
 
     Answer("OnAlbumUpdate", "2|1|旅行 35.0100 135.0100 湖 ");
-    EXPECT_EQ(doc->UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "update");
+    EXPECT_EQ(UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "update");
     EXPECT_EQ(DataBytes(), userdatatest::Cp932Lines({"寺 34.0000 135.0000 寺社 c:\\t.txt",
                                                      "旅行 35.0100 135.0100 湖 " + lowered}));
     Answer("OnAlbumUpdate", "0|2|旅 35.0000 135.0000 湖 ");
-    EXPECT_EQ(doc->UpdateAlbum("旅行", "湖", album, "35.0000", "135.0000", ""), "update_end");
+    EXPECT_EQ(UpdateAlbum("旅行", "湖", album, "35.0000", "135.0000", ""), "update_end");
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
 
     doc->pointer.m_nMouseTool = 2;
     Answer("OnAlbumUpdate", "2|3|");
-    EXPECT_EQ(doc->UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "deleate");
+    EXPECT_EQ(UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "deleate");
     EXPECT_EQ(DataBytes(), userdatatest::Cp932Lines({"寺 34.0000 135.0000 寺社 c:\\t.txt"}));
     EXPECT_FALSE(std::filesystem::exists(doctest::Home() / "ALBUM" / "G4C1fdd.alb"));
     EXPECT_NE(FakeLog().find("OnAlbumUpdate(2,," + album + ",旅,湖,135.0000,35.0000,"), std::string::npos);
@@ -105,7 +105,7 @@ TEST_F(Registration, AGuideMapPointIsEditedInTheUpdateDialog)
         d.setText(IDC_NAME, "東 門");
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->UpdatePointEntry("門 120 340 正門 z:\\p\\gate.bmp", "MK_LBUTTON", "345", "118", 0), "");
+    EXPECT_EQ(UpdatePointEntry("門 120 340 正門 z:\\p\\gate.bmp", "MK_LBUTTON", "345", "118"), "");
     EXPECT_EQ(doctest::ReadBytes(guide.file), userdatatest::Cp932Lines({"東\u3000門 118 345 正門 z:\\p\\gate.bmp",
                                                                         "池 200 100 水辺 z:\\t\\pond.txt"}));
 
@@ -117,7 +117,7 @@ TEST_F(Registration, AGuideMapPointIsEditedInTheUpdateDialog)
         EXPECT_EQ(d.text(IDC_PICTURE_FILE), "") << "a cancelled chooser keeps the field";
         d.click(IDC_END_UPDATE);
     });
-    EXPECT_EQ(doc->UpdatePointEntry("池 200 100 水辺 z:\\t\\pond.txt", "", "1", "2", 1), "cancel");
+    EXPECT_EQ(UpdatePointEntry("池 200 100 水辺 z:\\t\\pond.txt", "", "1", "2"), "cancel");
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
     ASSERT_EQ(script->fileDialogs().size(), 1u);
     EXPECT_EQ(script->fileDialogs()[0].filter,

@@ -3,6 +3,8 @@
 // and memo dialogs and the picture chooser faked, a scripted user interface, and a CP932 data
 // file in the application folder.
 #include "app/document/VeldoranDoc.h"
+#include "app/registration/AlbumRegistration.h"
+#include "app/registration/PointUpdate.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
@@ -37,6 +39,32 @@ protected:
         doc->registered.m_strDataFile = data.winPath;
     }
     std::string DataBytes() const { return doctest::ReadBytes(data.file); }
+
+    // The update and album commands on the document's parts.
+    std::string RegisterPointData(const std::string& regionName, const std::string& fileKey,
+                                  const std::string& mouseState, const std::string& clickLongitude,
+                                  const std::string& clickLatitude)
+    {
+        return ::RegisterPointData(doc->repaint, doc->pointer, doc->registered, doc->CurrentPointDataFile(), regionName,
+                                   fileKey, mouseState, clickLongitude, clickLatitude);
+    }
+    std::string UpdatePointEntry(const std::string& record, const std::string& mouseState,
+                                 const std::string& clickLongitude, const std::string& clickLatitude)
+    {
+        return ::UpdatePointEntry(doc->repaint, doc->pointer, doc->entry, doc->registered, doc->CurrentPointDataFile(),
+                                  record, mouseState, clickLongitude, clickLatitude);
+    }
+    std::string RegisterAlbum(const std::string& latitude, const std::string& longitude, const std::string& albumPath,
+                              const std::string& albumNumber)
+    {
+        return ::RegisterAlbum(doc->repaint, doc->pointer, latitude, longitude, albumPath, albumNumber);
+    }
+    std::string UpdateAlbum(const std::string& title, const std::string& item, const std::string& albumPath,
+                            const std::string& latitude, const std::string& longitude, const std::string& albumState)
+    {
+        return ::UpdateAlbum(doc->repaint, doc->pointer, doc->registered, doc->environment, doc->CurrentPointDataFile(),
+                             title, item, albumPath, latitude, longitude, albumState);
+    }
 
     static void Answer(const char* entry, const std::string& answer)
     {

@@ -79,7 +79,7 @@ TEST_F(Registration, RegionsNarrowTheListAndTheClickIsShownOnce)
     doc->registered.m_astrDivSwX[0] = "139.0000";
     doc->registered.m_astrDivNeX[0] = "140.0000";
     const std::string before = DataBytes();
-    EXPECT_EQ(doc->RegisterPointData("全国", "tokyo.txt", "MK_LBUTTON", "139.5000", "35.5000"), "cancel");
+    EXPECT_EQ(RegisterPointData("全国", "tokyo.txt", "MK_LBUTTON", "139.5000", "35.5000"), "cancel");
     EXPECT_EQ(DataBytes(), before);
     EXPECT_EQ(doc->pointer.m_nMouseTool, 2);
 }
@@ -97,7 +97,7 @@ TEST_F(Registration, APickedPointIsRewrittenOnOk)
         d.setText(IDC_LATITUDE, "38.1630");
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->RegisterPointData("全国", "", "", "", ""), "");
+    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "");
     EXPECT_EQ(openWhileUp, 1);
     EXPECT_EQ(doc->repaint.m_bDialogOpen, 0);
     std::vector<std::string> expected = kPoints;
@@ -114,11 +114,11 @@ TEST_F(Registration, NothingIsWrittenWithoutAFileAndTheEndButtonEndsTheMode)
         EXPECT_EQ(d.text(IDC_TEXT_FILE), "");
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(doc->RegisterPointData("全国", "", "", "", ""), "");
+    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "");
     EXPECT_EQ(DataBytes(), before);
 
     script->answerDialog(132, [](vd::DialogDriver& d) { d.click(IDC_END_UPDATE); });
-    EXPECT_EQ(doc->RegisterPointData("全国", "", "", "", ""), "cancel");
+    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "cancel");
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
     EXPECT_EQ(DataBytes(), before);
 }
@@ -138,7 +138,7 @@ TEST_F(Registration, ChoosersFillTheFileFields)
         EXPECT_EQ(d.text(IDC_TEXT_FILE), "z:\\data\\new.txt");
         d.click(vd::IDCANCEL);
     });
-    doc->RegisterPointData("全国", "", "", "", "");
+    RegisterPointData("全国", "", "", "", "");
     ASSERT_EQ(script->fileDialogs().size(), 2u);
     EXPECT_EQ(script->fileDialogs()[0].filter,
               "地点 files (*.txt)|*.txt|WebPage (*.htm)|*.htm|WebPage (*.html)|*.html|All files (*.*)|*.*||");
@@ -161,7 +161,7 @@ TEST_F(Registration, DeletionKeepsEveryOtherLineAsItWas)
         EXPECT_EQ(d.text(IDC_NAME), "札幌");
         d.click(IDC_DELETE_LINE);
     });
-    EXPECT_EQ(doc->RegisterPointData("全国", "sapporo.txt", "", "", ""), "deleate");
+    EXPECT_EQ(RegisterPointData("全国", "sapporo.txt", "", "", ""), "deleate");
     EXPECT_EQ(doc->pointer.m_nMouseTool, 2);
     std::string expected = userdatatest::Cp932Lines({"長い " + std::string(300, 'x') + " 1 c:\\long.txt"});
     for (int i = 0; i < 5000; ++i)
@@ -175,7 +175,7 @@ TEST_F(Registration, DeletionKeepsEveryOtherLineAsItWas)
         d.setText(IDC_NAME, "東京");
         d.click(IDC_DELETE_LINE);
     });
-    EXPECT_EQ(doc->RegisterPointData("全国", "", "", "", ""), "deleate");
+    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "deleate");
     EXPECT_TRUE(DataBytes() == expected) << "empty lines are not written back";
 }
 
@@ -190,7 +190,7 @@ TEST_F(Registration, ADeletionWithoutAMatchingLineIsToldAndTheDialogStays)
         stayed = !d.ended();
         d.click(vd::IDCANCEL);
     });
-    EXPECT_EQ(doc->RegisterPointData("全国", "", "", "", ""), "cancel");
+    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "cancel");
     EXPECT_TRUE(stayed);
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_EQ(script->messageBoxes()[0].text, "データファイルにこの地点の行がありません。");
@@ -214,7 +214,7 @@ TEST_F(Registration, ADeletionThatCannotBeWrittenIsToldAndTheFileStays)
         stayed = !d.ended();
         d.click(vd::IDCANCEL);
     });
-    EXPECT_EQ(doc->RegisterPointData("全国", "sapporo.txt", "", "", ""), "cancel");
+    EXPECT_EQ(RegisterPointData("全国", "sapporo.txt", "", "", ""), "cancel");
     EXPECT_TRUE(stayed);
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_EQ(script->messageBoxes()[0].text, "データファイルを書き換えられません: " + doc->registered.m_strDataFile);
@@ -239,7 +239,7 @@ TEST_F(Registration, EditedDivisionsComeBackToTheDocument)
         d.click(vd::IDOK);
     });
     doc->registered.m_nDivisionEdited = -1;
-    EXPECT_EQ(doc->RegisterPointData("全国", "", "", "", ""), "");
+    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "");
     EXPECT_EQ(doc->registered.m_nDivisionEdited, 1);
     EXPECT_EQ(doc->registered.m_astrDivSwY[0], "33.0000");
     EXPECT_EQ(doc->registered.m_astrDivName[1], "近所");
@@ -263,7 +263,7 @@ TEST_F(Registration, EditedDivisionsComeBackToTheDocument)
         d.click(IDC_DIVISION_SETTINGS);
         d.click(vd::IDOK);
     });
-    doc->RegisterPointData("全国", "", "", "", "");
+    RegisterPointData("全国", "", "", "", "");
     EXPECT_EQ(doc->registered.m_nDivisionEdited, -1);
     EXPECT_EQ(doc->registered.m_astrDivName[0], firstName);
 }

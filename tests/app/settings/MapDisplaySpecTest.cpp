@@ -36,6 +36,10 @@ protected:
         });
         doc->EditMapDisplaySpec(drawFrame);
     }
+    MapDisplaySpec ReadSpec() const
+    {
+        return ReadMapDisplaySpec(doc->spec, doc->position, doc->environment, doc->folders, drawFrame);
+    }
     std::shared_ptr<vd::ui::Script> script;
     SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
@@ -44,7 +48,7 @@ protected:
 
 TEST_F(MapDisplaySpecRun, CancelChangesNothingAndDrawsNothing)
 {
-    const MapDisplaySpec before = ReadMapDisplaySpec(*doc, drawFrame);
+    const MapDisplaySpec before = ReadSpec();
     int openDuringRun = 0;
     script->answerDialog(CDlgMapDisplaySpec::IDD, [&](vd::DialogDriver& d) {
         openDuringRun = doc->repaint.m_bLayerDialogOpen;
@@ -63,7 +67,7 @@ TEST_F(MapDisplaySpecRun, CancelChangesNothingAndDrawsNothing)
     doc->EditMapDisplaySpec(drawFrame);
     EXPECT_EQ(openDuringRun, 1);
     EXPECT_EQ(doc->repaint.m_bLayerDialogOpen, 0);
-    const MapDisplaySpec after = ReadMapDisplaySpec(*doc, drawFrame);
+    const MapDisplaySpec after = ReadSpec();
     EXPECT_FALSE(MapDisplayChanged(before, after));
     EXPECT_EQ(after.distance.city.m_strDepature, before.distance.city.m_strDepature);
     EXPECT_EQ(after.distance.m_nDistanceShow, before.distance.m_nDistanceShow);

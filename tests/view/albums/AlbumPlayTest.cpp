@@ -6,6 +6,7 @@
 #include "tests/support/TestPaths.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "app/registration/RecordList.h"
 #include "dialogs/MemoDialog.h"
 #include "dialogs/albums/AlbumFilesDialog.h"
 #include "dialogs/points/PointEntryDisplay.h"
@@ -400,7 +401,7 @@ protected:
         fs::copy_file(vd::test::sampleDataDir() + "/PICT/HILLS_JPG.TXT", doctest::Home() / "PICT/HILLS_JPG.TXT",
                       fs::copy_options::overwrite_existing);
         // The points as the map draws them: the hit list in file order.
-        doc->LoadRecordList(doc->folders.m_strSourceDir + "history.dat", "first");
+        LoadRecordList(doc->registered, doc->folders.m_strSourceDir + "history.dat", "first");
         std::size_t i = 0;
         for (; doc->registered.m_astrPointRecord[i] != "999"; ++i)
             view->DrawFrame().m_astrHitRecord[i] = doc->registered.m_astrPointRecord[i];

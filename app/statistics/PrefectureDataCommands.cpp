@@ -1,12 +1,13 @@
-// The document's prefecture statistics: Surrick's display settings and the ranking of the chosen
-// data set, the data entry and editing commands, and the ranking list.
+// The prefecture statistics: Surrick's display settings and the ranking of the chosen data set,
+// the data entry and editing commands, and the ranking list.
+#include "app/statistics/PrefectureDataCommands.h"
+
 #include "app/document/MapDisplayMode.h"
 #include "app/libraries/MissingPart.h"
-#include "app/document/VeldoranDoc.h"
-#include "contracts/bindings/SurrickExports.h"
 #include "app/statistics/DataListDialog.h"
 #include "app/statistics/PrefectureRanking.h"
 #include "basemap/files/PrefectureDataFile.h"
+#include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
 #include "platform/ui/Ui.h"
 
@@ -29,9 +30,53 @@ std::string UnreadableDataSet(const std::string& file)
     return {};
 }
 
+// The chosen set's lines as the list shows them, and their values.
+void ReadPrefectureDataTexts(StatisticsRanking& ranking, const StatisticsSelection& statistics)
+{
+    // Every text is written anew, so no line of an earlier, longer set stays behind.
+    ranking.m_astrPrefDataText.fill({});
+    ranking.m_abPrefLineRead.fill(false);
+    const auto file = ReadPrefectureDataFile(statistics.m_strPrefDataFile);
+    if (!file)
+        return;
+    ranking.m_astrPrefDataText[0] = file->dataName;
+    ranking.m_astrPrefDataText[1] = kDashes;
+    // Lines past the 47th have no prefecture and are left out.
+    for (std::size_t k = 0; k < file->rows.size() && k < std::size_t(kRankedPrefectures); ++k) {
+        const PrefectureDataRow& row = file->rows[k];
+        ranking.m_astrPrefDataText[2 + k] = row.name + " " + row.valueText;
+        ranking.m_adPrefLineValue[k] = row.value;
+        ranking.m_abPrefLineRead[k] = true;
+    }
+}
+
+// The values (divided per inhabitant, area, ... by the method), their ranks, sum, maximum and mean.
+void RankPrefectureData(StatisticsRanking& ranking, const AppFolders& folders, int method)
+{
+    const bool divided = DivisorFileName(method).has_value();
+    ranking.m_adPrefDivisor = ReadPrefectureDivisors(folders.m_strAppDir, method);
+    for (int k = 0; k < kRankedPrefectures; ++k) {
+        ranking.m_adPrefValue[k].reset();
+        if (!ranking.m_abPrefLineRead[k])
+            continue;
+        if (!divided) {
+            ranking.m_adPrefValue[k] = ranking.m_adPrefLineValue[k];
+        } else if (ranking.m_adPrefDivisor[k] && *ranking.m_adPrefDivisor[k] != 0) {
+            // A missing or zero divisor leaves the prefecture without a value, never infinite.
+            ranking.m_adPrefValue[k] = ranking.m_adPrefLineValue[k] / *ranking.m_adPrefDivisor[k];
+        }
+    }
+    const PrefectureRanking ranked = RankPrefectureValues(ranking.m_adPrefValue);
+    ranking.m_anPrefRank = ranked.rank;
+    ranking.m_fPrefSum = ranked.sum;
+    ranking.m_fPrefMax = ranked.max;
+    ranking.m_fPrefMean = ranked.mean;
+}
+
 } // namespace
 
-void CVeldoranDoc::SetPrefectureDataDisplay()
+void SetPrefectureDataDisplay(StatisticsSelection& statistics, StatisticsRanking& ranking, RepaintState& repaint,
+                              MapPosition& position, const AppFolders& folders, const EnvironmentSettings& environment)
 {
     auto* dialog = CommandEntryPoint(kStatisticsPart, Surrick().OnLocalDataDspSet);
     if (!dialog)
@@ -74,63 +119,22 @@ void CVeldoranDoc::SetPrefectureDataDisplay()
 
     const int method = statistics.m_nMethod;
     if (statistics.m_strPrefDataFile != ranking.m_strPrefDataLoaded || method != ranking.m_nPrefDataLoadedMethod)
-        ReadPrefectureDataTexts();
+        ReadPrefectureDataTexts(ranking, statistics);
     if (statistics.m_nRanked == 1)
-        RankPrefectureData(method);
+        RankPrefectureData(ranking, folders, method);
     ranking.m_strPrefDataLoaded = statistics.m_strPrefDataFile;
     ranking.m_nPrefDataLoadedMethod = method;
     repaint.m_nMapDisplayMode = map_display::kMainMap;
     position.m_nMapType = 2;
 }
 
-void CVeldoranDoc::ReadPrefectureDataTexts()
-{
-    // Every text is written anew, so no line of an earlier, longer set stays behind.
-    ranking.m_astrPrefDataText.fill({});
-    ranking.m_abPrefLineRead.fill(false);
-    const auto file = ReadPrefectureDataFile(statistics.m_strPrefDataFile);
-    if (!file)
-        return;
-    ranking.m_astrPrefDataText[0] = file->dataName;
-    ranking.m_astrPrefDataText[1] = kDashes;
-    // Lines past the 47th have no prefecture and are left out.
-    for (std::size_t k = 0; k < file->rows.size() && k < std::size_t(kRankedPrefectures); ++k) {
-        const PrefectureDataRow& row = file->rows[k];
-        ranking.m_astrPrefDataText[2 + k] = row.name + " " + row.valueText;
-        ranking.m_adPrefLineValue[k] = row.value;
-        ranking.m_abPrefLineRead[k] = true;
-    }
-}
-
-void CVeldoranDoc::RankPrefectureData(int method)
-{
-    const bool divided = DivisorFileName(method).has_value();
-    ranking.m_adPrefDivisor = ReadPrefectureDivisors(folders.m_strAppDir, method);
-    for (int k = 0; k < kRankedPrefectures; ++k) {
-        ranking.m_adPrefValue[k].reset();
-        if (!ranking.m_abPrefLineRead[k])
-            continue;
-        if (!divided) {
-            ranking.m_adPrefValue[k] = ranking.m_adPrefLineValue[k];
-        } else if (ranking.m_adPrefDivisor[k] && *ranking.m_adPrefDivisor[k] != 0) {
-            // A missing or zero divisor leaves the prefecture without a value, never infinite.
-            ranking.m_adPrefValue[k] = ranking.m_adPrefLineValue[k] / *ranking.m_adPrefDivisor[k];
-        }
-    }
-    const PrefectureRanking ranked = RankPrefectureValues(ranking.m_adPrefValue);
-    ranking.m_anPrefRank = ranked.rank;
-    ranking.m_fPrefSum = ranked.sum;
-    ranking.m_fPrefMax = ranked.max;
-    ranking.m_fPrefMean = ranked.mean;
-}
-
-void CVeldoranDoc::OnPrefDataRegister()
+void OnPrefDataRegister(const AppFolders& folders)
 {
     if (auto* dialog = CommandEntryPoint(kStatisticsPart, Surrick().OnLclDataRgst))
         dialog(folders.m_strAppDir);
 }
 
-void CVeldoranDoc::OnPrefDataUpdate()
+void OnPrefDataUpdate(RepaintState& repaint, const AppFolders& folders, const EnvironmentSettings& environment)
 {
     auto* dialog = CommandEntryPoint(kStatisticsPart, Surrick().OnLclDataUpdt);
     if (!dialog)
@@ -140,7 +144,8 @@ void CVeldoranDoc::OnPrefDataUpdate()
     repaint.m_bLayerDialogOpen = 0;
 }
 
-int CVeldoranDoc::ShowDataListDialog(int mode)
+int ShowDataListDialog(int mode, RepaintState& repaint, const StatisticsSelection& statistics,
+                       const StatisticsRanking& ranking, const AppFolders& folders)
 {
     CDlgDistanceList dialog;
     dialog.m_nMode = mode;

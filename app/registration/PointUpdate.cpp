@@ -1,10 +1,12 @@
-// The document's side of a click in update mode on a registered point: the update dialog of a
-// detailed map's point (132) or of a guide map's point (145) filled from the data file, and the
-// record rewritten from the dialog's fields.
+// A click in update mode on a registered point: the update dialog of a detailed map's point (132)
+// or of a guide map's point (145) filled from the data file, and the record rewritten from the
+// dialog's fields.
+#include "app/registration/PointUpdate.h"
+
 #include "app/document/FileKind.h"
-#include "app/document/VeldoranDoc.h"
 #include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
+#include "app/registration/RecordList.h"
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
 
@@ -23,11 +25,12 @@ struct DialogOpenFlag {
 
 } // namespace
 
-std::string CVeldoranDoc::RegisterPointData(const std::string& regionName, const std::string& fileKey,
-                                            const std::string& mouseState, const std::string& clickLongitude,
-                                            const std::string& clickLatitude)
+std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
+                              const std::string& pointDataFile, const std::string& regionName,
+                              const std::string& fileKey, const std::string& mouseState,
+                              const std::string& clickLongitude, const std::string& clickLatitude)
 {
-    LoadRecordList(registered.m_strDataFile, "first");
+    LoadRecordList(registered, registered.m_strDataFile, "first");
     auto dialog = std::make_unique<CDlgUpdatePointData>();
     for (std::size_t i = 0; i < registered.m_astrPointRecord.size() && registered.m_astrPointRecord[i] != "999"; ++i) {
         const UpdateListEntry entry = UpdateListEntryOf(registered.m_astrPointRecord[i]);
@@ -59,11 +62,10 @@ std::string CVeldoranDoc::RegisterPointData(const std::string& regionName, const
     }
     pointer.m_nMouseTool = dialog->m_nState;
     if (!dialog->m_strTextFile.empty() || !dialog->m_strPictureFile.empty()) {
-        const std::string record = PointRecordLine(WithoutFieldBlanks(dialog->m_strName),
-                                                   dialog->m_strLatitude, dialog->m_strLongitude,
-                                                   WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile,
-                                                   dialog->m_strTextFile);
-        ReplaceRecord(registered, CurrentPointDataFile(), 0, record,
+        const std::string record =
+            PointRecordLine(WithoutFieldBlanks(dialog->m_strName), dialog->m_strLatitude, dialog->m_strLongitude,
+                            WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile, dialog->m_strTextFile);
+        ReplaceRecord(registered, pointDataFile, 0, record,
                       dialog->m_strPickedFile.empty() ? fileKey : dialog->m_strPickedFile);
     }
     registered.m_nDivisionEdited = dialog->m_bDivisionsChanged;
@@ -78,9 +80,10 @@ std::string CVeldoranDoc::RegisterPointData(const std::string& regionName, const
     return "";
 }
 
-std::string CVeldoranDoc::UpdatePointEntry(const std::string& record, const std::string& mouseState,
-                                           const std::string& clickLongitude, const std::string& clickLatitude,
-                                           int /*recordIndex*/)
+std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, CurrentEntry& entry,
+                             RegisteredData& registered, const std::string& pointDataFile, const std::string& record,
+                             const std::string& mouseState, const std::string& clickLongitude,
+                             const std::string& clickLatitude)
 {
     // name, Y, X, item, then one file (a picture or a text by its kind) or a picture and a text.
     const PointRecordParts parts = SplitPointRecord(record);
@@ -109,7 +112,7 @@ std::string CVeldoranDoc::UpdatePointEntry(const std::string& record, const std:
     if (result != vd::IDOK)
         return "cancel";
     if (!dialog.m_strTextFile.empty() || !dialog.m_strPictureFile.empty())
-        ReplaceRecord(registered, CurrentPointDataFile(), 0,
+        ReplaceRecord(registered, pointDataFile, 0,
                       PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY, dialog.m_strX,
                                       WithoutFieldBlanks(dialog.m_strItem), dialog.m_strPictureFile,
                                       dialog.m_strTextFile),

@@ -1,6 +1,7 @@
 // Showing a text file in TOVENDLG's text dialog, and the "@:" paths below the application folder.
+#include "app/document/TextFileDialog.h"
+
 #include "app/document/FileExists.h"
-#include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/TovendlgExports.h"
 
 std::string ExpandAppPath(const AppFolders& folders, const std::string& path)
@@ -11,17 +12,16 @@ std::string ExpandAppPath(const AppFolders& folders, const std::string& path)
     return folders.m_strAppDir + path.substr(colon + 1);
 }
 
-void CVeldoranDoc::ShowTextFile()
+bool ShowTextFile(const CurrentEntry& entry, const AppFolders& folders, RepaintState& repaint)
 {
     std::string file = entry.m_strEntryParam;
     if (file.find("@:") != std::string::npos)
         file = ExpandAppPath(folders, file);
     OnTextDisplayDaialog_fn* show = Tovendlg().OnTextDisplayDaialog.fn;
     if (!show || FileExists(file) != 1)
-        return;
+        return false;
     repaint.m_bDialogOpen = 1;
     show(file, entry.m_strEntryTitle, entry.m_strEntryItem);
     repaint.m_bDialogOpen = 0;
-    if (repaint.m_bMapErasedByDialog == 1)
-        RestorePreviousDisplay();
+    return repaint.m_bMapErasedByDialog == 1;
 }

@@ -1,19 +1,14 @@
-// Route and area maps of the document: the choice of a registered map in TOVENDLG's dialog, the
-// map a registered point names, the 3 x 3 sheet block they are shown in, and the Mapping menu's
-// route, area and index-map commands.
+// Route and area maps: the choice of a registered map in TOVENDLG's dialog, the map a registered
+// point names, and the 3 x 3 sheet block they are shown in.
+#include "app/routes/RouteMaps.h"
+
 #include "app/document/FileExists.h"
 #include "app/document/MapDisplayMode.h"
-#include "app/document/VeldoranDoc.h"
-
-#include "contracts/bindings/TovendlgExports.h"
 #include "app/routes/RouteFileLines.h"
+#include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
 
 namespace {
-
-constexpr int kRouteMapCommand = 33253;
-constexpr int kAreaMapCommands[] = {33254, 33255};
-constexpr int kIndexMapCommands[] = {33269, 33270};
 
 // The answer "%d|name|path|play mode" cut at its first three bars.
 struct RouteChoice {
@@ -34,22 +29,8 @@ RouteChoice SplitRouteChoice(const std::string& answer)
     return {std::string(rest.substr(0, bar)), std::string(rest.substr(bar + 1))};
 }
 
-} // namespace
-
-void CVeldoranDoc::RegisterRouteCommands(SheetDrawState& draw)
-{
-    OnCommand(kRouteMapCommand, [this, &draw] { ShowRouteInformation(draw, 0); });
-    for (int id : kAreaMapCommands)
-        OnCommand(id, [this, &draw] { ShowRouteInformation(draw, 1); });
-    for (int id : kIndexMapCommands)
-        OnCommand(id, [this] { OnRouteAreaIndexMap(); });
-    for (int id : {32892, 32896})
-        OnUpdateCommandUI(id, [this](vd::CmdUI& ui) { ui.Enable(position.m_nMapType <= 2); });
-    OnCommand(32892, [this, &draw] { SelectText(draw); });
-    OnCommand(32896, [this, &draw] { SelectPicture(draw); });
-}
-
-void CVeldoranDoc::SwitchToRouteBlock(SheetDrawState& draw)
+// The 3 x 3 sheet block a route is shown in, the frame's zooms scaled for the same map scale.
+void SwitchToRouteBlock(MapPosition& position, SheetDrawState& draw)
 {
     // From one sheet the block shows three sheets a side, from a 5 x 5 block five thirds as many.
     if (position.m_nMapFrame == 1) {
@@ -64,7 +45,8 @@ void CVeldoranDoc::SwitchToRouteBlock(SheetDrawState& draw)
     position.m_nMapMode = 9;
 }
 
-bool CVeldoranDoc::LoadRouteLines(const std::string& path)
+// A route file's lines into m_astrRoutePoint; false (the list unchanged) without the file.
+bool LoadRouteLines(RouteState& routes, const std::string& path)
 {
     if (FileExists(path) != 1)
         return false;
@@ -79,7 +61,10 @@ bool CVeldoranDoc::LoadRouteLines(const std::string& path)
     return true;
 }
 
-void CVeldoranDoc::ShowRouteInformation(SheetDrawState& draw, int kind)
+} // namespace
+
+bool ShowRouteInformation(RouteState& routes, MapPosition& position, RepaintState& repaint, SheetDrawState& draw,
+                          const EnvironmentSettings& environment, const AppFolders& folders, int kind)
 {
     auto* choose = Tovendlg().OnRouteInformation.fn;
     repaint.m_bDialogOpen = 1;
@@ -88,33 +73,34 @@ void CVeldoranDoc::ShowRouteInformation(SheetDrawState& draw, int kind)
     repaint.m_bDialogOpen = 0;
     // A cancelled choice (or no dialog library) leaves the map as it is.
     if (answer.empty())
-        return;
+        return false;
     const RouteChoice choice = SplitRouteChoice(answer);
     routes.m_strRoutePlayMode = choice.playMode;
     if (FileExists(choice.path) != 1)
-        return;
-    SwitchToRouteBlock(draw);
-    if (!LoadRouteLines(choice.path))
-        return;
+        return false;
+    SwitchToRouteBlock(position, draw);
+    if (!LoadRouteLines(routes, choice.path))
+        return false;
     // A route shown after an area is drawn as a route again.
     routes.m_strEntryMode = kind == 1 ? "AreaData" : "";
     repaint.m_strViewState.clear();
     repaint.m_nMapDisplayMode = map_display::kRouteAreaSheets;
-    UpdateAllViews();
+    return true;
 }
 
-void CVeldoranDoc::LoadRouteFromItem(SheetDrawState& draw, const std::string& record)
+bool LoadRouteFromItem(RouteState& routes, MapPosition& position, RepaintState& repaint, SheetDrawState& draw,
+                       const std::string& record)
 {
     const std::string path(AfterFields(record, 4));
     if (FileExists(path) != 1)
-        return;
-    SwitchToRouteBlock(draw);
+        return false;
+    SwitchToRouteBlock(position, draw);
     position.m_nMapType = 1;
     const bool route = AfterFields(record, 3).find("ルート") != std::string_view::npos;
-    if (!LoadRouteLines(path))
-        return;
+    if (!LoadRouteLines(routes, path))
+        return false;
     routes.m_strEntryMode = route ? "" : "AreaData";
     repaint.m_strViewState.clear();
     repaint.m_nMapDisplayMode = map_display::kRouteAreaSheets;
-    UpdateAllViews();
+    return true;
 }

@@ -1,8 +1,9 @@
 // The place-name and public-facility search flow: the dialog library collects the conditions,
-// the document keeps them and moves the map to the sheet of the searched area; the renderer
+// the search state keeps them and the map moves to the sheet of the searched area; the renderer
 // searches and draws the hits on the next repaint.
+#include "app/placenames/PlaceNameSearchCommand.h"
+
 #include "app/document/MapDisplayMode.h"
-#include "app/document/VeldoranDoc.h"
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/registration/SheetCorner.h"
 #include "contracts/tovendlg.h"
@@ -54,18 +55,16 @@ SearchAnswer ParseAnswer(const std::string& answer)
     return parsed;
 }
 
-std::string UpToFirstBlank(const std::string& text)
-{
-    return text.substr(0, text.find(' '));
-}
+std::string UpToFirstBlank(const std::string& text) { return text.substr(0, text.find(' ')); }
 
 } // namespace
 
-void CVeldoranDoc::RetrievePlaceNames()
+bool RetrievePlaceNames(PlaceNameSearchState& search, PlaceNameClasses& placeNameClasses, RepaintState& repaint,
+                        MapPosition& position, const EnvironmentSettings& environment, const AppFolders& folders)
 {
     if (environment.m_strAnnotationTable.empty() && environment.m_strPublicFacilityTable.empty()) {
         vd::ui::AfxMessageBox(kNoPlaceNameTablesMessage, vd::MB_OK | vd::MB_ICONINFORMATION);
-        return;
+        return false;
     }
     std::string previous;
     if (search.m_nGnpfValue0 == -1) {
@@ -86,7 +85,7 @@ void CVeldoranDoc::RetrievePlaceNames()
     // Without the dialog library the search behaves as cancelled.
     OnGnpfRetrieveSet_fn* dialog = Tovendlg().OnGnpfRetrieveSet.fn;
     if (!dialog)
-        return;
+        return false;
     repaint.m_bDialogOpen = 1;
     const std::string answer =
         dialog(search.m_nGnpfValue9 + 10 * search.m_nGnpfValue7 + 100 * search.m_nGnpfValue8, search.m_nGnpfValue1,
@@ -95,7 +94,7 @@ void CVeldoranDoc::RetrievePlaceNames()
                search.m_strGnpfRest, previous);
     repaint.m_bDialogOpen = 0;
     if (answer.empty())
-        return;
+        return false;
 
     const SearchAnswer parsed = ParseAnswer(answer);
     search.m_nGnpfValue9 = parsed.numbers[9];
@@ -103,7 +102,7 @@ void CVeldoranDoc::RetrievePlaceNames()
         // Closed on the display tab: only the display settings change.
         search.m_nGnpfValue7 = parsed.numbers[7];
         search.m_nGnpfValue8 = parsed.numbers[8];
-        return;
+        return false;
     }
     int* const values[] = {&search.m_nGnpfValue0, &search.m_nGnpfValue1, &search.m_nGnpfValue2,
                            &search.m_nGnpfValue3, &search.m_nGnpfValue4, &search.m_nGnpfValue5,
@@ -118,7 +117,7 @@ void CVeldoranDoc::RetrievePlaceNames()
     search.m_strGnpfRest = parsed.rest;
 
     if (search.m_nGnpfValue0 == -1)
-        return;
+        return false;
     for (int* classCode : {&search.m_nGnpfValue3, &search.m_nGnpfValue4, &search.m_nGnpfValue5})
         if (*classCode == 0)
             *classCode = -1;
@@ -140,9 +139,10 @@ void CVeldoranDoc::RetrievePlaceNames()
     } else if (!prefecture && municipality) {
         sheet = MeshCodeToSheetName(folders, search.m_strGnpfText4);
     } else if (!prefecture && !municipality) {
-        return;
+        return false;
     }
     sheet = UpToFirstBlank(sheet);
+    bool moved = false;
     // A search whose sheet is unknown leaves the map where it is (an empty name would pick
     // whatever sheet the index lists first).
     if (!sheet.empty() && sheet != UpToFirstBlank(position.m_strMapName)) {
@@ -151,7 +151,8 @@ void CVeldoranDoc::RetrievePlaceNames()
             position.m_nMapFrameCopy2 = 2;
         }
         position.m_strMapName = sheet;
-        FindSheetByName(position.m_strMapName, folders.m_strSheetIndexFile);
+        moved = true;
     }
     search.m_nResultCount = search.m_nResultDrawn = search.m_nResultTotal = 0;
+    return moved;
 }

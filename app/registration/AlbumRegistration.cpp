@@ -1,7 +1,7 @@
-// The document's side of album registration and update: the dialog library's album dialogs,
-// bound on each call, and their answers turned into state words and point data file lines.
-// Without the library the flows answer "cancel".
-#include "app/document/VeldoranDoc.h"
+// Album registration and update: the dialog library's album dialogs, bound on each call, and
+// their answers turned into state words and point data file lines.
+#include "app/registration/AlbumRegistration.h"
+
 #include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
 #include "contracts/bindings/TovendlgExports.h"
@@ -15,8 +15,8 @@ constexpr const char* kCancelledRegistration = "4||||";
 
 } // namespace
 
-std::string CVeldoranDoc::RegisterAlbum(const std::string& latitude, const std::string& longitude,
-                                        const std::string& albumPath, const std::string& albumNumber)
+std::string RegisterAlbum(RepaintState& repaint, PointerState& pointer, const std::string& latitude,
+                          const std::string& longitude, const std::string& albumPath, const std::string& albumNumber)
 {
     auto* dialog = Tovendlg().OnDLLAlbumRegist.fn;
     if (!dialog)
@@ -39,9 +39,10 @@ std::string CVeldoranDoc::RegisterAlbum(const std::string& latitude, const std::
     return name + " " + item + " " + answerLatitude + " " + answerLongitude;
 }
 
-std::string CVeldoranDoc::UpdateAlbum(const std::string& title, const std::string& item, const std::string& albumPath,
-                                      const std::string& latitude, const std::string& longitude,
-                                      const std::string& albumState)
+std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
+                        const EnvironmentSettings& environment, const std::string& pointDataFile,
+                        const std::string& title, const std::string& item, const std::string& albumPath,
+                        const std::string& latitude, const std::string& longitude, const std::string& albumState)
 {
     auto* dialog = Tovendlg().OnAlbumUpdate.fn;
     if (!dialog)
@@ -59,10 +60,10 @@ std::string CVeldoranDoc::UpdateAlbum(const std::string& title, const std::strin
     const std::string record = RestFrom(answer, at);
     switch (action) {
     case 1:
-        ReplaceRecord(registered, CurrentPointDataFile(), 1, record, albumPath);
+        ReplaceRecord(registered, pointDataFile, 1, record, albumPath);
         return "update";
     case 2:
-        ReplaceRecord(registered, CurrentPointDataFile(), 1, record, albumPath);
+        ReplaceRecord(registered, pointDataFile, 1, record, albumPath);
         return "update_end";
     case 3:
         DeleteRecord(registered, registered.m_strDataFile, "", albumPath, item);

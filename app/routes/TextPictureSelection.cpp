@@ -1,11 +1,12 @@
-// The text and picture selection of the registered points (地点案内 ﾃｷｽﾄ... and 画像..., buttons
-// ﾃｷｽﾄ and 画像): the records of the current data source that have a text or a picture are listed
-// in the selection dialog by region, and the chosen file is shown as a text page, in TOVENDLG's
-// text dialog or as a picture.
+// The text and picture selection of the registered points: the records of the current data source
+// that have a text or a picture are listed in the selection dialog by region, and the chosen file
+// is shown as a text page, in TOVENDLG's text dialog or as a picture.
+#include "app/routes/TextPictureSelection.h"
+
 #include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
-#include "app/document/VeldoranDoc.h"
-
+#include "app/document/TextFileDialog.h"
+#include "app/registration/RecordList.h"
 #include "app/routes/RouteFileLines.h"
 #include "app/routes/SelectTextPictureDialog.h"
 #include "platform/text/StringOps.h"
@@ -21,83 +22,84 @@ std::size_t FilesStart(std::string_view rest)
     return colon == std::string_view::npos || colon == 0 ? std::string_view::npos : colon - 1;
 }
 
-} // namespace
-
 // Every record of the current data source in m_astrPointRecord, the hard disk's first while a
 // CD-ROM source is used beside it.
-static void LoadSelectableRecords(CVeldoranDoc& doc)
+void LoadSelectableRecords(RegisteredData& registered, const AppFolders& folders)
 {
-    doc.registered.m_astrPointRecord.fill({});
-    if (doc.registered.m_strDualSource == "on" && doc.registered.m_strDataFile.find("history") == std::string::npos) {
-        doc.LoadRecordList(doc.folders.m_strSourceDir + "history.dat", "first");
-        doc.LoadRecordList(doc.registered.m_strDataFile, "second");
+    registered.m_astrPointRecord.fill({});
+    if (registered.m_strDualSource == "on" && registered.m_strDataFile.find("history") == std::string::npos) {
+        LoadRecordList(registered, folders.m_strSourceDir + "history.dat", "first");
+        LoadRecordList(registered, registered.m_strDataFile, "second");
     } else {
-        doc.LoadRecordList(doc.registered.m_strDataFile, "first");
+        LoadRecordList(registered, registered.m_strDataFile, "first");
     }
 }
 
-static void HandOver(const CVeldoranDoc& doc, const SheetDrawState& draw, CDlgSelectTextPicture& dialog,
-                     const char* mode)
+void HandOver(const RegisteredData& registered, const SheetDrawState& draw, CDlgSelectTextPicture& dialog,
+              const char* mode)
 {
     dialog.m_strMode = mode;
-    dialog.m_strRegion = doc.registered.m_strRegionName;
-    dialog.m_strSelected = doc.registered.m_strSelectedEntry;
-    dialog.m_divisions = {doc.registered.m_astrDivName, doc.registered.m_astrDivSwX, doc.registered.m_astrDivSwY,
-                          doc.registered.m_astrDivNeX, doc.registered.m_astrDivNeY};
-    dialog.m_bDivisionsChanged = doc.registered.m_nDivisionEdited == 1 ? 1 : 0;
+    dialog.m_strRegion = registered.m_strRegionName;
+    dialog.m_strSelected = registered.m_strSelectedEntry;
+    dialog.m_divisions = {registered.m_astrDivName, registered.m_astrDivSwX, registered.m_astrDivSwY,
+                          registered.m_astrDivNeX, registered.m_astrDivNeY};
+    dialog.m_bDivisionsChanged = registered.m_nDivisionEdited == 1 ? 1 : 0;
     dialog.m_strFrameNorth = draw.m_strFrameNorth;
     dialog.m_strFrameEast = draw.m_strFrameEast;
     dialog.m_strFrameSouth = draw.m_strFrameSouth;
     dialog.m_strFrameWest = draw.m_strFrameWest;
 }
 
-static void TakeBack(CVeldoranDoc& doc, const CDlgSelectTextPicture& dialog)
+void TakeBack(RegisteredData& registered, const CDlgSelectTextPicture& dialog)
 {
-    doc.registered.m_strSelectedEntry = dialog.m_strSelected;
-    doc.registered.m_strRegionName = dialog.m_strRegion;
-    doc.registered.m_strSelectedName = dialog.m_strName;
+    registered.m_strSelectedEntry = dialog.m_strSelected;
+    registered.m_strRegionName = dialog.m_strRegion;
+    registered.m_strSelectedName = dialog.m_strName;
     if (dialog.m_bDivisionsChanged == 1) {
-        doc.registered.m_astrDivSwY = dialog.m_divisions.swLatitude;
-        doc.registered.m_astrDivSwX = dialog.m_divisions.swLongitude;
-        doc.registered.m_astrDivNeY = dialog.m_divisions.neLatitude;
-        doc.registered.m_astrDivNeX = dialog.m_divisions.neLongitude;
-        doc.registered.m_astrDivName = dialog.m_divisions.name;
-        doc.registered.m_nDivisionEdited = 1;
+        registered.m_astrDivSwY = dialog.m_divisions.swLatitude;
+        registered.m_astrDivSwX = dialog.m_divisions.swLongitude;
+        registered.m_astrDivNeY = dialog.m_divisions.neLatitude;
+        registered.m_astrDivNeX = dialog.m_divisions.neLongitude;
+        registered.m_astrDivName = dialog.m_divisions.name;
+        registered.m_nDivisionEdited = 1;
     }
 }
 
 // Runs the dialog with the document busy; true on OK.
-static bool RunSelection(CVeldoranDoc& doc, CDlgSelectTextPicture& dialog)
+bool RunSelection(RepaintState& repaint, CDlgSelectTextPicture& dialog)
 {
-    doc.repaint.m_bDialogOpen = 1;
+    repaint.m_bDialogOpen = 1;
     const bool chosen = dialog.DoModal() == vd::IDOK;
-    doc.repaint.m_bDialogOpen = 0;
+    repaint.m_bDialogOpen = 0;
     return chosen;
 }
 
 // Nothing chosen: the display stays as it was (restored when the dialog erased it).
-static void KeepDisplay(CVeldoranDoc& doc)
+RedrawAfter KeepDisplay(RepaintState& repaint)
 {
-    doc.repaint.m_nMapDisplayMode = map_display::kIdle;
-    if (doc.repaint.m_bMapErasedByDialog == 1)
-        doc.RestorePreviousDisplay();
+    repaint.m_nMapDisplayMode = map_display::kIdle;
+    return repaint.m_bMapErasedByDialog == 1 ? RedrawAfter::PreviousDisplay : RedrawAfter::Nothing;
 }
 
-void CVeldoranDoc::ShowChosenText()
+// The chosen text as a text page, or in TOVENDLG's text dialog.
+RedrawAfter ShowChosenText(CurrentEntry& entry, RepaintState& repaint, const EnvironmentSettings& environment,
+                           const AppFolders& folders)
 {
     if (environment.m_strTextAppear == "Dialog") {
         repaint.m_nMapDisplayMode = map_display::kIdle;
-        ShowTextFile();
-        return;
+        return ShowTextFile(entry, folders, repaint) ? RedrawAfter::PreviousDisplay : RedrawAfter::Nothing;
     }
     entry.m_strTextPageFile = entry.m_strEntryParam;
     repaint.m_nMapDisplayMode = map_display::kTextPageEntry;
-    UpdateAllViews();
+    return RedrawAfter::Views;
 }
 
-void CVeldoranDoc::SelectText(const SheetDrawState& draw)
+} // namespace
+
+RedrawAfter SelectText(RegisteredData& registered, CurrentEntry& entry, RepaintState& repaint,
+                       const EnvironmentSettings& environment, const AppFolders& folders, const SheetDrawState& draw)
 {
-    LoadSelectableRecords(*this);
+    LoadSelectableRecords(registered, folders);
     CDlgSelectTextPicture dialog;
     int slot = 0;
     for (int i = 0; i < CDlgSelectTextPicture::kRecords && registered.m_astrPointRecord[std::size_t(i)] != kListEnd;
@@ -121,14 +123,15 @@ void CVeldoranDoc::SelectText(const SheetDrawState& draw)
         }
         const std::string latitude(LineField(record, 1)), longitude(LineField(record, 2));
         dialog.m_astrRecord[std::size_t(slot)] = std::string(LineField(record, 0)) + "/" +
-            std::string(LineField(record, 3)) + "@" + std::string(files) + "$" + latitude + "$" + longitude;
+                                                 std::string(LineField(record, 3)) + "@" + std::string(files) + "$" +
+                                                 latitude + "$" + longitude;
         dialog.m_astrLatitude[std::size_t(slot)] = latitude;
         dialog.m_astrLongitude[std::size_t(slot)] = longitude;
         ++slot;
     }
-    HandOver(*this, draw, dialog, "TEXT");
-    if (RunSelection(*this, dialog)) {
-        TakeBack(*this, dialog);
+    HandOver(registered, draw, dialog, "TEXT");
+    if (RunSelection(repaint, dialog)) {
+        TakeBack(registered, dialog);
         entry.m_strEntryParam = dialog.m_strFile1;
         if (!entry.m_strEntryParam.empty()) {
             // The chosen point names the page (its title box) and the text dialog, as a chosen
@@ -136,16 +139,16 @@ void CVeldoranDoc::SelectText(const SheetDrawState& draw)
             entry.m_strEntryTitle = dialog.m_strName;
             entry.m_strEntryItem = dialog.m_strItem;
             entry.m_strEntryCaption = entry.m_strEntryTitle;
-            ShowChosenText();
-            return;
+            return ShowChosenText(entry, repaint, environment, folders);
         }
     }
-    KeepDisplay(*this);
+    return KeepDisplay(repaint);
 }
 
-void CVeldoranDoc::SelectPicture(const SheetDrawState& draw)
+RedrawAfter SelectPicture(RegisteredData& registered, CurrentEntry& entry, RepaintState& repaint, PointerState& pointer,
+                          const AppFolders& folders, const SheetDrawState& draw)
 {
-    LoadSelectableRecords(*this);
+    LoadSelectableRecords(registered, folders);
     CDlgSelectTextPicture dialog;
     int slot = 0;
     for (int i = 0; i < CDlgSelectTextPicture::kRecords && registered.m_astrPointRecord[std::size_t(i)] != kListEnd;
@@ -163,18 +166,18 @@ void CVeldoranDoc::SelectPicture(const SheetDrawState& draw)
         const std::string_view files = rest.substr(start);
         const std::size_t blank = files.find(' ');
         const std::string latitude(LineField(record, 1)), longitude(LineField(record, 2));
-        std::string entry = std::string(LineField(record, 0)) + "/" + std::string(item) + "@" +
-            std::string(files.substr(0, blank)) + "$" + latitude + "$" + longitude;
+        std::string listed = std::string(LineField(record, 0)) + "/" + std::string(item) + "@" +
+                             std::string(files.substr(0, blank)) + "$" + latitude + "$" + longitude;
         if (blank != std::string_view::npos && blank + 1 < files.size())
-            entry += "$" + std::string(files.substr(blank + 1));
-        dialog.m_astrRecord[std::size_t(slot)] = entry;
+            listed += "$" + std::string(files.substr(blank + 1));
+        dialog.m_astrRecord[std::size_t(slot)] = listed;
         dialog.m_astrLatitude[std::size_t(slot)] = latitude;
         dialog.m_astrLongitude[std::size_t(slot)] = longitude;
         ++slot;
     }
-    HandOver(*this, draw, dialog, "BMP");
-    if (RunSelection(*this, dialog)) {
-        TakeBack(*this, dialog);
+    HandOver(registered, draw, dialog, "BMP");
+    if (RunSelection(repaint, dialog)) {
+        TakeBack(registered, dialog);
         entry.m_strEntryTitle = dialog.m_strName;
         entry.m_strEntryItem = dialog.m_strItem;
         entry.m_strEntryTarget = dialog.m_strFile1;
@@ -187,10 +190,9 @@ void CVeldoranDoc::SelectPicture(const SheetDrawState& draw)
                 entry.m_strEntryParam.clear();
                 repaint.m_nMapDisplayMode =
                     entry.m_nFileKind == 0 ? map_display::kPicturePageEntry : map_display::kPicture;
-                UpdateAllViews();
-                return;
+                return RedrawAfter::Views;
             }
         }
     }
-    KeepDisplay(*this);
+    return KeepDisplay(repaint);
 }
