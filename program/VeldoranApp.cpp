@@ -8,11 +8,11 @@
 #include "app/document/VeldoranDoc.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWindow.h"
-#include "view/window/VeldoranView.h"
+#include "view/window/MapViewFactory.h"
 
 CVeldoranApp::CVeldoranApp()
 {
-    m_fnMakeView = [this] { return std::make_unique<CVeldoranView>(*static_cast<CVeldoranDoc*>(document())); };
+    m_fnMakeView = [this] { return MakeMapView(*static_cast<CVeldoranDoc*>(document())); };
     OnCommand(shell::ID_APP_ABOUT, [this] { OnAppAbout(); });
     // As the close box: a command chosen while a long operation delivers events waits for it.
     OnCommand(shell::ID_APP_EXIT, [this] {

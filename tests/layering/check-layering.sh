@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file of a module includes a header of a module above it, or when a file of one
-# run-time library includes a header of another's folders. From the bottom up:
+# run-time library includes a header of another's folders, or when a file outside view/window/
+# includes the view's own class (the pieces of the view reach it through ViewFrame). From the
+# bottom up:
 #   0 platform/                      the platform layer
 #   1 contracts/                     the libraries' entry points and their bindings
 #   2 basemap/projection/, basemap/files/, basemap/sheetindex/, basemap/drawing/, graphics/,
@@ -12,7 +14,7 @@
 #     what two of them share lives at level 2
 #   4 userdata/                      the registered points', place names' and tracks' files and dialogs
 #   5 app/                           the shell's frame and menus, the document
-#   6 view/                          the map view and the renderer
+#   6 view/                          the map view and its drawers
 #   7 program/                       the application object that builds document, frame and view
 # A module may include its own level (at level 3 its own library only) and any level below.
 # Tests, benchmarks and tools are above everything and are not checked.
@@ -57,6 +59,10 @@ function library(path) {
         bad = 1
     } else if (from == 3 && to == 3 && library(FILENAME) != library(header)) {
         printf "%s:%d: includes %s, a header of another run-time library (%s in %s)\n", FILENAME, FNR, header, library(header), library(FILENAME)
+        bad = 1
+    }
+    if (header == "view/window/VeldoranView.h" && FILENAME !~ /^view\/window\//) {
+        printf "%s:%d: includes %s, the class of the view, from outside view/window/\n", FILENAME, FNR, header
         bad = 1
     }
 }

@@ -1,7 +1,8 @@
 # The direction of the modules: no file includes a header of a module above its own, nor one
 # run-time library another's (check-layering.sh lists the levels), checked on the source tree;
 # the check itself is checked on small trees where the document includes a view header, where
-# user data includes the document and where Halvette includes Pelmora's renderer.
+# user data includes the document, where Halvette includes Pelmora's renderer and where the
+# program and a piece of the view include the view's own class.
 add_test(NAME Layering.NoModuleIncludesAHigherOne
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-layering.sh ${PROJECT_SOURCE_DIR})
 add_test(NAME Layering.TheCheckRefusesADocumentIncludingTheView
@@ -18,6 +19,11 @@ add_test(NAME Layering.TheCheckRefusesOneLibraryIncludingAnother
 set_tests_properties(Layering.TheCheckRefusesOneLibraryIncludingAnother PROPERTIES
   PASS_REGULAR_EXPRESSION "seismic/SeismicLayer.cpp:2: includes layers/render/LayerRenderer.h, a header of another run-time library"
   FAIL_REGULAR_EXPRESSION "geology/")
+add_test(NAME Layering.TheCheckRefusesTheViewClassOutsideItsFolder
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-layering.sh ${CMAKE_CURRENT_LIST_DIR}/viewclass)
+set_tests_properties(Layering.TheCheckRefusesTheViewClassOutsideItsFolder PROPERTIES
+  PASS_REGULAR_EXPRESSION "program/App.cpp:2: includes view/window/VeldoranView.h, the class of the view.*view/navigation/Buttons.cpp:2: includes view/window/VeldoranView.h"
+  FAIL_REGULAR_EXPRESSION "view/window/Factory.cpp")
 
 # Inside the view no two folders include each other's headers, directly or round a longer loop;
 # the check itself is checked on a small tree where the pages and the navigation do.

@@ -1,0 +1,2 @@
+// Makes the view through its class: refused.
+#include "view/window/VeldoranView.h"

@@ -1,0 +1,2 @@
+// The view's own folder may include its class.
+#include "view/window/VeldoranView.h"
