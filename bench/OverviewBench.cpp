@@ -48,7 +48,7 @@ void DrawCountry(vd::Dc& dc, CVeldoranDoc& doc)
     RenderReport report;
     RenderContext context = DocumentRenderContext(dc, doc, drawFrame, 1024, 768, report);
     context.originX = doc.pointer.m_nOverviewOriginX;
-    DrawOverview(context, {OverviewMap::CountryFrame, doc.repaint.m_nMapDisplayMode, doc});
+    DrawOverview(context, {OverviewMap::CountryFrame, doc.repaint.m_nMapDisplayMode});
 }
 
 void BM_WholeCountryOverviewRepaint(benchmark::State& state)

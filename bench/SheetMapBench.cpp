@@ -60,7 +60,7 @@ void DrawSheetBlock(vd::ImageDc& dc, CVeldoranDoc& doc, SheetDrawState& draw)
     RenderContext context = DocumentRenderContext(dc, doc, draw, 1024, 768, report);
     context.originX = kSheetMapOriginX;
     context.originY = kSheetMapOriginY;
-    DrawSheetMap(context, {doc, MapDrawSettings::Of(doc), 0, 1});
+    DrawSheetMap(context, {MapDrawSettings::Of(doc), 0, 1});
 }
 
 void BM_SheetBlockRepaint(benchmark::State& state)

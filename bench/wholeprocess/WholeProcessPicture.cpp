@@ -43,7 +43,7 @@ bool drawOverview(vd::ImageDc& dc)
     RenderReport report;
     RenderContext context = DocumentRenderContext(dc, doc, drawFrame, kWidth, kHeight, report);
     context.originX = doc.pointer.m_nOverviewOriginX;
-    DrawOverview(context, {OverviewMap::CountryFrame, doc.repaint.m_nMapDisplayMode, doc});
+    DrawOverview(context, {OverviewMap::CountryFrame, doc.repaint.m_nMapDisplayMode});
     return true;
 }
 

@@ -14,7 +14,7 @@ RenderContext DocumentRenderContext(vd::Dc& dc, const CVeldoranDoc& doc, SheetDr
         .draw = draw,
         .document = {doc.position, doc.folders, doc.colours, doc.latitudeRatios, doc.spec, doc.routes, doc.statistics,
                      doc.ranking, doc.entry, doc.registered, doc.environment, doc.placeNameClasses, doc.search,
-                     doc.tracks},
+                     doc.tracks, doc.pointer, doc.layerChoice, doc.depth, doc},
         .report = report,
     };
 }

@@ -4,6 +4,8 @@
 // besides the context), read-only references to the document parts a draw reads, and the report
 // it fills for the view to act on once the draw is done. The view builds one on its stack for a
 // draw; a drawer keeps nothing of it after its draw call returns.
+#include "view/common/LandLayerRowFlags.h"
+
 #include <optional>
 #include <string>
 
@@ -11,12 +13,15 @@ class CVeldoranDoc;
 struct AppFolders;
 struct ColourScheme;
 struct CurrentEntry;
+struct DepthSelection;
 struct EnvironmentSettings;
 struct LatitudeRatios;
+struct LayerChoice;
 struct MapDisplaySettings;
 struct MapPosition;
 struct PlaceNameClasses;
 struct PlaceNameSearchState;
+struct PointerState;
 struct RegisteredData;
 struct RouteState;
 struct SheetDrawState;
@@ -48,6 +53,10 @@ struct RenderDocumentParts {
     const PlaceNameClasses& placeNameClasses;
     const PlaceNameSearchState& search;
     const TrackSelection& tracks;
+    const PointerState& pointer; // the area the layers are drawn in
+    const LayerChoice& layerChoice;
+    const DepthSelection& depth;
+    LandLayerSelections layers; // the national-land layer families, geology and seismic
 };
 
 struct RenderContext {

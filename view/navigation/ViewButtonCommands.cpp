@@ -315,7 +315,7 @@ void ViewNavigation::DrawSheetFrame(vd::Dc& dc, int flag)
                                                       m_view.State().m_nSavedHeight, report);
         context.originX = m_doc.pointer.m_nOverviewOriginX;
         DrawOverview(context, {flag != 0 ? OverviewMap::CountryFrame : OverviewMap::IndexFrame,
-                               m_doc.repaint.m_nMapDisplayMode, m_doc});
+                               m_doc.repaint.m_nMapDisplayMode});
     }
     if (flag == 0 && m_doc.repaint.m_nMapDisplayMode == map_display::kDataSourceOverview) {
         const bool wide = m_view.State().m_nSavedWidth > 800;

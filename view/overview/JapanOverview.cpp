@@ -128,7 +128,7 @@ void OverviewDrawer::DrawPrefectureArea()
         bool layerDrawn = false;
         for (const int group : {0, 2, 3, 1})
             layerDrawn = DrawLayers(group) == 1 || layerDrawn;
-        if (IsLandLayerShown(doc_, LandLayer::Surface0))
+        if (IsLandLayerShown(context_.document.layers, LandLayer::Surface0))
             layerDrawn = false;
         // The coast again over the layers.
         if (layerDrawn)
@@ -145,8 +145,10 @@ void OverviewDrawer::DrawPrefectureArea()
             dovanne.OnBmpPrfctrNameOut.fn(&dc, doc.position.m_nPrefecture, originX, lat0, lon0, scale, k,
                                           draw.m_strFrameName, doc.folders.m_strAppDir);
 
-        const int styleBase =
-            IsLandLayerShown(doc_, LandLayer::Mesh0Second) || IsLandLayerShown(doc_, LandLayer::Seismic) ? 10 : 0;
+        const int styleBase = IsLandLayerShown(context_.document.layers, LandLayer::Mesh0Second) ||
+                                      IsLandLayerShown(context_.document.layers, LandLayer::Seismic)
+                                  ? 10
+                                  : 0;
         if (dovanne.OnPrfctrLake.fn) {
             if (lake == 1)
                 dovanne.OnPrfctrLake.fn(&dc, doc.folders.m_strCoastDir, lake, doc.position.m_nMapPjctn, k, lat0, lon0,

@@ -7,8 +7,8 @@
 #include "view/common/RenderContext.h"
 #include "view/overview/OverviewDrawer.h"
 
-OverviewDrawer::OverviewDrawer(const RenderContext& context, const CVeldoranDoc& document)
-    : context_(context), doc_(document), dc_(context.dc), draw_(context.draw),
+OverviewDrawer::OverviewDrawer(const RenderContext& context)
+    : context_(context), dc_(context.dc), draw_(context.draw),
       backgroundBrush_(context.document.colours.m_crBackground),
       backgroundShadePen_(shade::ShadePen(context.document.colours.m_crBackground))
 {
@@ -22,7 +22,7 @@ int OverviewDrawer::ClipIndexMap() const { return clipOverride_.value_or(context
 
 OverviewDrawn DrawOverview(const RenderContext& context, const OverviewInputs& inputs)
 {
-    OverviewDrawer drawer(context, inputs.document);
+    OverviewDrawer drawer(context);
     switch (inputs.map) {
     case OverviewMap::IndexFrame:
         drawer.DrawFrame(0, inputs.displayMode);

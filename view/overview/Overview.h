@@ -3,7 +3,6 @@
 // data-source list, the whole country or a region with its borders and registered points, and
 // the region of one prefecture drawn sheet by sheet with its coast, relief, layers, site names and
 // scale bar. The context's origin x is the overview's.
-class CVeldoranDoc;
 struct RenderContext;
 
 enum class OverviewMap {
@@ -15,9 +14,6 @@ enum class OverviewMap {
 struct OverviewInputs {
     OverviewMap map = OverviewMap::IndexFrame;
     int displayMode = 0; // the map display mode: the route index draws no points, 7 lists the sources
-    // The land layers' dispatch (and the municipality surfaces' layer switch) still reads the
-    // whole document.
-    const CVeldoranDoc& document;
 };
 
 // What the draw leaves for its caller besides the frame's hit list.

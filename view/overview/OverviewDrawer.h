@@ -15,7 +15,7 @@ class Dc;
 
 class OverviewDrawer {
 public:
-    OverviewDrawer(const RenderContext& context, const CVeldoranDoc& document);
+    explicit OverviewDrawer(const RenderContext& context);
     ~OverviewDrawer();
     OverviewDrawer(const OverviewDrawer&) = delete;
     OverviewDrawer& operator=(const OverviewDrawer&) = delete;
@@ -51,7 +51,6 @@ private:
     int ClipIndexMap() const;
 
     const RenderContext context_; // a copy: the references it holds are the draw's
-    const CVeldoranDoc& doc_;
     vd::Dc& dc_;
     SheetDrawState& draw_;
     vd::Brush backgroundBrush_;

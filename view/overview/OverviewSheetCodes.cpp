@@ -1,5 +1,11 @@
 // The overview's corner codes from the client area, with its municipality surfaces and grid.
-#include "app/document/VeldoranDoc.h"
+#include "app/document/AppFolders.h"
+#include "app/document/ColourScheme.h"
+#include "app/document/LatitudeRatios.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
+#include "app/layers/SurfaceLayerSelection.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
@@ -11,7 +17,7 @@
 namespace {
 
 // The document's latitude-ratio entry, 0 for an index outside the table.
-float RatioAt(const CVeldoranDoc& doc, int index)
+float RatioAt(const RenderDocumentParts& doc, int index)
 {
     if (index < 0 || index >= kLatitudeRatioTableSize)
         return 0;
@@ -22,7 +28,7 @@ float RatioAt(const CVeldoranDoc& doc, int index)
 
 void OverviewDrawer::ComputeSheetCodes()
 {
-    const CVeldoranDoc& doc = doc_;
+    const RenderDocumentParts& doc = context_.document;
     SheetDrawState& draw = draw_;
     const int width = context_.clientWidth;
     const int height = context_.clientHeight;
@@ -50,7 +56,7 @@ void OverviewDrawer::ComputeSheetCodes()
     if (Surrick().OnCitySurfacePlain.fn)
         Surrick().OnCitySurfacePlain.fn(&dc_, doc.position.m_nMapFigure != 0 ? 6 : 3, doc.spec.m_nCityBorderColour,
                                         doc.colours.m_nPrfCstClr, north, west, south, east, 2, 2,
-                                        doc.position.m_nMapFrame, 1, 3, doc.surfaceLayers.m_anSurfaceRowB[0][0], 0,
+                                        doc.position.m_nMapFrame, 1, 3, doc.layers.surfaces.m_anSurfaceRowB[0][0], 0,
                                         doc.position.m_nMapPjctn, draw.m_fMapScale, draw.m_fRefLongitude, xoff, yoff,
                                         xs, ys, std::string("広域3") + "/", mesh, mesh, mesh, doc.folders.m_strAppDir,
                                         doc.folders.m_strCityBorderDir, doc.folders.m_strCoastlineDir);

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-class CVeldoranDoc;
 struct RenderContext;
 
 // Where the sheet map puts its block's top-left corner on the client.
@@ -28,7 +27,6 @@ struct WhiteLayerResult {
 };
 
 struct SheetMapInputs {
-    const CVeldoranDoc& document;
     MapDrawSettings settings; // this pass's figure, submarine layer, lakes, label and data file
     int overlayOnly = 0;      // 1: the transparent second pass (no background, no white layers)
     int legendFlag = 0;       // 1: the submarine layer's legend

@@ -3,10 +3,17 @@
 // layers; and the small drawing helpers that the block drawing shares.
 #include "view/sheetmap/SheetMapDrawing.h"
 
+#include "app/document/AppFolders.h"
+#include "app/document/ColourScheme.h"
+#include "app/document/CurrentEntry.h"
 #include "app/document/DibLoad.h"
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
 #include "app/document/SheetFrameBounds.h"
-#include "app/document/VeldoranDoc.h"
 #include "app/layers/SeismicMapTitle.h"
+#include "app/layers/SeismicSelection.h"
+#include "app/registration/RegisteredData.h"
+#include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
@@ -39,15 +46,9 @@ SheetMapResult DrawSheetMap(const RenderContext& context, const SheetMapInputs& 
 }
 
 SheetMapDrawing::SheetMapDrawing(const RenderContext& context, const SheetMapInputs& inputs)
-    : context(context), doc(inputs.document), parts{context.document.position,
-                                                    context.document.folders,
-                                                    context.document.colours,
-                                                    context.document.spec,
-                                                    doc.pointer,
-                                                    doc.layerChoice,
-                                                    doc.seismic,
-                                                    doc.depth,
-                                                    doc.environment},
+    : context(context), parts{context.document.position,       context.document.folders, context.document.colours,
+                              context.document.spec,           context.document.pointer, context.document.layerChoice,
+                              context.document.layers.seismic, context.document.depth,   context.document.environment},
       draw(context.draw), dc(context.dc), settings(inputs.settings), clientWidth(context.clientWidth),
       clientHeight(context.clientHeight), originX(context.originX), originY(context.originY),
       backgroundBrush(context.document.colours.m_crBackground),
@@ -100,10 +101,10 @@ SheetMapResult SheetMapDrawing::Draw()
     };
     // The common area's points, when switched on and not already the current data.
     auto overlayCommonArea = [&](int cell) {
-        if (doc.registered.m_strCommonDataSwitch == "on" &&
+        if (context.document.registered.m_strCommonDataSwitch == "on" &&
             settings.dataFile.find("history.dat") == std::string::npos) {
             const std::string dataFile = settings.dataFile;
-            settings.dataFile = doc.registered.m_strCommonDataFile;
+            settings.dataFile = context.document.registered.m_strCommonDataFile;
             DrawPointOverlay(cell);
             settings.dataFile = dataFile;
         }
@@ -183,7 +184,8 @@ std::optional<WhiteLayerResult> SheetMapDrawing::DrawWhiteLayers()
     const MapPosition& position = context.document.position;
     if (position.m_nMapFrame == 3 || (position.m_nMapFrame == 2 && position.m_nMapMode == 49))
         return WhiteLayerResult{999, std::nullopt, std::nullopt};
-    const LandLayersDrawn drawn = DrawLandLayersOnSheet(context, {doc, parts.layerChoice, parts.pointer});
+    const LandLayersDrawn drawn =
+        DrawLandLayersOnSheet(context, {context.document.layers, parts.layerChoice, parts.pointer});
     return WhiteLayerResult{0, drawn.layer ? 1 : -1, drawn.mesh ? 1 : -1};
 }
 

@@ -58,7 +58,6 @@ public:
                             int offsetX, int offsetY, int size);
 
     const RenderContext& context;
-    const CVeldoranDoc& doc;
     const SheetMapParts parts;
     SheetDrawState& draw;
     vd::Dc& dc;

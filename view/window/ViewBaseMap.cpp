@@ -147,7 +147,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
                                                           view_.State().m_nSavedHeight, report);
             context.originX = kSheetMapOriginX;
             context.originY = kSheetMapOriginY;
-            const SheetMapResult drawn = DrawSheetMap(context, {doc_, settings, overlayOnly, legend});
+            const SheetMapResult drawn = DrawSheetMap(context, {settings, overlayOnly, legend});
             ShowRenderReport(report);
             if (drawn.foundPlaceDrawn)
                 doc_.pointer.m_strFindPlace.clear();
@@ -213,7 +213,7 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
             RenderContext context = DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth,
                                                           view_.State().m_nSavedHeight, report);
             context.originX = doc_.pointer.m_nOverviewOriginX;
-            DrawOverview(context, {OverviewMap::PrefectureArea, doc_.repaint.m_nMapDisplayMode, doc_});
+            DrawOverview(context, {OverviewMap::PrefectureArea, doc_.repaint.m_nMapDisplayMode});
         }
         const int p = doc_.position.m_nPrefecture;
         std::string title;

@@ -493,7 +493,7 @@ TEST_F(LayerDispatch, OverviewGroupsInOrder)
     doc->pointLayers.m_anPointRowFlag[1] = {1, 0, 0, 0, 0, 1, 0};
     vd::RecordingDc dc;
     RenderReport report;
-    OverviewDrawer overview(DocumentRenderContext(dc, *doc, drawFrame, 800, 600, report), *doc);
+    OverviewDrawer overview(DocumentRenderContext(dc, *doc, drawFrame, 800, 600, report));
     EXPECT_EQ(overview.DrawLayers(4), -1);
     fakelayers::Log().clear();
     EXPECT_EQ(overview.DrawLayers(0), 1);

@@ -60,13 +60,13 @@ inline OverviewDrawn DrawDocumentOverview(vd::Dc& dc, CVeldoranDoc& doc, SheetDr
 {
     RenderReport report;
     return DrawOverview(OverviewContext(dc, doc, drawFrame, width, height, report),
-                        {map, doc.repaint.m_nMapDisplayMode, doc});
+                        {map, doc.repaint.m_nMapDisplayMode});
 }
 
 // The overview's pieces drawn one by one in one draw's state.
 struct OverviewPieces {
     OverviewPieces(vd::Dc& dc, CVeldoranDoc& doc, SheetDrawState& drawFrame, int width, int height)
-        : context(OverviewContext(dc, doc, drawFrame, width, height, report)), drawer(context, doc)
+        : context(OverviewContext(dc, doc, drawFrame, width, height, report)), drawer(context)
     {
     }
     RenderReport report;

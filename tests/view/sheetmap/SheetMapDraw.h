@@ -13,5 +13,5 @@ inline SheetMapResult DrawDocumentSheetMap(vd::Dc& dc, CVeldoranDoc& doc, SheetD
     context.originX = kSheetMapOriginX;
     context.originY = kSheetMapOriginY;
     const MapDrawSettings settings = MapDrawSettings::Of(doc);
-    return DrawSheetMap(context, {doc, settings, overlayOnly, legendFlag});
+    return DrawSheetMap(context, {settings, overlayOnly, legendFlag});
 }

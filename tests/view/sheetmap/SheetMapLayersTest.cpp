@@ -187,7 +187,7 @@ TEST_F(SheetMapLayers, OverviewCodesSurfacesAndGrid)
     RenderReport report;
     RenderContext context = DocumentRenderContext(dc, *doc, drawFrame, 1024, 768, report);
     context.originX = 560; // the overview's
-    OverviewDrawer(context, *doc).ComputeSheetCodes();
+    OverviewDrawer(context).ComputeSheetCodes();
     const int north = DmsToSeconds(drawFrame.m_strFrameNorth);
     const int west = DmsToSeconds(drawFrame.m_strFrameWest);
     const int south = DmsToSeconds(drawFrame.m_strFrameSouth);
