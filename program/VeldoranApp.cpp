@@ -1,11 +1,11 @@
 #include "program/VeldoranApp.h"
 
+#include "app/document/VeldoranDoc.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/PrintSetup.h"
 #include "app/shell/ShellCommands.h"
 #include "app/shell/ShellResources.h"
-#include "app/document/VeldoranDoc.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWindow.h"
 #include "view/window/MapViewFactory.h"

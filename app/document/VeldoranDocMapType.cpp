@@ -1,8 +1,8 @@
 // The map-type dialog, the prefecture map and its key, the other-region key, the text background,
 // the colour set and the route and area index map.
 #include "app/document/MapDisplayMode.h"
-#include "app/layers/LayerAnswer.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/layers/LayerAnswer.h"
 #include "contracts/bindings/PelmoraExports.h"
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/pelmora.h"

@@ -2,7 +2,4 @@
 
 #include "view/window/VeldoranView.h"
 
-std::unique_ptr<vd::View> MakeMapView(CVeldoranDoc& doc)
-{
-    return std::make_unique<CVeldoranView>(doc);
-}
+std::unique_ptr<vd::View> MakeMapView(CVeldoranDoc& doc) { return std::make_unique<CVeldoranView>(doc); }
