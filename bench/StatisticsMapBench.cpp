@@ -1,4 +1,4 @@
-// Drawing speed of the whole-country statistics map from the bundled data, as the renderer draws
+// Drawing speed of the whole-country statistics map from the bundled data, as its drawer draws
 // it: the prefecture class fills, the coast and Far East borders, the prefecture lines, then 47
 // pies of the population set with its boxes and 10-class legend, into a 1024 x 768 picture.
 // Surrick is loaded as the program loads it, from bin/ beside the bench/ folder.

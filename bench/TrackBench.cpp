@@ -1,5 +1,5 @@
 // Reading and drawing a 20,000-point "trk" track inside the 3 x 3 block around Tokyo at
-// 1024 x 768, with a distance mark every kilometre, through Dovanne as the renderer calls it.
+// 1024 x 768, with a distance mark every kilometre, through Dovanne as the track drawer calls it.
 #include "bench/BenchSupport.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/ImageDc.h"

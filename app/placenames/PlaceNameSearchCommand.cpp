@@ -1,6 +1,6 @@
 // The place-name and public-facility search flow: the dialog library collects the conditions,
-// the search state keeps them and the map moves to the sheet of the searched area; the renderer
-// searches and draws the hits on the next repaint.
+// the search state keeps them and the map moves to the sheet of the searched area; the place-name
+// drawer searches and draws the hits on the next repaint.
 #include "app/placenames/PlaceNameSearchCommand.h"
 
 #include "app/document/MapDisplayMode.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The place-name and public-facility search (ﾏｯﾋﾟﾝｸﾞ/地名･公共施設の検索, button 346): the
-// dialog library collects the conditions into the search state; the renderer searches and draws
+// dialog library collects the conditions into the search state; the place-name drawer searches and draws
 // the hits on the next repaint.
 #include "app/document/AppFolders.h"
 #include "app/document/MapPosition.h"
