@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RenderReport report;
         RenderContext context = DocumentRenderContext(dc, doc, drawFrame, 160, 120, report);
         context.originX = doc.pointer.m_nOverviewOriginX;
-        OverviewDrawer overview(context, doc);
+        OverviewDrawer overview(context);
         overview.DrawPoints(1, 0, 0);
         overview.DrawPoints(0, 1, 1.25f);
         drawFrame.m_nSourcePage = 0;
