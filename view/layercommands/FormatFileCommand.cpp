@@ -24,19 +24,19 @@ std::string FormatFlagString(const LayerCommandDocument& doc)
             field(tabRows[r]);
     };
     for (std::size_t t = 0; t < 6; ++t)
-        rows(doc.lineLayers.m_anLineRowFlag[t]);
+        rows(doc.layers.lines.m_anLineRowFlag[t]);
     for (std::size_t t = 0; t < 3; ++t)
-        rows(doc.surfaceLayers.m_anSurfaceRowFlag[t]);
+        rows(doc.layers.surfaces.m_anSurfaceRowFlag[t]);
     for (std::size_t t = 0; t < 6; ++t)
-        rows(doc.pointLayers.m_anPointRowFlag[t]);
-    rows(doc.lineLayers.m_anLineRowFlag[6]);
+        rows(doc.layers.points.m_anPointRowFlag[t]);
+    rows(doc.layers.lines.m_anLineRowFlag[6]);
     for (std::size_t g = 0; g < 3; ++g)
-        rows(doc.meshLayers.m_anMeshRowFlag[g]);
+        rows(doc.layers.meshes.m_anMeshRowFlag[g]);
     for (std::size_t r = 0; r < 4; ++r)
-        field(doc.fineMeshLayers.m_anFineMeshFlag[r]);
-    field(doc.geology.m_nGeologyLayer);
-    field(doc.geology.m_nLandClassLayer);
-    field(doc.geology.m_nGeoLead);
+        field(doc.layers.fineMeshes.m_anFineMeshFlag[r]);
+    field(doc.layers.geology.m_nGeologyLayer);
+    field(doc.layers.geology.m_nLandClassLayer);
+    field(doc.layers.geology.m_nGeoLead);
     return flags;
 }
 

@@ -3,24 +3,15 @@
 // the document: the layer switches, the folder the libraries read, the repaint state the table
 // switches, and whether any layer, geology and land classification included, is on. The view
 // builds it from its document and hands it to the commands it connects.
+#include "view/common/LandLayerRowFlags.h"
+
 #include <functional>
 
 struct AppFolders;
-struct FineMeshLayerSelection;
-struct GeologySelection;
-struct LineLayerSelection;
-struct MeshLayerSelection;
-struct PointLayerSelection;
 struct RepaintState;
-struct SurfaceLayerSelection;
 
 struct LayerCommandDocument {
-    const PointLayerSelection& pointLayers;
-    const LineLayerSelection& lineLayers;
-    const SurfaceLayerSelection& surfaceLayers;
-    const MeshLayerSelection& meshLayers;
-    const FineMeshLayerSelection& fineMeshLayers;
-    const GeologySelection& geology;
+    LandLayerSelections layers;
     const AppFolders& folders;
     RepaintState& repaint;
     std::function<bool()> anyLayerOn;

@@ -44,10 +44,8 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     document.ConnectFrameCommands(m_drawFrame);
     ConnectCommands();
     ConnectMapCommands();
-    m_pLayerCommands = std::make_unique<LayerCommandDocument>(
-        LayerCommandDocument{document.pointLayers, document.lineLayers, document.surfaceLayers, document.meshLayers,
-                             document.fineMeshLayers, document.geology, document.folders, document.repaint,
-                             [&document] { return document.IsAnyLayerSelected(2) == 1; }});
+    m_pLayerCommands = std::make_unique<LayerCommandDocument>(LayerCommandDocument{
+        document, document.folders, document.repaint, [&document] { return document.IsAnyLayerSelected(2) == 1; }});
     ConnectFormatFileCommand(*this, *m_pLayerCommands);
     ConnectGeologyTableCommand(*this, *m_pLayerCommands);
     m_pMenuParts = std::make_unique<MenuDocument>(

@@ -40,9 +40,7 @@ TEST_F(MapView, TheFormatCommandListsTheSwitchedOnRows)
     doc->geology.m_nGeologyLayer = 1;
     doc->geology.m_nLandClassLayer = 0;
     doc->geology.m_nGeoLead = 4;
-    const std::string flags =
-        FormatFlagString(LayerCommandDocument{doc->pointLayers, doc->lineLayers, doc->surfaceLayers, doc->meshLayers,
-                                              doc->fineMeshLayers, doc->geology, doc->folders, doc->repaint, nullptr});
+    const std::string flags = FormatFlagString(LayerCommandDocument{*doc, doc->folders, doc->repaint, nullptr});
     std::vector<std::string> fields;
     for (std::size_t at = 0, bar; (bar = flags.find('|', at)) != std::string::npos; at = bar + 1)
         fields.push_back(flags.substr(at, bar - at));
