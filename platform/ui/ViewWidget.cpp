@@ -18,6 +18,9 @@ namespace {
 // The event that draws the view outside Qt's paint.
 const QEvent::Type kDrawRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// The drawings one request runs at most.
+constexpr int kDrawsAtOnce = 2;
+
 unsigned flagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     unsigned flags = 0;
@@ -96,8 +99,14 @@ bool ViewWidget::event(QEvent* e)
         // A hidden view draws when it is shown, as its paint would.
         WindowImpl* impl = view_.impl();
         if (impl && impl->needsDraw && isVisible()) {
-            impl->needsDraw = false;
-            drawView(view_);
+            // A drawing that asks for the next one at once (the first sets the map up, then the
+            // map is drawn) is followed by it now: the window's next paint shows the finished
+            // picture, not the one in between. Bounded, so a drawing that always asks again
+            // still lets the other events through.
+            for (int pass = 0; pass < kDrawsAtOnce && impl->needsDraw; ++pass) {
+                impl->needsDraw = false;
+                drawView(view_);
+            }
             update();
         }
         return true;

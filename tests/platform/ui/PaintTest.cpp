@@ -4,19 +4,21 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWindow.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WindowImpl.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 using namespace vd;
 using ui::DialogUnits;
@@ -173,6 +175,58 @@ TEST(UiPaint, ViewDrawsIntoItsBackBufferAndCopiesToTheClipboard)
     EXPECT_EQ(copied.GetSize(), (Size{40, 30}));
     ImageDc dc(copied);
     EXPECT_EQ(dc.GetPixel(5, 5), RGB(0, 0, 255));
+}
+
+namespace {
+
+// A view whose first drawing only sets things up and asks for the next one, as the map view's
+// does; with `always`, every drawing asks again.
+class TwoStepView : public View {
+public:
+    void OnDraw(Dc& dc) override
+    {
+        ++draws;
+        dc.FillSolidRect(Rect{0, 0, 50, 40}, draws == 1 ? RGB(255, 0, 0) : RGB(0, 0, 255));
+        if (draws == 1 || always)
+            Invalidate(false);
+    }
+    int draws = 0;
+    bool always = false;
+};
+
+} // namespace
+
+TEST(UiPaint, AFirstDrawingThatAsksForTheNextIsFollowedByItBeforeAnythingElse)
+{
+    ui::Script::install();
+    ui::registerString(ui::kProgramModule, 302, "Veldoran");
+    Application app;
+    app.AddDocTemplate({302, [] { return std::make_unique<Document>(); },
+                        [] { return std::make_unique<FrameWindow>(); },
+                        [] { return std::make_unique<TwoStepView>(); }});
+    ASSERT_TRUE(app.OnFileNew());
+    auto* view = static_cast<TwoStepView*>(app.m_pMainWnd->GetActiveView());
+    // Only the drawing asked for when the view was made: whatever else comes (the window's first
+    // expose on a real screen) then finds the finished picture.
+    QCoreApplication::sendPostedEvents(widgetOf(view));
+    EXPECT_EQ(view->draws, 2);
+    EXPECT_EQ(ImageDc(view->impl()->currentBuffer()).GetPixel(10, 10), RGB(0, 0, 255));
+    ui::processPendingEvents();
+    EXPECT_EQ(view->draws, 2);
+    EXPECT_EQ(pixelOf(*view, 10, 10), RGB(0, 0, 255));
+
+    // A drawing that always asks again still lets the other events through.
+    view->always = true;
+    const int before = view->draws;
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    view->Invalidate(false);
+    for (int i = 0; i < 20 && !timerRan; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(timerRan);
+    EXPECT_LT(view->draws - before, 20) << "the drawings held the other events back";
+    view->always = false;
+    ui::processPendingEvents();
 }
 
 namespace {
