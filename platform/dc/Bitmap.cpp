@@ -2,6 +2,7 @@
 
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiObjects.h"
+#include "platform/dc/PictureMemory.h"
 
 #include "platform/fs/LittleEndian.h"
 
@@ -89,8 +90,17 @@ bool Bitmap::CreateBitmap(int width, int height, COLORREF fill)
 {
     if (width <= 0 || height <= 0 || std::int64_t(width) * height > (std::int64_t(1) << 28))
         return false;
+    // A handle nobody else holds, of this size already, is made anew in the pixels it has: new
+    // pixels cost a page fault every 4 KB, a map-sized picture hundreds of them.
+    if (impl_ && impl_.use_count() == 1 && impl_->image.width() == width && impl_->image.height() == height &&
+        impl_->image.isDetached()) {
+        impl_->endPainting();
+        impl_->bitsPixel = 32;
+        impl_->image.fill(raster::toPixel(fill & 0xFFFFFFu));
+        return true;
+    }
     auto impl = std::make_shared<Impl>();
-    impl->image = QImage(width, height, QImage::Format_RGB32);
+    impl->image = newPicture(width, height);
     if (impl->image.isNull())
         return false;
     impl->image.fill(raster::toPixel(fill & 0xFFFFFFu));

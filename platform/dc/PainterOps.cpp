@@ -260,7 +260,11 @@ BlitPlan planBlit(const Dc& dc, const DrawOp& op, const void* destPixels)
             const bool unscaled = sb.x - sa.x == b.x - a.x && sb.y - sa.y == b.y - a.y && sb.x > sa.x && sb.y > sa.y;
             if (destPixels && unscaled && source.constBits() != destPixels && sa.x >= 0 && sa.y >= 0 &&
                 sb.x <= source.width() && sb.y <= source.height() && b.x > a.x && b.y > a.y) {
-                plan.picture = source;
+                // The source's own pixels, not a copy: assigning an image being painted on
+                // copies it whole.
+                plan.picture =
+                    QImage(source.constBits(), source.width(), source.height(), source.bytesPerLine(), source.format());
+                plan.source = surface;
                 plan.origin = sa;
                 plan.valid = !plan.dest.IsRectEmpty();
                 return plan;

@@ -61,6 +61,7 @@ struct BlitPlan {
     Rect dest;      // normalised, device pixels
     QImage picture; // dest-sized, or null when the operation reads no source
     Point origin;   // the pixel of `picture` at the top-left of `dest`
+    Bitmap source;  // holds the pixels `picture` reads in place (see planBlit)
 };
 // Given `destPixels` (the pixels drawn into), an unscaled copy from another picture reads the
 // source where it lies (`picture` is then that whole picture) instead of a copy of the part.

@@ -295,9 +295,10 @@ void CVeldoranView::CopyOffScreen(vd::Bitmap& copy, int flag, int x, int y, int 
             m_pMemDC->SelectObject(previous);
             return;
         }
-        copy.DeleteObject();
-        if (w <= 0 || h <= 0 || !copy.CreateCompatibleBitmap(&window, w, h))
+        if (w <= 0 || h <= 0 || !copy.CreateCompatibleBitmap(&window, w, h)) {
+            copy.DeleteObject();
             return;
+        }
         const vd::Bitmap previous = m_pMemDC->SelectObject(copy);
         m_pMemDC->PatBlt(0, 0, w, h, vd::PATCOPY);
         m_pMemDC->BitBlt(a, b, w, h, &window, x, y, vd::SRCCOPY);
