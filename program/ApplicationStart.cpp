@@ -5,6 +5,7 @@
 #include "platform/fs/FileSink.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/FontConfigurationEnd.h"
+#include "platform/ui/FontWarmUp.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/QtTranslations.h"
 #include "program/VeldoranApp.h"
@@ -32,6 +33,9 @@ int runApplication(int argc, char** argv)
     QApplication app(argc, argv);
     // Ends last before the toolkit: Qt's teardown then finds no font configuration to end.
     vd::ui::FontConfigurationEnd fontsEnd;
+    // The menu bar's titles mix half-width katakana, kanji, hiragana and Latin letters: their fonts
+    // are found while the start does the rest.
+    vd::ui::FontWarmUp fontsAhead("ﾌｧｲﾙ(F) 地図 の 表示");
     // Qt takes the locale from the environment; the system's number texts must not follow it.
     std::setlocale(LC_NUMERIC, "C");
     vd::ui::installQtJapanese();
