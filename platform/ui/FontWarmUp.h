@@ -15,7 +15,7 @@ namespace vd::ui {
 class FontWarmUp {
 public:
     // `sample`: UTF-8 text with a character of each script the first texts mix, measured in the
-    // application's font for menu bars.
+    // application's font for menu bars (its font, in a program without widgets).
     explicit FontWarmUp(const std::string& sample);
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
