@@ -1,17 +1,15 @@
 // A bitmap made again at its own size, pictures large enough for the kernel's large pages, and
 // block transfers from a picture that is being drawn on.
+#include "PixelGrid.h"
+
 #include "platform/dc/BitmapImpl.h"
-#include "platform/dc/ImageDc.h"
 
 #include <gtest/gtest.h>
 
 namespace vd {
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+using namespace test;
 
 COLORREF pixel(const Bitmap& bitmap, int x, int y) { return ImageDc(bitmap).GetPixel(x, y); }
 

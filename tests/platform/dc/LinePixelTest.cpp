@@ -14,12 +14,7 @@
 namespace vd {
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-
-using test::PixelCheck;
+using namespace test;
 
 struct LineCase {
     const char* name;

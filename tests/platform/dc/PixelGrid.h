@@ -10,6 +10,13 @@
 
 namespace vd::test {
 
+// The colours the pixel tests draw with.
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
+inline constexpr COLORREF kGreen = RGB(0, 255, 0);
+inline constexpr COLORREF kBlue = RGB(0, 0, 255);
+
 // Rows of the picture's pixels: '.' background, '#' black, else the letter given for a colour.
 inline std::string picture(const ImageDc& dc, const std::map<COLORREF, char>& letters = {},
                            COLORREF background = RGB(255, 255, 255))

@@ -13,12 +13,7 @@
 namespace vd {
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-
-using test::PixelCheck;
+using namespace test;
 
 struct ShapeCase {
     const char* name;
