@@ -6,6 +6,7 @@
 #include "layers/render/meshes/MeshLayer.h"
 #include "layers/render/meshes/ReliefCells.h"
 #include "layers/render/meshes/SolidRuns.h"
+#include "platform/dc/FontWarmUp.h"
 
 #include <optional>
 
@@ -78,6 +79,10 @@ int DrawSingleFileMesh(CLayerRenderer& r, Form form, int themeMarker, int blockC
     r.ShowLayerProgress(-1, r.DataName, 0, 1, 0);
     BeginLabels(r, 1);
 
+    // A legend follows the cells (and the values form labels them): the fonts are read meanwhile.
+    std::optional<vd::FontWarmUp> fonts;
+    if (form == Form::Values || r.ItemCode >= kLegendItemCode)
+        fonts.emplace();
     ClassColours colours;
     // Neighbouring cells of one class fill as one rectangle; anything else drawn flushes them first.
     SolidRuns runs(dc);
