@@ -77,6 +77,76 @@ int DesignationCode(std::string_view line, int item)
     return code;
 }
 
+constexpr int kNatureNameItem = 3;
+constexpr int kNameColumn = 38;
+constexpr int kNameLength = 40;
+
+// The number an item reads of a record (the code of the sea bed and of the designations): 0 when
+// the record has none, or a sea-bed code outside the table.
+int NatureNumber(std::string_view line, int item)
+{
+    switch (item) {
+    case 0:
+    case 1:
+    case 2:
+        return Number(line, 13 + 4 * item, 4);
+    case 4: {
+        const int code = Number(line, 29, 2);
+        return SeaBedClass(code) == kNoClass ? 0 : code;
+    }
+    case 5:
+    case 7:
+        return Number(line, item == 5 ? 83 : 87, 1);
+    case 6:
+    case 8:
+        return Number(line, item == 6 ? 84 : 88, 3);
+    case 10:
+    case 11:
+    case 12:
+        return DesignationCode(line, item);
+    default:
+        return 0;
+    }
+}
+
+// The class of an item's number (not 0).
+int NatureNumberClass(int item, int number, int classWidth)
+{
+    switch (item) {
+    case 0:
+    case 1:
+    case 2:
+        return LengthClass(number, classWidth);
+    case 4:
+        return SeaBedClass(number);
+    case 5:
+    case 7:
+        return number - 1;
+    case 6:
+    case 8:
+        return Divide(number, classWidth);
+    default:
+        return number + 4; // the designations
+    }
+}
+
+std::string NatureNumberLabel(int item, int number)
+{
+    switch (item) {
+    case 0:
+    case 1:
+    case 2:
+        return vd::format("-%2d", number);
+    case 4:
+        return vd::format("%2d", number);
+    case 6:
+    case 8:
+        return vd::format("%0.1f", number * 0.1);
+    default:
+        return vd::format("%d", number);
+    }
+}
+
 // ---- Land-use shares (theme 10)
 
 class Shares {
@@ -273,55 +343,26 @@ int ClassWidth(int theme, int item)
     return 30;
 }
 
+int NatureClass(std::string_view line, int item, int classWidth)
+{
+    if (item == kNatureNameItem)
+        return vd::rawField(line, kNameColumn, kNameLength).empty() ? kNoClass : kNameClass;
+    const int number = NatureNumber(line, item);
+    return number == 0 ? kNoClass : NatureNumberClass(item, number, classWidth);
+}
+
 DecodedValue DecodeNatureValue(std::string_view line, int item, int classWidth, bool labelled)
 {
-    const auto label = [labelled](const char* form, auto value) { return labelled ? vd::format(form, value) : std::string(); };
-    switch (item) {
-    case 0:
-    case 1:
-    case 2: {
-        const int value = Number(line, 13 + 4 * item, 4);
-        if (value == 0)
-            return NoValue();
-        return {LengthClass(value, classWidth), label("-%2d", value)};
-    }
-    case 3: {
-        const std::string_view field = vd::rawField(line, 38, 40);
+    if (item == kNatureNameItem) {
+        const std::string_view field = vd::rawField(line, kNameColumn, kNameLength);
         if (field.empty())
             return NoValue();
         return {kNameClass, std::string(field.substr(0, field.find(' ')))};
     }
-    case 4: {
-        const int code = Number(line, 29, 2);
-        const int cls = SeaBedClass(code);
-        if (cls == kNoClass)
-            return NoValue();
-        return {cls, label("%2d", code)};
-    }
-    case 5:
-    case 7: {
-        const int value = Number(line, item == 5 ? 83 : 87, 1);
-        if (value == 0)
-            return NoValue();
-        return {value - 1, label("%d", value)};
-    }
-    case 6:
-    case 8: {
-        const int value = Number(line, item == 6 ? 84 : 88, 3);
-        if (value == 0)
-            return NoValue();
-        return {Divide(value, classWidth), label("%0.1f", value * 0.1)};
-    }
-    case 10:
-    case 11:
-    case 12: {
-        const int code = DesignationCode(line, item);
-        if (code == 0)
-            return NoValue();
-        return {code + 4, label("%d", code)};
-    }
-    default: return NoValue();
-    }
+    const int number = NatureNumber(line, item);
+    if (number == 0)
+        return NoValue();
+    return {NatureNumberClass(item, number, classWidth), labelled ? NatureNumberLabel(item, number) : std::string()};
 }
 
 DecodedValue DecodeMeshValue(std::string_view line, int theme, int item, int classWidth, bool labelled)

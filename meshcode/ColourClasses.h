@@ -25,6 +25,8 @@ struct DecodedValue {
 // The nature meshes (river length, coastal sea, designated areas): items 0-8 and 10-12. Without
 // `labelled` the numbers are not formatted (the label is empty but for a name).
 DecodedValue DecodeNatureValue(std::string_view line, int item, int classWidth, bool labelled = true);
+// Its class alone, what a cell's colour needs: no label is made.
+int NatureClass(std::string_view line, int item, int classWidth);
 
 // The value of a third-level record of theme 0 (climate), 10 (land-use shares) or 20 (land
 // classes); where the record lies is the caller's test. Without `labelled` the climate numbers

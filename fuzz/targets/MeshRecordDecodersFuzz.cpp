@@ -17,8 +17,10 @@ void DecodeLine(std::string_view line, const meshcode::CensusColumns& columns)
     (void)meshcode::ThirdMeshRecordCorner(line, window);
     (void)meshcode::SecondMeshRecordCorner(line, window);
     (void)meshcode::PointRecordSeconds(line);
-    for (int item = -1; item <= 13; ++item)
+    for (int item = -1; item <= 13; ++item) {
         (void)meshcode::DecodeNatureValue(line, item, meshcode::ClassWidth(0, item));
+        (void)meshcode::NatureClass(line, item, meshcode::ClassWidth(0, item));
+    }
     for (int theme : {0, 10, 20})
         for (int item = -1; item <= 170; ++item)
             (void)meshcode::DecodeMeshValue(line, theme, item, meshcode::ClassWidth(theme, item));

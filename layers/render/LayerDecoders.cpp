@@ -55,6 +55,8 @@ int CLayerRenderer::DecodeNatureValue(int item) { return DecodeNatureValue(Curre
 
 int CLayerRenderer::DecodeNatureValue(std::string_view line, int item, bool labelled)
 {
+    if (!labelled)
+        return meshcode::NatureClass(line, item, OptionList[kClassWidthSlot]);
     meshcode::DecodedValue value = meshcode::DecodeNatureValue(line, item, OptionList[kClassWidthSlot], labelled);
     if (labelled)
         CurrentLine = std::move(value.label);

@@ -8,7 +8,9 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule, {AreaSelectTemplate()});
+const vd::ui::TemplateRegistration registration(kPelmoraModule, [] {
+    return std::vector<vd::ui::DialogTemplate>{AreaSelectTemplate()};
+});
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "platform/ui/TemplateRegistry.h"
 
 #include <map>
+#include <utility>
 
 namespace vd::ui {
 
@@ -29,11 +30,36 @@ ControlTemplate make(ControlKind kind, int id, std::string caption, std::optiona
 struct Registry {
     std::map<std::string, std::map<int, DialogTemplate>, std::less<>> modules;
     std::string current = kProgramModule;
+    // Sources not asked yet, in the order of registration.
+    std::vector<std::pair<std::string, TemplateSource>> pending;
 };
 
 Registry& registry()
 {
     static Registry r;
+    return r;
+}
+
+void addTemplates(Registry& r, std::string_view module, std::vector<DialogTemplate> templates)
+{
+    auto it = r.modules.find(module);
+    if (it == r.modules.end())
+        it = r.modules.emplace(std::string(module), std::map<int, DialogTemplate>{}).first;
+    for (auto& t : templates) {
+        const int id = t.id;
+        it->second.insert_or_assign(id, std::move(t));
+    }
+}
+
+// The registry with every pending source made, in order.
+Registry& madeRegistry()
+{
+    Registry& r = registry();
+    while (!r.pending.empty()) {
+        auto pending = std::exchange(r.pending, {});
+        for (auto& [module, source] : pending)
+            addTemplates(r, module, source());
+    }
     return r;
 }
 
@@ -101,19 +127,18 @@ ControlTemplate icon(int id, std::optional<DialogUnits> place)
 
 void registerTemplates(std::string_view module, std::vector<DialogTemplate> templates)
 {
-    auto& r = registry();
-    auto it = r.modules.find(module);
-    if (it == r.modules.end())
-        it = r.modules.emplace(std::string(module), std::map<int, DialogTemplate>{}).first;
-    for (auto& t : templates) {
-        const int id = t.id;
-        it->second.insert_or_assign(id, std::move(t));
-    }
+    addTemplates(madeRegistry(), module, std::move(templates));
+}
+
+void registerTemplates(std::string_view module, TemplateSource source)
+{
+    if (source)
+        registry().pending.emplace_back(std::string(module), source);
 }
 
 const DialogTemplate* findTemplate(std::string_view module, int id)
 {
-    const auto& r = registry();
+    const auto& r = madeRegistry();
     const auto m = r.modules.find(module);
     if (m == r.modules.end())
         return nullptr;
@@ -124,7 +149,7 @@ const DialogTemplate* findTemplate(std::string_view module, int id)
 std::vector<std::string> registeredModules()
 {
     std::vector<std::string> names;
-    for (const auto& [name, templates] : registry().modules)
+    for (const auto& [name, templates] : madeRegistry().modules)
         names.push_back(name);
     return names;
 }
@@ -132,7 +157,7 @@ std::vector<std::string> registeredModules()
 std::vector<int> registeredTemplateIds(std::string_view module)
 {
     std::vector<int> ids;
-    const auto& r = registry();
+    const auto& r = madeRegistry();
     if (const auto m = r.modules.find(module); m != r.modules.end())
         for (const auto& [id, t] : m->second)
             ids.push_back(id);

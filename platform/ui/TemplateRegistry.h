@@ -15,6 +15,10 @@ inline constexpr const char* kProgramModule = "Veldoran";
 // Registers a module's templates (typically from a static object of the module); a later
 // registration of the same id replaces the earlier one.
 void registerTemplates(std::string_view module, std::vector<DialogTemplate> templates);
+// The same with the templates made only when templates are first asked for: loading a library
+// for a drawing builds none of its dialogs. Registrations keep their order either way.
+using TemplateSource = std::vector<DialogTemplate> (*)();
+void registerTemplates(std::string_view module, TemplateSource source);
 // The template of the current module with the id, or null.
 const DialogTemplate* findTemplate(int id);
 const DialogTemplate* findTemplate(std::string_view module, int id);
@@ -36,12 +40,14 @@ private:
     std::string previous_;
 };
 
-// A static registration: `static vd::ui::TemplateRegistration reg("Pelmora", {...});`
+// A static registration: `static vd::ui::TemplateRegistration reg("Pelmora", {...});`, or with a
+// function that makes them (`reg("Pelmora", MakeTemplates)`) when they are first asked for.
 struct TemplateRegistration {
     TemplateRegistration(std::string_view module, std::vector<DialogTemplate> templates)
     {
         registerTemplates(module, std::move(templates));
     }
+    TemplateRegistration(std::string_view module, TemplateSource source) { registerTemplates(module, source); }
 };
 
 } // namespace vd::ui

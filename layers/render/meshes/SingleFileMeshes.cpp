@@ -5,6 +5,8 @@
 #include "layers/render/LayerRenderer.h"
 #include "layers/render/meshes/MeshLayer.h"
 #include "layers/render/meshes/ReliefCells.h"
+#include "layers/render/meshes/SolidRuns.h"
+#include "platform/dc/FontWarmUp.h"
 
 #include <optional>
 
@@ -77,7 +79,13 @@ int DrawSingleFileMesh(CLayerRenderer& r, Form form, int themeMarker, int blockC
     r.ShowLayerProgress(-1, r.DataName, 0, 1, 0);
     BeginLabels(r, 1);
 
+    // A legend follows the cells (and the values form labels them): the fonts are read meanwhile.
+    std::optional<vd::FontWarmUp> fonts;
+    if (form == Form::Values || r.ItemCode >= kLegendItemCode)
+        fonts.emplace();
     ClassColours colours;
+    // Neighbouring cells of one class fill as one rectangle; anything else drawn flushes them first.
+    SolidRuns runs(dc);
     int misses = 0;
     bool drawn = false;
     const bool opened = ForEachMeshLine(r.DataSetPath, [&](std::string_view line) {
@@ -109,15 +117,18 @@ int DrawSingleFileMesh(CLayerRenderer& r, Form form, int themeMarker, int blockC
         const int cls = r.DecodeNatureValue(line, theme.item, false);
         if (cls == kNameOnly) {
             (void)r.DecodeNatureValue(line, theme.item, true);
-            if (!r.CurrentLine.empty())
+            if (!r.CurrentLine.empty()) {
+                runs.Flush();
                 dc.TextOut(p.x + 3, p.y - 6, r.CurrentLine);
+            }
         } else if (cls != -1 && relief) {
             relief->Fill(r.OptionList[52], r.OptionList[53], cls);
         } else if (cls != -1) {
-            dc.FillSolidRect(p.x, p.y, cell.width, cell.height, colours.Of(cls));
+            runs.Fill(p.x, p.y, cell.width, cell.height, colours.Of(cls));
         }
         return true;
     });
+    runs.Flush();
     if (!opened) {
         r.SetDrawingTools(4, 0, 0);
         return -1;

@@ -7,7 +7,8 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule, {FormatTemplate()});
+const vd::ui::TemplateRegistration registration(kPelmoraModule,
+                                                [] { return std::vector<vd::ui::DialogTemplate>{FormatTemplate()}; });
 
 } // namespace
 

@@ -13,10 +13,11 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule,
-                                                {LineDataSetTemplate(), RoadRailTemplate(), DataATemplate(),
-                                                 LowlandTemplate(), EnvironmentTemplate(), ConservationTemplate(),
-                                                 FisheryTemplate(), DataBTemplate()});
+const vd::ui::TemplateRegistration registration(kPelmoraModule, [] {
+    return std::vector<vd::ui::DialogTemplate>{LineDataSetTemplate(), RoadRailTemplate(),    DataATemplate(),
+                                               LowlandTemplate(),     EnvironmentTemplate(), ConservationTemplate(),
+                                               FisheryTemplate(),     DataBTemplate()};
+});
 
 constexpr int kAnswerInts = 1 + 2 * kLineDataEntries;
 

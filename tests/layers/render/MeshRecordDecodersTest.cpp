@@ -181,6 +181,7 @@ TEST_F(Decoders, NatureItems)
         {4, Record().Number(29, 2, 27), 3, -1, ""},
         {5, Record().Put(83, "3"), 2, 2, "3"},
         {6, Record().Number(84, 3, 125), 50, 2, "12.5"},
+        {6, Record().Number(84, 3, -3), 3, -1, "-0.3"},
         {7, Record().Put(87, "1"), 1, 0, "1"},
         {8, Record().Number(88, 3, 90), 40, 2, "9.0"},
         {8, Record().Size(80), 40, -1, ""},
@@ -200,6 +201,7 @@ TEST_F(Decoders, NatureItems)
     for (const auto& row : rows) {
         EXPECT_EQ(Nature(row.item, row.line, row.width), row.result) << row.item << " [" << row.line << "]";
         EXPECT_EQ(r.CurrentLine, row.label) << row.item << " [" << row.line << "]";
+        EXPECT_EQ(r.DecodeNatureValue(row.line, row.item, false), row.result) << row.item << " [" << row.line << "]";
     }
     // The sea-bed codes in their groups.
     const int seaBed[27] = {-1, 0, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5, 10, 6, 6, 7, 7, 7, 7, 7, 7, 8, 9, 10};

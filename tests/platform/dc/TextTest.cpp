@@ -3,6 +3,7 @@
 #include "PixelGrid.h"
 
 #include "platform/dc/FontCache.h"
+#include "platform/dc/FontWarmUp.h"
 
 #include <QFontMetrics>
 
@@ -53,6 +54,28 @@ TEST(Text, OpaqueCellAnchoredAtTheTopLeftWithTheFittedHeight)
         EXPECT_EQ(cellOf(dc), (Rect{7, 3, 7 + extent.cx, 3 + height})) << "height " << height;
         EXPECT_EQ(dc.GetPixel(7, 3), kRed);
     }
+}
+
+TEST(Text, TextDrawnWhileTheFontsWarmUpIsTheTextDrawnAfter)
+{
+    // Each test runs in a process of its own: the font database is read here for the first time,
+    // by the helper while the text waits for it.
+    const auto draw = [](ImageDc& dc) {
+        dc.SelectObject(gothic(12));
+        dc.SetBkColor(kRed);
+        dc.TextOut(7, 3, "Ag日本");
+    };
+    ImageDc during(200, 40);
+    {
+        const FontWarmUp warmUp;
+        draw(during);
+    }
+    ImageDc after(200, 40);
+    draw(after);
+    EXPECT_EQ(cellOf(during).top, 3);
+    for (int y = 0; y < after.Height(); ++y)
+        for (int x = 0; x < after.Width(); ++x)
+            ASSERT_EQ(during.GetPixel(x, y), after.GetPixel(x, y)) << x << " " << y;
 }
 
 TEST(Text, NegativeHeightIsTheCharacterHeight)

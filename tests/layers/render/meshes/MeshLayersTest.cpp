@@ -177,13 +177,32 @@ TEST_F(MeshLayers, CoastalSeaCellsStopAtTheEndMark)
     EXPECT_EQ(dc.Texts().front().text, "平均水深 [ｍ]");
 }
 
+TEST_F(MeshLayers, NeighbouringCellsOfOneClassFillAsOneRectangle)
+{
+    const struct {
+        int secondDepth;
+        std::vector<Fill> fills;
+    } cases[] = {{30, {{{2, 2370, 93, 2401}, CLayerRenderer::ClassRampColour(1)}}},
+                 {150,
+                  {{{2, 2370, 48, 2401}, CLayerRenderer::ClassRampColour(1)},
+                   {{47, 2370, 93, 2401}, CLayerRenderer::ClassRampColour(2)}}}};
+    for (const auto& c : cases) {
+        dc.Clear();
+        const std::string sea =
+            Write("sea.txt", {Sea(Cell5339(0, 0, 0, 0), 30), Sea(Cell5339(0, 0, 0, 1), c.secondDepth)});
+        Renderer(sea, 3).DrawSingleFileMeshCells(-1, 110, 0, 0);
+        EXPECT_EQ(Cells(dc), c.fills) << c.secondDepth;
+    }
+}
+
 TEST_F(MeshLayers, SingleFileStopsAfterTheReadLimit)
 {
     // After the first drawn cell, 5000 records outside in a row end the reading; 4999 do not.
+    // The last cell is of another class, so a fill of its own.
     for (const int misses : {4999, 5000}) {
         std::vector<std::string> lines{Sea(Cell5339(0, 0, 0, 0), 30)};
         lines.insert(lines.end(), std::size_t(misses), Sea("54400000", 30));
-        lines.push_back(Sea(Cell5339(0, 0, 0, 1), 30));
+        lines.push_back(Sea(Cell5339(0, 0, 0, 1), 150));
         dc.Clear();
         Renderer(Write("sea.txt", lines), 3).DrawSingleFileMeshCells(-1, 110, 0, 0);
         EXPECT_EQ(Cells(dc).size(), misses == 4999 ? 2u : 1u) << misses;

@@ -181,7 +181,8 @@ TEST_F(ReliefMeshes, WhiteSingleFileReadLimit)
     std::vector<std::string> lines{MeshRecord(Cell5339(0, 0, 0, 0)).Number(13, 4, 30).Size(40)};
     for (int i = 0; i < 5000; ++i)
         lines.push_back(MeshRecord("64400000").Size(20));
-    lines.push_back(MeshRecord(Cell5339(0, 0, 0, 1)).Number(13, 4, 30).Size(40));
+    // The last cell is of another class, so a fill of its own.
+    lines.push_back(MeshRecord(Cell5339(0, 0, 0, 1)).Number(13, 4, 150).Size(40));
     const std::string sea = Write("sea.txt", lines);
     CLayerRenderer& r = Renderer(sea, 800);
     r.DrawWhiteSingleFileMeshCells(0, 9, 110, 0);
