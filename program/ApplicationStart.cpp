@@ -2,10 +2,10 @@
 
 #include "app/shell/ProfileWriteFailures.h"
 #include "app/shell/TerminationSignals.h"
+#include "platform/dc/FontWarmUp.h"
 #include "platform/fs/FileSink.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/FontConfigurationEnd.h"
-#include "platform/ui/FontWarmUp.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/QtTranslations.h"
 #include "program/VeldoranApp.h"
@@ -35,7 +35,7 @@ int runApplication(int argc, char** argv)
     vd::ui::FontConfigurationEnd fontsEnd;
     // The menu bar's titles mix half-width katakana, kanji, hiragana and Latin letters: their fonts
     // are found while the start does the rest.
-    vd::ui::FontWarmUp fontsAhead("ﾌｧｲﾙ(F) 地図 の 表示");
+    vd::FontWarmUp fontsAhead("ﾌｧｲﾙ(F) 地図 の 表示");
     // Qt takes the locale from the environment; the system's number texts must not follow it.
     std::setlocale(LC_NUMERIC, "C");
     vd::ui::installQtJapanese();

@@ -1,10 +1,11 @@
 #include "platform/dc/FontWarmUp.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <atomic>
-#include <system_error>
 
 namespace vd {
 
@@ -12,23 +13,28 @@ namespace {
 std::atomic<bool> started{false};
 }
 
-FontWarmUp::FontWarmUp()
+FontWarmUp::FontWarmUp(const std::string& sample)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || started.exchange(true))
         return;
-    try {
-        // The database's functions are safe from any thread; the drawing thread's first text
-        // waits on the database's own lock until the helper is done.
-        helper_ = std::thread([] { (void)QFontDatabase::families(); });
-    } catch (const std::system_error&) {
-        // No thread: the first text reads the database itself.
-    }
+    // The database's functions are safe from any thread; the first text of the thread that waits
+    // for this one waits on the database's own lock until the helper is done. The helper reads
+    // only its own copies.
+    const QFont font = QGuiApplication::font();
+    const QString text = QString::fromStdString(sample);
+    helper_.reset(QThread::create([font, text] {
+        if (text.isEmpty())
+            (void)QFontDatabase::families();
+        else
+            QFontMetrics(font).horizontalAdvance(text);
+    }));
+    helper_->start();
 }
 
 FontWarmUp::~FontWarmUp()
 {
-    if (helper_.joinable())
-        helper_.join();
+    if (helper_)
+        helper_->wait();
 }
 
 } // namespace vd
