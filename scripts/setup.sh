@@ -24,7 +24,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont locales
   xvfb xauth
-  xdotool openbox libx11-dev libxcb1-dev
+  xdotool x11-utils openbox libx11-dev libxcb1-dev
   clang libfuzzer-14-dev
   poppler-utils
   qt6-translations-l10n

@@ -27,7 +27,27 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
 fail() {
     echo "FAILED: $*" >&2
     [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
+    describe_run >&2
     exit 1
+}
+
+# What the run's processes and the program's windows were doing when a step failed: whether the
+# X server, the window manager and the program still ran, and each window of the program, mapped
+# or not (a window the window manager never mapped is not visible).
+describe_run() {
+    local p w
+    for p in "${pids[@]}"; do
+        if kill -0 "$p" 2>/dev/null; then
+            echo "  process $p ($(ps -o comm= -p "$p" 2>/dev/null)): running, state $(ps -o stat= -p "$p" 2>/dev/null)"
+        else
+            echo "  process $p: ended"
+        fi
+    done
+    [ -n "${DISPLAY:-}" ] || return 0
+    [ -n "${pid:-}" ] || return 0
+    for w in $(timeout 10 xdotool search --pid "$pid" 2>/dev/null); do
+        echo "  window $w \"$(timeout 5 xdotool getwindowname "$w" 2>/dev/null)\": $(timeout 5 xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')"
+    done
 }
 
 # wait_for <what> <command...>: polls until the command succeeds, for $patience seconds.
