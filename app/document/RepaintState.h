@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 struct RepaintState {
     // Asks every view to update (the view connects it when built; tests without a frame set it).
@@ -33,3 +34,18 @@ struct RepaintState {
     int m_nOverlayLayer = 999, m_bOverlayOff = 0, m_bOverlayTransparent = 0, m_nOverlayLakes = 0;
     int m_bRestoreOnce = 0;
 };
+
+// Calls a library dialog with the layer-dialog flag up for its duration; gives the dialog's answer.
+template <class Call>
+auto RunLayerDialog(RepaintState& repaint, Call call) -> decltype(call())
+{
+    repaint.m_bLayerDialogOpen = 1;
+    if constexpr (std::is_void_v<decltype(call())>) {
+        call();
+        repaint.m_bLayerDialogOpen = 0;
+    } else {
+        auto answer = call();
+        repaint.m_bLayerDialogOpen = 0;
+        return answer;
+    }
+}

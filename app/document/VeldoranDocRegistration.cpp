@@ -101,9 +101,8 @@ void CVeldoranDoc::OnDataSourceSelect()
     auto* dialog = Tovendlg().OnDataSourceSet.fn;
     if (!dialog)
         return;
-    repaint.m_bLayerDialogOpen = 1;
-    const std::string answer = dialog(registered.m_nDataSource, registered.m_strDualSource, folders.m_strSourceDir);
-    repaint.m_bLayerDialogOpen = 0;
+    const std::string answer = RunLayerDialog(
+        repaint, [&] { return dialog(registered.m_nDataSource, registered.m_strDualSource, folders.m_strSourceDir); });
     const std::string dualBefore = registered.m_strDualSource;
     const std::string fileBefore = registered.m_strDataFile;
     if (answer.empty()) {
@@ -137,9 +136,8 @@ void CVeldoranDoc::OnRegisterSheets()
     auto* dialog = CommandEntryPoint(kSheetRegistrationPart, Surrick().OnMapBarMenuFileSet);
     if (!dialog)
         return;
-    repaint.m_bLayerDialogOpen = 1;
-    menus.m_nMenuBarState = dialog(folders.m_strAppDir, environment.m_strEditor, folders.m_strSheetIndexFile);
-    repaint.m_bLayerDialogOpen = 0;
+    menus.m_nMenuBarState = RunLayerDialog(
+        repaint, [&] { return dialog(folders.m_strAppDir, environment.m_strEditor, folders.m_strSheetIndexFile); });
     if (menus.m_nMenuBarState == -3) {
         repaint.m_nMapDisplayMode = map_display::kMainMap;
         repaint.m_bMapOnScreen = 0;

@@ -1,22 +1,12 @@
 #pragma once
-// The steps the layer settings commands share: the dialog call with the layer-dialog flag up,
-// the end of an accepted answer, and the reset of a family that was never set.
+// The steps the layer settings commands share: the end of an accepted answer and the reset of a
+// family that was never set (the dialog call with the layer-dialog flag up is RepaintState's).
 #include "app/document/RepaintState.h"
 
 #include <array>
 #include <string>
 
 class CVeldoranDoc;
-
-// Calls the dialog with the layer-dialog flag up for its duration.
-template <class Call>
-std::string RunLayerDialog(RepaintState& repaint, Call call)
-{
-    repaint.m_bLayerDialogOpen = 1;
-    std::string answer = call();
-    repaint.m_bLayerDialogOpen = 0;
-    return answer;
-}
 
 // What every accepted answer does after storing it: the preset is forgotten and the main map drawn.
 void FinishLayerAnswer(CVeldoranDoc& doc);

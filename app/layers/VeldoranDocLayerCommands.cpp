@@ -60,9 +60,7 @@ void CVeldoranDoc::OnGeologyLegend()
         return;
     const int kind =
         geology.m_nGeoLead != 0 ? -geology.m_nGeoLead : vd::parseInt(vd::cp932Mid(geology.m_astrGeoText[0], 12, 1));
-    repaint.m_bLayerDialogOpen = 1;
-    legend(240, kind, geology.m_nGeoLegendKind, 2, folders.m_strAppDir);
-    repaint.m_bLayerDialogOpen = 0;
+    RunLayerDialog(repaint, [&] { legend(240, kind, geology.m_nGeoLegendKind, 2, folders.m_strAppDir); });
 }
 
 void CVeldoranDoc::OnCancelAllLayers()

@@ -20,11 +20,10 @@ void CVeldoranDoc::OnSubmarineSettings()
     const int layerBefore = depth.m_nSubmarineLayer;
     if (depth.m_nSubmarineLayer <= 0)
         depth.m_nSubmarineLayer = folders.m_strSubmarineDir.empty() ? 0 : 1;
-    repaint.m_bLayerDialogOpen = 1;
-    const std::string answer =
-        dialog(depth.m_nSubmarineLayer, depth.m_anSubmarineSetting[0], depth.m_anSubmarineSetting[1],
-               depth.m_anSubmarineSetting[2], folders.m_strSubmarineDir);
-    repaint.m_bLayerDialogOpen = 0;
+    const std::string answer = RunLayerDialog(repaint, [&] {
+        return dialog(depth.m_nSubmarineLayer, depth.m_anSubmarineSetting[0], depth.m_anSubmarineSetting[1],
+                      depth.m_anSubmarineSetting[2], folders.m_strSubmarineDir);
+    });
     if (answer.empty()) {
         depth.m_nSubmarineLayer = layerBefore;
         return;

@@ -68,9 +68,7 @@ bool EditEnvironmentSettings(EnvironmentSettings& environment, MapPosition& posi
     dialog.m_nEnvDialogTab = environment.m_nEnvDialogTab;
     dialog.m_nScreen = environment.m_nScreen;
 
-    repaint.m_bLayerDialogOpen = 1;
-    const int answer = dialog.DoModal();
-    repaint.m_bLayerDialogOpen = 0;
+    const int answer = RunLayerDialog(repaint, [&] { return dialog.DoModal(); });
     if (answer != vd::IDOK)
         return false;
 

@@ -86,13 +86,13 @@ void SetPrefectureDataDisplay(StatisticsSelection& statistics, StatisticsRanking
     if (statistics.m_nBorders > 1)
         statistics.m_nBorders /= 10;
 
-    repaint.m_bLayerDialogOpen = 1;
-    const std::string answer = dialog(statistics.m_nShow, statistics.m_nGraticule, statistics.m_nRanked,
-                                      statistics.m_nColour, statistics.m_nBorders, statistics.m_nBorderColour,
-                                      statistics.m_nMethod, statistics.m_nCatalogueIndex, statistics.m_nBackground,
-                                      statistics.m_nChoropleth, statistics.m_nTenClasses, statistics.m_strPrefDataName,
-                                      statistics.m_strPrefDataFile, folders.m_strAppDir, environment.m_strEditor);
-    repaint.m_bLayerDialogOpen = 0;
+    const std::string answer = RunLayerDialog(repaint, [&] {
+        return dialog(statistics.m_nShow, statistics.m_nGraticule, statistics.m_nRanked, statistics.m_nColour,
+                      statistics.m_nBorders, statistics.m_nBorderColour, statistics.m_nMethod,
+                      statistics.m_nCatalogueIndex, statistics.m_nBackground, statistics.m_nChoropleth,
+                      statistics.m_nTenClasses, statistics.m_strPrefDataName, statistics.m_strPrefDataFile,
+                      folders.m_strAppDir, environment.m_strEditor);
+    });
 
     if (answer == "-999") {
         statistics.m_nShow = -1;
@@ -139,9 +139,7 @@ void OnPrefDataUpdate(RepaintState& repaint, const AppFolders& folders, const En
     auto* dialog = CommandEntryPoint(kStatisticsPart, Surrick().OnLclDataUpdt);
     if (!dialog)
         return;
-    repaint.m_bLayerDialogOpen = 1;
-    dialog(folders.m_strAppDir, environment.m_strEditor);
-    repaint.m_bLayerDialogOpen = 0;
+    RunLayerDialog(repaint, [&] { dialog(folders.m_strAppDir, environment.m_strEditor); });
 }
 
 int ShowDataListDialog(int mode, RepaintState& repaint, const StatisticsSelection& statistics,
@@ -162,8 +160,5 @@ int ShowDataListDialog(int mode, RepaintState& repaint, const StatisticsSelectio
             dialog.m_fMean = ranking.m_fPrefMean;
         }
     }
-    repaint.m_bLayerDialogOpen = 1;
-    const int result = dialog.DoModal();
-    repaint.m_bLayerDialogOpen = 0;
-    return result;
+    return RunLayerDialog(repaint, [&] { return dialog.DoModal(); });
 }
