@@ -7,13 +7,13 @@
 # Both write 1024 x 768 pictures (the program a BMP, GMT a PNG at 100 dpi). The runs are paired
 # (program, then GMT, each round) so the machine's load hits both alike; the medians and their
 # ratio are printed, of the wall times and of the CPU times (user + system).
-#   whole-process.sh [rounds (default 5)] [build folder (default build/)]
+#   whole-process.sh [rounds (default 11)] [build folder (default build/)]
 # GMT is the Debian package gmt with gmt-gshhg-low and gmt-dcw; it is installed with apt only when
 # gmt is missing or cannot draw the coastlines (the script says so first).
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-rounds="${1:-5}"
+rounds="${1:-11}"
 build=$(realpath "${2:-$top/build}")
 tool="$build/bench/veldoran-whole-picture"
 [ -x "$tool" ] || { echo "whole-process: $tool is missing (build the tree first)" >&2; exit 1; }
@@ -55,14 +55,19 @@ awk 'BEGIN {
 (cd "$work/gmt" && gmt grdmath -R122/154/20/46 -I45s/30s X Y ADD = grid.nc)
 
 # One run of the command: "<wall us> <cpu us>", the CPU time (user + system, the command and its
-# children) being the steadier figure on a loaded machine.
+# children) being the steadier figure on a loaded machine. The clock is the shell's own
+# (EPOCHREALTIME, read without a process), so the wall time is the command's run from its start to
+# its end; clock readings by `date` put that program's start and exit into every run (about 10 ms
+# on a slow machine, a sixth of the program's mesh run). The CPU report goes through a file: a
+# command substitution around `time` would time the subshell's start as well.
 timed() {
-  local start end cpu status=0
-  start=$(date +%s%N)
-  cpu=$( { TIMEFORMAT='%U %S'; time "$@" >/dev/null 2>&1; } 2>&1 ) || status=$?
-  end=$(date +%s%N)
+  local start end cpu status=0 TIMEFORMAT='%U %S'
+  start=${EPOCHREALTIME//[^0-9]/}
+  { time "$@" >/dev/null 2>&1; } 2> "$work/cpu" || status=$?
+  end=${EPOCHREALTIME//[^0-9]/}
   [ "$status" -eq 0 ] || { echo "whole-process: failed: $*" >&2; return 1; }
-  echo "$(( (end - start) / 1000 )) $(awk -v u="${cpu% *}" -v s="${cpu#* }" 'BEGIN { printf "%d", (u + s) * 1000000 }')"
+  cpu=$(< "$work/cpu")
+  echo "$(( end - start )) $(awk -v u="${cpu% *}" -v s="${cpu#* }" 'BEGIN { printf "%d", (u + s) * 1000000 }')"
 }
 
 gmt_overview() {
