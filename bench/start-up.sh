@@ -44,10 +44,12 @@ run() {
   local class=$1 begin end
   shift
   rm -f "$work/times"
-  begin=$(date +%s%N)
+  # The shell's own clock in nanoseconds, as the shim writes them: a `date` here would put its own
+  # exit into the loader phase and its start into the exit phase.
+  begin=${EPOCHREALTIME//[^0-9]/}000
   VD_FIRST_PAINT_CLASS="$class" VD_START_TIMES="$work/times" LD_PRELOAD="$shim" timeout 60 "$@" >/dev/null 2>&1 \
     || { echo "start-up: failed: $*" >&2; return 1; }
-  end=$(date +%s%N)
+  end=${EPOCHREALTIME//[^0-9]/}000
   [ -s "$work/times" ] || { echo "start-up: $* ended before its first paint" >&2; return 1; }
   awk -v begin="$begin" -v end="$end" '{ t[$1] = $2 } END {
     printf "%d %d %d %d %d %d %d\n", (t["loaded"] - begin) / 1000, (t["started"] - t["toolkit"]) / 1000,
