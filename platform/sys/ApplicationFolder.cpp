@@ -75,9 +75,10 @@ void seedInto(const fs::path& bundled, const fs::path& folder, SeedResult& resul
     for (fs::directory_iterator it(bundled, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         const std::string existing = present.find(name);
+        // The entry's own type tests take the type the folder listing gave (following a symbolic
+        // link): a start walks every bundled file, and a status call each is a system call each.
         std::error_code statusError;
-        const fs::file_status status = it->status(statusError); // follows symbolic links
-        if (fs::is_directory(status)) {
+        if (it->is_directory(statusError)) {
             const fs::path target = folder / (existing.empty() ? name : existing);
             std::error_code made;
             if (existing.empty())
@@ -86,7 +87,7 @@ void seedInto(const fs::path& bundled, const fs::path& folder, SeedResult& resul
                 seedInto(it->path(), target, result);
             else
                 result.failures.push_back(target);
-        } else if (fs::is_regular_file(status) && existing.empty()) {
+        } else if (existing.empty() && it->is_regular_file(statusError)) {
             if (copyWithoutReplacing(it->path(), folder / name))
                 ++result.filesCopied;
             else if (!fs::exists(folder / name, statusError)) // lost only a race with another copy

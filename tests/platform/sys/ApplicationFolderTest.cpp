@@ -102,6 +102,28 @@ TEST(ApplicationFolder, SeedingAddsWhatIsMissingAndKeepsTheUsersFiles)
     EXPECT_EQ(readWhole(home / "BlcMap20.idx"), "edited index");
 }
 
+TEST(ApplicationFolder, SeedingFollowsSymbolicLinksInTheBundledData)
+{
+    // Packaged data may be links into a shared folder: a link stands for what it points to.
+    const fs::path shared = scratch() / "shared";
+    writeWhole(shared / "PLTTFILE.DAT", "palettes");
+    writeWhole(shared / "geology" / "GEOLOGY.DAT", "geology");
+    const fs::path bundled = scratch() / "bundled";
+    fs::create_directories(bundled);
+    fs::create_symlink(shared / "PLTTFILE.DAT", bundled / "PLTTFILE.DAT");
+    fs::create_directory_symlink(shared / "geology", bundled / "GEOLOGY");
+    fs::create_symlink(shared / "missing.dat", bundled / "missing.dat");
+
+    const fs::path home = scratch() / "home";
+    const vd::SeedResult result = vd::seedFolder(bundled, home);
+    EXPECT_TRUE(result.failures.empty());
+    EXPECT_EQ(result.filesCopied, 2);
+    EXPECT_EQ(listing(home), (std::set<std::string>{"GEOLOGY/", "GEOLOGY/GEOLOGY.DAT", "PLTTFILE.DAT"}));
+    EXPECT_FALSE(fs::is_symlink(home / "PLTTFILE.DAT"));
+    EXPECT_FALSE(fs::is_symlink(home / "GEOLOGY"));
+    EXPECT_EQ(readWhole(home / "GEOLOGY" / "GEOLOGY.DAT"), "geology");
+}
+
 TEST(ApplicationFolder, FolderThatCannotBeMadeIsReported)
 {
     writeWhole(scratch() / "plain-file", "x");
