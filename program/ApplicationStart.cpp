@@ -3,6 +3,7 @@
 #include "app/shell/ProfileWriteFailures.h"
 #include "app/shell/TerminationSignals.h"
 #include "platform/dc/FontWarmUp.h"
+#include "platform/dc/ImageFormatsWarmUp.h"
 #include "platform/fs/FileSink.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/FontConfigurationEnd.h"
@@ -36,6 +37,8 @@ int runApplication(int argc, char** argv)
     // The menu bar's titles mix half-width katakana, kanji, hiragana and Latin letters: their fonts
     // are found while the start does the rest.
     vd::FontWarmUp fontsAhead("ﾌｧｲﾙ(F) 地図 の 表示");
+    // The menu bar reads the picture of its overflow arrow as it is made.
+    vd::ImageFormatsWarmUp imageFormatsAhead;
     // Qt takes the locale from the environment; the system's number texts must not follow it.
     std::setlocale(LC_NUMERIC, "C");
     vd::ui::installQtJapanese();

@@ -1,9 +1,10 @@
 #include "platform/dc/FontWarmUp.h"
 
+#include "platform/sys/HelperThread.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QThread>
 
 #include <atomic>
 
@@ -22,19 +23,14 @@ FontWarmUp::FontWarmUp(const std::string& sample)
     // only its own copies.
     const QFont font = QGuiApplication::font();
     const QString text = QString::fromStdString(sample);
-    helper_.reset(QThread::create([font, text] {
+    helper_ = std::make_unique<HelperThread>([font, text] {
         if (text.isEmpty())
             (void)QFontDatabase::families();
         else
             QFontMetrics(font).horizontalAdvance(text);
-    }));
-    helper_->start();
+    });
 }
 
-FontWarmUp::~FontWarmUp()
-{
-    if (helper_)
-        helper_->wait();
-}
+FontWarmUp::~FontWarmUp() = default;
 
 } // namespace vd

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-class QThread;
-
 namespace vd {
+
+class HelperThread;
 
 class FontWarmUp {
 public:
@@ -23,7 +23,7 @@ public:
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
 private:
-    std::unique_ptr<QThread> helper_;
+    std::unique_ptr<HelperThread> helper_;
 };
 
 } // namespace vd
