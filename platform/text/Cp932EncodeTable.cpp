@@ -31,15 +31,20 @@ public:
     unsigned code(char32_t cp)
     {
         const std::uint16_t known = codes_[cp].load(std::memory_order_relaxed);
-        if (known != kUnknown)
-            return known;
+        return known != kUnknown ? known : learn(cp);
+    }
+
+private:
+    // Out of line, so that the lookup of a known code (every character of every text measured)
+    // sets up no stack frame for the conversion.
+    [[gnu::noinline]] std::uint16_t learn(char32_t cp)
+    {
         const std::lock_guard lock(mutex_);
         const std::uint16_t answer = ask(cp);
         codes_[cp].store(answer, std::memory_order_relaxed);
         return answer;
     }
 
-private:
     // The code iconv writes for cp, 0 when it has none (or there is no CP932 in this C library:
     // every non-ASCII character then becomes "?").
     std::uint16_t ask(char32_t cp)
