@@ -18,10 +18,10 @@ int openRegularFile(const std::string& linuxPath, int flags)
         errno = EINVAL;
         return -1;
     }
-    // A regular file never waits; the flag goes so that nothing downstream sees EAGAIN.
-    const int statusFlags = fcntl(fd, F_GETFL);
-    if (statusFlags >= 0)
-        (void)fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK);
+    // A regular file never waits; the flag goes so that nothing downstream sees EAGAIN. F_SETFL
+    // sets only the status flags (append, non-blocking and the like), so those asked for are the
+    // ones to keep: no F_GETFL call first, one system call less at every file opened.
+    (void)fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
 

@@ -11,6 +11,7 @@
 #include "layers/settings/files/LayerSettingsFile.h"
 #include "municipal/files/BoundaryFile.h"
 #include "platform/fs/BinaryReader.h"
+#include "platform/fs/RegularFile.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/TextWriter.h"
 #include "submarine/files/IntermediateDepthFile.h"
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -146,6 +149,22 @@ TEST(NonRegularFile, AppendsRefuseAFifo)
         EXPECT_FALSE(writer.open(vd::test::win(path), mode)) << static_cast<int>(mode);
         EXPECT_FALSE(watch.finish());
         EXPECT_TRUE(fs::is_fifo(path));
+    }
+}
+
+// A regular file is handed on as asked for: blocking again, appending when asked to.
+TEST(NonRegularFile, ARegularFileOpensBlockingWithTheFlagsAskedFor)
+{
+    const fs::path path = vd::test::scratchFolder() / "regular.txt";
+    vd::test::writeBytes(path, "text");
+    for (const int flags : {O_RDONLY, O_WRONLY | O_APPEND, O_RDWR}) {
+        const int fd = vd::openRegularFile(path.string(), flags);
+        ASSERT_GE(fd, 0) << flags;
+        const int status = fcntl(fd, F_GETFL);
+        EXPECT_EQ(status & O_NONBLOCK, 0) << flags;
+        EXPECT_EQ(status & O_APPEND, flags & O_APPEND) << flags;
+        EXPECT_EQ(status & O_ACCMODE, flags & O_ACCMODE) << flags;
+        close(fd);
     }
 }
 
