@@ -351,7 +351,7 @@ int NatureClass(std::string_view line, int item, int classWidth)
     return number == 0 ? kNoClass : NatureNumberClass(item, number, classWidth);
 }
 
-DecodedValue DecodeNatureValue(std::string_view line, int item, int classWidth, bool labelled)
+DecodedValue DecodeNatureValue(std::string_view line, int item, int classWidth)
 {
     if (item == kNatureNameItem) {
         const std::string_view field = vd::rawField(line, kNameColumn, kNameLength);
@@ -362,7 +362,7 @@ DecodedValue DecodeNatureValue(std::string_view line, int item, int classWidth, 
     const int number = NatureNumber(line, item);
     if (number == 0)
         return NoValue();
-    return {NatureNumberClass(item, number, classWidth), labelled ? NatureNumberLabel(item, number) : std::string()};
+    return {NatureNumberClass(item, number, classWidth), NatureNumberLabel(item, number)};
 }
 
 DecodedValue DecodeMeshValue(std::string_view line, int theme, int item, int classWidth, bool labelled)

@@ -22,9 +22,8 @@ struct DecodedValue {
     friend bool operator==(const DecodedValue&, const DecodedValue&) = default;
 };
 
-// The nature meshes (river length, coastal sea, designated areas): items 0-8 and 10-12. Without
-// `labelled` the numbers are not formatted (the label is empty but for a name).
-DecodedValue DecodeNatureValue(std::string_view line, int item, int classWidth, bool labelled = true);
+// The nature meshes (river length, coastal sea, designated areas): items 0-8 and 10-12.
+DecodedValue DecodeNatureValue(std::string_view line, int item, int classWidth);
 // Its class alone, what a cell's colour needs: no label is made.
 int NatureClass(std::string_view line, int item, int classWidth);
 

@@ -57,9 +57,8 @@ int CLayerRenderer::DecodeNatureValue(std::string_view line, int item, bool labe
 {
     if (!labelled)
         return meshcode::NatureClass(line, item, OptionList[kClassWidthSlot]);
-    meshcode::DecodedValue value = meshcode::DecodeNatureValue(line, item, OptionList[kClassWidthSlot], labelled);
-    if (labelled)
-        CurrentLine = std::move(value.label);
+    meshcode::DecodedValue value = meshcode::DecodeNatureValue(line, item, OptionList[kClassWidthSlot]);
+    CurrentLine = std::move(value.label);
     return value.result;
 }
 
