@@ -71,12 +71,14 @@ int Markers(const vd::RecordingDc& dc)
     }));
 }
 
-// A point theme over one first-level mesh at one pixel per arc-second.
-void DrawPointTheme(vd::RecordingDc& dc, int theme, int mesh, const std::string& flags, const std::string& dataSet)
+// A point theme over one first-level mesh at one pixel per arc-second; `labelColumns` as the
+// layer row's N value (from x 10000 + to, 1-based).
+void DrawPointTheme(vd::RecordingDc& dc, int theme, int mesh, const std::string& flags, const std::string& dataSet,
+                    int labelColumns = 9)
 {
     const int south = mesh / 100 * 2400, west = (mesh % 100 + 100) * 3600;
-    OnDdPlainPoint(&dc, 10305, south + 2400, west, south, west + 3600, 0, 1, 1, -1, 3, theme, 0, 9, 700, 0.0f, 0.0f,
-                   1.0f, 1.0f, "/点/" + flags, std::to_string(mesh), "", "", dataSet, DataFolder());
+    OnDdPlainPoint(&dc, 10305, south + 2400, west, south, west + 3600, 0, 1, 1, -1, 3, theme, 0, labelColumns, 700, 0.0f,
+                   0.0f, 1.0f, 1.0f, "/点/" + flags, std::to_string(mesh), "", "", dataSet, DataFolder());
 }
 
 TEST(NationalLandSample, RiversOfEveryPrefectureFileLieInJapanAndInTheirListedMeshes)
@@ -156,7 +158,7 @@ TEST(NationalLandSample, AirportsLieInJapanAndAreDrawnOnTheirMesh)
 TEST(NationalLandSample, TownsLieInJapanAndAreDrawnOnTheStartMesh)
 {
     const auto records = PointRecords(KsjFolder() + "CITIES_S.TXT");
-    EXPECT_EQ(records.size(), 1089u);
+    EXPECT_EQ(records.size(), 1013u);
     int inStartMesh = 0;
     for (const std::string& record : records) {
         const meshcode::MeshCorner at = meshcode::PointRecordSeconds(record);
@@ -167,6 +169,25 @@ TEST(NationalLandSample, TownsLieInJapanAndAreDrawnOnTheStartMesh)
     vd::RecordingDc dc;
     DrawPointTheme(dc, 200, kStartMesh, OnlyPrefecture(0), KsjFolder() + "CITIES_S.TXT");
     EXPECT_GT(Markers(dc), 10);
+}
+
+// The towns over Nara and its neighbours, labelled with the columns the bundled row names (N3_1):
+// every label in Japanese, none in romaji ("Yoshino-cho" was one).
+TEST(NationalLandSample, TownsAreLabelledInJapanese)
+{
+    std::vector<std::string> labels;
+    for (int mesh : {5035, 5036, 5135, 5136, 5235, 5236}) {
+        vd::RecordingDc dc;
+        DrawPointTheme(dc, 200, mesh, OnlyPrefecture(0), KsjFolder() + "CITIES_S.TXT", 310060);
+        for (const vd::RecordedText& text : dc.Texts())
+            labels.push_back(text.text);
+    }
+    EXPECT_GT(labels.size(), 50u);
+    for (const std::string& label : labels)
+        EXPECT_EQ(label.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
+            << label;
+    for (const char* town : {"吉野町", "宇陀市", "葛城市", "河内長野市", "東大阪市", "大和郡山市"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), town), labels.end()) << town;
 }
 
 TEST(NationalLandSample, RiverLengthCellsLieInTheirListedMeshes)

@@ -1,7 +1,10 @@
 // The place names the sample data takes: Japanese from the inputs' table or the catalogue, never
-// the catalogue's romaji, and none in Latin letters in the bundled placenmn.dat.
+// the catalogue's romaji; a place known only in romaji named after the municipality it stands
+// for, or left out.
 #include "tools/sampledata/src/Towns.h"
 #include "tests/support/TestPaths.h"
+
+#include "platform/sys/ApplicationFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,99 @@
 #include <string>
 
 using namespace sampledata;
+
+namespace {
+
+// A GeoJSON feature of the N03 attributes; "null" for a missing one.
+std::string Feature(const std::string& code, const std::string& prefecture, const std::string& county,
+                    const std::string& name, const std::string& geometry)
+{
+    auto text = [](const std::string& v) { return v == "null" ? v : "\"" + v + "\""; };
+    return R"({"type":"Feature","properties":{"N03_001":")" + prefecture + R"(","N03_002":null,"N03_003":)" +
+           text(county) + R"(,"N03_004":")" + name + R"(","N03_007":)" + text(code) + R"(},"geometry":)" + geometry +
+           "}";
+}
+
+// The rings of a square of `side` degrees from its south-west corner.
+std::string Square(double west, double south, double side)
+{
+    const std::string w = std::to_string(west), s = std::to_string(south), e = std::to_string(west + side),
+                      n = std::to_string(south + side);
+    return "[[" + w + "," + s + "],[" + e + "," + s + "],[" + e + "," + n + "],[" + w + "," + n + "],[" + w + "," + s +
+           "]]";
+}
+
+std::string Polygon(const std::string& rings) { return R"({"type":"Polygon","coordinates":[)" + rings + "]}"; }
+
+} // namespace
+
+TEST(SampleDataTowns, APlaceKnownOnlyInRomajiIsNamedAfterTheMunicipalityItStandsForOrLeftOut)
+{
+    const std::string features[] = {
+        Feature("29441", "奈良県", "吉野郡", "吉野町", Polygon(Square(135.80, 34.30, 0.1))),
+        // Two pieces, the first with a hole where an enclave lies.
+        Feature("29212", "奈良県", "null", "宇陀市",
+                R"({"type":"MultiPolygon","coordinates":[[)" + Square(135.90, 34.40, 0.1) + "," +
+                    Square(135.93, 34.43, 0.04) + "],[" + Square(136.10, 34.40, 0.05) + "]]}"),
+        Feature("29402", "奈良県", "宇陀郡", "曽爾村", Polygon(Square(135.93, 34.43, 0.04))),
+        Feature("27128", "大阪府", "大阪市", "中央区", Polygon(Square(135.50, 34.65, 0.05))),
+        Feature("27227", "大阪府", "null", "東大阪市", Polygon(Square(135.60, 34.65, 0.05))),
+        Feature("13206", "東京都", "null", "府中市", Polygon(Square(139.45, 35.65, 0.05))),
+        Feature("34302", "広島県", "安芸郡", "府中町", Polygon(Square(132.50, 34.38, 0.05))),
+        // Neighbours whose simplified outlines overlap from 135.75 to 135.80 degrees east.
+        Feature("29202", "奈良県", "null", "大和高田市", Polygon(Square(135.70, 34.50, 0.1))),
+        Feature("29203", "奈良県", "null", "大和郡山市", Polygon(Square(135.75, 34.50, 0.1))),
+        Feature("17204", "石川県", "null", "輪島市", Polygon(Square(136.80, 37.30, 0.1))),
+        Feature("null", "石川県", "null", "所属未定地", Polygon(Square(136.0, 37.0, 0.1))),
+    };
+    std::string geoJson = R"({"type":"FeatureCollection","features":[)";
+    for (const auto& f : features)
+        geoJson += (&f == features ? "" : ",\n") + f;
+    const auto path = vd::applicationFolderPath() / "municipalities.geojson";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << geoJson << "]}";
+    const std::vector<MunicipalArea> areas = readMunicipalAreas(path.string());
+    ASSERT_EQ(areas.size(), 10u);
+    EXPECT_EQ(areas[3].name, "大阪市中央区"); // a ward with its city
+
+    const struct {
+        const char* name;
+        bool japanese;
+        const char* code; // the municipality GeoNames gives
+        bool seat;
+        int64_t population;
+        LonLat at;
+        const char* named; // nullptr: left out
+    } cases[] = {
+        {"Yoshino-chō", false, "29441", false, 8829, {135.85, 34.35}, "吉野町"},
+        {"Kamiichi", false, "", false, 3000, {135.82, 34.38}, nullptr},          // its municipality named already
+        {"Honmachi", false, "", false, 50000, {135.51, 34.66}, nullptr},         // the seat goes first
+        {"Chūō-ku", false, "", true, 0, {135.52, 34.68}, "大阪市中央区"},
+        {"Haibara", false, "29441", false, 20000, {135.91, 34.41}, nullptr},      // GeoNames says another
+        {"Ōuda", false, "", true, 0, {136.12, 34.42}, "宇陀市"},                  // in the second piece
+        {"Soni", false, "", false, 1000, {135.95, 34.45}, "曽爾村"},             // in the hole: the enclave's
+        {"東大阪", true, "", false, 500000, {135.62, 34.66}, "東大阪"},
+        {"Higashi-ōsaka", false, "", true, 0, {135.63, 34.68}, nullptr},         // shown as 東大阪 already
+        {"府中町", true, "", false, 50000, {132.52, 34.40}, "府中町"},
+        {"Fuchū", false, "", true, 0, {139.47, 35.67}, "府中市"},                 // in another prefecture
+        {"Takada", false, "", true, 0, {135.77, 34.55}, nullptr},                 // where two outlines overlap
+        {"Wajima", false, "", true, 0, {136.85, 37.285}, "輪島市"},               // 1.7 km off the outline
+        {"Hegura", false, "", false, 200, {136.85, 37.10}, nullptr},              // 22 km off it
+    };
+    std::vector<Town> towns;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        towns.push_back({0, c.name, c.japanese, c.code, c.seat, c.population, c.at});
+        if (c.named)
+            expected.push_back(c.named);
+    }
+    std::vector<std::string> names;
+    for (const Town& town : nameTownsByMunicipality(towns, areas)) {
+        names.push_back(town.name);
+        EXPECT_TRUE(town.japaneseName) << town.name;
+    }
+    EXPECT_EQ(names, expected);
+}
 
 TEST(SampleDataTowns, TheJapaneseNameComesFromTheTableThenACatalogueEntryWithoutLatinLetters)
 {
@@ -31,23 +127,4 @@ TEST(SampleDataTowns, TheJapaneseNameComesFromTheTableThenACatalogueEntryWithout
         {9, std::nullopt},     // in neither
     };
     for (const auto& c : cases) EXPECT_EQ(japaneseTownName(c.id, table, catalogue), c.name) << c.id;
-}
-
-TEST(SampleDataTowns, TheBundledPlaceNamesAreAllJapanese)
-{
-    std::ifstream in(std::filesystem::path(vd::test::sampleDataDir()) / "placenmn.dat", std::ios::binary);
-    ASSERT_TRUE(in);
-    int lines = 0;
-    for (std::string line; std::getline(in, line); ++lines) {
-        // The single-byte characters of the name: a CP932 trail byte may look like a letter.
-        std::string singleBytes;
-        for (size_t i = 0; i < line.size() && line[i] != ' '; ++i) {
-            const auto c = static_cast<unsigned char>(line[i]);
-            if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ++i;
-            else singleBytes += static_cast<char>(c);
-        }
-        EXPECT_EQ(singleBytes.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
-            << "line " << lines + 1 << ": " << singleBytes << ": run tools/sampledata/make-sample-data.sh";
-    }
-    EXPECT_GT(lines, 100);
 }

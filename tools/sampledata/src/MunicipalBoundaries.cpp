@@ -1,11 +1,9 @@
 #include "MunicipalBoundaries.h"
 
+#include "GeoJson.h"
 #include "Output.h"
 #include "RecordLine.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -104,12 +102,8 @@ std::pair<int32_t, int32_t> centroid(const std::vector<MicroPoint>& ring) {
 }  // namespace
 
 std::vector<Municipality> readMunicipalities(const std::string& geoJsonPath) {
-  QFile file(QString::fromStdString(geoJsonPath));
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(geoJsonPath + ": cannot be read");
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-  if (!document.isObject()) throw std::runtime_error(geoJsonPath + ": not a GeoJSON object");
   std::map<std::string, Municipality> byCode;
-  for (const auto& value : document.object()["features"].toArray()) {
+  for (const auto& value : readGeoJsonFeatures(geoJsonPath)) {
     const QJsonObject feature = value.toObject(), properties = feature["properties"].toObject();
     const std::string code = properties["N03_007"].toString().toStdString();
     if (code.size() != 5) throw std::runtime_error(geoJsonPath + ": a feature without a 5-digit code");

@@ -127,6 +127,10 @@ int checkNationalLand(const std::string& dataDir, const NationalLandSources& sou
     const TenthPoint at{number(townLines[i], 9, 8), number(townLines[i], 17, 8)};
     const LonLat p{at.first / 36000.0, at.second / 36000.0};
     if (number(townLines[i], 60, 10) != sources.towns[i].population) check.point({0, 0}, 0, {}, "CITIES_S.TXT");
+    // Every town keeps its Japanese name whole: a name the columns cut would be a wrong name.
+    const std::string name = toCp932(sources.towns[i].name);
+    if (name.size() > 30 || townLines[i].substr(30, 30) != name + std::string(30 - name.size(), ' '))
+      check.point({0, 0}, 0, {}, "CITIES_S.TXT");
     if (!kJapanBox.contains(p)) check.point(at, 0, townPoints, "CITIES_S.TXT");
   }
   std::printf("KSJ/CITIES_S.TXT  %5zu towns\n", townLines.size());

@@ -1,8 +1,8 @@
 #include "PrefectureStatistics.h"
 
-#include <QFile>
+#include "GeoJson.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cmath>
@@ -59,10 +59,8 @@ std::vector<PrefectureCount> readPopulationTable(const std::string& tsvPath) {
 }
 
 std::vector<PrefectureCount> prefectureAreas(const std::string& geoJsonPath, const std::vector<std::string>& names) {
-  QFile file(QString::fromStdString(geoJsonPath));
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + geoJsonPath);
   std::map<std::string, double> areas;
-  for (const auto& value : QJsonDocument::fromJson(file.readAll()).object()["features"].toArray()) {
+  for (const auto& value : readGeoJsonFeatures(geoJsonPath)) {
     const QJsonObject feature = value.toObject();
     const std::string name = feature["properties"].toObject()["N03_001"].toString().toStdString();
     const QJsonObject geometry = feature["geometry"].toObject();

@@ -3,17 +3,8 @@
 #include <vector>
 
 namespace sampledata {
-namespace {
 
-constexpr double kKmPerDegree = 111.195;
-
-struct Plane {
-  double cosLat;
-  double x(LonLat p) const { return p.lon * cosLat * kKmPerDegree; }
-  double y(LonLat p) const { return p.lat * kKmPerDegree; }
-};
-
-double distanceToSegment(const Plane& plane, LonLat p, LonLat a, LonLat b) {
+double distanceToSegmentKm(const LocalPlane& plane, LonLat p, LonLat a, LonLat b) {
   const double px = plane.x(p), py = plane.y(p);
   const double ax = plane.x(a), ay = plane.y(a);
   const double bx = plane.x(b), by = plane.y(b);
@@ -25,11 +16,9 @@ double distanceToSegment(const Plane& plane, LonLat p, LonLat a, LonLat b) {
   return std::sqrt(ex * ex + ey * ey);
 }
 
-}  // namespace
-
 Polyline simplify(const Polyline& line, double toleranceKm) {
   if (line.size() <= 2) return line;
-  const Plane plane{std::cos(line.front().lat * M_PI / 180.0)};
+  const LocalPlane plane{std::cos(line.front().lat * M_PI / 180.0)};
   std::vector<bool> keep(line.size(), false);
   keep.front() = keep.back() = true;
   // An explicit stack: coastlines have tens of thousands of vertices.
@@ -40,7 +29,7 @@ Polyline simplify(const Polyline& line, double toleranceKm) {
     double worst = -1;
     size_t worstIndex = first;
     for (size_t i = first + 1; i < last; ++i) {
-      const double d = distanceToSegment(plane, line[i], line[first], line[last]);
+      const double d = distanceToSegmentKm(plane, line[i], line[first], line[last]);
       if (d > worst) { worst = d; worstIndex = i; }
     }
     if (worst > toleranceKm) {

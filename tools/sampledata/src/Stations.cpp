@@ -1,10 +1,8 @@
 #include "Stations.h"
 
+#include "GeoJson.h"
 #include "RecordLine.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <stdexcept>
@@ -39,12 +37,8 @@ std::string withoutBlanks(std::string text) {
 }  // namespace
 
 std::vector<Station> readStations(const std::string& geoJsonPath) {
-  QFile file(QString::fromStdString(geoJsonPath));
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(geoJsonPath + ": cannot be read");
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-  if (!document.isObject()) throw std::runtime_error(geoJsonPath + ": not a GeoJSON object");
   std::vector<Station> stations;
-  for (const auto& value : document.object()["features"].toArray()) {
+  for (const auto& value : readGeoJsonFeatures(geoJsonPath)) {
     const QJsonObject feature = value.toObject(), properties = feature["properties"].toObject();
     Polyline line;
     for (const auto& position : feature["geometry"].toObject()["coordinates"].toArray())

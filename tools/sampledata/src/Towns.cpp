@@ -1,11 +1,14 @@
 #include "Towns.h"
 
+#include "RecordLine.h"
+
 #include <QString>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace sampledata {
@@ -77,6 +80,15 @@ std::map<std::string, std::string> readCatalogue(const std::string& path) {
   return catalogue;
 }
 
+bool isSeat(const std::string& featureCode) { return featureCode == "PPLC" || featureCode.starts_with("PPLA"); }
+
+// A municipality's name as a place may give it: 高知市, 高知 (the ending 市, 町, 村 or 区 left off).
+QString withoutEnding(const std::string& name) {
+  QString text = QString::fromStdString(name);
+  if (text.size() > 1 && QStringLiteral("市町村区").contains(text.back())) text.chop(1);
+  return text;
+}
+
 // D.MMSS, whole seconds rounded.
 std::string degreesMinutesSeconds(double degrees, const char* format) {
   const long seconds = std::lround(degrees * 3600.0);
@@ -86,18 +98,6 @@ std::string degreesMinutesSeconds(double degrees, const char* format) {
 }
 
 }  // namespace
-
-std::string cp932Name(const std::string& utf8) {
-  try {
-    return toCp932(utf8);
-  } catch (const std::runtime_error&) {
-    const QString decomposed = QString::fromStdString(utf8).normalized(QString::NormalizationForm_D);
-    std::string plain;
-    for (QChar c : decomposed)
-      if (c.unicode() < 0x80) plain += static_cast<char>(c.unicode());
-    return plain;
-  }
-}
 
 std::optional<std::string> japaneseTownName(int64_t id, const std::map<std::string, std::string>& townNames,
                                             const std::map<std::string, std::string>& catalogue) {
@@ -132,6 +132,8 @@ std::vector<Town> readTowns(const std::string& pbfPath, const std::string& moPat
       if (tag == 1 && wire == 0) town.id = record.svarint();
       else if (tag == 2 && wire == 2) town.name = record.text();
       else if (tag == 3 && wire == 2) townCountry = record.text();
+      else if (tag == 5 && wire == 2) town.municipalityCode = record.text();
+      else if (tag == 7 && wire == 2) town.seat = isSeat(record.text());
       else if (tag == 9 && wire == 0) town.population = static_cast<int64_t>(record.varint());
       else if (tag == 10 && wire == 0) lon += record.svarint();
       else if (tag == 11 && wire == 0) lat += record.svarint();
@@ -149,29 +151,42 @@ std::vector<Town> readTowns(const std::string& pbfPath, const std::string& moPat
   return towns;
 }
 
+std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas) {
+  // The names the layer shows, without their endings, by prefecture (the first two digits of a
+  // municipality's code): 府中市 may stand twice in Japan, but not twice in one prefecture.
+  std::set<std::pair<std::string, QString>> shown;
+  for (const auto& town : towns)
+    if (town.japaneseName)
+      if (const MunicipalArea* area = municipalityOfPoint(town.at, areas))
+        shown.insert({area->code.substr(0, 2), withoutEnding(town.name)});
+  std::vector<Town*> unnamed;
+  for (auto& town : towns)
+    if (!town.japaneseName) unnamed.push_back(&town);
+  std::stable_sort(unnamed.begin(), unnamed.end(), [](const Town* a, const Town* b) {
+    return a->seat != b->seat ? a->seat : a->population > b->population;
+  });
+  for (Town* town : unnamed) {
+    const MunicipalArea* area = municipalityOfPoint(town->at, areas);
+    if (!area || (!town->municipalityCode.empty() && town->municipalityCode != area->code)) continue;
+    if (!shown.insert({area->code.substr(0, 2), withoutEnding(area->name)}).second) continue;
+    town->name = area->name;
+    town->japaneseName = true;
+  }
+  std::erase_if(towns, [](const Town& t) { return !t.japaneseName; });
+  return towns;
+}
+
 ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<PrefecturePolygon>& polygons,
                     MeshPrefectures* meshes) {
   ByteBuffer out;
   for (const auto& town : towns) {
-    std::string line(70, ' ');
-    char number[32];
-    line[0] = 'P';
-    std::snprintf(number, sizeof number, "%08d", toTenthSeconds(town.at.lon));
-    line.replace(9, 8, number);
-    std::snprintf(number, sizeof number, "%08d", toTenthSeconds(town.at.lat));
-    line.replace(17, 8, number);
-    std::string name = cp932Name(town.name);
-    size_t end = 0;
-    for (size_t i = 0; i < name.size();) {
-      const auto c = static_cast<unsigned char>(name[i]);
-      const size_t width = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
-      if (i + width > 30) break;
-      end = i += width;
-    }
-    line.replace(30, end, name.substr(0, end));
-    std::snprintf(number, sizeof number, "%10lld", static_cast<long long>(town.population));
-    line.replace(60, 10, number);
-    appendLine(&out, line);
+    RecordLine line(70);
+    line.put(0, "P");
+    line.put(9, number("%08ld", toTenthSeconds(town.at.lon)));
+    line.put(17, number("%08ld", toTenthSeconds(town.at.lat)));
+    line.putText(30, toCp932(town.name), 30);
+    line.put(60, number("%10ld", static_cast<long>(town.population)));
+    appendLine(&out, line.text());
     const int prefecture = prefectureOfPoint(town.at, polygons);
     if (prefecture) (*meshes)[meshCodeOf(town.at)].insert(prefecture);
   }
@@ -186,13 +201,12 @@ ByteBuffer placeNameFile(const std::vector<Prefecture>& prefectures, const std::
   for (const auto& p : prefectures)
     appendLine(&out, toCp932(p.name) + " " + degreesMinutesSeconds(p.officeLatMinutes / 60.0, "%ld.%02ld%02ld") + " " +
                          degreesMinutesSeconds(p.officeLonMinutes / 60.0, "%ld.%02ld%02ld") + kNoElevation);
-  std::vector<const Town*> named;
-  for (const auto& t : towns)
-    if (t.japaneseName) named.push_back(&t);
-  std::stable_sort(named.begin(), named.end(),
+  std::vector<const Town*> byPopulation;
+  for (const auto& t : towns) byPopulation.push_back(&t);
+  std::stable_sort(byPopulation.begin(), byPopulation.end(),
                    [](const Town* a, const Town* b) { return a->population > b->population; });
-  for (const Town* t : named)
-    appendLine(&out, cp932Name(t->name) + " " + degreesMinutesSeconds(t->at.lat, "%ld.%02ld%02ld") + " " +
+  for (const Town* t : byPopulation)
+    appendLine(&out, toCp932(t->name) + " " + degreesMinutesSeconds(t->at.lat, "%ld.%02ld%02ld") + " " +
                          degreesMinutesSeconds(t->at.lon, "%ld.%02ld%02ld") + kNoElevation);
   return out;
 }

@@ -1,0 +1,144 @@
+// Every place name the bundled data shows is written in Japanese: the towns and the place names
+// made of them hold no Latin letter at all, and the names of the other layers (stations, whose
+// official names may hold "JR", airports, offices, lakes, sheets, municipalities) hold Japanese.
+#include "tests/support/TestPaths.h"
+
+#include "municipal/files/BoundaryFile.h"
+#include "platform/fs/PathResolver.h"
+#include "platform/text/Cp932.h"
+#include "tools/sampledata/src/Output.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HoldsJapanese(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana ||
+            c.script() == QChar::Script_Katakana)
+            return true;
+    return false;
+}
+
+bool HoldsLatin(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.script() == QChar::Script_Latin)
+            return true;
+    return false;
+}
+
+// The bytes from `column`, at most `width` of them, without the blanks that fill the columns.
+std::string Columns(const std::string& line, size_t column, size_t width = std::string::npos)
+{
+    if (line.size() <= column)
+        return {};
+    std::string text = line.substr(column, width);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The bytes up to the first blank, or up to `end` when given.
+std::string Word(const std::string& line, size_t from = 0, const std::string& end = " ")
+{
+    return line.substr(from, line.find(end, from) - from);
+}
+
+std::string Field(const std::string& line, int index)
+{
+    size_t from = 0;
+    for (int i = 0; i < index; ++i)
+        from = line.find_first_not_of(' ', line.find(' ', from));
+    return Word(line, from);
+}
+
+struct NameSource {
+    const char* files; // a file, or a stem that the files of the folder begin with
+    // The name a CP932 line holds, if it holds one.
+    std::function<std::optional<std::string>(const std::string&)> name;
+    bool noLatin; // no Latin letter at all
+};
+
+std::vector<std::string> Files(const std::string& files)
+{
+    const fs::path path = fs::path(vd::test::sampleDataDir()) / files;
+    if (fs::is_regular_file(path))
+        return {path.string()};
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        if (entry.path().filename().string().starts_with(path.filename().string()))
+            found.push_back(entry.path().string());
+    return found;
+}
+
+auto When(const char* start, std::function<std::string(const std::string&)> name)
+{
+    return [start, name](const std::string& line) -> std::optional<std::string> {
+        if (!line.starts_with(start))
+            return std::nullopt;
+        return name(line);
+    };
+}
+
+auto Unless(const char* start, std::function<std::string(const std::string&)> name)
+{
+    return [start, name](const std::string& line) -> std::optional<std::string> {
+        if (line.empty() || line.starts_with(start))
+            return std::nullopt;
+        return name(line);
+    };
+}
+
+} // namespace
+
+TEST(SampleDataTowns, TheBundledPlaceNamesAreAllJapanese)
+{
+    const NameSource sources[] = {
+        {"placenmn.dat", Unless(";", [](const std::string& l) { return Word(l); }), true},
+        {"KSJ/CITIES_S.TXT", When("P", [](const std::string& l) { return Columns(l, 30, 30); }), true},
+        {"KSJ/AIRPORT_S.TXT", When("P", [](const std::string& l) { return Columns(l, 50, 32); }), false},
+        {"KSJ/N02-23L.TXT", When(" P", [](const std::string& l) { return Columns(l, 16, 56); }), false},
+        {"KSJ/LAKE_S.TXT", When("D", [](const std::string& l) { return Word(l, 14, "\x81\x40"); }), false},
+        {"KSJ/FACIL_S_", When("P", [](const std::string& l) { return Columns(l, 72, 60); }), false},
+        {"KSJ/AREA_S__", When("D", [](const std::string& l) { return Columns(l, 64, 16); }), false},
+        {"FarEast.DAT", Unless(";", [](const std::string& l) { return Word(l); }), true},
+        {"MAPELMNT/都道府県.DAT", Unless(";", [](const std::string& l) { return Field(l, 2); }), true},
+        {"BlcMap20.idx", Unless(";", [](const std::string& l) { return Columns(l, 9, 12); }), true},
+        {"SOURCE/history.dat", Unless(";", [](const std::string& l) { return Word(l); }), true},
+    };
+    for (const NameSource& source : sources) {
+        int names = 0;
+        for (const std::string& file : Files(source.files))
+            for (const std::string& line : sampledata::readLines(file))
+                if (const auto cp932 = source.name(line)) {
+                    ++names;
+                    const QString name = QString::fromStdString(vd::cp932ToUtf8(*cp932));
+                    EXPECT_TRUE(HoldsJapanese(name) && !(source.noLatin && HoldsLatin(name)))
+                        << file << ": \"" << name.toStdString() << "\": run tools/sampledata/make-sample-data.sh";
+                }
+        EXPECT_GT(names, 0) << source.files;
+    }
+    // The municipalities of the find-place dialog and the municipality maps.
+    int municipalities = 0;
+    for (const std::string& file : Files("CityPlgn/Pg001_")) {
+        const auto contents = municipal::ReadBoundaryFile(vd::toWindowsPath(file).value_or(""),
+                                                          municipal::BoundaryFileKind::Municipality);
+        ASSERT_TRUE(contents) << file;
+        for (const municipal::LedgerRecord& record : contents->ledger) {
+            ++municipalities;
+            const QString text = QString::fromStdString(vd::cp932ToUtf8(record.text()));
+            EXPECT_TRUE(HoldsJapanese(text) && !HoldsLatin(text)) << file << ": " << text.toStdString();
+        }
+    }
+    EXPECT_GT(municipalities, 200);
+}
