@@ -13,6 +13,7 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/text/Format.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/WindowImpl.h"
 #include "view/albums/AlbumEntry.h"
 #include "view/pages/ViewPages.h"
@@ -136,6 +137,45 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0);
     EXPECT_EQ(Running(), 0);
     EXPECT_TRUE(script->endedPrograms().size() == 1u);
+}
+
+// Each text page of an automatic play is headed by its own entry, whatever the page or the text
+// chosen before it showed (地点案内 > ﾃｷｽﾄ... left its point's name in the title box).
+TEST_F(AlbumPlay, EachAutomaticTextPageIsHeadedByItsOwnEntry)
+{
+    std::filesystem::copy_file(vd::test::sampleDataDir() + "/TEXT/WALK.TXT", doctest::Home() / "TEXT/WALK.TXT",
+                               std::filesystem::copy_options::overwrite_existing);
+    WriteHomeFile("SOURCE/points.dat", Cp932Lines({"宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT"}));
+    doc->registered.m_strDataFile = doc->folders.m_strAppDir + "SOURCE\\points.dat";
+    doc->repaint.m_nMapDisplayMode = 10;
+    script->answerDialog(vd::ui::kProgramModule, 136, [](vd::DialogDriver& d) {
+        d.selectCombo(125, 0);
+        d.click(vd::IDOK);
+    });
+    ASSERT_TRUE(frame->ExecuteCommand(32892));
+    // The words in the title box of the page a repaint draws.
+    const auto titleBox = [this] {
+        vd::RecordingDc dc({kWidth, kHeight, false});
+        view->OnDraw(dc);
+        for (const vd::RecordedText& t : dc.Texts())
+            if (t.at.x == 100 && t.at.y == 5)
+                return t.text;
+        return std::string("(no title box)");
+    };
+    ASSERT_EQ(titleBox(), "宇治の寺");
+
+    WriteHomeFile("ALBUM/TEXTS.alb", Cp932Lines({"寺の話 35.0100 135.4500  @:TEXT\\TERA.TXT",
+                                                 "散歩道 35.0100 135.4500 文 @:TEXT\\WALK.TXT",
+                                                 "寺の裏話 35.0100 135.4500  @:TEXT\\TERA.TXT"}));
+    AnswerAlbumDialog(albumfilesids::IDC_AUTO);
+    view->OpenRegisteredItem("文集 35.0100 135.4500 ｱﾙﾊﾞﾑ " + doc->folders.m_strAppDir + "ALBUM\\TEXTS.alb");
+    ASSERT_EQ(doc->entry.m_nAlbumPageCount, 3);
+    for (const char* title : {"寺の話", "散歩道", "寺の裏話"}) {
+        EXPECT_EQ(titleBox(), title);
+        const int page = Running();
+        for (int tick = 1; page != 0 && tick <= 6; ++tick)
+            script->fireTimer(page);
+    }
 }
 
 TEST_F(AlbumPlay, ManualPlayShowsTheCounterAndStartsAViewerOncePerPage)
