@@ -5,7 +5,10 @@
 #include "DialogPageFaults.h"
 #include "MainWindowFixture.h"
 
+#include "app/settings/EnvMapPage.h"
+#include "app/settings/EnvSettingsDialog.h"
 #include "app/settings/MapDisplaySpecDialog.h"
+#include "app/settings/PointNameFileDialog.h"
 #include "dialogs/MemoDialog.h"
 #include "municipal/statistics/PrefectureDataEditDialog.h"
 #include "platform/text/Cp932.h"
@@ -38,7 +41,8 @@ protected:
     std::string InLongFolder(const std::string& bundled)
     {
         const std::string copy = folder + fs::path(bundled).filename().string();
-        fs::copy_file(vd::applicationFolderPath() / bundled, vd::ui::toLinuxForm(copy));
+        fs::copy_file(vd::applicationFolderPath() / bundled, vd::ui::toLinuxForm(copy),
+                      fs::copy_options::overwrite_existing);
         return copy;
     }
 
@@ -111,6 +115,24 @@ TEST_F(RunTimeTexts, TrackFileList)
         d.click(vd::IDCANCEL);
     });
     ASSERT_TRUE(ChooseFromMenus(w.bar(), 33251));
+    EXPECT_TRUE(waitFor([this] { return checked == 1; }));
+}
+
+// 環境設定..., its tab 地図, 登録: the list of registered place-name files.
+TEST_F(RunTimeTexts, PlaceNameFileList)
+{
+    std::ofstream(vd::applicationFolderPath() / "PNTFILE.DAT", std::ios::binary)
+        << vd::utf8ToCp932(w.doc().folders.m_strAppDir + "placenmn.dat\r\n" + InLongFolder("placenmn.dat") + "\r\n");
+    w.run.script->answerDialog(CDlgEnvSettings::IDD, [](vd::DialogDriver& d) {
+        d.selectTab(envsettingsids::IDC_TABS, 0);
+        d.click(envmapids::IDC_REGISTER);
+        d.click(vd::IDCANCEL);
+    });
+    w.run.script->answerDialog(CDlgPointNameFile::IDD, [this](vd::DialogDriver& d) {
+        ExpectFits(d, pointnamefileids::IDC_FILE_LIST, {"placenmn.dat", "placenmn.dat"});
+        d.click(vd::IDCANCEL);
+    });
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), 32795));
     EXPECT_TRUE(waitFor([this] { return checked == 1; }));
 }
 
