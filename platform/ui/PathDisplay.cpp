@@ -1,3 +1,5 @@
+// Paths elided to the room of their control, keeping the file name: the label, the drop list and
+// the list items of controls that show paths.
 #include "platform/ui/PathDisplay.h"
 
 #include <QAbstractItemView>
