@@ -13,7 +13,6 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/text/Format.h"
 #include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/WindowImpl.h"
 #include "view/albums/AlbumEntry.h"
 #include "view/pages/ViewPages.h"
@@ -145,14 +144,7 @@ TEST_F(AlbumPlay, EachAutomaticTextPageIsHeadedByItsOwnEntry)
 {
     std::filesystem::copy_file(vd::test::sampleDataDir() + "/TEXT/WALK.TXT", doctest::Home() / "TEXT/WALK.TXT",
                                std::filesystem::copy_options::overwrite_existing);
-    WriteHomeFile("SOURCE/points.dat", Cp932Lines({"宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT"}));
-    doc->registered.m_strDataFile = doc->folders.m_strAppDir + "SOURCE\\points.dat";
-    doc->repaint.m_nMapDisplayMode = 10;
-    script->answerDialog(vd::ui::kProgramModule, 136, [](vd::DialogDriver& d) {
-        d.selectCombo(125, 0);
-        d.click(vd::IDOK);
-    });
-    ASSERT_TRUE(frame->ExecuteCommand(32892));
+    ASSERT_TRUE(ChooseTextOfPoint("宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT"));
     // The words in the title box of the page a repaint draws.
     const auto titleBox = [this] {
         vd::RecordingDc dc({kWidth, kHeight, false});
