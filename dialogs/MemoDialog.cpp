@@ -18,7 +18,7 @@ DialogTemplate MemoTemplate()
     t.controls = {
         edit(IDC_MEMO_TEXT, DialogUnits{7, 7, 260, 110},
              vd::ES_MULTILINE | vd::ES_AUTOVSCROLL | vd::WS_VSCROLL | vd::WS_TABSTOP),
-        ltext(IDC_MEMO_PATH, "", DialogUnits{7, 123, 200, 10}),
+        showingPaths(ltext(IDC_MEMO_PATH, "", DialogUnits{7, 123, 200, 10})),
         defPushButton(vd::IDOK, "OK", DialogUnits{217, 121, 50, 14}),
     };
     t.place = DialogUnits{0, 0, 274, 142};

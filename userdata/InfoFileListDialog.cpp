@@ -20,7 +20,7 @@ DialogTemplate InfoFileListTemplate()
     t.caption = "             地点情報ファイル";
     t.controls = {
         // A simple combo: its list is always open.
-        comboBox(IDC_FILE_COMBO, {}, vd::CBS_SIMPLE | vd::WS_VSCROLL | vd::WS_TABSTOP),
+        showingPaths(comboBox(IDC_FILE_COMBO, {}, vd::CBS_SIMPLE | vd::WS_VSCROLL | vd::WS_TABSTOP)),
         pushButton(IDC_FILE_BUTTON, "ﾌｧｲﾙ"),
         pushButton(IDC_REMOVE, "ｶｰｿﾙ行  削除"),
         ltext(IDC_COUNT, "登録数="),

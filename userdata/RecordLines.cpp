@@ -29,6 +29,16 @@ bool ForEachRecordLine(const std::string& path, bool skipComments,
     return ForEachRawRecordLine(path, skipComments, [&take](std::string_view raw) { return take(vd::cp932ToUtf8(raw)); });
 }
 
+int CountRecordLines(const std::string& path)
+{
+    int count = 0;
+    ForEachRawRecordLine(path, true, [&count](std::string_view) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
 std::vector<std::string> ReadRecordLines(const std::string& path, std::size_t limit)
 {
     std::vector<std::string> records;

@@ -25,6 +25,10 @@ bool ForEachRecordLine(const std::string& path, bool skipComments,
 bool ForEachRawRecordLine(const std::string& path, bool skipComments,
                           const std::function<bool(std::string_view)>& take);
 
+// How many records the file holds (comment lines left out): the names of a place-name file. 0
+// when it cannot be opened.
+int CountRecordLines(const std::string& path);
+
 // At most limit record lines of the file (comments skipped); empty when it cannot be opened.
 std::vector<std::string> ReadRecordLines(const std::string& path, std::size_t limit);
 

@@ -7,11 +7,15 @@
 #include "app/settings/MapDisplaySpecDialog.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FrameWindow.h"
+#include "userdata/RecordLines.h"
 
 MapDisplayRedraw EditMapDisplaySpec(MapDisplaySettings& spec, RepaintState& repaint, const PointerState& pointer,
                                     const MapPosition& position, const EnvironmentSettings& environment,
                                     const AppFolders& folders, const SheetDrawState& draw)
 {
+    // The names of the current place-name file, counted afresh: the file may have been chosen or
+    // edited since the last run.
+    spec.m_nPlaceNameTotal = CountRecordLines(environment.m_strSiteNameFile);
     const MapDisplaySpec before = ReadMapDisplaySpec(spec, position, environment, folders, draw);
     MapDisplaySpec after = before;
     {

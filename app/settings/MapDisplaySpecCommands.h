@@ -21,8 +21,8 @@ enum class MapDisplayRedraw {
 };
 
 // Runs the dialog on copies of the settings (showing the place names counted in `draw`, the
-// frame the view lends) and takes them back on OK; says how the map is drawn again when a
-// drawing setting changed.
+// frame the view lends, and those of the current place-name file) and takes them back on OK;
+// says how the map is drawn again when a drawing setting changed.
 MapDisplayRedraw EditMapDisplaySpec(MapDisplaySettings& spec, RepaintState& repaint, const PointerState& pointer,
                                     const MapPosition& position, const EnvironmentSettings& environment,
                                     const AppFolders& folders, const SheetDrawState& draw);

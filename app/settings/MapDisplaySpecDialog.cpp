@@ -17,7 +17,7 @@ DialogTemplate MapDisplaySpecTemplate()
     t.caption = "地図の表示仕様";
     t.controls = {
         // Sized for the largest page, which fills the tab's display area.
-        tabControl(IDC_TAB, DialogUnits{0, 0, 230, 150}),
+        tabControl(IDC_TAB, DialogUnits{0, 0, 260, 150}),
         checkBox(IDC_POINTER_COORDS, "ポインタ座標", {}, vd::BS_CHECKBOX),
         defPushButton(vd::IDOK, "OK"),
         pushButton(vd::IDCANCEL, "ｷｬﾝｾﾙ"),

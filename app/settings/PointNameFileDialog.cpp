@@ -21,7 +21,7 @@ DialogTemplate PointNameFileTemplate()
     t.id = CDlgPointNameFile::IDD;
     t.caption = "現在の地点名ファイル";
     t.controls = {
-        listBox(IDC_FILE_LIST, {}, vd::LBS_NOTIFY | vd::WS_VSCROLL | vd::WS_TABSTOP),
+        showingPaths(listBox(IDC_FILE_LIST, {}, vd::LBS_NOTIFY | vd::WS_VSCROLL | vd::WS_TABSTOP)),
         ltext(IDC_COUNT, "登録数=0"),
         pushButton(IDC_REGISTER, "新規登録"),
         pushButton(IDC_EDIT_LIST, "更新"),

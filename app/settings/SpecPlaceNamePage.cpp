@@ -31,7 +31,7 @@ DialogTemplate SpecPlaceNameTemplate()
         pushButton(IDC_KINDS, "種類"),
         ltext(IDC_IN_MAP, ""),
         ltext(IDC_TOTAL, ""),
-        ltext(IDC_FILE, ""),
+        showingPaths(ltext(IDC_FILE, "")),
     };
     return t;
 }

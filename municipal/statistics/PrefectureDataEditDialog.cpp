@@ -19,7 +19,7 @@ DialogTemplate DataEditTemplate()
     t.id = CDlgLclDataUpdt::IDD;
     t.caption = "都道府県別データ";
     t.controls = {
-        comboBox(IDC_CATALOGUE, {}, vd::CBS_DROPDOWNLIST | vd::WS_VSCROLL | vd::WS_TABSTOP),
+        showingPaths(comboBox(IDC_CATALOGUE, {}, vd::CBS_DROPDOWNLIST | vd::WS_VSCROLL | vd::WS_TABSTOP)),
         defPushButton(vd::IDOK, "データの編集"),
         pushButton(IDC_EDIT_CATALOGUE, "ﾃﾞｰﾀﾌｧｲﾙの更新"),
         pushButton(vd::IDCANCEL, "ｷｬﾝｾﾙ"),

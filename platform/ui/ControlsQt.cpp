@@ -3,6 +3,7 @@
 // search, report list views, tab controls that ask before changing, and scroll bars.
 #include "platform/ui/ControlsImpl.h"
 #include "platform/ui/DialogImpl.h"
+#include "platform/ui/PathDisplay.h"
 #include "platform/ui/QtBridge.h"
 
 #include <QAbstractItemView>
@@ -137,7 +138,9 @@ public:
     void setText(const std::string& text) override
     {
         text_ = text;
-        if (auto* label = qobject_cast<QLabel*>(widget.data()))
+        if (auto* path = dynamic_cast<PathLabel*>(widget.data()))
+            path->setPath(qs(text));
+        else if (auto* label = qobject_cast<QLabel*>(widget.data()))
             label->setText(withoutMnemonics(text));
     }
 };
@@ -386,10 +389,10 @@ std::shared_ptr<WindowImpl> makeControlRecord(ControlKind kind)
 
 QWidget* createStaticWidget(const ui::ControlTemplate& t, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = t.pathTexts ? new PathLabel(parent) : new QLabel(parent);
     const auto align = t.style & 0x3;
     label->setAlignment((align == SS_CENTER ? Qt::AlignHCenter : align == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    label->setWordWrap(align != 0xC);
+    label->setWordWrap(align != 0xC && !t.pathTexts);
     if (t.style & SS_SUNKEN)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;
@@ -483,9 +486,13 @@ QWidget* createComboWidget(WindowImpl& ref, const ui::ControlTemplate& t, QWidge
     if (type == CBS_SIMPLE) {
         holder = new QWidget(parent);
         combo = createSimpleCombo(ref, holder);
+        if (t.pathTexts)
+            PathItemDelegate::install(*holder->findChild<QListView*>());
     } else {
-        combo = new QComboBox(parent);
+        combo = t.pathTexts && type == CBS_DROPDOWNLIST ? new PathComboBox(parent) : new QComboBox(parent);
         combo->setEditable(type == CBS_DROPDOWN);
+        if (t.pathTexts)
+            PathItemDelegate::install(*combo->view());
     }
     combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(combo, &QComboBox::activated, combo, [&ref](int) {
@@ -510,10 +517,12 @@ QWidget* createComboWidget(WindowImpl& ref, const ui::ControlTemplate& t, QWidge
     return holder ? holder : combo;
 }
 
-QWidget* createListBoxWidget(WindowImpl& ref, QWidget* parent)
+QWidget* createListBoxWidget(WindowImpl& ref, const ui::ControlTemplate& t, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (t.pathTexts)
+        PathItemDelegate::install(*list);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [&ref, list] {
         if ((ref.style & LBS_NOTIFY) && !list->property("vdProgrammatic").toBool())
             ref.notifyParent(LBN_SELCHANGE);
@@ -596,7 +605,7 @@ QWidget* createControlWidget(WindowImpl& ref, const ui::ControlTemplate& t, QWid
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: return createCheckableWidget(ref, t, parent);
     case ControlKind::ComboBox: return createComboWidget(ref, t, parent);
-    case ControlKind::ListBox: return createListBoxWidget(ref, parent);
+    case ControlKind::ListBox: return createListBoxWidget(ref, t, parent);
     case ControlKind::ListView: return createListViewWidget(ref, t, parent);
     case ControlKind::TabControl: return new TabWidget(ref, parent);
     case ControlKind::ScrollBar: return createScrollBarWidget(ref, t, parent);

@@ -52,9 +52,13 @@ public:
     // The visible controls of the dialog and its shown pages whose text does not fit their
     // rectangle (a label wrapped past its height or onto a second line it has no room for, a
     // button, check box or group-box title wider than its control, tabs that need scroll
-    // arrows), whose text lies under or over another control or runs past the edge of its
-    // window or page, and a caption the title bar cannot hold; one line each, empty when all fit.
+    // arrows, list items wider than their list), whose text lies under or over another control
+    // or runs past the edge of its window or of any page or window that holds it, and a caption
+    // the title bar cannot hold; one line each, empty when all fit.
     std::vector<std::string> clippedControls() const;
+    // What the control shows of its texts as drawn: a label's or a combo box's field, then a
+    // list's items (a path too long for its room shows elided there).
+    std::vector<std::string> shownTexts(int id) const;
     // Whether the dialog has ended, and its result.
     bool ended() const;
     int result() const;

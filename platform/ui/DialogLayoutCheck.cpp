@@ -1,18 +1,22 @@
-// The layout check of the dialog driver: the visible controls whose text a user cannot read
-// whole, because their own rectangle is too small for it, because another control lies over it
-// or it over another, or because it runs past the window or page that holds it; and a caption
-// that the title bar cannot hold.
+// The layout check of the dialog driver: the visible controls whose text (or a list's item) a
+// user cannot read whole, because their own rectangle is too small for it, because another
+// control lies over it or it over another, or because it runs past the window or page that holds
+// it; and a caption that the title bar cannot hold.
 #include "platform/ui/DialogDriver.h"
 
 #include "platform/ui/ControlsImpl.h"
 #include "platform/ui/DialogImpl.h"
+#include "platform/ui/PathDisplay.h"
 #include "platform/ui/QtBridge.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -90,7 +94,8 @@ Room roomOf(QWidget& w)
         room.cut = !room.text.isEmpty() && room.needs.width() > w.width();
         room.frame = true;
     } else if (QComboBox* combo = comboWidgetOf(&w)) {
-        room.text = combo->currentText();
+        const auto* paths = dynamic_cast<const PathComboBox*>(combo);
+        room.text = paths ? paths->shownText() : combo->currentText();
         // The shown text of a combo box, beside its arrow.
         QStyleOptionComboBox option;
         option.initFrom(combo);
@@ -113,9 +118,59 @@ Room roomOf(QWidget& w)
     return room;
 }
 
+// Whether the rectangle (in the parent's coordinates of w) lies within w's parent and each widget
+// that holds that one, up to the window; a scroll area's content may lie beyond its view.
+bool insideEveryHolder(const QWidget& w, QRect shown)
+{
+    for (const QWidget* holder = w.parentWidget(); holder; holder = holder->parentWidget()) {
+        if (!holder->rect().adjusted(0, 0, kOverlapSeen, kOverlapSeen).contains(shown))
+            return false;
+        if (holder->isWindow())
+            return true;
+        if (const QWidget* view = holder->parentWidget();
+            view && qobject_cast<const QAbstractScrollArea*>(view->parentWidget()))
+            return true;
+        shown.translate(holder->pos());
+    }
+    return true;
+}
+
 std::string describe(const WindowImpl& c, const QString& text)
 {
     return "control " + std::to_string(c.id) + " \"" + ui::us(text) + "\"";
+}
+
+// The list a list box or a simple combo box shows, if the control is one.
+const QAbstractItemView* listOf(QWidget& w)
+{
+    if (auto* list = qobject_cast<QListWidget*>(&w))
+        return list;
+    return comboWidgetOf(&w) ? w.findChild<QListView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The first item of the control's list that its width cuts, and how many it cuts.
+void collectCutItems(const WindowImpl& c, QWidget& w, std::vector<std::string>& out)
+{
+    const QAbstractItemView* list = listOf(w);
+    if (!list || !list->model())
+        return;
+    const int room = itemTextRoom(*list);
+    const QFontMetrics fm(list->font());
+    int cut = 0;
+    QString first;
+    int needs = 0;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QString shown = shownItemText(*list, list->model()->index(row, 0).data().toString());
+        if (const int width = fm.horizontalAdvance(shown); width > room) {
+            if (cut++ == 0) {
+                first = shown;
+                needs = width;
+            }
+        }
+    }
+    if (cut > 0)
+        out.push_back(describe(c, first) + " (item 1 of " + std::to_string(cut) + " cut) needs " +
+                      std::to_string(needs) + " but has " + std::to_string(room));
 }
 
 std::string sizes(QSize needs, QSize has)
@@ -136,16 +191,17 @@ void collectClipped(const DialogImpl& d, std::vector<std::string>& out)
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto& [c, room] = shown[i];
+        QWidget* w = c->widget.data();
+        collectCutItems(*c, *w, out);
         if (room.text.isEmpty())
             continue;
-        QWidget* w = c->widget.data();
         if (room.cut)
             out.push_back(describe(*c, room.text) + sizes(room.needs, w->size()));
         if (!room.shown || room.frame)
             continue;
-        // Past the edge of what holds it (a page, a group's window), the text is cut there.
-        if (QWidget* parent = w->parentWidget();
-            parent && !parent->rect().adjusted(0, 0, kOverlapSeen, kOverlapSeen).contains(*room.shown))
+        // Past the edge of what holds it (a group, a page, or the window a page runs past), the
+        // text is cut there.
+        if (!insideEveryHolder(*w, *room.shown))
             out.push_back(describe(*c, room.text) + " runs past the edge of its window");
         // Text under or over another control: each pair is named once.
         for (std::size_t j = 0; j < shown.size(); ++j) {
@@ -164,6 +220,20 @@ void collectClipped(const DialogImpl& d, std::vector<std::string>& out)
 }
 
 } // namespace
+
+std::vector<std::string> DialogDriver::shownTexts(int id) const
+{
+    QWidget& w = *control(id).impl()->widget;
+    std::vector<std::string> out;
+    if (auto* label = qobject_cast<QLabel*>(&w))
+        out.push_back(ui::us(label->text()));
+    else if (comboWidgetOf(&w))
+        out.push_back(ui::us(roomOf(w).text));
+    if (const QAbstractItemView* list = listOf(w); list && list->model())
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            out.push_back(ui::us(shownItemText(*list, list->model()->index(row, 0).data().toString())));
+    return out;
+}
 
 std::vector<std::string> DialogDriver::clippedControls() const
 {

@@ -124,6 +124,11 @@ ControlTemplate icon(int id, std::optional<DialogUnits> place)
 {
     return make(ControlKind::Icon, id, {}, place, 0);
 }
+ControlTemplate showingPaths(ControlTemplate control)
+{
+    control.pathTexts = true;
+    return control;
+}
 
 void registerTemplates(std::string_view module, std::vector<DialogTemplate> templates)
 {

@@ -48,6 +48,9 @@ struct ControlTemplate {
     // Items that the resource gives a combo or list box.
     std::vector<std::string> items;
     bool hidden = false;
+    // A label, combo or list box whose texts are file paths: a path wider than its room shows
+    // its file name whole and as much of its start as fits, the folders between elided.
+    bool pathTexts = false;
 };
 
 struct DialogTemplate {
@@ -80,5 +83,7 @@ ControlTemplate tabControl(int id, std::optional<DialogUnits> place = {});
 ControlTemplate scrollBar(int id, std::optional<DialogUnits> place = {}, std::uint32_t style = SBS_VERT);
 ControlTemplate painted(int id, std::optional<DialogUnits> place = {}, std::uint32_t style = 0);
 ControlTemplate icon(int id, std::optional<DialogUnits> place = {});
+// The control, marked as showing file paths.
+ControlTemplate showingPaths(ControlTemplate control);
 
 } // namespace vd::ui

@@ -10,6 +10,8 @@
 #include "platform/sys/LibraryLoader.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "view/navigation/ViewNavigation.h"
 
@@ -136,6 +138,20 @@ protected:
     {
         for (int kind : kinds)
             view->Navigation().SetViewButton(kind, "k" + std::to_string(kind), 0, 0, 40, 20);
+    }
+
+    // 地点案内 > ﾃｷｽﾄ... with the point data file holding this one text point, the point chosen
+    // and OK; false when the command did not run.
+    bool ChooseTextOfPoint(const std::string& record)
+    {
+        WriteHomeFile("SOURCE/points.dat", Cp932Lines({record}));
+        doc->registered.m_strDataFile = doc->folders.m_strAppDir + "SOURCE\\points.dat";
+        doc->repaint.m_nMapDisplayMode = 10;
+        script->answerDialog(vd::ui::kProgramModule, 136, [](vd::DialogDriver& d) {
+            d.selectCombo(125, 0);
+            d.click(vd::IDOK);
+        });
+        return frame->ExecuteCommand(32892);
     }
 
     // The calls but the menu lists that every repaint appends.

@@ -28,4 +28,9 @@ EntryFiles SplitEntryFiles(std::string_view entry)
     return {files.substr(0, blank), files.substr(blank + 1)};
 }
 
+std::string PageCaption(std::string_view title)
+{
+    return std::string(FirstWord(title));
+}
+
 } // namespace albums

@@ -18,5 +18,8 @@ std::string EntryFilePart(std::string_view entry);
 std::string EntryTitle(std::string_view entry);
 // The file part split at its first blank.
 EntryFiles SplitEntryFiles(std::string_view entry);
+// What a text page of the album shows in its title box: the entry's title up to its first blank
+// (the point's name without its coordinates).
+std::string PageCaption(std::string_view title);
 
 } // namespace albums

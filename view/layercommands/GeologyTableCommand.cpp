@@ -45,13 +45,17 @@ bool DrawGeologyCompositionTable(ViewFrame& view, const LayerCommandDocument& do
         drawOn(dc);
         return true;
     }
-    // The table has a page of fixed size: a smaller window shows the whole page scaled down
-    // rather than cut at its right.
+    // The table has a page of fixed size: a smaller window shows the whole page rather than cut
+    // at its right. A narrower window narrows the page but keeps its height, so its 10-pixel
+    // texts stay legible; it is lowered too only in a window shorter than the page, or one so
+    // narrow that the characters would keep less than kLeastCharacterWidth of their width.
+    constexpr double kLeastCharacterWidth = 0.75;
     vd::ImageDc page(kGeologyTablePage.cx, kGeologyTablePage.cy);
     drawOn(page);
-    const double scale = std::min(double(width) / kGeologyTablePage.cx, double(height) / kGeologyTablePage.cy);
+    const double across = std::min(1.0, double(width) / kGeologyTablePage.cx);
+    const double down = std::min({1.0, double(height) / kGeologyTablePage.cy, across / kLeastCharacterWidth});
     dc.SetStretchBltMode(vd::HALFTONE);
-    dc.StretchBlt(0, 0, int(kGeologyTablePage.cx * scale), int(kGeologyTablePage.cy * scale), &page, 0, 0,
+    dc.StretchBlt(0, 0, int(kGeologyTablePage.cx * across), int(kGeologyTablePage.cy * down), &page, 0, 0,
                   kGeologyTablePage.cx, kGeologyTablePage.cy, vd::SRCCOPY);
     return true;
 }

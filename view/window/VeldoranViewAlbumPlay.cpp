@@ -176,18 +176,20 @@ void CVeldoranView::DrawAlbumItemPage(vd::Dc& dc, int page)
         return;
     doc.entry.m_strEntryTitle = albums::EntryTitle(entry);
     doc.entry.m_strEntryItem.clear();
-    if (doc.entry.m_nFileKind > 1) {
-        if (m_nAlbumPlayOption == 2)
-            return;
+    // A text page is headed by its own entry, as in manual play, not by what was shown before.
+    const auto drawText = [&](const std::string& file) {
+        doc.entry.m_strEntryCaption = albums::PageCaption(doc.entry.m_strEntryTitle);
         FillWhite(*this, dc);
-        m_pPages->DrawTextPage(dc, files.target);
+        m_pPages->DrawTextPage(dc, file);
+    };
+    if (doc.entry.m_nFileKind > 1) {
+        if (m_nAlbumPlayOption != 2)
+            drawText(files.target);
         return;
     }
     if (m_nAlbumPlayOption == 1) {
-        if (!files.caption.empty()) {
-            FillWhite(*this, dc);
-            m_pPages->DrawTextPage(dc, files.caption);
-        }
+        if (!files.caption.empty())
+            drawText(files.caption);
         return;
     }
     {
@@ -270,8 +272,7 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
         if (m_nAlbumPlayOption == 2) {
             note = "ﾃｷｽﾄ";
         } else {
-            const std::string& title = doc.entry.m_strEntryTitle;
-            doc.entry.m_strEntryCaption = title.substr(0, title.find(' '));
+            doc.entry.m_strEntryCaption = albums::PageCaption(doc.entry.m_strEntryTitle);
             FillWhite(*this, dc);
             m_pPages->DrawTextPage(dc, target);
         }

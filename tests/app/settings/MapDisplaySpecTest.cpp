@@ -4,6 +4,7 @@
 #include "app/document/VeldoranDoc.h"
 #include "app/settings/MapDisplaySpecDialog.h"
 #include "app/settings/StartCityDialog.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/DialogDriver.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +153,13 @@ TEST_F(MapDisplaySpecRun, PlaceNamePageShowsAndSetsTheDocumentsValues)
     doc->spec.m_strFontName = "ＭＳ Ｐゴシック";
     doc->spec.m_nPlaceNameFontHeight = 3;
     drawFrame.m_nPlaceNameInMap = -1;
+    // The names of the current place-name file: comment and empty lines are none; a count kept
+    // from before is not shown.
     doc->spec.m_nPlaceNameTotal = 1234;
+    const std::string names = vd::utf8ToCp932("; 地名\r\n宇治 34.5300 135.4800 -999\r\n\r\n"
+                                              "奈良 34.4100 135.5000 -999\r\n京都 35.0100 135.4500 -999\r\n");
+    WriteBytes(Home() / "names.dat", names);
+    doc->environment.m_strSiteNameFile = doc->folders.m_strAppDir + "names.dat";
     doc->spec.m_anPlaceNameKind = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     script->answerDialog(CDlgShownPlaceNames::IDD, [](vd::DialogDriver& d) {
         d.click(shownplacenameids::IDC_ISLAND);
@@ -165,7 +172,7 @@ TEST_F(MapDisplaySpecRun, PlaceNamePageShowsAndSetsTheDocumentsValues)
         EXPECT_TRUE(d.isChecked(specplacenameids::IDC_MINCHO));
         EXPECT_TRUE(d.isChecked(specplacenameids::IDC_HEIGHT_10));
         EXPECT_EQ(d.text(specplacenameids::IDC_IN_MAP), "-1");
-        EXPECT_EQ(d.text(specplacenameids::IDC_TOTAL), "1234");
+        EXPECT_EQ(d.text(specplacenameids::IDC_TOTAL), "3");
         EXPECT_EQ(d.text(specplacenameids::IDC_FILE), doc->environment.m_strSiteNameFile);
         d.click(specplacenameids::IDC_DISPLAY);
         d.selectCombo(specplacenameids::IDC_THINNING, 14);
@@ -184,16 +191,23 @@ TEST_F(MapDisplaySpecRun, PlaceNamePageShowsAndSetsTheDocumentsValues)
     EXPECT_EQ(updates, 1);
     // A second click on 表示 gives 1 again; with names shown as pop-ups they are armed unless a
     // mouse tool is on, whether the dialog was accepted or not.
+    // The count follows the file as it stands when the dialog opens.
     doc->pointer.m_nMouseTool = 3;
     doc->spec.m_nPlaceNamePopupActive = 1;
+    WriteBytes(Home() / "names.dat", names + vd::utf8ToCp932("大阪 34.4100 135.3000 -999\r\n"));
     RunSpec(kPlaceNames, [](vd::DialogDriver& d) {
+        EXPECT_EQ(d.text(specplacenameids::IDC_TOTAL), "4");
         d.click(specplacenameids::IDC_DISPLAY);
         d.click(vd::IDOK);
     });
     EXPECT_EQ(doc->spec.m_nSiteNameDisplay, 1);
     EXPECT_EQ(doc->spec.m_nPlaceNamePopupActive, 0);
     doc->pointer.m_nMouseTool = 0;
-    RunSpec(kPlaceNames, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
+    fs::remove(Home() / "names.dat");
+    RunSpec(kPlaceNames, [](vd::DialogDriver& d) {
+        EXPECT_EQ(d.text(specplacenameids::IDC_TOTAL), "0") << "a missing file holds no names";
+        d.click(vd::IDCANCEL);
+    });
     EXPECT_EQ(doc->spec.m_nPlaceNamePopupActive, 1);
 }
 

@@ -4,6 +4,8 @@
 // another platform's font; where one is too narrow here, its width is what the test asks to widen.
 // The layer dialogs whose texts are set when they open (geology, seismic, depth) are also run
 // through their entry points, each page shown in turn.
+#include "DialogPageFaults.h"
+
 #include "app/shell/ShellResources.h"
 #include "contracts/dovanne.h"
 #include "contracts/halvette.h"
@@ -81,19 +83,8 @@ std::vector<std::string> clippedOnEveryPage(const std::function<void()>& call)
     auto script = vd::ui::Script::install();
     std::vector<std::string> faults;
     script->answerOtherDialogs([&](vd::DialogDriver& dialog) {
-        const std::string name = dialog.dialog().module() + " " + std::to_string(dialog.templateId());
-        const auto note = [&](const std::string& where) {
-            for (const std::string& fault : dialog.clippedControls())
-                faults.push_back(name + where + ": " + fault);
-        };
-        note("");
-        if (const vd::ui::DialogTemplate* t = dialog.dialog().dialogTemplate())
-            for (const vd::ui::ControlTemplate& c : t->controls)
-                if (c.kind == vd::ui::ControlKind::TabControl)
-                    for (int page = 0; page < dialog.dialog().item<vd::TabCtrl>(c.id)->GetItemCount(); ++page) {
-                        dialog.selectTab(c.id, page);
-                        note(" page " + std::to_string(page));
-                    }
+        for (const std::string& fault : LayoutFaultsOnEveryPage(dialog))
+            faults.push_back(fault);
         dialog.click(vd::IDCANCEL);
     });
     call();

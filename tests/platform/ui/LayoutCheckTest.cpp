@@ -1,6 +1,7 @@
-// The layout check of the dialog driver names each control whose text its rectangle cannot hold,
-// that lies over another or runs past the window's edge, and leaves alone the ones that fit; an
-// editable combo box shows a text set by the program from its start.
+// The layout check of the dialog driver names each control whose text (or list item) its
+// rectangle cannot hold, that lies over another or runs past the window's edge, and leaves alone
+// the ones that fit; controls of paths show a long one elided with its file name; an editable
+// combo box shows a text set by the program from its start.
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
@@ -18,6 +19,7 @@ using ui::DialogUnits;
 namespace {
 
 constexpr int kLayout = 9341;
+constexpr int kWidePage = 9342;
 
 void registerLayout()
 {
@@ -45,8 +47,33 @@ void registerLayout()
         // Two buttons that share a pixel hide nothing of each other.
         ui::pushButton(1015, "前", DialogUnits{100, 140, 40, 14}),
         ui::pushButton(1016, "次", DialogUnits{139, 140, 40, 14}),
+        // Lists whose items are wider than they are, and controls of paths that are.
+        ui::listBox(1017, DialogUnits{215, 45, 75, 40}),
+        ui::showingPaths(ui::listBox(1018, DialogUnits{215, 90, 75, 40})),
+        ui::showingPaths(ui::ltext(1019, "", DialogUnits{100, 105, 110, 8})),
+        ui::showingPaths(ui::comboBox(1020, DialogUnits{100, 50, 110, 60})),
     };
-    ui::registerTemplates(ui::kProgramModule, {t});
+    // A page wider than the window it is shown in.
+    ui::DialogTemplate page;
+    page.id = kWidePage;
+    page.style = WS_CHILD;
+    page.place = DialogUnits{0, 0, 400, 20};
+    page.controls = {ui::ltext(1101, "右の説明", DialogUnits{350, 5, 45, 8})};
+    ui::registerTemplates(ui::kProgramModule, {t, page});
+}
+
+constexpr const char* kLongPath = "C:\\Veldoran\\利用者のデータ\\近畿地方の資料\\sample.trk";
+
+// The dialog with a long path in each list, the label and the combo box of paths.
+void fillWithPaths(Dialog& dialog)
+{
+    for (int id : {1017, 1018}) {
+        dialog.item<ListBox>(id)->AddString("短い");
+        dialog.item<ListBox>(id)->AddString(kLongPath);
+    }
+    dialog.SetDlgItemText(1019, kLongPath);
+    dialog.item<ComboBox>(1020)->AddString(kLongPath);
+    dialog.item<ComboBox>(1020)->SetCurSel(0);
 }
 
 bool names(const std::vector<std::string>& faults, int id)
@@ -71,6 +98,7 @@ TEST(UiLayoutCheck, NamesTheControlsWhoseTextIsCutAndOnlyThose)
         tabs->InsertItem(tabs->GetItemCount(), text);
     dialog.SetDlgItemText(1010, "C:\\Veldoran\\TRACK\\sample.trk");
     dialog.SetDlgItemText(1011, "sample.trk");
+    fillWithPaths(dialog);
 
     const std::vector<std::string> faults = DialogDriver(dialog).clippedControls();
     struct Case {
@@ -81,7 +109,8 @@ TEST(UiLayoutCheck, NamesTheControlsWhoseTextIsCutAndOnlyThose)
     for (const Case& c : {Case{1001, false}, Case{1002, true}, Case{1003, false}, Case{1004, false}, Case{1005, true},
                           Case{1006, false}, Case{1007, false}, Case{1008, true}, Case{1009, true}, Case{1010, true},
                           Case{1011, false}, Case{1012, true}, Case{1013, false}, Case{1014, true},
-                          Case{1015, false}, Case{1016, false}})
+                          Case{1015, false}, Case{1016, false}, Case{1017, true}, Case{1018, false},
+                          Case{1019, false}, Case{1020, false}})
         EXPECT_EQ(names(faults, c.id), c.cut) << c.id;
     bool caption = false;
     for (const std::string& f : faults)
@@ -100,5 +129,41 @@ TEST(UiLayoutCheck, AnEditableComboShowsAProgramsTextFromItsStart)
     auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(1010)->impl()->widget.data());
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+    dialog.DestroyWindow();
+}
+
+// A path too long for its control shows where it starts and its file name, the folders between
+// elided; a short text shows whole; what the control holds stays the whole path.
+TEST(UiLayoutCheck, PathsShowTheirStartAndFileName)
+{
+    registerLayout();
+    Dialog dialog;
+    ASSERT_TRUE(dialog.Create(kLayout));
+    dialog.ShowWindow(SW_SHOW);
+    fillWithPaths(dialog);
+    const DialogDriver driver(dialog);
+    EXPECT_EQ(driver.shownTexts(1017), (std::vector<std::string>{"短い", kLongPath})) << "no path list";
+    for (int id : {1018, 1019, 1020}) {
+        const std::string shown = driver.shownTexts(id).back();
+        EXPECT_TRUE(shown.starts_with("C:\\V")) << id << " " << shown;
+        EXPECT_TRUE(shown.ends_with("…\\sample.trk")) << id << " " << shown;
+    }
+    EXPECT_EQ(driver.shownTexts(1018).front(), "短い");
+    EXPECT_EQ(dialog.GetDlgItem(1019)->GetWindowText(), kLongPath);
+    EXPECT_EQ(driver.text(1020), kLongPath);
+    dialog.DestroyWindow();
+}
+
+// A control inside its page but past the edge of the window the page is shown in is cut there.
+TEST(UiLayoutCheck, APageWiderThanItsWindowCutsTheControlsPastTheWindow)
+{
+    registerLayout();
+    Dialog dialog;
+    ASSERT_TRUE(dialog.Create(kLayout));
+    dialog.ShowWindow(SW_SHOW);
+    Dialog page;
+    ASSERT_TRUE(page.Create(kWidePage, &dialog));
+    page.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(names(DialogDriver(page).clippedControls(), 1101));
     dialog.DestroyWindow();
 }

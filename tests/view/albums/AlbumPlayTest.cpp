@@ -138,6 +138,38 @@ TEST_F(AlbumPlay, TheTimersTurnAPictureAViewerSlideAndAText)
     EXPECT_TRUE(script->endedPrograms().size() == 1u);
 }
 
+// Each text page of an automatic play is headed by its own entry, whatever the page or the text
+// chosen before it showed (地点案内 > ﾃｷｽﾄ... left its point's name in the title box).
+TEST_F(AlbumPlay, EachAutomaticTextPageIsHeadedByItsOwnEntry)
+{
+    std::filesystem::copy_file(vd::test::sampleDataDir() + "/TEXT/WALK.TXT", doctest::Home() / "TEXT/WALK.TXT",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(ChooseTextOfPoint("宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT"));
+    // The words in the title box of the page a repaint draws.
+    const auto titleBox = [this] {
+        vd::RecordingDc dc({kWidth, kHeight, false});
+        view->OnDraw(dc);
+        for (const vd::RecordedText& t : dc.Texts())
+            if (t.at.x == 100 && t.at.y == 5)
+                return t.text;
+        return std::string("(no title box)");
+    };
+    ASSERT_EQ(titleBox(), "宇治の寺");
+
+    WriteHomeFile("ALBUM/TEXTS.alb", Cp932Lines({"寺の話 35.0100 135.4500  @:TEXT\\TERA.TXT",
+                                                 "散歩道 35.0100 135.4500 文 @:TEXT\\WALK.TXT",
+                                                 "寺の裏話 35.0100 135.4500  @:TEXT\\TERA.TXT"}));
+    AnswerAlbumDialog(albumfilesids::IDC_AUTO);
+    view->OpenRegisteredItem("文集 35.0100 135.4500 ｱﾙﾊﾞﾑ " + doc->folders.m_strAppDir + "ALBUM\\TEXTS.alb");
+    ASSERT_EQ(doc->entry.m_nAlbumPageCount, 3);
+    for (const char* title : {"寺の話", "散歩道", "寺の裏話"}) {
+        EXPECT_EQ(titleBox(), title);
+        const int page = Running();
+        for (int tick = 1; page != 0 && tick <= 6; ++tick)
+            script->fireTimer(page);
+    }
+}
+
 TEST_F(AlbumPlay, ManualPlayShowsTheCounterAndStartsAViewerOncePerPage)
 {
     AnswerAlbumDialog(albumfilesids::IDC_MANUAL);

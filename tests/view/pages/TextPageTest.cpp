@@ -419,14 +419,7 @@ namespace {
 // title box (it stayed empty).
 TEST_F(TextPageRepaint, ATextChosenFromThePointsShowsThePointsNameInItsTitleBox)
 {
-    WriteHomeFile("SOURCE/points.dat", Cp932Lines({"宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT"}));
-    doc->registered.m_strDataFile = doc->folders.m_strAppDir + "SOURCE\\points.dat";
-    doc->repaint.m_nMapDisplayMode = 10;
-    script->answerDialog(vd::ui::kProgramModule, 136, [](vd::DialogDriver& d) {
-        d.selectCombo(125, 0);
-        d.click(vd::IDOK);
-    });
-    ASSERT_TRUE(frame->ExecuteCommand(32892));
+    ASSERT_TRUE(ChooseTextOfPoint("宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT"));
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 19);
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryCaption, "宇治の寺");
