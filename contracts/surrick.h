@@ -33,7 +33,8 @@ extern "C" VD_EXPORT OnPrectureLine_fn OnPrectureLine;
 // ---- Municipality boundaries and coastlines
 
 // The conversion dialog of the published boundary (and coastline) data; the edited folder(s),
-// "#"-joined in mode 0, or "" on cancel.
+// "#"-joined in mode 0, or "" on cancel. A conversion stopped by the end of the program answers
+// the boundary folder it was given, not the one edited.
 using OnCityBoundarySet_fn = std::string(vd::Dc* dc, std::string boundaryFolder, std::string coastlineFolder,
                                          int mode);
 extern "C" VD_EXPORT OnCityBoundarySet_fn OnCityBoundarySet;

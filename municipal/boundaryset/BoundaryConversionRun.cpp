@@ -6,10 +6,11 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/WaitCursor.h"
 
-bool AskAndConvert(vd::Dc* dc, const std::string& folder, municipal::SourceTheme theme, const std::string& question)
+ConversionEnd AskAndConvert(vd::Dc* dc, const std::string& folder, municipal::SourceTheme theme,
+                            const std::string& question)
 {
     if (vd::ui::AfxMessageBox(question, vd::MB_YESNO) != vd::IDYES)
-        return false;
+        return ConversionEnd::Declined;
     municipal::FolderConversionReport report;
     {
         vd::WaitCursor wait;
@@ -27,7 +28,8 @@ bool AskAndConvert(vd::Dc* dc, const std::string& folder, municipal::SourceTheme
         }
     }
     // Stopped for the end of the program: nobody is left to read how far it came.
-    if (!report.stopped)
-        vd::ui::AfxMessageBox(municipal::ClosingMessage(report, theme), vd::MB_OK | vd::MB_ICONEXCLAMATION);
-    return true;
+    if (report.stopped)
+        return ConversionEnd::Stopped;
+    vd::ui::AfxMessageBox(municipal::ClosingMessage(report, theme), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    return ConversionEnd::Finished;
 }

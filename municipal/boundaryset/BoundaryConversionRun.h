@@ -9,5 +9,12 @@ namespace vd {
 class Dc;
 }
 
-// Asks `question`; on Yes converts the theme's files of `folder`. True when it converted.
-bool AskAndConvert(vd::Dc* dc, const std::string& folder, municipal::SourceTheme theme, const std::string& question);
+enum class ConversionEnd {
+    Declined, // the question was answered No
+    Finished, // every file was converted (or tried)
+    Stopped,  // the end of the program stopped it before every file was converted
+};
+
+// Asks `question`; on Yes converts the theme's files of `folder`.
+ConversionEnd AskAndConvert(vd::Dc* dc, const std::string& folder, municipal::SourceTheme theme,
+                            const std::string& question);

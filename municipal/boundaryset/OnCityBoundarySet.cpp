@@ -13,15 +13,18 @@ extern "C" std::string OnCityBoundarySet(vd::Dc* dc, std::string boundaryFolder,
         vd::ui::ModuleScope module(kSurrickModule);
         CDlgBoundaryFolders dialog(mode != 0 ? CDlgBoundaryFolders::IDD_ONE_FOLDER
                                              : CDlgBoundaryFolders::IDD_TWO_FOLDERS);
-        dialog.m_strBoundaryFolder = std::move(boundaryFolder);
+        dialog.m_strBoundaryFolder = boundaryFolder;
         dialog.m_strCoastlineFolder = std::move(coastlineFolder);
         if (dialog.DoModal() != vd::IDOK)
             return {};
-        const std::string answer =
-            mode != 0 ? dialog.m_strBoundaryFolder : dialog.m_strBoundaryFolder + "#" + dialog.m_strCoastlineFolder;
-        AskAndConvert(dc, dialog.m_strBoundaryFolder, municipal::SourceTheme::AdministrativeArea,
-                      "行政界・海岸線ファイルを変換しますか？\n＜バイナリ形式で保存＞\n　　　所用時間 数～10分");
-        return answer;
+        const ConversionEnd end =
+            AskAndConvert(dc, dialog.m_strBoundaryFolder, municipal::SourceTheme::AdministrativeArea,
+                          "行政界・海岸線ファイルを変換しますか？\n＜バイナリ形式で保存＞\n　　　所用時間 数～10分");
+        // Stopped part-way, the chosen folder holds some prefectures only and not the bundled
+        // ones beside them: the municipality folder stays the one it was.
+        const std::string& municipalityFolder =
+            end == ConversionEnd::Stopped ? boundaryFolder : dialog.m_strBoundaryFolder;
+        return mode != 0 ? municipalityFolder : municipalityFolder + "#" + dialog.m_strCoastlineFolder;
     } catch (...) {
         return {};
     }

@@ -1,6 +1,8 @@
 #include "municipal/conversion/FolderConversion.h"
 
+#include "platform/fs/FileSink.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/PathResolver.h"
 #include "platform/text/Format.h"
 #include "platform/text/StringOps.h"
 
@@ -34,6 +36,10 @@ FolderConversionReport ConvertSourceFolder(const std::string& folderText, Source
     const SourceColumns& columns = ColumnsOf(theme);
     const std::string outputFolder = folder + std::string(columns.outputFolder);
     (void)vd::makeFolder(outputFolder); // an existing folder is kept; a failure shows in each file
+    // What a killed conversion left half-written there goes; the start clears the application
+    // folder only, and a chosen folder may lie anywhere.
+    if (const std::optional<std::string> linuxFolder = vd::resolvePath(outputFolder))
+        vd::removeLeftReplacements(*linuxFolder);
 
     report.outputFolder = outputFolder + "\\";
     SourcePlan plan = PlanSourceFolder(folder, theme);

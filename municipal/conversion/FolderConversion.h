@@ -34,7 +34,8 @@ struct FolderConversionReport {
     int bundledKept = 0;                    // bundled files copied beside them (KeepBundledFiles)
 };
 
-// The folder as the user gave it ("Z:\ksj\n03\"; a missing final "\" is supplied).
+// The folder as the user gave it ("Z:\ksj\n03\"; a missing final "\" is supplied). The temporary
+// files a killed conversion left in the output folder are removed first.
 FolderConversionReport ConvertSourceFolder(const std::string& folder, SourceTheme theme,
                                            ConversionObserver* observer = nullptr);
 

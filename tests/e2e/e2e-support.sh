@@ -113,14 +113,19 @@ launch() {
     pids+=("$pid")
 }
 
-# start_program <name>: a fresh run, waited for until its first map is steady on screen.
-start_program() {
-    run_folders "$1"
-    launch
+# first_map: waits until the program launched shows its first map, steady on screen.
+first_map() {
     # The first map is on screen once the main window's title names the sheet.
     wait_for "the first map" map_window
     win=$(map_window)
     wait_for "a steady picture" steady
+}
+
+# start_program <name>: a fresh run, waited for until its first map is steady on screen.
+start_program() {
+    run_folders "$1"
+    launch
+    first_map
 }
 
 # xdotool's criteria are alternatives unless --all is given.

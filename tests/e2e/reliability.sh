@@ -9,8 +9,9 @@
 #    the sea-floor tint (Ctrl+O) and 地図再表示 over an intermediate depth file: each returns and
 #    SIGTERM ends the run within 5 s with the settings written.
 # 3. A long 行政界・海岸線変換 (60 n03 files) ended by SIGTERM and by the close box while it runs:
-#    exit 0 within 5 s, the settings written, every output written whole (as the converter
-#    writes it) and none left half-written.
+#    exit 0 within 5 s, the settings written with the municipality folder they named before,
+#    every output written whole (as the converter writes it) and none left half-written, not even
+#    the one a killed conversion had left there.
 # Every wait polls for its condition and gives up after a bound; a sanitizer build's report fails.
 set -euo pipefail
 
@@ -111,11 +112,20 @@ sources=$work/n03
 mv "$sources/CityPlgn" "$work/converted"
 
 # ﾏｯﾋﾟﾝｸﾞ > 行政界・海岸線変換..., its last item; the folder typed into the dialog, OK, はい.
-converting() { [ -d "$sources/CityPlgn" ]; }
+# The settings name a municipality folder of their own, which a stopped conversion must leave
+# named; the output folder holds what a killed conversion left half-written, which goes.
+converting() { compgen -G "$sources/CityPlgn/Pg001_*.dat"; }
 long_conversion() {
-    local ending=$1 output done=0
+    local ending=$1 output done=0 municipality_folder
     rm -rf "$sources/CityPlgn"
-    start_program "conversion-$ending"
+    mkdir "$sources/CityPlgn"
+    echo "half a file" >"$sources/CityPlgn/.Pg001_00.dat.0123456789abcdef.tmp"
+    run_folders "conversion-$ending"
+    mkdir -p "$(dirname "$VELDORAN_PROFILE")" "$work/municipal/CityPlgn"
+    municipality_folder="CityBorderDir=$(windows_path "$work/municipal/" | sed 's/\\/\\\\/g')"
+    printf '[System]\n%s\n' "$municipality_folder" >"$VELDORAN_PROFILE"
+    launch
+    first_map
     open_menu alt+m
     xdotool key Up Return
     wait_for "the conversion dialog" window_named '行政界・海岸線変換'
@@ -130,6 +140,8 @@ long_conversion() {
         *) kill -"$ending" "$pid" ;;
     esac
     expect_clean_end "$ending during the conversion" 5
+    grep -qxF "$municipality_folder" "$VELDORAN_PROFILE" ||
+        fail "$ending: the municipality folder became $(grep -i '^CityBorderDir=' "$VELDORAN_PROFILE")"
     shopt -s nullglob dotglob
     for output in "$sources/CityPlgn"/*; do
         case $(basename "$output") in

@@ -230,18 +230,28 @@ TEST_F(CityBoundarySet, CoastlinesConvertIntoCoastC23)
 }
 
 // The end of the program asked for while the panel shows (the close box, a termination signal):
-// no further file is converted and no closing message waits for an answer; the folders chosen
-// still come back, for the profile.
-TEST_F(CityBoundarySet, AnEndAskedForStopsTheConversionWithoutItsMessage)
+// no further file is converted and no closing message waits for an answer. The municipality
+// folder comes back as it was, in either dialog, for a folder chosen elsewhere holds only part
+// of the prefectures; the coastline folder chosen comes back for the profile.
+TEST_F(CityBoundarySet, AnEndAskedForStopsTheConversionAndKeepsTheMunicipalityFolder)
 {
-    vd::RecordingDc dc;
-    WriteFile((home / "n03" / "n03-001-26.txt").string(), AdministrativeFixture());
-    AnswerFolders(132, true);
-    script->answerMessageBox(vd::IDYES);
-    vd::ui::setEndRequested(true);
-    EXPECT_EQ(boundarySet(&dc, n03, c23, 0), n03 + "#" + c23);
-    vd::ui::setEndRequested(false);
-    EXPECT_EQ(script->messageBoxes().size(), 1u) << "only the question";
-    EXPECT_FALSE(std::filesystem::exists(home / "n03" / "CityPlgn" / "Pg001_25.dat"));
-    EXPECT_FALSE(std::filesystem::exists(home / "n03" / "CityPlgn" / "Pg001_26.dat"));
+    const std::string current = "Z:\\municipal\\";
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        vd::RecordingDc dc;
+        script = vd::ui::Script::install();
+        WriteFile((home / "n03" / "n03-001-26.txt").string(), AdministrativeFixture());
+        AnswerFolders(mode == 0 ? 132 : 133, true, [&](vd::DialogDriver& d) {
+            d.setText(kBoundaryEdit, n03);
+            if (mode == 0)
+                d.setText(kCoastlineEdit, "Z:\\typed\\");
+        });
+        script->answerMessageBox(vd::IDYES);
+        vd::ui::setEndRequested(true);
+        EXPECT_EQ(boundarySet(&dc, current, c23, mode), mode == 0 ? current + "#Z:\\typed\\" : current);
+        vd::ui::setEndRequested(false);
+        EXPECT_EQ(script->messageBoxes().size(), 1u) << "only the question";
+        EXPECT_FALSE(std::filesystem::exists(home / "n03" / "CityPlgn" / "Pg001_25.dat"));
+        EXPECT_FALSE(std::filesystem::exists(home / "n03" / "CityPlgn" / "Pg001_26.dat"));
+    }
 }

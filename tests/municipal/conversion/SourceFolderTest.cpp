@@ -1,7 +1,9 @@
-// Which files of a folder convert, into which slot and under which name, and the closing message
-// that names what was refused or could not be written.
+// Which files of a folder convert, into which slot and under which name, the closing message
+// that names what was refused or could not be written, and what a stopped or killed conversion
+// leaves in the output folder.
 #include "municipal/conversion/FolderConversion.h"
 #include "platform/sys/ApplicationFolder.h"
+#include "platform/ui/PathForm.h"
 #include "tests/municipal/conversion/SourceFixtures.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +127,25 @@ TEST(SourceFolder, AStopBetweenFilesLeavesWholeOutputsOnly)
     }
     std::sort(outputs.begin(), outputs.end());
     EXPECT_EQ(outputs, (std::vector<std::string>{"Pg001_25.dat", "Pg001_26.dat"}));
+}
+
+// A conversion killed mid-file leaves its temporary output in a folder that may lie outside the
+// application folder: the next conversion into that folder removes it and keeps the files there.
+TEST(SourceFolder, TheNextConversionRemovesWhatAKilledOneLeft)
+{
+    const std::filesystem::path folder = vd::applicationFolderPath().parent_path() / "elsewhere";
+    std::filesystem::create_directories(folder / "CityPlgn");
+    WriteFile((folder / "n03-001-25.txt").string(), AdministrativeFixture());
+    WriteFile((folder / "CityPlgn" / ".Pg001_25.dat.0123456789abcdef.tmp").string(), "half a file");
+    WriteFile((folder / "CityPlgn" / "Pg001_27.dat").string(), "converted before");
+
+    const auto report =
+        municipal::ConvertSourceFolder(vd::ui::toWindowsForm(folder.string()), SourceTheme::AdministrativeArea);
+    EXPECT_TRUE(report.failedOutputs.empty());
+    std::vector<std::string> outputs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "CityPlgn"))
+        outputs.push_back(entry.path().filename().string());
+    std::sort(outputs.begin(), outputs.end());
+    EXPECT_EQ(outputs, (std::vector<std::string>{"Pg001_25.dat", "Pg001_27.dat"}));
+    EXPECT_EQ(ReadFile((folder / "CityPlgn" / "Pg001_27.dat").string()), "converted before");
 }
