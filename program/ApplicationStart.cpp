@@ -1,6 +1,7 @@
 #include "program/ApplicationStart.h"
 
 #include "app/shell/ProfileWriteFailures.h"
+#include "app/shell/SignalledEnd.h"
 #include "app/shell/TerminationSignals.h"
 #include "platform/dc/FontWarmUp.h"
 #include "platform/dc/ImageFormatsWarmUp.h"
@@ -12,22 +13,9 @@
 #include "program/VeldoranApp.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <clocale>
 #include <csignal>
-
-namespace {
-
-// Closes a message box shown while the run starts or ends (a profile that could not be written):
-// the end asked for waits for nobody's answer.
-void DismissMessage()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        modal->close();
-}
-
-} // namespace
 
 int runApplication(int argc, char** argv)
 {
@@ -45,18 +33,14 @@ int runApplication(int argc, char** argv)
 
     // From the first moment a termination signal closes the frame the normal way, once the
     // handler that runs has returned, so the objects of the run are destroyed in order (the
-    // document writes its settings then). One that comes before the frame exists closes a
-    // message of the start-up and then the frame as soon as it is built.
+    // document writes its settings then). One that comes before the frame exists closes the frame
+    // as soon as it is built. Either way no message of the start or the end waits for an answer.
     CVeldoranApp* running = nullptr;
-    bool endRequested = false;
+    SignalledEnd signalledEnd;
     TerminationSignals terminationSignals([&] {
-        if (running && running->m_pMainWnd) {
+        signalledEnd.begin();
+        if (running && running->m_pMainWnd)
             running->m_pMainWnd->RequestClose();
-            return;
-        }
-        if (!running)
-            endRequested = true;
-        DismissMessage();
     });
     // A file-size limit makes a write fail (and be told) instead of killing the program mid-save.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -71,7 +55,7 @@ int runApplication(int argc, char** argv)
     if (!veldoran.InitInstance())
         return 1;
     running = &veldoran;
-    if (endRequested && veldoran.m_pMainWnd)
+    if (signalledEnd.begun() && veldoran.m_pMainWnd)
         veldoran.m_pMainWnd->RequestClose();
     // Runs until the frame is closed, then releases the frame (and its view) and the document.
     return veldoran.Run();

@@ -63,10 +63,15 @@ std::optional<std::string> RegisterRouteFile(const std::string& routeFolder, int
     if (!WriteRouteLines(path, entries))
         return std::nullopt;
     vd::TextWriter master;
-    if (!master.open(routeFolder + RouteMasterFileName(nameKind), vd::WriteMode::Append))
+    bool listed = master.open(routeFolder + RouteMasterFileName(nameKind), vd::WriteMode::Append);
+    if (listed) {
+        master.writeLine(mapName + "@" + path);
+        listed = master.close();
+    }
+    if (!listed) {
+        // Unlisted, the route file is not registered: it would only take a later map's name.
+        (void)vd::removeFile(path);
         return std::nullopt;
-    master.writeLine(mapName + "@" + path);
-    if (!master.close())
-        return std::nullopt;
+    }
     return path;
 }

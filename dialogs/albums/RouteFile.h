@@ -17,7 +17,8 @@ std::string RouteFileLine(std::string_view entry);
 // Registers the entries (up to the first empty one) as a route map (kind 2, RoutMstr.dat) or an
 // area map (kind 3, AreaMstr.dat): the folder is made when missing, the RouteFile gets the next
 // free time-stamped name, and the master line is added only after the whole RouteFile was
-// written. The RouteFile's path, or nothing when either file could not be written.
+// written. The RouteFile's path, or nothing when either file could not be written (a RouteFile
+// whose master line could not be added is removed again).
 std::optional<std::string> RegisterRouteFile(const std::string& routeFolder, int nameKind, const std::string& mapName,
                                              const PointList& entries);
 

@@ -36,6 +36,25 @@ std::optional<char> byteAt(int fd, off_t offset)
     return c;
 }
 
+// Opens a file to append to. A missing one is made only when `create`, and `made` says whether
+// this open made it (a failed append then removes it again).
+int openToAppend(const std::string& path, int access, bool create, bool& made)
+{
+    made = false;
+    int fd = openRegularFile(path, access | O_APPEND);
+    if (fd >= 0 || errno != ENOENT || !create)
+        return fd;
+    fd = openRegularFile(path, access | O_APPEND | O_CREAT | O_EXCL);
+    if (fd >= 0) {
+        made = true;
+        return fd;
+    }
+    if (errno != EEXIST)
+        return -1;
+    // Made by another meanwhile, or a link to a missing file (which a plain create follows).
+    return openRegularFile(path, access | O_APPEND | O_CREAT);
+}
+
 // ".<name>.<16 hex digits>.tmp", as openReplacement() names its temporary file.
 bool isReplacementName(std::string_view name)
 {
@@ -69,6 +88,11 @@ void removeLeftReplacements(const std::string& linuxFolder)
 
 FileSink::~FileSink()
 {
+    release();
+}
+
+void FileSink::release()
+{
     if (fd_ < 0)
         return;
     if (mode_ == WriteMode::Replace)
@@ -82,7 +106,7 @@ bool FileSink::open(std::string_view winPath, WriteMode mode)
     const std::optional<std::string> path =
         mode == WriteMode::AppendExisting ? resolvePath(winPath) : resolvePathForCreate(winPath);
     if (!path) {
-        abandon();
+        release();
         return false;
     }
     return openLinuxPath(*path, mode);
@@ -90,22 +114,35 @@ bool FileSink::open(std::string_view winPath, WriteMode mode)
 
 bool FileSink::openLinuxPath(std::string linuxPath, WriteMode mode)
 {
-    abandon();
+    release();
     mode_ = mode;
     failed_ = false;
+    created_ = false;
+    overwritesEndMark_ = false;
     target_ = std::move(linuxPath);
-    if (mode == WriteMode::Replace)
-        return openReplacement();
+    return mode == WriteMode::Replace ? openReplacement() : openAppend();
+}
 
-    // Read access too, so that a text append can look at how the old text ends.
-    const int flags = O_APPEND | (mode == WriteMode::Append ? O_CREAT : 0);
-    // Only a regular file is appended to: a FIFO in its place would hold a write-only open.
-    int fd = openRegularFile(target_, O_RDWR | flags);
+bool FileSink::openAppend()
+{
+    const bool create = mode_ == WriteMode::Append;
+    // Read access too, so that a text append can look at how the old text ends. Only a regular
+    // file is appended to: a FIFO in its place would hold a write-only open.
+    int fd = openToAppend(target_, O_RDWR, create, created_);
     if (fd < 0 && errno == EACCES)
-        fd = openRegularFile(target_, O_WRONLY | flags);
+        fd = openToAppend(target_, O_WRONLY, create, created_);
     if (fd < 0)
         return false;
+    // What a failed append must come back to.
+    struct stat status{};
+    if (fstat(fd, &status) != 0) {
+        ::close(fd);
+        return false;
+    }
     fd_ = fd;
+    oldSize_ = status.st_size;
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
     return true;
 }
 
@@ -182,15 +219,25 @@ bool FileSink::startTextAppend()
 {
     if (fd_ < 0 || mode_ == WriteMode::Replace || failed_)
         return false;
-    struct stat status{};
-    off_t size = fstat(fd_, &status) == 0 ? status.st_size : -1;
-    if (size > 0 && !byteAt(fd_, size - 1) && errno == EBADF)
-        return true; // a file we may write but not read: appended to as it stands
-    if (size > 0 && byteAt(fd_, size - 1) == kEndOfText)
-        size = ftruncate(fd_, size - 1) == 0 ? size - 1 : -1;
-    if (size == 0)
+    if (oldSize_ == 0)
         return true;
-    const std::optional<char> last = size > 0 ? byteAt(fd_, size - 1) : std::nullopt;
+    std::optional<char> last = byteAt(fd_, oldSize_ - 1);
+    if (!last && errno == EBADF)
+        return true; // a file we may write but not read: appended to as it stands
+    off_t end = oldSize_;
+    if (last == kEndOfText) {
+        // What is appended is written from the mark's place on, so the mark stays until then
+        // and is written back should the append fail.
+        const int flags = fcntl(fd_, F_GETFL);
+        if (flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_APPEND) != 0 || lseek(fd_, oldSize_ - 1, SEEK_SET) < 0) {
+            failed_ = true;
+            return false;
+        }
+        overwritesEndMark_ = true;
+        if (--end == 0)
+            return true;
+        last = byteAt(fd_, end - 1);
+    }
     if (!last) {
         failed_ = true;
         return false;
@@ -202,16 +249,52 @@ bool FileSink::startTextAppend()
     return true;
 }
 
+void FileSink::takeBackAppend(int fd)
+{
+    struct stat status{};
+    if (fstat(fd, &status) != 0 || status.st_dev != device_ || status.st_ino != inode_)
+        return;
+    if (created_) {
+        // Removed only while its name still stands for it.
+        struct stat named{};
+        if (stat(target_.c_str(), &named) == 0 && named.st_dev == device_ && named.st_ino == inode_)
+            unlink(target_.c_str());
+        return;
+    }
+    if (status.st_size != oldSize_)
+        (void)!ftruncate(fd, oldSize_);
+    if (overwritesEndMark_ && byteAt(fd, oldSize_ - 1) != kEndOfText)
+        (void)!pwrite(fd, &kEndOfText, 1, oldSize_ - 1);
+}
+
+void FileSink::takeBackClosedAppend()
+{
+    const int fd = openRegularFile(target_, O_RDWR);
+    if (fd < 0)
+        return;
+    takeBackAppend(fd);
+    ::close(fd);
+}
+
 bool FileSink::close()
 {
     if (fd_ < 0)
         return false;
     flush();
-    if (mode_ == WriteMode::Replace && !failed_ && fsync(fd_) != 0)
+    const bool appending = mode_ != WriteMode::Replace;
+    if (!appending && !failed_ && fsync(fd_) != 0)
         failed_ = true;
-    if (::close(fd_) != 0)
-        failed_ = true;
+    // Taken back through the descriptor while it is open: the file cannot change under the name.
+    if (appending && failed_)
+        takeBackAppend(fd_);
+    const bool closed = ::close(fd_) == 0;
     fd_ = -1;
+    if (!closed) {
+        // What was written may or may not be there (a network file system tells late): taken back.
+        if (appending && !failed_)
+            takeBackClosedAppend();
+        failed_ = true;
+    }
     if (mode_ == WriteMode::Replace) {
         if (!failed_ && rename(temporary_.c_str(), target_.c_str()) != 0)
             failed_ = true;
@@ -225,8 +308,11 @@ bool FileSink::close()
 void FileSink::abandon()
 {
     buffer_.clear();
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
+        if (mode_ != WriteMode::Replace)
+            takeBackAppend(fd_);
         ::close(fd_);
+    }
     fd_ = -1;
     if (!temporary_.empty())
         unlink(temporary_.c_str());

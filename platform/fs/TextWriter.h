@@ -22,7 +22,7 @@ public:
 
     // Finishes the file; for a Replace the new file takes the old one's place only now.
     [[nodiscard]] bool close() { return sink_.close(); }
-    // Stops without finishing: a Replace leaves the old file as it was.
+    // Stops without finishing: the file stays as it was (a Replace is dropped, an append taken back).
     void abandon() { sink_.abandon(); }
 
 private:

@@ -9,7 +9,8 @@ enum class WriteMode {
     // leaves the old file as it was. A missing file is created.
     Replace,
     // At the end of the file, which is not truncated ("open for writing without truncation and
-    // seek to the end"); a missing file is created.
+    // seek to the end"); a missing file is created. A failed or abandoned append is taken back:
+    // the file keeps its old length and bytes (a file the append created goes again).
     Append,
     // The same, but a missing file is refused ("without creating").
     AppendExisting,

@@ -11,6 +11,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/PathForm.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <filesystem>
 
@@ -128,6 +129,33 @@ TEST_F(Albums, NewAlbumMakesAVanishedFileAgainAndReportsAnUnwritableOne)
     regist(1, "135", "35", HomeWin() + "NOFOLDER\\G4C1fdd.alb", "1");
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_NE(script->messageBoxes()[0].text.find("G4C1fdd.alb"), std::string::npos);
+}
+
+// A disk that fills while a later page is appended: the album keeps the pages written before, byte
+// for byte, the page is not counted and its fields stay; with room again it is added.
+TEST_F(Albums, APageCutShortByAFullDiskIsToldAndLeavesTheAlbum)
+{
+    std::string before;
+    script->answerDialog(kModule, CDlgAlbumNew::IDD, [&](vd::DialogDriver& d) {
+        d.setText(albumnewids::IDC_NAME, "京都御所");
+        AddPage(d, "表門", "", "", "c:\\album\\gate.bmp");
+        before = Album();
+        {
+            testsupport::FileSizeLimit full(before.size() + 8);
+            AddPage(d, "庭園", "春の庭", "c:\\album\\garden.txt", "");
+        }
+        EXPECT_EQ(Album(), before);
+        EXPECT_EQ(d.text(albumnewids::IDC_PAGE), "2");
+        EXPECT_EQ(d.text(albumnewids::IDC_MEMO1), "庭園");
+        d.click(albumnewids::IDC_ADD);
+        EXPECT_EQ(d.text(albumnewids::IDC_PAGE), "3");
+        d.click(vd::IDOK);
+    });
+    regist(1, "135.4530", "35.0112", album, "1");
+    EXPECT_EQ(Album(), Cp932Lines({"表門 35.0112 135.4530  c:\\album\\gate.bmp",
+                                   "庭園 35.0112 135.4530 春の庭 c:\\album\\garden.txt"}));
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, "ｱﾙﾊﾞﾑﾌｧｲﾙ " + album + " に書き込めません。ﾍﾟｰｼﾞは追加されていません。");
 }
 
 TEST_F(Albums, NewAlbumBrowsesForFilesAndShowsTheText)

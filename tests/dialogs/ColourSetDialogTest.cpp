@@ -7,6 +7,7 @@
 #include "dialogs/ColourSetDialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <filesystem>
 
@@ -224,6 +225,43 @@ TEST_F(ColourSets, RegistersANewSetUnderAFileNoListedSetUses)
     EXPECT_EQ(Palette("Atlas3.plt"),
               Cp932Lines({";高原の緑  " + PaletteFolder() + "Atlas3.plt  ", ClassLine(0, 0, 0, 255, "    青（海域）  1:15"),
                           ClassLine(1, 0, 150, 0, "         0m"), ClassLine(4000, 255, 255, 255, "     4,000m")}));
+}
+
+// A disk that fills while the new set's line is appended to the list (the set's own file fits):
+// the list keeps its bytes, the set file it would have named goes and the failure is told; with
+// room again the same registration goes through.
+TEST_F(ColourSets, ARegistrationCutShortByAFullDiskLeavesTheListAndNoSetFile)
+{
+    std::vector<std::string> list;
+    for (int n = 1; n <= 12; ++n) {
+        list.push_back(vd::format("山と海と高原の配色その%d$Atlas%d.plt", n, n));
+        WritePalette(vd::format("Atlas%d.plt", n), SparseSet(vd::format("配色%d", n), n));
+    }
+    WritePalette("PLTTFILE.DAT", list);
+    const std::string before = Palette("PLTTFILE.DAT");
+    const std::size_t limit = before.size() + 8;
+    std::vector<std::string> shown;
+    bool setFileLeft = true;
+    script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+        d.selectCombo(IDC_SET_COMBO, 12);
+        d.setComboEditText(IDC_SET_COMBO, "高原の緑");
+        {
+            testsupport::FileSizeLimit full(limit);
+            d.click(IDC_EDIT);
+        }
+        shown = ComboItems(d);
+        setFileLeft = std::filesystem::exists(Home() / "PALETTE" / "Atlas13.plt");
+        EXPECT_EQ(Palette("PLTTFILE.DAT"), before);
+        d.click(IDC_EDIT);
+        d.click(vd::IDOK);
+    });
+    Answer(0);
+    EXPECT_EQ(shown.size(), 13u) << "the twelve sets and the new entry";
+    EXPECT_FALSE(setFileLeft);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kRegisterSetQuestion, kPaletteWriteFailedMessage, kRegisterSetQuestion}));
+    list.push_back("高原の緑$Atlas13.plt");
+    EXPECT_EQ(Palette("PLTTFILE.DAT"), Cp932Lines(list));
+    ASSERT_LT(Palette("Atlas13.plt").size(), limit) << "the set's own file fitted under the limit";
 }
 
 TEST_F(ColourSets, NineteenSetsOfferNoNewEntryAndLongListsKeepTheirTail)

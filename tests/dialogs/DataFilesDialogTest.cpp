@@ -9,6 +9,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <filesystem>
 
@@ -171,6 +172,29 @@ TEST_F(DataFiles, RefusesTitlesThatWouldNotReadBackAndNeverCreatesTheCatalogue)
     EXPECT_FALSE(std::filesystem::exists(Home() / "SOURCE/BINDER.DAT"));
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_NE(script->messageBoxes()[0].text.find("BINDER.DAT"), std::string::npos);
+}
+
+// A disk that fills while the title is appended: the catalogue keeps its bytes (here with an old
+// end-of-text mark, which the title is written over), the title is not listed and the message
+// says the catalogue cannot be written.
+TEST_F(DataFiles, ATitleCutShortByAFullDiskIsToldAndLeavesTheCatalogue)
+{
+    const std::string before = Cp932Lines({"; 題名の一覧", "北海道の旅"}) + "\x1A";
+    WriteHomeFile("SOURCE/BINDER.DAT", before);
+    script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+        d.setText(datafilesids::IDC_NEW_TITLE, "信州の山");
+        {
+            testsupport::FileSizeLimit full(before.size() + 2);
+            d.click(datafilesids::IDC_REGISTER);
+        }
+        EXPECT_EQ(ComboItems(d).size(), 2u);
+        EXPECT_EQ(d.text(datafilesids::IDC_NEW_TITLE), "信州の山");
+        d.click(vd::IDOK);
+    });
+    EXPECT_EQ(choose(0, "off", folder), "0|off|HD(共通領域)");
+    EXPECT_EQ(Binder(), before);
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, kBinderUnwritableMessage);
 }
 
 TEST_F(DataFiles, AFullCatalogueTakesNoMoreTitles)

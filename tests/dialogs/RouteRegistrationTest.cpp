@@ -12,6 +12,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -177,6 +178,32 @@ TEST_F(Routes, AFolderThatCannotBeMadeIsReportedAndNoMasterLineIsWritten)
     EXPECT_EQ(Run("RouteMap", kRoutePoints), "AUTO");
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_NE(script->messageBoxes()[0].text.find("RoutMstr.dat"), std::string::npos);
+}
+
+// A disk that fills while the master line is appended (the route file itself fits): the master
+// keeps its bytes, the route file it would have named goes, and the message says the map is not
+// registered.
+TEST_F(Routes, AMasterLineCutShortByAFullDiskLeavesTheMasterAndNoRouteFile)
+{
+    std::vector<std::string> maps;
+    for (int i = 0; i < 10; ++i)
+        maps.push_back("前の地図" + std::to_string(i) + "@c:\\old" + std::to_string(i) + ".7R");
+    WriteHomeFile("ROUTAREA/RoutMstr.dat", Cp932Lines(maps));
+    const std::string before = ReadHomeFile("ROUTAREA/RoutMstr.dat");
+    script->answerDialog(kModule, CDlgAlbumFiles::IDD, [&](vd::DialogDriver& d) {
+        {
+            testsupport::FileSizeLimit full(before.size() + 8);
+            d.click(albumfilesids::IDC_REGISTER);
+        }
+        d.click(vd::IDCANCEL);
+    });
+    script->answerDialog(kModule, CDlgRouteRegist::IDD, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
+    EXPECT_EQ(Run("RouteMap", kRoutePoints), "cancel");
+    EXPECT_EQ(ReadHomeFile("ROUTAREA/RoutMstr.dat"), before);
+    EXPECT_FALSE(std::filesystem::exists(Home() / "ROUTAREA/G04C0815.7R"));
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text,
+              "ﾙｰﾄﾌｫﾙﾀﾞ " + folder + " に RoutMstr.dat とﾙｰﾄﾌｧｲﾙを書き込めません。登録されていません。");
 }
 
 TEST_F(Routes, AlbumModeReadsTheAlbumFileAndRegistersNothing)

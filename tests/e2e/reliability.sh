@@ -4,7 +4,9 @@
 #   reliability.sh <veldoran> <veldoran-screen-probe> <veldoran-e2e-boundary-sources> <veldoran-convert-boundaries>
 # 1. A profile that cannot be used (its folder is a file; it is a FIFO): the message that names it
 #    is on screen before the main window, and SIGTERM ends the run within 5 s with exit 0; the
-#    FIFO is left as it was.
+#    FIFO is left as it was. A profile that cannot be written when the run ends (no file may grow:
+#    a file-size limit of 0, as on a full disk): after the map was moved SIGTERM ends the run
+#    within 5 s with exit 0, the message naming the profile on stderr, the old file byte for byte.
 # 2. A data file that is a FIFO: the statistics map of 都道府県別データ (Ctrl+Y) over 県別人口.DAT,
 #    the sea-floor tint (Ctrl+O) and 地図再表示 over an intermediate depth file: each returns and
 #    SIGTERM ends the run within 5 s with the settings written.
@@ -49,6 +51,33 @@ mkdir -p "$(dirname "$VELDORAN_PROFILE")"
 mkfifo "$VELDORAN_PROFILE"
 profile_unusable "a FIFO"
 [ -p "$VELDORAN_PROFILE" ] || fail "the FIFO profile was replaced"
+
+# A profile that cannot be written at the end.
+# A first run seeds the application folder and writes the settings; the second may make no file
+# grow. Its output goes through a pipe, which the limit does not bind.
+start_program unwritable-at-end
+kill -TERM "$pid"
+expect_clean_end "the run that writes the settings" 5
+cp "$VELDORAN_PROFILE" "$work/settings-before"
+(
+    trap '' XFSZ
+    ulimit -f 0
+    exec "$program"
+) > >(cat >"$work/program.log") 2>&1 &
+pid=$!
+pids+=("$pid")
+wait_for "the first map" map_window
+win=$(map_window)
+wait_for "a steady picture" steady
+title=$(xdotool getwindowname "$win")
+focus_main
+xdotool key Right
+wait_for "the right arrow to move the map" title_is_not "$title"
+kill -TERM "$pid"
+expect_end "SIGTERM at the message about the settings it could not write" 5
+settings_told() { grep -q "設定ファイル「$VELDORAN_PROFILE」に書き込めません" "$work/program.log"; }
+wait_for "the message on stderr" settings_told
+cmp -s "$VELDORAN_PROFILE" "$work/settings-before" || fail "the settings file was changed"
 
 # ---- 2. Data files that are FIFOs
 # The statistics dialog: 表示 ticked, the second set of the list (県別人口.DAT) chosen: the set

@@ -15,6 +15,7 @@
 #include "seismic/settings/SeismicRegisterDialog.h"
 #include "seismic/settings/SeismicSettingsDialog.h"
 #include "tests/seismic/SeismicFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -379,6 +380,46 @@ TEST(SeismicSettings, AListThatCannotBeWrittenIsNotRegistered)
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_NE(script->messageBoxes()[0].text.find("SEISFILE.DAT"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(Home() / "no"));
+}
+
+// A disk that fills while a list is written: a missing list whose header does not fit is not
+// left behind cut short (the pages open empty), and a registration whose line does not fit says
+// so and leaves the list byte for byte.
+TEST(SeismicSettings, ListsCutShortByAFullDiskStayAsTheyWere)
+{
+    const ListFolder f;
+    std::filesystem::create_directories(f.linux);
+    {
+        testsupport::FileSizeLimit full(20);
+        Answer({}, f.win, [](vd::DialogDriver& d) {
+            EXPECT_EQ(d.page(kProbabilisticPage.templateId).text(kProbabilisticPage.position), "  0");
+            d.click(vd::IDCANCEL);
+        });
+    }
+    EXPECT_FALSE(std::filesystem::exists(f.Path(0)));
+    EXPECT_FALSE(std::filesystem::exists(f.Path(1)));
+
+    f.Write(0, kSeisHeader + kThree);
+    const std::string before = ReadFile(f.Path(0));
+    auto script = vd::ui::Script::install();
+    script->answerDialog(kHalvetteModule, CDlgSeisFileRegist::IDD, [&](vd::DialogDriver& r) {
+        r.setText(seismicregisterids::IDC_DATA_FILE, "z:\\f\\kinki_ps.csv");
+        r.setText(seismicregisterids::IDC_NAME, "近畿の確率");
+        {
+            testsupport::FileSizeLimit full(before.size() + 8);
+            r.click(vd::IDOK);
+        }
+        EXPECT_FALSE(r.ended());
+        r.click(vd::IDCANCEL);
+    });
+    Answer({}, f.win, [](vd::DialogDriver& d) {
+        d.page(kProbabilisticPage.templateId).click(kProbabilisticPage.registerButton);
+        EXPECT_EQ(Combo(d, kProbabilisticPage.templateId, kProbabilisticPage.combo).GetCount(), 3);
+        d.click(vd::IDOK);
+    }, script);
+    EXPECT_EQ(ReadFile(f.Path(0)), before);
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, "地図データファイルを登録できません:\n" + seismic::SeismicListPath(f.win, 0));
 }
 
 TEST(SeismicSettings, UpdateOpensTheListInTheEditorAndWaits)

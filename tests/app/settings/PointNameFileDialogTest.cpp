@@ -11,6 +11,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/PathForm.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -53,6 +54,30 @@ TEST_F(PointNameFiles, RegisteringTheSameFileTwiceAppendsTwoLines)
     EXPECT_EQ(script->fileDialogs()[0].defaultExt, "dat");
     EXPECT_EQ(script->fileDialogs()[0].initialName, "*.dat");
     EXPECT_EQ(script->beeps(), 2);
+}
+
+// A disk that fills while the file is appended to the list: the list keeps its bytes (its last
+// line without an end, which the append would have ended first) and the registration is told
+// as not made.
+TEST_F(PointNameFiles, ARegistrationCutShortByAFullDiskIsToldAndLeavesTheList)
+{
+    const std::string before = vd::utf8ToCp932(app + "placenmn.dat");
+    WriteBytes(Home() / "PNTFILE.DAT", before);
+    script->answerFileDialog("Z:\\Data\\Chimei\\Kyoto.DAT");
+    CDlgPointNameFile dialog;
+    dialog.m_strAppDir = app;
+    script->answerDialog(CDlgPointNameFile::IDD, [&](vd::DialogDriver& d) {
+        {
+            testsupport::FileSizeLimit full(before.size() + 12);
+            d.click(pointnamefileids::IDC_REGISTER);
+        }
+        EXPECT_EQ(d.text(pointnamefileids::IDC_COUNT), "登録数=1");
+        d.click(vd::IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(ReadBytes(Home() / "PNTFILE.DAT"), before);
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, "PNTFILE.DAT に登録できませんでした");
 }
 
 TEST_F(PointNameFiles, ListsSixteenOfTwentyAndTheEditorLeavesTheListAsShown)

@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/PathForm.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,29 @@ TEST_F(StartCityDialog, RegisteringReadsHundredthsAboveSixtyAndAppends)
     EXPECT_EQ(FileBytes(), before + vd::utf8ToCp932("静岡@35.45@138.2300\r\n"));
     EXPECT_EQ(dialog->m_nEdited, 1);
     EXPECT_TRUE(script->messageBoxes().empty());
+}
+
+// A disk that fills while the city is appended: the message names the file, which keeps its bytes,
+// and the list and the dialog's result stay as they were.
+TEST_F(StartCityDialog, ARegistrationCutShortByAFullDiskIsToldAndLeavesTheFile)
+{
+    const std::string before = FileBytes();
+    script->answerDialog(CDlgStartCity::IDD, [&](vd::DialogDriver& d) {
+        d.setComboEditText(startcityids::IDC_CITY, "静岡");
+        d.setText(startcityids::IDC_LATITUDE, "35.75");
+        d.setText(startcityids::IDC_LONGITUDE, "138.2300");
+        {
+            testsupport::FileSizeLimit full(before.size() + 8);
+            d.click(startcityids::IDC_REGISTER);
+        }
+        EXPECT_EQ(Cities(d), (std::vector<std::string>{"東京", "大阪"}));
+        d.click(vd::IDCANCEL);
+    });
+    dialog->DoModal();
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(dialog->m_nEdited, 0);
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, "始点の都市を登録できません: " + StartCityFilePath(doc->folders.m_strAppDir));
 }
 
 TEST_F(StartCityDialog, AnAtInAFieldIsRefused)

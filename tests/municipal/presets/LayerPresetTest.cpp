@@ -9,6 +9,7 @@
 #include "platform/ui/PathForm.h"
 #include "platform/ui/UiScript.h"
 #include "tests/municipal/prefmap/MapFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,25 @@ TEST_F(LayerPresets, RegistrationIsRefusedWithoutANameAListOrASelection)
     });
     EXPECT_EQ(names, std::vector<std::string>{"選択されていません！"});
     EXPECT_EQ(script->dialogsRun().size(), runs + 1);
+}
+
+// A disk that fills while the list line is appended (the preset file itself fits): the list keeps
+// its bytes, the preset file it would have named goes, and the registration is told as not made.
+TEST_F(LayerPresets, ARegistrationCutShortByAFullDiskLeavesTheListAndNoPresetFile)
+{
+    std::vector<std::string> lines{"; presets"};
+    for (int i = 0; i < 10; ++i)
+        lines.push_back("古い組合せ" + std::to_string(i) + " 2510010" + std::to_string(i) + ".pst");
+    folder.WriteText("LINKDATA/DdPreset.dat", lines);
+    const std::string before = Bytes("LINKDATA/DdPreset.dat");
+    {
+        testsupport::FileSizeLimit full(before.size() + 8);
+        Register("名前", LocalTime(2026, 1, 5, 7, 3));
+    }
+    EXPECT_EQ(Bytes("LINKDATA/DdPreset.dat"), before);
+    EXPECT_FALSE(Exists("LINKDATA/26105703.pst"));
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, "LINKDATA\\DdPreset.dat に登録できませんでした。");
 }
 
 TEST_F(LayerPresets, ChoosingAPresetGivesItsStringsAndIndex)

@@ -13,11 +13,13 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -172,6 +174,47 @@ TEST_F(ChosenSheets, AddingWritesANewNameOnceAndReportsTheChange)
         EXPECT_EQ(Run(), c.result);
         EXPECT_EQ(ListBytes(), c.written);
         EXPECT_EQ(title, c.title);
+    }
+}
+
+// A disk that fills while the name is appended: the message names the list, which keeps its
+// bytes (a last line without its end stays so) or, when the addition would have made it, stays
+// missing; the list shown keeps its count.
+TEST_F(ChosenSheets, AnAdditionCutShortByAFullDiskIsToldAndLeavesTheList)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::string> before; // CP932 bytes; none: no list yet
+        const char* title;
+    };
+    const Case cases[] = {
+        {"a last line without its end", vd::utf8ToCp932("東京"), "「指定の図幅｣一覧(1葉)"},
+        {"no list yet", std::nullopt, "「指定の図幅｣一覧(0葉)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(ListFile());
+        if (c.before)
+            folder.WriteBytes("MAPFILE.DAT", *c.before);
+        script = vd::ui::Script::install();
+        std::string title;
+        script->answerDialog(kSurrickModule, CDlgChosenSheets::IDD, [&](vd::DialogDriver& list) {
+            {
+                testsupport::FileSizeLimit full(c.before.value_or("").size() + 4);
+                list.click(chosensheetsids::IDC_ADD);
+            }
+            title = list.caption();
+            list.click(vd::IDOK);
+        });
+        ChooseSheet("京都及大阪");
+        Run();
+        EXPECT_EQ(title, c.title);
+        if (c.before)
+            EXPECT_EQ(vd::utf8ToCp932(ListBytes()), *c.before);
+        else
+            EXPECT_FALSE(std::filesystem::exists(ListFile()));
+        ASSERT_EQ(script->messageBoxes().size(), 1u);
+        EXPECT_EQ(script->messageBoxes()[0].text, folder.Windows() + "MAPFILE.DAT に書き込めません。");
     }
 }
 

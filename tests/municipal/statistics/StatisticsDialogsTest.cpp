@@ -13,6 +13,7 @@
 #include "platform/ui/PathForm.h"
 #include "platform/ui/UiScript.h"
 #include "tests/municipal/prefmap/MapFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,29 @@ TEST_F(DataEntry, AppendsToAnExistingCatalogue)
     script->answerFileDialog(path);
     Run([&](vd::DialogDriver& d) { TypedExample(d); });
     EXPECT_EQ(ReadBytes(Linux("MAPELMNT/PfctrFl.dat")), vd::utf8ToCp932("Z:\\first.dat\r\n" + path + "\r\n"));
+}
+
+// A disk that fills while the catalogue line is appended (the set itself fits): the catalogue
+// keeps its bytes, the message names it and the dialog stays open.
+TEST_F(DataEntry, ACatalogueLineCutShortByAFullDiskIsToldAndLeavesTheCatalogue)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i)
+        lines.push_back("Z:\\data\\県別データ" + std::to_string(i) + ".dat");
+    folder.WriteText("MAPELMNT/PfctrFl.dat", lines);
+    const std::string before = ReadBytes(Linux("MAPELMNT/PfctrFl.dat"));
+    ASSERT_GT(before.size(), ExpectedFile().size());
+    script->answerFileDialog(folder.Windows() + "MAPELMNT\\B.DAT");
+    bool ended = true;
+    Run([&](vd::DialogDriver& d) {
+        testsupport::FileSizeLimit full(before.size() + 8);
+        TypedExample(d);
+        ended = d.ended();
+    });
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(ReadBytes(Linux("MAPELMNT/PfctrFl.dat")), before);
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, folder.Windows() + "MAPELMNT\\PfctrFl.dat に書き込めません。");
 }
 
 TEST_F(DataEntry, ReplacingAFileIsConfirmedFirst)

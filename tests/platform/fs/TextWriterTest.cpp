@@ -3,11 +3,13 @@
 #include "platform/fs/TextWriter.h"
 #include "platform/text/Cp932.h"
 #include "tests/platform/fs/FsTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -82,6 +84,58 @@ TEST(TextWriter, AppendCreatesOrRefusesAMissingFile)
     EXPECT_FALSE(fs::exists(refused));
     EXPECT_FALSE(writer.open(win(scratchFolder() / "nofolder" / "a.dat"), vd::WriteMode::Append));
     EXPECT_FALSE(writer.open(win(scratchFolder()), vd::WriteMode::Append)); // a folder
+}
+
+// An append that runs into a full disk (a file-size limit, at every byte it can be cut at) is
+// taken back and told: the file keeps its old bytes whatever the append changed first (a last
+// line ended, an end-of-text mark written over), and a file the append made goes again. The
+// first limit that lets it through is the new file's size.
+TEST(TextWriter, AFailedAppendLeavesTheFileByteForByte)
+{
+    const std::string line = "地点 34.2836 135.3012 寺社 c:\\memo\\ten.txt";
+    const std::string record = vd::utf8ToCp932(line) + "\r\n";
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"ended lines", "a\r\n", "a\r\n" + record},
+        {"a last line without its end", "a", "a\r\n" + record},
+        {"a last line ended by CR only", "a\r", "a\r\n" + record},
+        {"an end-of-text mark", "a\r\n\x1A", "a\r\n" + record},
+        {"a mark after a line without its end", "a\x1A", "a\r\n" + record},
+        {"only a mark", "\x1A", record},
+        {"empty", "", record},
+        {"missing", std::nullopt, record},
+    };
+    const fs::path folder = scratchFolder() / "full";
+    const fs::path path = folder / "history.dat";
+    fs::create_directories(folder);
+    for (const Case& c : cases) {
+        for (rlim_t limit = 0; limit <= c.after.size(); ++limit) {
+            fs::remove(path);
+            if (c.before)
+                writeBytes(path, *c.before);
+            bool written = false;
+            {
+                testsupport::FileSizeLimit bound(limit);
+                vd::TextWriter writer;
+                if (writer.open(win(path), vd::WriteMode::Append)) {
+                    writer.writeLine(line);
+                    written = writer.close();
+                }
+            }
+            EXPECT_EQ(written, limit == c.after.size()) << c.name << ", cut at " << limit;
+            if (written)
+                EXPECT_EQ(readBytes(path), c.after) << c.name;
+            else if (c.before)
+                EXPECT_EQ(readBytes(path), *c.before) << c.name << ", cut at " << limit;
+            else
+                EXPECT_FALSE(fs::exists(path)) << c.name << ", cut at " << limit;
+        }
+    }
+    EXPECT_EQ(entriesIn(folder), 1u);
 }
 
 // Lines that are not changed keep their bytes, even those that do not survive CP932 -> UTF-8

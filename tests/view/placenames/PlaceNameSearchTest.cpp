@@ -8,6 +8,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/FileSizeLimit.h"
 #include "view/common/MapPalette.h"
 #include "view/placenames/NameLabel.h"
 #include "view/placenames/PlaceNameLayer.h"
@@ -419,6 +420,26 @@ TEST_F(PlaceNameSearch, AnUnwritableResultFileIsReportedAndTheMapDrawnAnyway)
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_NE(script->messageBoxes()[0].text.find("out.csv"), std::string::npos);
     EXPECT_TRUE(drawFrame.m_astrResultFileLine.empty());
+}
+
+// A disk that fills while the hits are appended to the result file: the file keeps its bytes
+// (an earlier search's lines, the last without its end), the message names it and the map is
+// drawn all the same.
+TEST_F(PlaceNameSearch, HitsCutShortByAFullDiskAreToldAndLeaveTheResultFile)
+{
+    const std::string before = vd::utf8ToCp932("大阪府庁 34.4110 135.3110 -999 地 12 1\r\n大津小学校 35.0100 135.5100 -999 地 16 1");
+    viewtest::WriteHomeFile("out.txt", before);
+    doc->search.m_strGnpfText0 = WindowsPath("out.txt");
+    doc->search.m_nGnpfValue1 = 0;
+    doc->search.m_nGnpfValue2 = 0;
+    {
+        testsupport::FileSizeLimit full(before.size() + 10);
+        Search(1, {0, 16, 1, 0}, "5235", "");
+    }
+    EXPECT_EQ(doctest::ReadBytes(doctest::Home() / "out.txt"), before);
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, "検索結果ファイル「" + WindowsPath("out.txt") + "」に書き込めませんでした。");
+    EXPECT_FALSE(Labels().empty()) << "the hits are drawn";
 }
 
 TEST_F(PlaceNameSearch, KeptResultsAreDrawnAgainWithoutTheTable)

@@ -2,6 +2,7 @@
 // mode, mouse events on the view's widget click or drag, the dialogs are answered by script, and
 // the data file, the drawn items and the window's pixels show the result.
 #include "PointerTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPaths.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -142,6 +143,34 @@ TEST_F(PointRegistrationView, AnUnwritableDataFileIsReportedAndNothingDrawn)
     EXPECT_FALSE(std::filesystem::exists(doctest::Home() / "SOURCE" / "Source7.dat")) << "never created";
     EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "999");
     EXPECT_EQ(WindowPixel(410, 270), vd::RGB(230, 230, 230));
+}
+
+// A disk that fills while the record is appended: the message names the data file, the file keeps
+// its bytes (no piece of the record that a later append would make a point of) and nothing is
+// drawn; once there is room again the next point is a line of its own.
+TEST_F(PointRegistrationView, AnAppendCutShortByAFullDiskIsToldAndLeavesTheFileAsItWas)
+{
+    const std::string before = DataBytes();
+    ASSERT_TRUE(frame->routeCommand(ID_REGISTER_DATA));
+    script->answerDialog(137, [](vd::DialogDriver& d) {
+        d.setText(106, std::string(4000, 'n'));
+        d.click(vd::IDOK);
+    });
+    {
+        testsupport::FileSizeLimit full(before.size() + 20);
+        Click(410, 270);
+    }
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, "データファイルに登録できません: " + doc->registered.m_strDataFile);
+    EXPECT_EQ(DataBytes(), before);
+    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "999");
+
+    script->answerDialog(137, [](vd::DialogDriver& d) {
+        d.setText(106, "茶屋");
+        d.click(vd::IDOK);
+    });
+    Click(410, 270);
+    EXPECT_EQ(DataBytes(), WithLines({"茶屋 35.4000 140.3000 *****"}));
 }
 
 TEST_F(PointRegistrationView, AClickOnAPointOpensItsUpdateAndADragMovesIt)
