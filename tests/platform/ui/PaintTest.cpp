@@ -13,11 +13,13 @@
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "platform/ui/View.h"
+#include "platform/ui/QtBridge.h"
 #include "platform/ui/WindowImpl.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QTimer>
 
 using namespace vd;
@@ -336,4 +338,31 @@ TEST(UiPaint, ButtonsAndScrollBarsCreatedOnTheViewReportToIt)
     EXPECT_FALSE(memo.IsWindow());
     slide.reset();  // deleting the object removes its window
     ui::processPendingEvents();
+}
+
+// The view's buttons have fixed places and some captions chosen while the program runs (a sheet
+// name): one its button cannot hold is shown whole in a smaller font; one that fits keeps the
+// font.
+TEST(UiPaint, AButtonCreatedOnTheViewShowsItsWholeCaption)
+{
+    ui::Script::install();
+    ui::registerString(ui::kProgramModule, 301, "Veldoran");
+    Application app;
+    app.AddDocTemplate({301, [] { return std::make_unique<ButtonDocument>(); }, [] { return std::make_unique<FrameWindow>(); },
+                        [] { return std::make_unique<ButtonView>(); }});
+    ASSERT_TRUE(app.OnFileNew());
+    View* view = app.m_pMainWnd->GetActiveView();
+    const QFont font = widgetOf(view)->font();
+    for (const char* caption : {"京都及大阪", "和歌山", "岡山及丸亀"}) {
+        Button sheet;
+        ASSERT_TRUE(sheet.Create(caption, WS_CHILD | WS_VISIBLE, Rect{10, 40, 63, 62}, view, 315));
+        const QWidget* button = widgetOf(&sheet);
+        ASSERT_NE(button, nullptr);
+        const QString text = QString::fromUtf8(caption);
+        EXPECT_LE(ui::pushButtonCaptionWidth(text, button->font()), 53) << caption;
+        if (ui::pushButtonCaptionWidth(text, font) <= 53)
+            EXPECT_EQ(button->font(), font) << caption;
+        else
+            EXPECT_LT(QFontInfo(button->font()).pixelSize(), QFontInfo(font).pixelSize()) << caption;
+    }
 }
