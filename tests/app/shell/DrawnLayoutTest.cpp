@@ -4,7 +4,7 @@
 // real program as a user reaches it, in the normal window and in the monitor-size one
 // (環境設定 > モニターサイズ版, which the profile keeps for the next start), on a 1280 x 1024 screen
 // and on the smallest the program is made for, 1024 x 768.
-#include "MainWindowFixture.h"
+#include "SeaFloorSteps.h"
 
 #include "app/settings/MapDisplaySpecDialog.h"
 #include "app/settings/SpecPointPage.h"
@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr int kSubmarineSettings = 32813;
-constexpr int kBuildCentralJapan = 32816;
-constexpr int kRedrawMap = 32885;
 constexpr int kMapDisplaySpec = 32888;
 constexpr int kNara = 29;
 
@@ -149,26 +146,6 @@ TEST_P(DrawnLayout, ThePrefectureMapOfNara)
         << "the north-east and the south-west corner (once for each sheet of the prefecture)";
 }
 
-// 海底地形...: 登録 picks a depth file of the bundled folder, 段彩図; then the intermediate files
-// of central and western Japan are built from the menu.
-bool ChooseBundledDepthsAndBuild(MainWindow& w)
-{
-    const std::string folder = vd::applicationFolder() + "DEPTH\\";
-    w.run.script->answerFileDialog(folder + "DP34_135.txt");
-    w.run.script->answerDialog("Ombrisk", 129, [](vd::DialogDriver& d) {
-        d.click(1009); // 登録
-        if (!d.isChecked(1003))
-            d.click(1003); // 表示する
-        d.click(1004);     // 段彩図
-        d.click(vd::IDOK);
-    });
-    if (!ChooseFromMenus(w.bar(), kSubmarineSettings) ||
-        !waitFor([&] { return w.doc().folders.m_strSubmarineDir == folder && !w.repaintPending(); }, 30000))
-        return false;
-    return ChooseFromMenus(w.bar(), kBuildCentralJapan) &&
-           waitFor([&] { return w.doc().depth.m_nSubmarineView == -999 && !w.repaintPending(); }, 30000);
-}
-
 // Pixels of a colour in the rows top to bottom of a picture.
 int PixelsInRows(const QImage& image, int top, int bottom, QRgb colour)
 {
@@ -184,7 +161,7 @@ int PixelsInRows(const QImage& image, int top, int bottom, QRgb colour)
 TEST_P(DrawnLayout, TheDepthFilesBuild)
 {
     ASSERT_TRUE(start());
-    ASSERT_TRUE(ChooseBundledDepthsAndBuild(program));
+    ASSERT_TRUE(seafloor::ChooseAndBuildBundledDepths(program));
     expectReadable();
     const auto texts = textsDrawn();
     EXPECT_GT(std::ranges::count_if(texts, [](const auto& t) { return t.first.starts_with("500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中"); }),
@@ -197,14 +174,14 @@ TEST_P(DrawnLayout, TheDepthFilesBuild)
     EXPECT_GT(PixelsInRows(shown, 300, 320, red), 0) << "the files were made";
 }
 
-// ﾌｧｲﾙ > 地図再表示 after the build: the depth tint and its legend beside the sheet buttons.
+// After the build, 海底地形... 表示する 段彩図: the depth tint and its legend beside the sheet
+// buttons.
 TEST_P(DrawnLayout, TheDepthTintWithItsLegend)
 {
     ASSERT_TRUE(start());
-    ASSERT_TRUE(ChooseBundledDepthsAndBuild(program));
+    ASSERT_TRUE(seafloor::ChooseAndBuildBundledDepths(program));
     faults();
-    ASSERT_TRUE(ChooseFromMenus(program.bar(), kRedrawMap));
-    ASSERT_TRUE(waitFor([&] { return program.doc().repaint.m_nMapDisplayMode == 10; }, 30000) && drawn());
+    ASSERT_TRUE(seafloor::ShowSeaFloor(program, 0, false));
     expectReadable();
     EXPECT_EQ(timesDrawn("＜-5500m"), 1) << "the legend's last row";
 }

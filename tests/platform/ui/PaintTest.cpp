@@ -304,17 +304,23 @@ public:
     int memo = 0;
 };
 
+// A program whose view takes the buttons and scroll bars: its view, once started.
+ButtonView* StartButtonProgram(Application& app)
+{
+    ui::Script::install();
+    ui::registerString(ui::kProgramModule, 301, "Veldoran");
+    app.AddDocTemplate({301, [] { return std::make_unique<ButtonDocument>(); }, [] { return std::make_unique<FrameWindow>(); },
+                        [] { return std::make_unique<ButtonView>(); }});
+    return app.OnFileNew() ? static_cast<ButtonView*>(app.m_pMainWnd->GetActiveView()) : nullptr;
+}
+
 } // namespace
 
 TEST(UiPaint, ButtonsAndScrollBarsCreatedOnTheViewReportToIt)
 {
-    ui::Script::install();
-    ui::registerString(ui::kProgramModule, 301, "Veldoran");
     Application app;
-    app.AddDocTemplate({301, [] { return std::make_unique<ButtonDocument>(); }, [] { return std::make_unique<FrameWindow>(); },
-                        [] { return std::make_unique<ButtonView>(); }});
-    ASSERT_TRUE(app.OnFileNew());
-    auto* view = static_cast<ButtonView*>(app.m_pMainWnd->GetActiveView());
+    ButtonView* view = StartButtonProgram(app);
+    ASSERT_NE(view, nullptr);
     auto slide = std::make_unique<Button>();
     ASSERT_TRUE(slide->Create("ｽﾗｲﾄﾞ", WS_CHILD | WS_VISIBLE, Rect{10, 3, 70, 27}, view, 329));
     Button memo;
@@ -345,13 +351,9 @@ TEST(UiPaint, ButtonsAndScrollBarsCreatedOnTheViewReportToIt)
 // font.
 TEST(UiPaint, AButtonCreatedOnTheViewShowsItsWholeCaption)
 {
-    ui::Script::install();
-    ui::registerString(ui::kProgramModule, 301, "Veldoran");
     Application app;
-    app.AddDocTemplate({301, [] { return std::make_unique<ButtonDocument>(); }, [] { return std::make_unique<FrameWindow>(); },
-                        [] { return std::make_unique<ButtonView>(); }});
-    ASSERT_TRUE(app.OnFileNew());
-    View* view = app.m_pMainWnd->GetActiveView();
+    View* view = StartButtonProgram(app);
+    ASSERT_NE(view, nullptr);
     const QFont font = widgetOf(view)->font();
     for (const char* caption : {"京都及大阪", "和歌山", "岡山及丸亀"}) {
         Button sheet;
