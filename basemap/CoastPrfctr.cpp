@@ -39,8 +39,8 @@ void WriteCorners(vd::Dc& dc, int originX, int mapHeight, int mapWidth, float la
     };
     dc.SetBkMode(vd::TRANSPARENT);
     write(top, vd::format("%0.4f  %0.4f", DegreesMinutesSeconds(lat0), DegreesMinutesSeconds(northEastLongitude)));
-    write(top + kLineSpacing,
-          vd::format("%0.4f  %0.4f", DegreesMinutesSeconds(southWestLatitude), DegreesMinutesSeconds(southWestLongitude)));
+    write(top + kLineSpacing, vd::format("%0.4f  %0.4f", DegreesMinutesSeconds(southWestLatitude),
+                                         DegreesMinutesSeconds(southWestLongitude)));
     dc.SetBkMode(vd::OPAQUE);
 }
 

@@ -16,8 +16,8 @@ class DepthFileBuilder {
 public:
     // Texts go to the device context; frames are drawn with its selected pen. The window is
     // width wide, its status line at statusBase - 22.
-    DepthFileBuilder(vd::Dc& dc, const SubmarineOverviewProjection& projection, std::string depthFolder,
-                     int statusBase, int width);
+    DepthFileBuilder(vd::Dc& dc, const SubmarineOverviewProjection& projection, std::string depthFolder, int statusBase,
+                     int width);
 
     void Build(const DepthBlock& block);
     int FilesWritten() const { return written_; }

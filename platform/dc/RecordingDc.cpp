@@ -28,19 +28,27 @@ Rect RecordingDc::textBox(const DrawOp& op) const
     const Size extent = GetTextExtent(op.text);
     Point from = op.points[0];
     switch (state_.textAlign & TA_CENTER) {
-    case TA_RIGHT: from.x -= extent.cx; break;
-    case TA_CENTER: from.x -= extent.cx / 2; break;
-    default: break;
+    case TA_RIGHT:
+        from.x -= extent.cx;
+        break;
+    case TA_CENTER:
+        from.x -= extent.cx / 2;
+        break;
+    default:
+        break;
     }
     switch (state_.textAlign & TA_BASELINE) {
-    case TA_BOTTOM: from.y -= extent.cy; break;
+    case TA_BOTTOM:
+        from.y -= extent.cy;
+        break;
     case TA_BASELINE: {
         TextMetric metric;
         GetTextMetrics(metric);
         from.y -= metric.tmAscent;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return toDevice(Rect{from.x, from.y, from.x + extent.cx, from.y + extent.cy});
 }
@@ -48,13 +56,16 @@ Rect RecordingDc::textBox(const DrawOp& op) const
 Rect RecordingDc::deviceRect(const DrawOp& op) const
 {
     switch (op.kind) {
-    case DrawOp::TextOut: return textBox(op);
+    case DrawOp::TextOut:
+        return textBox(op);
     case DrawOp::LineTo:
     case DrawOp::Polyline:
     case DrawOp::Polygon:
     case DrawOp::PolyPolygon:
-    case DrawOp::SetPixel: return Rect{};
-    default: return toDevice(op.rect);
+    case DrawOp::SetPixel:
+        return Rect{};
+    default:
+        return toDevice(op.rect);
     }
 }
 
@@ -182,8 +193,8 @@ std::vector<RecordedText> RecordingDc::Texts() const
     std::vector<RecordedText> out;
     for (const RecordedCall& call : calls_)
         if (call.op.kind == DrawOp::TextOut)
-            out.push_back({call.op.points[0], call.op.text, call.state.font, call.state.textColour,
-                           call.state.bkColour, call.state.bkMode, call.state.textAlign, call.deviceRect});
+            out.push_back({call.op.points[0], call.op.text, call.state.font, call.state.textColour, call.state.bkColour,
+                           call.state.bkMode, call.state.textAlign, call.deviceRect});
     return out;
 }
 

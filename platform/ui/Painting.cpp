@@ -87,10 +87,7 @@ void setViewDrawObserver(ViewDrawObserver observer)
     viewDrawObserver() = std::move(observer);
 }
 
-void setViewDrawDc(ViewDrawDc maker)
-{
-    viewDrawDc() = std::move(maker);
-}
+void setViewDrawDc(ViewDrawDc maker) { viewDrawDc() = std::move(maker); }
 
 void PaintedControl::SetPainter(Painter painter)
 {

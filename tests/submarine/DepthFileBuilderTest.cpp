@@ -78,7 +78,10 @@ protected:
         WriteBytes(map.linux / "BN_JMAPA.DAT", record(350000, 1350000) + record(360000, 1360000));
         WriteBytes(map.linux / "FEBORDER.DAT", record(400000, 1300000) + record(410000, 1310000));
     }
-    void Build(int region = 1) { OnSubmarineMeshDataFile(&dc, depth.win, map.win, region, kStatusBase, kWidth, kOriginX, 0); }
+    void Build(int region = 1)
+    {
+        OnSubmarineMeshDataFile(&dc, depth.win, map.win, region, kStatusBase, kWidth, kOriginX, 0);
+    }
     std::vector<std::string> SeaFloorNames() const
     {
         std::vector<std::string> names;

@@ -61,11 +61,14 @@ bool isFramedBox(const vd::RecordedCall& call)
 {
     switch (call.op.kind) {
     case vd::DrawOp::Rectangle:
-    case vd::DrawOp::RoundRect: return call.state.pen.Style() != vd::PS_NULL;
+    case vd::DrawOp::RoundRect:
+        return call.state.pen.Style() != vd::PS_NULL;
     case vd::DrawOp::FrameRect:
     case vd::DrawOp::Draw3dRect:
-    case vd::DrawOp::DrawEdge: return true;
-    default: return false;
+    case vd::DrawOp::DrawEdge:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -75,16 +78,19 @@ bool coversItsRectangle(const vd::RecordedCall& call)
     switch (call.op.kind) {
     case vd::DrawOp::FillRect:
     case vd::DrawOp::FillSolidRect:
-    case vd::DrawOp::SetDIBitsToDevice: return true;
+    case vd::DrawOp::SetDIBitsToDevice:
+        return true;
     case vd::DrawOp::Rectangle:
-    case vd::DrawOp::RoundRect: return call.state.brush.Style() != vd::BS_NULL && call.state.rop2 == vd::R2_COPYPEN;
+    case vd::DrawOp::RoundRect:
+        return call.state.brush.Style() != vd::BS_NULL && call.state.rop2 == vd::R2_COPYPEN;
     case vd::DrawOp::PatBlt:
     case vd::DrawOp::BitBlt:
     case vd::DrawOp::StretchBlt:
     case vd::DrawOp::StretchDIBits:
         return call.op.rop == vd::SRCCOPY || call.op.rop == vd::PATCOPY || call.op.rop == vd::BLACKNESS ||
                call.op.rop == vd::WHITENESS;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -99,7 +105,7 @@ bool holdsText(const vd::Rect& box, const vd::Rect& cell, const QWidget& view)
 
 // The texts a drawing leaves on the window, each with the box it was written into.
 std::vector<std::pair<const vd::RecordedCall*, std::optional<vd::Rect>>> textsLeft(const Drawing& drawing,
-                                                                                 const QWidget& view)
+                                                                                   const QWidget& view)
 {
     std::vector<std::pair<const vd::RecordedCall*, std::optional<vd::Rect>>> texts;
     std::vector<vd::Rect> boxes;
@@ -169,9 +175,10 @@ std::vector<std::string> drawnLayoutFaults(const std::vector<Drawing>& drawings,
             for (const auto& [control, place] : controls)
                 if (overlapSeen(cell, place)) {
                     const auto* button = qobject_cast<const QPushButton*>(control);
-                    faults.push_back(describe(*text) + " lies under the " +
-                                     (button ? "button \"" + vd::ui::us(button->text()) + "\"" : std::string("control")) +
-                                     " at " + describe(place));
+                    faults.push_back(
+                        describe(*text) + " lies under the " +
+                        (button ? "button \"" + vd::ui::us(button->text()) + "\"" : std::string("control")) + " at " +
+                        describe(place));
                 }
         }
     // A screen drawn again says the same: each fault once.

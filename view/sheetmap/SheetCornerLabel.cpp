@@ -36,8 +36,8 @@ void DrawSheetCornerLabel(vd::Dc& dc, int left, int clientWidth, const SheetCorn
     // two lines stay apart).
     vd::LogFont smaller = previous.GetLogFont();
     vd::Font fitted;
-    for (int cell = metric.tmHeight - 1;
-         cell >= kSmallestCell && (widths.Total() > room || cell + 1 > kSecondLine); --cell) {
+    for (int cell = metric.tmHeight - 1; cell >= kSmallestCell && (widths.Total() > room || cell + 1 > kSecondLine);
+         --cell) {
         smaller.lfHeight = cell;
         smaller.lfWidth = 0;
         fitted = vd::Font(smaller);

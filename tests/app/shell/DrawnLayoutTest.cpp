@@ -69,7 +69,10 @@ protected:
         return true;
     }
     // Waits until the drawings asked for have run.
-    bool drawn() { return waitFor([this] { return !program.repaintPending(); }, 30000); }
+    bool drawn()
+    {
+        return waitFor([this] { return !program.repaintPending(); }, 30000);
+    }
     // What a user cannot read whole in the drawings since the last call.
     std::vector<std::string> faults()
     {
@@ -164,8 +167,8 @@ TEST_P(DrawnLayout, TheDepthFilesBuild)
     ASSERT_TRUE(seafloor::ChooseAndBuildBundledDepths(program));
     expectReadable();
     const auto texts = textsDrawn();
-    EXPECT_GT(std::ranges::count_if(texts, [](const auto& t) { return t.first.starts_with("500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中"); }),
-              0);
+    EXPECT_GT(
+        std::ranges::count_if(texts, [](const auto& t) { return t.first.starts_with("500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中"); }), 0);
     EXPECT_EQ(texts.back().first, "500mメッシュ水深データの中間ファイルを作成しました！");
     const QImage shown = program.shown();
     const QRgb red = qRgb(255, 0, 0);

@@ -10,10 +10,10 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/MenuTemplate.h"
+#include "platform/ui/QtBridge.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "platform/ui/View.h"
-#include "platform/ui/QtBridge.h"
 #include "platform/ui/WindowImpl.h"
 
 #include <gtest/gtest.h>

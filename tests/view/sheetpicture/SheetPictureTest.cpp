@@ -208,9 +208,8 @@ TEST_F(SheetPicture, PointsArePlacedOnThePictureAndKeptForTheMouse)
     std::vector<std::pair<vd::Point, std::string>> labels;
     for (const auto& t : dc.Texts())
         labels.push_back({t.at, t.text});
-    EXPECT_EQ(labels, (std::vector<std::pair<vd::Point, std::string>>{{{356, 320}, "寺/a.jpg"},
-                                                                       {{456, 370}, "駅/http://x.htm"},
-                                                                       {{556, 420}, "本/book.txt"}}));
+    EXPECT_EQ(labels, (std::vector<std::pair<vd::Point, std::string>>{
+                          {{356, 320}, "寺/a.jpg"}, {{456, 370}, "駅/http://x.htm"}, {{556, 420}, "本/book.txt"}}));
     EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "寺 1000 0 a.jpg");
     EXPECT_EQ(view->DrawFrame().m_anHitX[2], 550);
     EXPECT_EQ(view->DrawFrame().m_anHitY[2], 427);
@@ -245,7 +244,7 @@ TEST_F(SheetPicture, AWideWindowsPictureShowsItsPointsPastX1000)
     for (const auto& t : dc.Texts())
         labels.push_back({t.at, t.text});
     EXPECT_EQ(labels, (std::vector<std::pair<vd::Point, std::string>>{{{40 + 1188 - 6 - 56, 66 + 449 - 7}, "東/a.jpg"},
-                                                                       {{40 + 1200 - 6 - 70, 66 - 7}, "北東/b.jpg"}}));
+                                                                      {{40 + 1200 - 6 - 70, 66 - 7}, "北東/b.jpg"}}));
 }
 
 // A picture larger than the window is shrunk into the rows its buttons leave free: below them in
@@ -260,7 +259,8 @@ TEST_F(SheetPicture, ALargePictureStandsClearOfItsButtons)
         DrawSheetPicture(*view, dc);
         const ViewNavigation& nav = view->Navigation();
         const vd::ui::Rect shown{nav.m_nPictureLeft - 1, nav.m_nPictureTop - 1,
-                                 nav.m_nPictureLeft + nav.m_nPictureWidth + 2, nav.m_nPictureTop + nav.m_nPictureHeight + 2};
+                                 nav.m_nPictureLeft + nav.m_nPictureWidth + 2,
+                                 nav.m_nPictureTop + nav.m_nPictureHeight + 2};
         EXPECT_EQ(nav.m_nPictureTop, width > 800 ? 55 + 10 : 30 + 10) << width;
         EXPECT_EQ(nav.m_nPictureHeight, width > 800 ? 700 - 55 - 20 : 700 - 90 - 20) << width;
         for (int kind : {12, 26, 27, 28, 29}) {
