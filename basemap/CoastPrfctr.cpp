@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -22,17 +23,24 @@ double DegreesMinutesSeconds(double units)
     return whole + (seconds / 60 * 100 + seconds % 60) / 10000.0;
 }
 
+// The corners in the map's top-right corner, each line ending within the map's width. A window
+// of 800 pixels or less keeps the view's top row of buttons (up to y 27) over that corner: there
+// the lines go below that row, as the scale bar keeps clear of such a window's side panel.
 void WriteCorners(vd::Dc& dc, int originX, int mapHeight, int mapWidth, float lat0, float lon0, float scale, float ratio)
 {
+    constexpr int kLineSpacing = 19;
     const double ratioScale = static_cast<double>(ratio) * scale;
     const double northEastLongitude = lon0 + (mapWidth - originX) * ratioScale;
     const double southWestLatitude = lat0 - mapHeight * static_cast<double>(scale);
     const double southWestLongitude = lon0 - originX * ratioScale;
+    const int top = mapWidth > 800 ? 2 : 30;
+    const auto write = [&](int y, const std::string& text) {
+        dc.TextOut(std::min(mapWidth - 140, mapWidth - dc.GetTextExtent(text).cx), y, text);
+    };
     dc.SetBkMode(vd::TRANSPARENT);
-    dc.TextOut(mapWidth - 140, 2,
-               vd::format("%0.4f  %0.4f", DegreesMinutesSeconds(lat0), DegreesMinutesSeconds(northEastLongitude)));
-    dc.TextOut(mapWidth - 140, 21,
-               vd::format("%0.4f  %0.4f", DegreesMinutesSeconds(southWestLatitude), DegreesMinutesSeconds(southWestLongitude)));
+    write(top, vd::format("%0.4f  %0.4f", DegreesMinutesSeconds(lat0), DegreesMinutesSeconds(northEastLongitude)));
+    write(top + kLineSpacing, vd::format("%0.4f  %0.4f", DegreesMinutesSeconds(southWestLatitude),
+                                         DegreesMinutesSeconds(southWestLongitude)));
     dc.SetBkMode(vd::OPAQUE);
 }
 

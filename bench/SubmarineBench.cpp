@@ -38,7 +38,7 @@ void BM_DepthFilesOfOneBlock(benchmark::State& state)
     vd::ImageDc dc(1024, 768);
     const SubmarineOverviewProjection projection(300, 0);
     {
-        DepthFileBuilder builder(dc, projection, depthFolder, 768);
+        DepthFileBuilder builder(dc, projection, depthFolder, 768, 1024);
         builder.Build({34, 134});
         if (builder.FilesWritten() != 9) {
             state.SkipWithError("the block did not give its nine files");
@@ -46,7 +46,7 @@ void BM_DepthFilesOfOneBlock(benchmark::State& state)
         }
     }
     for (auto _ : state) {
-        DepthFileBuilder builder(dc, projection, depthFolder, 768);
+        DepthFileBuilder builder(dc, projection, depthFolder, 768, 1024);
         builder.Build({34, 134});
         benchmark::DoNotOptimize(builder.FilesWritten());
     }

@@ -50,8 +50,9 @@ using OnSubmarineContour_fn = void(vd::Dc* dc, std::string depthFolder, std::str
                                    int blockSize, int baseColour);
 extern "C" VD_EXPORT OnSubmarineContour_fn OnSubmarineContour;
 
-// The depth legend (kind 0 tint or relief, 1 contours, 2 and 3 soundings).
-using OnSubmarineLegned_fn = void(vd::Dc* dc, int kind, int reserved, int right, int relief, int baseColour);
+// The depth legend (kind 0 tint or relief, 1 contours, 2 and 3 soundings), its box's right side
+// at right - 10 and lifted, where it would reach y = bottom, to end above it.
+using OnSubmarineLegned_fn = void(vd::Dc* dc, int kind, int bottom, int right, int relief, int baseColour);
 extern "C" VD_EXPORT OnSubmarineLegned_fn OnSubmarineLegned;
 
 // The frames of the intermediate depth files on the overview.

@@ -15,13 +15,21 @@ constexpr int kFirstLongitudeDegree = 100;
 // A mesh needs more data cells than this to get a file.
 constexpr int kLeastDataCells = 160;
 constexpr int kListLinesPerColumn = 32;
+constexpr int kTopLine = 5;
 
 } // namespace
 
 DepthFileBuilder::DepthFileBuilder(vd::Dc& dc, const SubmarineOverviewProjection& projection, std::string depthFolder,
-                                   int statusBase)
-    : dc_(dc), projection_(projection), depthFolder_(std::move(depthFolder)), statusBase_(statusBase)
+                                   int statusBase, int width)
+    : dc_(dc), projection_(projection), depthFolder_(std::move(depthFolder)), topLine_(dc, kTopLine, width),
+      bottomLine_(dc, statusBase - 22, width)
 {
+}
+
+void DepthFileBuilder::ClearStatusLines()
+{
+    topLine_.Clear();
+    bottomLine_.Clear();
 }
 
 void DepthFileBuilder::Build(const DepthBlock& block)
@@ -51,9 +59,9 @@ int DepthFileBuilder::ReadSoundings(const DepthBlock& block)
             ++files;
             dc_.SetTextColor(vd::RGB(255, 0, 0));
             dc_.SetBkColor(vd::RGB(255, 255, 255));
-            dc_.TextOut(10, 5, vd::format("水深ﾃﾞｰﾀ (File No.%d  ", files) + path + ")");
-            dc_.TextOut(440, statusBase_ - 22, "500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中。しばらくお待ちください！  " +
-                                                   vd::format("(No.%3d)", written_ + 1));
+            topLine_.Write(10, vd::format("水深ﾃﾞｰﾀ (File No.%d  ", files) + path + ")");
+            bottomLine_.Write(440, "500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中。しばらくお待ちください！  " +
+                                       vd::format("(No.%3d)", written_ + 1));
             for (const DepthSounding& sounding : *soundings)
                 grid_.Place(sounding);
         }
@@ -71,7 +79,7 @@ void DepthFileBuilder::WriteMesh(int meshRow, int meshColumn, int latitudeCode, 
     if (!WriteIntermediateDepthFile(depthFolder_ + kSeaFloorFolder + name, grid_.MeshCells(meshRow, meshColumn)))
         return;
     dc_.SetTextColor(vd::RGB(0, 0, 0));
-    dc_.TextOut(10, 5, "水深中間ﾌｧｲﾙを出力しています");
+    topLine_.Write(10, "水深中間ﾌｧｲﾙを出力しています");
     dc_.TextOut(10, 23, "   （水深中間ﾌｧｲﾙの範囲：青枠線)");
     const bool secondColour = (written_ / kListLinesPerColumn) % 2 == 1;
     dc_.SetTextColor(secondColour ? kDepthFileFrameBlue : vd::RGB(0, 0, 0));

@@ -2,22 +2,27 @@
 // The work of the depth-file builder for one block of 3 x 3 first-level meshes: reads the 16
 // depth text files around it (with a status line for each), fills the work grid and its gaps,
 // and writes the intermediate depth file of every mesh with more than 160 data cells, listing and
-// framing each file written on the overview.
+// framing each file written on the overview. The two status lines, at the window's top and
+// bottom, report the work while it runs and are taken off when it ends.
 #include "platform/dc/Dc.h"
 #include "submarine/DepthBuildRegions.h"
 #include "submarine/DepthWorkGrid.h"
+#include "submarine/StatusLineBand.h"
 #include "submarine/SubmarineOverviewProjection.h"
 
 #include <string>
 
 class DepthFileBuilder {
 public:
-    // Texts go to the device context; frames are drawn with its selected pen.
-    DepthFileBuilder(vd::Dc& dc, const SubmarineOverviewProjection& projection, std::string depthFolder,
-                     int statusBase);
+    // Texts go to the device context; frames are drawn with its selected pen. The window is
+    // width wide, its status line at statusBase - 22.
+    DepthFileBuilder(vd::Dc& dc, const SubmarineOverviewProjection& projection, std::string depthFolder, int statusBase,
+                     int width);
 
     void Build(const DepthBlock& block);
     int FilesWritten() const { return written_; }
+    // The work is done: the status lines go, showing what lay under them.
+    void ClearStatusLines();
 
 private:
     int ReadSoundings(const DepthBlock& block);
@@ -26,7 +31,8 @@ private:
     vd::Dc& dc_;
     const SubmarineOverviewProjection& projection_;
     std::string depthFolder_;
-    int statusBase_;
+    StatusLineBand topLine_;
+    StatusLineBand bottomLine_;
     DepthWorkGrid grid_;
     int written_ = 0;
 };

@@ -1,11 +1,14 @@
 // Ombrisk's depth legend: the box at the right of the map with the depth classes of the tint map,
-// of the relief map or of the contour map, or the two kinds of soundings.
+// of the relief map or of the contour map, or the two kinds of soundings. Each kind's box has its
+// place; the caller may give a y that it must end above (a narrow window's buttons below the map
+// stand in its column), and the box is lifted to end there.
 #include "contracts/ombrisk.h"
 
 #include "basemap/drawing/DrawingGuard.h"
 #include "platform/text/Format.h"
 #include "submarine/depthmaps/DepthColours.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,7 +102,7 @@ void DrawDotRows(vd::Dc& dc, const LegendBox& box, int right)
 
 } // namespace
 
-extern "C" void OnSubmarineLegned(vd::Dc* dc, int kind, int /*reserved*/, int right, int relief, int baseColour)
+extern "C" void OnSubmarineLegned(vd::Dc* dc, int kind, int bottom, int right, int relief, int baseColour)
 {
     GuardDrawing(dc, [&](vd::Dc& dc) {
         LegendBox box;
@@ -119,6 +122,8 @@ extern "C" void OnSubmarineLegned(vd::Dc* dc, int kind, int /*reserved*/, int ri
         default:
             return; // no legend of that kind
         }
+        if (box.top + box.height > bottom)
+            box.top = std::max(0, bottom - box.height);
         const vd::Pen frame(vd::PS_SOLID, 2, kBlack);
         const vd::Pen earlier = dc.SelectObject(frame);
         dc.Rectangle(right - 150, box.top, right - 10, box.top + box.height);

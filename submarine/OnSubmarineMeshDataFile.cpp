@@ -1,6 +1,6 @@
 // Ombrisk's depth-file builder: turns the depth soundings of the blocks of a region into the
 // intermediate depth files, while an overview of Japan frames each file written in blue and a
-// list names them.
+// list names them; its status lines stay within the window's width and go when the work ends.
 #include "contracts/ombrisk.h"
 
 #include "submarine/DepthBuildRegions.h"
@@ -9,7 +9,7 @@
 #include "submarine/SubmarineOverviewMap.h"
 
 extern "C" void OnSubmarineMeshDataFile(vd::Dc* dc, std::string depthFolder, std::string mapFolder, int region,
-                                        int statusBase, int /*width*/, int originX, int originY)
+                                        int statusBase, int width, int originX, int originY)
 {
     GuardDrawing(dc, [&](vd::Dc& dc) {
         const vd::DcState saved = dc.State();
@@ -26,9 +26,10 @@ extern "C" void OnSubmarineMeshDataFile(vd::Dc* dc, std::string depthFolder, std
         DrawOverviewOutline(dc, mapFolder + "FEBORDER.DAT", projection, false);
         dc.SelectObject(bluePen);
 
-        DepthFileBuilder builder(dc, projection, depthFolder, statusBase);
+        DepthFileBuilder builder(dc, projection, depthFolder, statusBase, width);
         for (const DepthBlock& block : DepthBlocksOfRegion(region))
             builder.Build(block);
+        builder.ClearStatusLines();
 
         dc.SelectObject(saved.pen);
         dc.SetTextColor(saved.textColour);

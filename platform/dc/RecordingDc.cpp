@@ -15,11 +15,63 @@ RecordingDc::RecordingDc(const Options& options) : options_(options)
         image_ = std::make_unique<ImageDc>(options.width, options.height);
 }
 
+RecordingDc::RecordingDc(const Bitmap& target) : image_(std::make_unique<ImageDc>(target))
+{
+    options_.fixedFontMetrics = false;
+}
+
 RecordingDc::~RecordingDc() = default;
+
+// Where the text's cell lies: its extent placed by the text alignment, as the text is drawn.
+Rect RecordingDc::textBox(const DrawOp& op) const
+{
+    const Size extent = GetTextExtent(op.text);
+    Point from = op.points[0];
+    switch (state_.textAlign & TA_CENTER) {
+    case TA_RIGHT:
+        from.x -= extent.cx;
+        break;
+    case TA_CENTER:
+        from.x -= extent.cx / 2;
+        break;
+    default:
+        break;
+    }
+    switch (state_.textAlign & TA_BASELINE) {
+    case TA_BOTTOM:
+        from.y -= extent.cy;
+        break;
+    case TA_BASELINE: {
+        TextMetric metric;
+        GetTextMetrics(metric);
+        from.y -= metric.tmAscent;
+        break;
+    }
+    default:
+        break;
+    }
+    return toDevice(Rect{from.x, from.y, from.x + extent.cx, from.y + extent.cy});
+}
+
+Rect RecordingDc::deviceRect(const DrawOp& op) const
+{
+    switch (op.kind) {
+    case DrawOp::TextOut:
+        return textBox(op);
+    case DrawOp::LineTo:
+    case DrawOp::Polyline:
+    case DrawOp::Polygon:
+    case DrawOp::PolyPolygon:
+    case DrawOp::SetPixel:
+        return Rect{};
+    default:
+        return toDevice(op.rect);
+    }
+}
 
 bool RecordingDc::execute(const DrawOp& op)
 {
-    RecordedCall call{op, state_};
+    RecordedCall call{op, state_, deviceRect(op)};
     call.op.sourceDc = nullptr;
     call.op.dib = nullptr;
     calls_.push_back(std::move(call));
@@ -141,8 +193,8 @@ std::vector<RecordedText> RecordingDc::Texts() const
     std::vector<RecordedText> out;
     for (const RecordedCall& call : calls_)
         if (call.op.kind == DrawOp::TextOut)
-            out.push_back({call.op.points[0], call.op.text, call.state.font, call.state.textColour,
-                           call.state.bkColour, call.state.bkMode, call.state.textAlign});
+            out.push_back({call.op.points[0], call.op.text, call.state.font, call.state.textColour, call.state.bkColour,
+                           call.state.bkMode, call.state.textAlign, call.deviceRect});
     return out;
 }
 

@@ -3,7 +3,8 @@
 // was drawn in (pen, brush, font, colours, modes). It can also draw into a picture of its own, so
 // GetPixel and block transfers from it work, and it can measure text by fixed metrics (a cell of
 // the font's height, half of it wide per CP932 byte) so that expected layouts do not depend on the
-// installed fonts.
+// installed fonts. Each text is recorded with the cell it covers, so a test can see whether it
+// fits its room.
 #include "platform/dc/Dc.h"
 
 #include <memory>
@@ -16,6 +17,9 @@ class ImageDc;
 struct RecordedCall {
     DrawOp op;     // the block-transfer source and DIB pointers are cleared
     DcState state; // as it was when the call was made
+    // In device pixels: the cell a text covers (its alignment applied), the rectangle of a shape,
+    // fill or block transfer; empty for lines and pixels.
+    Rect deviceRect;
 };
 
 struct Segment {
@@ -32,6 +36,7 @@ struct RecordedText {
     COLORREF background = 0;
     int bkMode = OPAQUE;
     unsigned align = 0;
+    Rect box; // the cell it covers, in device pixels
     friend bool operator==(const RecordedText&, const RecordedText&) = default;
 };
 
@@ -44,6 +49,9 @@ public:
     };
     RecordingDc();
     explicit RecordingDc(const Options& options);
+    // Records while drawing into the bitmap (shared with its other holders), measuring text in the
+    // fonts of this machine.
+    explicit RecordingDc(const Bitmap& target);
     ~RecordingDc() override;
 
     const std::vector<RecordedCall>& Calls() const { return calls_; }
@@ -68,6 +76,8 @@ protected:
 
 private:
     int cellHeight() const;
+    Rect textBox(const DrawOp& op) const;
+    Rect deviceRect(const DrawOp& op) const;
     Options options_;
     std::unique_ptr<ImageDc> image_;
     std::vector<RecordedCall> calls_;

@@ -25,7 +25,7 @@ struct DrawItemInfo {
 class Button : public Window {
 public:
     // Creates a push button at run time on a window (the view's on-screen buttons); its click is
-    // that window's command `id`.
+    // that window's command `id`. A caption too wide for the button is shown in a smaller font.
     bool Create(const std::string& caption, std::uint32_t style, const ui::Rect& rect, Window* parent, int id);
     void SetCheck(int check);
     int GetCheck() const;

@@ -83,7 +83,7 @@ Room roomOf(QWidget& w)
         room.text = plainText(button->text());
         const bool push = qobject_cast<QPushButton*>(&w) != nullptr;
         // A push button's hint has a style minimum that says nothing about its text.
-        const int width = push ? fm.horizontalAdvance(room.text) + 6 : button->sizeHint().width();
+        const int width = push ? ui::pushButtonCaptionWidth(room.text, w.font()) : button->sizeHint().width();
         room.needs = QSize(width, w.height());
         room.cut = !room.text.isEmpty() && width > w.width();
         // A push button paints its whole face; a check box or radio button its mark and text.

@@ -1,5 +1,6 @@
 // Drawing into windows through a device context on their own back buffers: GetDC, the view's
-// repaint, the self-painted control and owner-drawn combo items.
+// repaint (through the device context a test may choose), the self-painted control and
+// owner-drawn combo items.
 #include "platform/dc/BitmapImpl.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/ui/ControlsImpl.h"
@@ -26,6 +27,12 @@ ViewDrawObserver& viewDrawObserver()
 {
     static ViewDrawObserver observer;
     return observer;
+}
+
+ViewDrawDc& viewDrawDc()
+{
+    static ViewDrawDc maker;
+    return maker;
 }
 
 } // namespace
@@ -67,8 +74,9 @@ void drawView(View& view)
     if (observer)
         observer(view, buffer, false);
     {
-        ImageDc dc(buffer);
-        view.OnDraw(dc);
+        const ViewDrawDc maker = viewDrawDc();
+        const std::unique_ptr<Dc> dc = maker ? maker(view, buffer) : std::make_unique<ImageDc>(buffer);
+        view.OnDraw(*dc);
     }
     if (observer)
         observer(view, buffer, true);
@@ -78,6 +86,8 @@ void setViewDrawObserver(ViewDrawObserver observer)
 {
     viewDrawObserver() = std::move(observer);
 }
+
+void setViewDrawDc(ViewDrawDc maker) { viewDrawDc() = std::move(maker); }
 
 void PaintedControl::SetPainter(Painter painter)
 {

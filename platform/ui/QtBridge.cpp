@@ -44,6 +44,12 @@ int titleBarWidth(const QString& title, const QFont& font)
     return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarFurniture;
 }
 
+int pushButtonCaptionWidth(const QString& caption, const QFont& font)
+{
+    constexpr int kFrameAndMargins = 6;
+    return QFontMetrics(font).horizontalAdvance(caption) + kFrameAndMargins;
+}
+
 QFont dialogFont(const std::string& face, int points)
 {
     LogFont font;

@@ -37,6 +37,9 @@ LogFont fromQFont(const QFont& font, const LogFont& base);
 // The width a window needs for its title bar to hold the title (the title in the bold form of
 // the font, and room for the window manager's icon, buttons and frame).
 int titleBarWidth(const QString& title, const QFont& font);
+// The width a push button needs to show its caption (mnemonic markers taken out) whole in the
+// font: the caption and the style's frame with a pixel of margin on each side.
+int pushButtonCaptionWidth(const QString& caption, const QFont& font);
 // The font a dialog template names (face and point size, at 96 dots per inch).
 QFont dialogFont(const std::string& face, int points);
 

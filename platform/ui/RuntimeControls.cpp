@@ -1,5 +1,6 @@
-// Controls created at run time on a window other than a dialog (the view's on-screen buttons and
-// page scroll bar), and where every control's notifications go.
+// Controls created at run time on a window other than a dialog (the view's on-screen buttons,
+// their captions fitted to them, and page scroll bar), and where every control's notifications
+// go.
 #include "platform/ui/ControlsImpl.h"
 #include "platform/ui/DialogImpl.h"
 #include "platform/ui/Document.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/QtBridge.h"
 #include "platform/ui/View.h"
 
+#include <QFontInfo>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace vd {
@@ -73,6 +76,20 @@ bool createOn(Window& handle, const ui::ControlTemplate& t, const ui::Rect& rect
     return true;
 }
 
+// A caption wider than its button is shown in a smaller font, the largest in which it shows
+// whole: the view's buttons have fixed places, and some of their captions (sheet names) are
+// chosen while the program runs.
+void fitCaption(QPushButton& button)
+{
+    constexpr int kSmallestPixels = 8;
+    QFont font = button.font();
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > kSmallestPixels && ui::pushButtonCaptionWidth(button.text(), font) > button.width())
+        font.setPixelSize(--pixels);
+    if (font != button.font())
+        button.setFont(font);
+}
+
 } // namespace
 
 bool Button::Create(const std::string& caption, std::uint32_t style, const ui::Rect& rect, Window* parent, int id)
@@ -84,7 +101,11 @@ bool Button::Create(const std::string& caption, std::uint32_t style, const ui::R
     t.id = id;
     t.caption = caption;
     t.style = style;
-    return createOn(*this, t, rect, parent);
+    if (!createOn(*this, t, rect, parent))
+        return false;
+    if (auto* push = qobject_cast<QPushButton*>(impl_->widget.data()); push && !push->isCheckable())
+        fitCaption(*push);
+    return true;
 }
 
 bool ScrollBar::Create(std::uint32_t style, const ui::Rect& rect, Window* parent, int id)

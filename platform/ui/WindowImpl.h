@@ -84,6 +84,10 @@ void drawView(View& view);
 // (true), with the buffer: tests watch the repaints through it. An empty function for none.
 using ViewDrawObserver = std::function<void(View& view, Bitmap& buffer, bool drawn)>;
 void setViewDrawObserver(ViewDrawObserver observer);
+// The device context each drawing of a view goes through, made on its back buffer: tests record
+// what the view draws with it. An empty function for the plain one.
+using ViewDrawDc = std::function<std::unique_ptr<Dc>(View& view, const Bitmap& buffer)>;
+void setViewDrawDc(ViewDrawDc maker);
 
 // Counts the paint handlers of the platform's widgets that are running: a window is repainted at
 // once only outside them (inside, it is scheduled).

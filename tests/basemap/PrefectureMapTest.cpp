@@ -81,6 +81,36 @@ TEST_F(PrefectureMap, CoastPrfctrDrawsCornersFrameCoastAndLabel)
     EXPECT_EQ(dc.GetCurrentPen(), vd::StockPen(vd::BLACK_PEN));
 }
 
+// A window of 800 pixels or less keeps the view's top row of buttons (to y 27) over the map's
+// top-right corner: the corners go below it there. Each line ends within the map's width.
+TEST_F(PrefectureMap, CoastPrfctrWritesTheCornersClearOfANarrowWindowsButtons)
+{
+    const struct {
+        int width;
+        int top;
+    } cases[] = {{801, 2}, {800, 30}, {717, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        vd::RecordingDc corners;
+        OnCoastPrfctr(&corners, 0, kOriginX, 0, kHeight, c.width, 1, 8, kLat0, kLon0, kScale, kRatio, Folder(), "5339",
+                      "", AppFolder());
+        const auto texts = corners.Texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].at, (Point{c.width - 140, c.top}));
+        EXPECT_EQ(texts[1].at, (Point{c.width - 140, c.top + 19}));
+        for (const auto& text : texts)
+            EXPECT_LE(text.box.right, c.width) << text.text;
+    }
+    // In a larger font a line that would pass the map's right edge ends at it.
+    vd::RecordingDc large;
+    large.SelectObject(vd::Font(vd::LogFont{.lfHeight = 20}));
+    OnCoastPrfctr(&large, 0, kOriginX, 0, kHeight, 717, 1, 8, kLat0, kLon0, kScale, kRatio, Folder(), "5339", "",
+                  AppFolder());
+    ASSERT_EQ(large.Texts().size(), 2u);
+    EXPECT_EQ(large.Texts()[0].box.right, 717); // 17 bytes of 10 pixels
+    EXPECT_EQ(large.Texts()[0].at.x, 717 - 170);
+}
+
 TEST_F(PrefectureMap, CoastPrfctrClipsToTheMapAndSplitsAnEdgeReachingPastIt)
 {
     // 500 x 400 pixels: the mesh's east part and south part lie outside.

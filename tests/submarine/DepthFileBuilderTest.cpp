@@ -1,5 +1,6 @@
 // The depth-file builder through its export: the intermediate files it writes from small depth
-// folders, byte for byte, and the overview, status lines and list it draws meanwhile.
+// folders, byte for byte, and the overview, status lines and list it draws meanwhile; the status
+// lines stay within the window and are gone when the work ends.
 #include "SubmarineFixtures.h"
 
 #include "contracts/ombrisk.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kStatusBase = 600;
+constexpr int kWidth = 1024; // the status line's 60 bytes of 8 pixels fit from x 440
 constexpr int kOriginX = 10;
 
 // Rows 160 and 161 of the block (the top rows of mesh 5235), across the mesh's 160 columns:
@@ -76,7 +78,10 @@ protected:
         WriteBytes(map.linux / "BN_JMAPA.DAT", record(350000, 1350000) + record(360000, 1360000));
         WriteBytes(map.linux / "FEBORDER.DAT", record(400000, 1300000) + record(410000, 1310000));
     }
-    void Build(int region = 1) { OnSubmarineMeshDataFile(&dc, depth.win, map.win, region, kStatusBase, 800, kOriginX, 0); }
+    void Build(int region = 1)
+    {
+        OnSubmarineMeshDataFile(&dc, depth.win, map.win, region, kStatusBase, kWidth, kOriginX, 0);
+    }
     std::vector<std::string> SeaFloorNames() const
     {
         std::vector<std::string> names;
@@ -204,4 +209,41 @@ TEST_F(DepthFileBuilder, RegionsBuildTheirOwnBlocksOnly)
     EXPECT_FALSE(fs::exists(depth.linux / "SEAFLOOR"));
     Build(3);
     EXPECT_EQ(SeaFloorNames(), std::vector<std::string>{"Sf5235.dat"});
+}
+
+// A window too narrow for the status line at x 440: the line ends at its right edge. When the work
+// ends both status lines are gone and the window shows what lay under them; the list and the
+// frames stay.
+TEST_F(DepthFileBuilder, TheStatusLinesStayInTheWindowAndGoWhenTheWorkEnds)
+{
+    WriteBytes(depth.linux / "DP35_135.txt", CrLf(TwoRowsOfMesh5235()));
+    constexpr int kNarrow = 800, kHeight = kStatusBase;
+    vd::RecordingDc window(vd::RecordingDc::Options{kNarrow, kHeight, true});
+    window.FillSolidRect(0, 0, kNarrow, kHeight, vd::RGB(246, 246, 246));
+    window.SelectObject(vd::Pen(vd::PS_SOLID, 1, vd::RGB(1, 2, 3)));
+    window.MoveTo(0, kStatusBase - 15);
+    window.LineTo(kNarrow, kStatusBase - 15); // under the bottom line
+    OnSubmarineMeshDataFile(&window, depth.win, map.win, 1, kStatusBase, kNarrow, kOriginX, 0);
+
+    const std::vector<vd::RecordedText> texts = window.Texts();
+    const auto bottom = std::find_if(texts.begin(), texts.end(), [](const vd::RecordedText& t) {
+        return t.text.starts_with("500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中");
+    });
+    ASSERT_NE(bottom, texts.end());
+    EXPECT_EQ(bottom->box.right, kNarrow);
+    EXPECT_EQ(bottom->at, (vd::Point{kNarrow - 60 * 8, kStatusBase - 22}));
+
+    // Nothing red is left on either line's rows; the line under the bottom one shows again.
+    for (const int top : {5, kStatusBase - 22})
+        for (int y = top; y < top + 16; ++y)
+            for (int x = 0; x < kNarrow; ++x)
+                ASSERT_NE(window.GetPixel(x, y), vd::RGB(255, 0, 0)) << x << ", " << y;
+    EXPECT_EQ(window.GetPixel(700, kStatusBase - 15), vd::RGB(1, 2, 3));
+    EXPECT_EQ(window.GetPixel(700, kStatusBase - 18), vd::RGB(246, 246, 246));
+    // The list names the file written.
+    int listed = 0;
+    for (int y = 41; y < 41 + 16; ++y)
+        for (int x = 20; x < 140; ++x)
+            listed += window.GetPixel(x, y) == vd::RGB(0, 0, 0);
+    EXPECT_GT(listed, 20);
 }

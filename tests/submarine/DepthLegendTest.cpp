@@ -19,11 +19,11 @@ struct Drawn {
     std::vector<std::string> texts;
 };
 
-Drawn Legend(int kind, int relief, int baseColour = kCyan)
+Drawn Legend(int kind, int relief, int baseColour = kCyan, int bottom = 4000)
 {
     vd::RecordingDc dc;
     const vd::DcState before = dc.State();
-    OnSubmarineLegned(&dc, kind, 4000, kRight, relief, baseColour);
+    OnSubmarineLegned(&dc, kind, bottom, kRight, relief, baseColour);
     Drawn drawn;
     for (const vd::RecordedCall& call : dc.Calls()) {
         if (call.op.kind == vd::DrawOp::Rectangle) {
@@ -105,6 +105,34 @@ TEST(DepthLegend, SoundingDotsAndUnknownKinds)
 
     for (int kind : {-1, 4})
         EXPECT_TRUE(Legend(kind, 0).texts.empty()) << kind;
+}
+
+// A box that would reach the caller's bottom (a narrow window's sheet buttons) is lifted to end
+// there, its rows with it; one that stands clear stays.
+TEST(DepthLegend, ABoxReachingTheGivenBottomIsLiftedAboveIt)
+{
+    const struct {
+        int kind, relief, bottom;
+        vd::Rect box;
+    } cases[] = {
+        {0, 0, 4000, {kRight - 150, 340, kRight - 10, 660}},
+        {0, 0, 660, {kRight - 150, 340, kRight - 10, 660}},
+        {0, 0, 508, {kRight - 150, 188, kRight - 10, 508}},
+        {0, 1, 508, {kRight - 150, 408, kRight - 10, 508}},
+        {1, 0, 508, {kRight - 150, 343, kRight - 10, 508}},
+        {2, 0, 508, {kRight - 150, 433, kRight - 10, 508}},
+        // No room above: from the window's top.
+        {0, 0, 200, {kRight - 150, 0, kRight - 10, 320}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.relief) + " above " + std::to_string(c.bottom));
+        const Drawn d = Legend(c.kind, c.relief, kCyan, c.bottom);
+        EXPECT_EQ(d.boxes, std::vector<vd::Rect>{c.box});
+        ASSERT_FALSE(d.texts.empty());
+        EXPECT_EQ(d.texts.front(), vd::format("-95,%d:凡  例", c.box.top + 6));
+        if (!d.swatches.empty())
+            EXPECT_EQ(d.swatches.front().first, SwatchAt(c.box.top, 0));
+    }
 }
 
 TEST(DepthLegend, SwatchPixelsOnAPicture)

@@ -26,6 +26,7 @@
 #include "platform/text/Cp932Text.h"
 #include "view/common/RenderContext.h"
 #include "view/layers/LandLayers.h"
+#include "view/sheetmap/SheetCornerLabel.h"
 
 #include <cstdlib>
 
@@ -211,15 +212,10 @@ void SheetMapDrawing::DrawLegendFrame(int x, int y, int width)
     SetFrameBounds(position, draw, position.m_nRangeNorthSec, position.m_nRangeWestSec, position.m_nRangeSouthSec,
                    position.m_nRangeEastSec);
     const int left = clientWidth - 182;
-    if (blockRight < left) {
-        dc.SetBkMode(vd::TRANSPARENT);
-        dc.TextOut(left, 0, vd::cp932Left(position.m_strMapName, 6));
-        dc.TextOut(clientWidth - 122, 0, draw.m_strFrameNorth);
-        dc.TextOut(clientWidth - 62, 0, draw.m_strFrameEast);
-        dc.TextOut(clientWidth - 122, 20, draw.m_strFrameSouth);
-        dc.TextOut(clientWidth - 62, 20, draw.m_strFrameWest);
-        dc.SetBkMode(vd::OPAQUE);
-    }
+    if (blockRight < left)
+        DrawSheetCornerLabel(dc, left, clientWidth,
+                             {position.m_strMapName, draw.m_strFrameNorth, draw.m_strFrameEast, draw.m_strFrameSouth,
+                              draw.m_strFrameWest});
     for (int row : {y - 5, y + 20, y + 45, y + 70})
         DrawLine(x, row, x + 3 * width, row);
     for (int column : {x, x + width, x + 2 * width, x + 3 * width})

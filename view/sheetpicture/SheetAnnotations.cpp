@@ -98,7 +98,9 @@ int DrawSheetAnnotations(const RenderContext& context, const SheetAnnotationInpu
                 const std::string label = spec.m_nPointLabel == 1   ? point->name
                                           : spec.m_nPointLabel == 2 ? point->word
                                                                     : point->name + "/" + point->word;
-                dc.TextOut(x + 6, y - 7, label);
+                // Right of the symbol, or left of it where the window's edge would cut it.
+                const int extent = dc.GetTextExtent(label).cx;
+                dc.TextOut(x + 6 + extent <= context.clientWidth ? x + 6 : x - 6 - extent, y - 7, label);
             }
             if (kept < kKeptPoints) {
                 draw.m_astrHitRecord[std::size_t(kept)] = line;

@@ -1,7 +1,8 @@
 #pragma once
 // The guide map's registered points over its picture: each line of the point file placed by its
 // position 0..1000 across the picture (left to right, bottom to top), drawn as the symbol of its
-// kind with its label as the display settings ask. The points drawn and their places go into the
+// kind with its label as the display settings ask (right of the symbol, or left of it near the
+// window's right edge). The points drawn and their places go into the
 // lent frame's hit list for the mouse, with the picture's scales and the kind tallies.
 #include <string>
 

@@ -77,6 +77,32 @@ void AppendMissingPartLines(std::vector<std::string>& lines, const LibraryExport
     }
 }
 
+// The buttons of a guide-map or sheet picture: the slide buttons along the window's top (to
+// y 27), and the picture's own three at the top right of a wide window, in rows from y0 + 3 to
+// y0 + 52.
+constexpr int kSlideButtonsBottom = 27;
+constexpr int kPictureButtonsBottom = 52;
+constexpr int kButtonGap = 3;
+
+int PictureButtonsTop(int width, int height) { return width > 800 ? 0 : height - 60; }
+
+// The rows of the window the picture may take, clear of the buttons: below all of them in a wide
+// window, between the slide buttons and the picture's own in a narrow one.
+struct PictureRows {
+    int top, height;
+};
+
+PictureRows SheetPictureRows(int width, int height)
+{
+    const int y0 = PictureButtonsTop(width, height);
+    if (width > 800) {
+        const int top = y0 + kPictureButtonsBottom + kButtonGap;
+        return {top, height - top};
+    }
+    const int top = kSlideButtonsBottom + kButtonGap;
+    return {top, y0 - top};
+}
+
 // Red lines on the page from (300, 300) down.
 void WritePageLines(vd::Dc& dc, const std::vector<std::string>& lines)
 {
@@ -166,7 +192,9 @@ int LoadSheetPicture(ViewFrame& view, vd::Dc& dc)
     const vd::ui::Rect client = view.Window().GetClientRect();
     dc.FillRect(vd::Rect{0, 0, client.right, client.bottom}, vd::Brush(vd::RGB(160, 160, 160)));
 
-    const PictureFit fit = FitPicture(view.State().m_nSavedWidth, view.State().m_nSavedHeight, w, h);
+    const PictureRows rows = SheetPictureRows(view.State().m_nSavedWidth, view.State().m_nSavedHeight);
+    PictureFit fit = FitPicture(view.State().m_nSavedWidth, rows.height, w, h);
+    fit.top += rows.top;
     nav.m_nPictureWidth = fit.width;
     nav.m_nPictureHeight = fit.height;
     nav.m_nPictureLeft = fit.left;
@@ -212,7 +240,7 @@ void DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
                              {buttons.m_nPictureWidth, buttons.m_nPictureHeight, doc.menus.m_astrGuideMapCurrent[2]});
     }
     const int x0 = w - 90;
-    const int y0 = w > 800 ? 0 : h - 60;
+    const int y0 = PictureButtonsTop(w, h);
     buttons.SetViewButton(26, std::string("仕様"), x0 - 68, y0 + 3, x0 - 23, y0 + 26);
     buttons.SetViewButton(12, std::string("他地域"), x0, y0 + 3, 65, 1);
     buttons.SetViewButton(27, std::string("1/20万"), x0, y0 + 29, x0 + 79, y0 + 52);

@@ -2,7 +2,7 @@
 // in the submarine settings, the intermediate files of central and western Japan built from the
 // menu, their distribution map framing each of them in blue, and the start sheet's block drawn
 // in each of the sea-floor modes with its legend.
-#include "MainWindowFixture.h"
+#include "SeaFloorSteps.h"
 
 #include "platform/ui/DialogDriver.h"
 
@@ -11,28 +11,9 @@
 #include <algorithm>
 #include <filesystem>
 
+using namespace seafloor;
+
 namespace {
-
-constexpr int kSubmarineSettings = 32813;
-constexpr int kDepthFileStatus = 32814;
-constexpr int kBuildCentralJapan = 32816;
-
-// 海底地形: "登録" picks a depth file of the bundled folder; then the intermediate files of the
-// meshes around the start sheet are built from the menu.
-bool ChooseAndBuildBundledDepths(MainWindow& w)
-{
-    const std::string folder = vd::applicationFolder() + "DEPTH\\";
-    w.run.script->answerFileDialog(folder + "DP34_135.txt");
-    w.run.script->answerDialog("Ombrisk", 129, [](vd::DialogDriver& d) {
-        d.click(1009);
-        d.click(vd::IDOK);
-    });
-    if (!ChooseFromMenus(w.bar(), kSubmarineSettings) ||
-        !waitFor([&] { return w.doc().folders.m_strSubmarineDir == folder; }))
-        return false;
-    return ChooseFromMenus(w.bar(), kBuildCentralJapan) &&
-           waitFor([&] { return w.doc().depth.m_nSubmarineView == -999 && !w.repaintPending(); }, 30000);
-}
 
 std::vector<std::string> FilesIn(const std::filesystem::path& folder)
 {
@@ -121,33 +102,6 @@ TEST(DepthFilesCommand, BuildingWithoutDepthDataSaysWhyNothingWasMade)
 }
 
 namespace {
-
-// The sea-floor settings chosen in the dialog: shown, a drawing method (0 tint, 1 contours,
-// 2 both kinds of soundings), relief; then the sheet map drawn again. Each call changes the
-// layer, the method or relief, so the wait sees the new settings.
-bool ShowSeaFloor(MainWindow& w, int method, bool relief)
-{
-    w.run.script->answerDialog("Ombrisk", 129, [method, relief](vd::DialogDriver& d) {
-        d.check(1003, true);
-        d.click(1004 + method);
-        d.check(1010, relief);
-        d.check(1011, false);
-        d.click(vd::IDOK);
-    });
-    if (!ChooseFromMenus(w.bar(), kSubmarineSettings))
-        return false;
-    const auto drawn = [&] {
-        const CVeldoranDoc& doc = w.doc();
-        return doc.depth.m_nSubmarineLayer == 1 && doc.depth.m_anSubmarineSetting[0] == method &&
-               doc.depth.m_anSubmarineSetting[1] == (relief ? 1 : 0) && doc.repaint.m_nMapDisplayMode == 10 &&
-               !w.repaintPending();
-    };
-    // The dialog's closing activates the main window again, which may erase and draw once more.
-    if (!waitFor(drawn, 20000))
-        return false;
-    QTest::qWait(500);
-    return waitFor(drawn, 20000);
-}
 
 // Where a place (degrees) lies on the start sheet's 3 x 3 block: the sheet map's scales and its
 // origin (10, 30), from the block's south-west mesh.

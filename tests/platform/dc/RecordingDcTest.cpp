@@ -107,5 +107,36 @@ TEST(RecordingDc, DrawsIntoItsPictureSoPixelsAndCopiesWork)
     EXPECT_EQ(dc.Calls().back().op.sourceDc, nullptr);
 }
 
+// Each call keeps the rectangle it covers on the device: a text's cell placed by its alignment
+// (fixed metrics: a 16-pixel cell, 8 pixels a byte, ascent 14), a shape's rectangle through the
+// mapping.
+TEST(RecordingDc, KeepsTheDeviceRectangleOfEachCall)
+{
+    RecordingDc dc;
+    Font font;
+    font.CreateFont(16, 0, 0, 0, FW_NORMAL, false, false, false, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+    dc.SelectObject(font);
+    const struct {
+        unsigned align;
+        Rect cell;
+    } cases[] = {
+        {TA_TOP | TA_LEFT, {100, 50, 148, 66}},
+        {TA_TOP | TA_RIGHT, {52, 50, 100, 66}},
+        {TA_BOTTOM | TA_CENTER, {76, 34, 124, 50}},
+        {TA_BASELINE | TA_LEFT, {100, 36, 148, 52}},
+    };
+    for (const auto& c : cases) {
+        dc.SetTextAlign(c.align);
+        dc.TextOut(100, 50, "京都及"); // 6 CP932 bytes
+        EXPECT_EQ(dc.Calls().back().deviceRect, c.cell) << c.align;
+        EXPECT_EQ(dc.Texts().back().box, c.cell) << c.align;
+    }
+    dc.SetViewportOrg(5, 7);
+    dc.FillSolidRect(Rect{1, 2, 11, 12}, RGB(1, 2, 3));
+    EXPECT_EQ(dc.Calls().back().deviceRect, (Rect{6, 9, 16, 19}));
+    dc.LineTo(40, 40);
+    EXPECT_EQ(dc.Calls().back().deviceRect, Rect{});
+}
+
 } // namespace
 } // namespace vd

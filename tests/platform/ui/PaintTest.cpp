@@ -10,6 +10,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/MenuTemplate.h"
+#include "platform/ui/QtBridge.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/UiScript.h"
 #include "platform/ui/View.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QTimer>
 
 using namespace vd;
@@ -302,17 +304,23 @@ public:
     int memo = 0;
 };
 
+// A program whose view takes the buttons and scroll bars: its view, once started.
+ButtonView* StartButtonProgram(Application& app)
+{
+    ui::Script::install();
+    ui::registerString(ui::kProgramModule, 301, "Veldoran");
+    app.AddDocTemplate({301, [] { return std::make_unique<ButtonDocument>(); }, [] { return std::make_unique<FrameWindow>(); },
+                        [] { return std::make_unique<ButtonView>(); }});
+    return app.OnFileNew() ? static_cast<ButtonView*>(app.m_pMainWnd->GetActiveView()) : nullptr;
+}
+
 } // namespace
 
 TEST(UiPaint, ButtonsAndScrollBarsCreatedOnTheViewReportToIt)
 {
-    ui::Script::install();
-    ui::registerString(ui::kProgramModule, 301, "Veldoran");
     Application app;
-    app.AddDocTemplate({301, [] { return std::make_unique<ButtonDocument>(); }, [] { return std::make_unique<FrameWindow>(); },
-                        [] { return std::make_unique<ButtonView>(); }});
-    ASSERT_TRUE(app.OnFileNew());
-    auto* view = static_cast<ButtonView*>(app.m_pMainWnd->GetActiveView());
+    ButtonView* view = StartButtonProgram(app);
+    ASSERT_NE(view, nullptr);
     auto slide = std::make_unique<Button>();
     ASSERT_TRUE(slide->Create("ｽﾗｲﾄﾞ", WS_CHILD | WS_VISIBLE, Rect{10, 3, 70, 27}, view, 329));
     Button memo;
@@ -336,4 +344,27 @@ TEST(UiPaint, ButtonsAndScrollBarsCreatedOnTheViewReportToIt)
     EXPECT_FALSE(memo.IsWindow());
     slide.reset();  // deleting the object removes its window
     ui::processPendingEvents();
+}
+
+// The view's buttons have fixed places and some captions chosen while the program runs (a sheet
+// name): one its button cannot hold is shown whole in a smaller font; one that fits keeps the
+// font.
+TEST(UiPaint, AButtonCreatedOnTheViewShowsItsWholeCaption)
+{
+    Application app;
+    View* view = StartButtonProgram(app);
+    ASSERT_NE(view, nullptr);
+    const QFont font = widgetOf(view)->font();
+    for (const char* caption : {"京都及大阪", "和歌山", "岡山及丸亀"}) {
+        Button sheet;
+        ASSERT_TRUE(sheet.Create(caption, WS_CHILD | WS_VISIBLE, Rect{10, 40, 63, 62}, view, 315));
+        const QWidget* button = widgetOf(&sheet);
+        ASSERT_NE(button, nullptr);
+        const QString text = QString::fromUtf8(caption);
+        EXPECT_LE(ui::pushButtonCaptionWidth(text, button->font()), 53) << caption;
+        if (ui::pushButtonCaptionWidth(text, font) <= 53)
+            EXPECT_EQ(button->font(), font) << caption;
+        else
+            EXPECT_LT(QFontInfo(button->font()).pixelSize(), QFontInfo(font).pixelSize()) << caption;
+    }
 }

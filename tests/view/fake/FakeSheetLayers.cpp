@@ -128,9 +128,9 @@ extern "C" VD_EXPORT void OnSubmarineData(vd::Dc*, std::string folder, std::stri
              Floats({offsetX, offsetY, scaleX, scaleY}) + Ints({east, north, west, south, extent}) + ");";
 }
 
-extern "C" VD_EXPORT void OnSubmarineLegned(vd::Dc*, int kind, int reserved, int right, int relief, int baseColour)
+extern "C" VD_EXPORT void OnSubmarineLegned(vd::Dc*, int kind, int bottom, int right, int relief, int baseColour)
 {
-    Log() += "OnSubmarineLegned(" + Ints({kind, reserved, right, relief, baseColour}) + ");";
+    Log() += "OnSubmarineLegned(" + Ints({kind, bottom, right, relief, baseColour}) + ");";
 }
 
 extern "C" VD_EXPORT std::string* FakeSheetLayersLog()

@@ -1,5 +1,6 @@
 // Map modes 22-24 through the view: the submarine maps through a logging Ombrisk, and the
-// guide-map picture fitted to the window with its frame, shadow, buttons and registered points.
+// guide-map picture fitted to the window's rows its buttons leave free, with its frame, shadow,
+// buttons and registered points.
 #include "MapViewFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -89,13 +90,15 @@ protected:
     }
 };
 
+// The window is 900 x 700: wide, so the picture's buttons stand at its top, and the picture takes
+// the rows below them, from y 55.
 TEST_F(SheetPicture, AFittingPictureIsCentredFramedAndShadowed)
 {
     WriteHomeFile("GUIDE/PICT.BMP", Bitmap(200, 100));
     WritePoints({});
     doc->repaint.m_nMapDisplayMode = 24;
     Repaint();
-    const int left = 350, top = 300;
+    const int left = 350, top = 55 + (645 - 100) / 2;
     EXPECT_EQ(picture->GetPixel(5, 5), vd::RGB(160, 160, 160));
     EXPECT_EQ(picture->GetPixel(left, top), vd::RGB(255, 0, 0));
     EXPECT_EQ(picture->GetPixel(left + 199, top + 99), vd::RGB(0, 0, 255));
@@ -123,7 +126,7 @@ TEST_F(SheetPicture, AWidePictureIsStretchedIntoTheWindow)
         if (call.op.kind == vd::DrawOp::StretchBlt)
             stretched.push_back(call.op.rect);
     }
-    EXPECT_EQ(stretched, (std::vector<vd::Rect>{{10, 301, 890, 301 + 97}}));
+    EXPECT_EQ(stretched, (std::vector<vd::Rect>{{10, 55 + 274, 890, 55 + 274 + 97}}));
     EXPECT_EQ(view->Navigation().m_nPictureWidth, 880);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 10);
 }
@@ -140,7 +143,7 @@ TEST_F(SheetPicture, AJpegPictureIsShownToo)
     const vd::COLORREF centre = picture->GetPixel(450, 350);
     EXPECT_LT(vd::GetRValue(centre), 10);
     EXPECT_GT(vd::GetGValue(centre), 190);
-    EXPECT_EQ(picture->GetPixel(389, 309), vd::RGB(0, 0, 0)) << "frame at (450 - 61, 350 - 41)";
+    EXPECT_EQ(picture->GetPixel(389, 336), vd::RGB(0, 0, 0)) << "frame at (450 - 61, 55 + 282 - 1)";
     EXPECT_EQ(doc->entry.m_nFileKind, 1);
     EXPECT_EQ(view->Navigation().m_nPictureHeight, 80);
 }
@@ -198,30 +201,30 @@ TEST_F(SheetPicture, PointsArePlacedOnThePictureAndKeptForTheMouse)
         if (call.op.kind == vd::DrawOp::Rectangle)
             rectangles.push_back(call.op.rect);
     }
-    // Half-size 3; the picture's top-left is (350, 300), 200 x 100.
-    EXPECT_EQ(ellipses, (std::vector<vd::Rect>{{347, 297, 353, 303}, {547, 397, 553, 403}}));
+    // Half-size 3; the picture's top-left is (350, 327), 200 x 100.
+    EXPECT_EQ(ellipses, (std::vector<vd::Rect>{{347, 324, 353, 330}, {547, 424, 553, 430}}));
     ASSERT_EQ(rectangles.size(), 2u) << "the frame and the web page";
-    EXPECT_EQ(rectangles[1], (vd::Rect{447, 347, 453, 353}));
+    EXPECT_EQ(rectangles[1], (vd::Rect{447, 374, 453, 380}));
     std::vector<std::pair<vd::Point, std::string>> labels;
     for (const auto& t : dc.Texts())
         labels.push_back({t.at, t.text});
-    EXPECT_EQ(labels, (std::vector<std::pair<vd::Point, std::string>>{{{356, 293}, "寺/a.jpg"},
-                                                                       {{456, 343}, "駅/http://x.htm"},
-                                                                       {{556, 393}, "本/book.txt"}}));
+    EXPECT_EQ(labels, (std::vector<std::pair<vd::Point, std::string>>{
+                          {{356, 320}, "寺/a.jpg"}, {{456, 370}, "駅/http://x.htm"}, {{556, 420}, "本/book.txt"}}));
     EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "寺 1000 0 a.jpg");
     EXPECT_EQ(view->DrawFrame().m_anHitX[2], 550);
-    EXPECT_EQ(view->DrawFrame().m_anHitY[2], 400);
+    EXPECT_EQ(view->DrawFrame().m_anHitY[2], 427);
     EXPECT_EQ(view->DrawFrame().m_astrHitRecord[3], "999");
     EXPECT_EQ(view->DrawFrame().m_anKindTally, (std::array<int, 4>{1, 1, 0, 1}));
 }
 
 // Positions run 0..1000 across the picture, not in pixels: in a monitor-size window a picture
-// 1200 pixels wide shows its points past x 1000 and keeps them there for the mouse.
+// 1200 pixels wide shows its points past x 1000 and keeps them there for the mouse. Their names
+// would run past the window's right edge: they stand left of their symbols.
 TEST_F(SheetPicture, AWideWindowsPictureShowsItsPointsPastX1000)
 {
-    view->MoveWindow(0, 0, 1280, 955, false);
+    view->MoveWindow(0, 0, 1280, 977, false);
     view->State().m_nSavedWidth = 1280;
-    view->State().m_nSavedHeight = 955;
+    view->State().m_nSavedHeight = 977;
     WriteHomeFile("GUIDE/PICT.BMP", Bitmap(1200, 900));
     WritePoints({"東 500 990 a.jpg", "北東 1000 1000 b.jpg"});
     vd::RecordingDc dc;
@@ -230,11 +233,46 @@ TEST_F(SheetPicture, AWideWindowsPictureShowsItsPointsPastX1000)
     for (const auto& call : dc.Calls())
         if (call.op.kind == vd::DrawOp::Ellipse)
             ellipses.push_back(call.op.rect);
-    // The picture's top-left is (40, 27); half-size 3; 500 x 0.9 in single precision truncates to 449.
-    EXPECT_EQ(ellipses, (std::vector<vd::Rect>{{40 + 1188 - 3, 27 + 449 - 3, 40 + 1188 + 3, 27 + 449 + 3},
-                                               {40 + 1200 - 3, 27 - 3, 40 + 1200 + 3, 27 + 3}}));
+    // The picture's top-left is (40, 55 + 11); half-size 3; 500 x 0.9 in single precision
+    // truncates to 449.
+    EXPECT_EQ(ellipses, (std::vector<vd::Rect>{{40 + 1188 - 3, 66 + 449 - 3, 40 + 1188 + 3, 66 + 449 + 3},
+                                               {40 + 1200 - 3, 66 - 3, 40 + 1200 + 3, 66 + 3}}));
     EXPECT_EQ(view->DrawFrame().m_anHitX[0], 40 + 1188);
     EXPECT_EQ(view->DrawFrame().m_anHitX[1], 40 + 1200);
+    // 8 and 10 bytes of 7 pixels (the 14-pixel font), 6 pixels from the symbol.
+    std::vector<std::pair<vd::Point, std::string>> labels;
+    for (const auto& t : dc.Texts())
+        labels.push_back({t.at, t.text});
+    EXPECT_EQ(labels, (std::vector<std::pair<vd::Point, std::string>>{{{40 + 1188 - 6 - 56, 66 + 449 - 7}, "東/a.jpg"},
+                                                                      {{40 + 1200 - 6 - 70, 66 - 7}, "北東/b.jpg"}}));
+}
+
+// A picture larger than the window is shrunk into the rows its buttons leave free: below them in
+// a wide window, between the slide buttons at the top and its own at the bottom in a narrow one.
+TEST_F(SheetPicture, ALargePictureStandsClearOfItsButtons)
+{
+    WriteHomeFile("GUIDE/PICT.BMP", Bitmap(1000, 1000));
+    WritePoints({});
+    for (const int width : {800, 801}) {
+        view->State().m_nSavedWidth = width;
+        vd::RecordingDc dc;
+        DrawSheetPicture(*view, dc);
+        const ViewNavigation& nav = view->Navigation();
+        const vd::ui::Rect shown{nav.m_nPictureLeft - 1, nav.m_nPictureTop - 1,
+                                 nav.m_nPictureLeft + nav.m_nPictureWidth + 2,
+                                 nav.m_nPictureTop + nav.m_nPictureHeight + 2};
+        EXPECT_EQ(nav.m_nPictureTop, width > 800 ? 55 + 10 : 30 + 10) << width;
+        EXPECT_EQ(nav.m_nPictureHeight, width > 800 ? 700 - 55 - 20 : 700 - 90 - 20) << width;
+        for (int kind : {12, 26, 27, 28, 29}) {
+            const vd::Button* button = nav.ViewButton(kind);
+            ASSERT_TRUE(button && button->IsWindow()) << kind;
+            const vd::ui::Rect r = button->GetWindowRect();
+            const vd::ui::Point at = view->ScreenToClient({r.left, r.top});
+            const bool apart = at.y + r.Height() <= shown.top || at.y >= shown.bottom ||
+                               at.x + r.Width() <= shown.left || at.x >= shown.right;
+            EXPECT_TRUE(apart) << width << ": " << ButtonPlace(kind);
+        }
+    }
 }
 
 TEST_F(SheetPicture, AtMost4999PointsAreKept)

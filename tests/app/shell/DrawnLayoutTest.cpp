@@ -1,0 +1,231 @@
+// What the map view draws, on the screens a user meets, holds its texts as the dialogs do theirs:
+// no text past the window's edge, under one of the view's buttons or out of its box, and every
+// button holding its caption (tests/support/DrawnLayoutCheck.h). Each screen is reached in the
+// real program as a user reaches it, in the normal window and in the monitor-size one
+// (環境設定 > モニターサイズ版, which the profile keeps for the next start), on a 1280 x 1024 screen
+// and on the smallest the program is made for, 1024 x 768.
+#include "SeaFloorSteps.h"
+
+#include "app/settings/MapDisplaySpecDialog.h"
+#include "app/settings/SpecPointPage.h"
+#include "layers/settings/prefecture/AreaSelectDialog.h"
+#include "platform/dc/Dib.h"
+#include "platform/sys/ProfileStore.h"
+#include "platform/text/Cp932.h"
+#include "platform/ui/DialogDriver.h"
+#include "tests/support/DrawnLayoutCheck.h"
+#include "view/menubars/MenuBars.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace {
+
+constexpr int kMapDisplaySpec = 32888;
+constexpr int kNara = 29;
+
+struct Window {
+    const char* name;
+    vd::ui::Size screen; // the full-screen client area
+    bool wide;
+};
+
+void PrintTo(const Window& window, std::ostream* out) { *out << window.name; }
+
+const Window kWindows[] = {
+    {"Normal1280x1024", {1280, 1000}, false},
+    {"Wide1280x1024", {1280, 1000}, true},
+    {"Normal1024x768", {1024, 740}, false},
+    {"Wide1024x768", {1024, 740}, true},
+};
+
+// The faults one a line: empty when all is readable.
+std::string Listed(const std::vector<std::string>& faults)
+{
+    std::string text;
+    for (const std::string& fault : faults)
+        text += "\n  " + fault;
+    return text;
+}
+
+// The program started in the window, every drawing of its view recorded.
+class DrawnLayout : public ::testing::TestWithParam<Window> {
+protected:
+    void SetUp() override
+    {
+        vd::ProfileStore().writeString("System", "Screen", GetParam().wide ? "1" : "0");
+        program.run.script->setFullScreenSize(GetParam().screen);
+    }
+    bool start()
+    {
+        if (!program.start())
+            return false;
+        program.main->activateWindow();
+        QApplication::setActiveWindow(program.main);
+        return true;
+    }
+    // Waits until the drawings asked for have run.
+    bool drawn()
+    {
+        return waitFor([this] { return !program.repaintPending(); }, 30000);
+    }
+    // What a user cannot read whole in the drawings since the last call.
+    std::vector<std::string> faults()
+    {
+        drawings = recording.takeDrawings();
+        return drawncheck::drawnLayoutFaults(drawings, *program.viewWidget());
+    }
+    // Every text of the drawings since the last call readable whole, every button's caption too.
+    void expectReadable()
+    {
+        const std::vector<std::string> found = faults();
+        EXPECT_TRUE(found.empty()) << Listed(found);
+    }
+    // The texts of those drawings, with their cells.
+    std::vector<std::pair<std::string, vd::Rect>> textsDrawn() const
+    {
+        std::vector<std::pair<std::string, vd::Rect>> texts;
+        for (const drawncheck::Drawing& drawing : drawings)
+            for (const vd::RecordedCall& call : drawing)
+                if (call.op.kind == vd::DrawOp::TextOut)
+                    texts.emplace_back(call.op.text, call.deviceRect);
+        return texts;
+    }
+    int timesDrawn(const std::string& text) const
+    {
+        return int(std::ranges::count_if(textsDrawn(), [&](const auto& drawn) { return drawn.first == text; }));
+    }
+    bool showsButton(const QString& caption) const
+    {
+        for (const QAbstractButton* b : program.viewWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == caption)
+                return true;
+        return false;
+    }
+
+    drawncheck::ViewDrawRecording recording;
+    MainWindow program;
+    std::vector<drawncheck::Drawing> drawings;
+};
+
+// The start sheet 京都及大阪 and its neighbours: the sheet buttons show the whole names; the
+// monitor-size window's corner label names the sheet whole beside its frame's corners, and on a
+// 1280 x 1024 screen the place names near the block's east edge, past x 1000, are drawn.
+TEST_P(DrawnLayout, TheStartSheet)
+{
+    ASSERT_TRUE(start());
+    expectReadable();
+    EXPECT_TRUE(showsButton("京都及大阪"));
+    if (!GetParam().wide)
+        return;
+    EXPECT_EQ(timesDrawn("京都及大阪"), 1);
+    if (GetParam().screen.cx < 1280)
+        return;
+    const auto texts = textsDrawn();
+    for (const char* place : {"郡上", "大府市"})
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& t) { return t.first == place && t.second.left > 1000; }))
+            << place;
+}
+
+// Ctrl+G, 奈良: the prefecture map with its corners' coordinates at the top right.
+TEST_P(DrawnLayout, ThePrefectureMapOfNara)
+{
+    ASSERT_TRUE(start());
+    faults();
+    program.run.script->answerDialog("Pelmora", CDlgAreaSelect::IDD, [](vd::DialogDriver& d) {
+        d.click(areaselectids::IDC_WHOLE_COUNTRY + kNara);
+        d.click(vd::IDOK);
+    });
+    QTest::keyClick(program.main, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return program.doc().position.m_nMapType == 2; }));
+    ASSERT_TRUE(drawn());
+    expectReadable();
+    const std::regex corner(R"(\d\d\.\d{4}  \d{3}\.\d{4})");
+    EXPECT_GE(std::ranges::count_if(textsDrawn(), [&](const auto& t) { return std::regex_match(t.first, corner); }), 2)
+        << "the north-east and the south-west corner (once for each sheet of the prefecture)";
+}
+
+// Pixels of a colour in the rows top to bottom of a picture.
+int PixelsInRows(const QImage& image, int top, int bottom, QRgb colour)
+{
+    int found = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            found += image.pixel(x, y) == colour;
+    return found;
+}
+
+// 作成: the lines that report the files read and written stay within the window and are gone
+// once the page says the files were made.
+TEST_P(DrawnLayout, TheDepthFilesBuild)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(seafloor::ChooseAndBuildBundledDepths(program));
+    expectReadable();
+    const auto texts = textsDrawn();
+    EXPECT_GT(
+        std::ranges::count_if(texts, [](const auto& t) { return t.first.starts_with("500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中"); }), 0);
+    EXPECT_EQ(texts.back().first, "500mメッシュ水深データの中間ファイルを作成しました！");
+    const QImage shown = program.shown();
+    const QRgb red = qRgb(255, 0, 0);
+    EXPECT_EQ(PixelsInRows(shown, 0, 40, red), 0) << "the line of the file read";
+    EXPECT_EQ(PixelsInRows(shown, shown.height() - 30, shown.height(), red), 0) << "the line of the file to come";
+    EXPECT_GT(PixelsInRows(shown, 300, 320, red), 0) << "the files were made";
+}
+
+// After the build, 海底地形... 表示する 段彩図: the depth tint and its legend beside the sheet
+// buttons.
+TEST_P(DrawnLayout, TheDepthTintWithItsLegend)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(seafloor::ChooseAndBuildBundledDepths(program));
+    faults();
+    ASSERT_TRUE(seafloor::ShowSeaFloor(program, 0, false));
+    expectReadable();
+    EXPECT_EQ(timesDrawn("＜-5500m"), 1) << "the legend's last row";
+}
+
+// A guide map of the user's, a picture larger than the window with points at its edges and
+// corners, chosen from 絵地図 with the points' names shown (表示 > 地図の表示仕様, 登録地点,
+// ポップアップ off).
+TEST_P(DrawnLayout, AGuideMapWithItsPointsNamed)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = vd::applicationFolderPath() / "GUIDEMAP";
+    fs::create_directories(folder);
+    vd::Dib picture = vd::Dib::Create(1400, 1000, 24);
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1400; ++x)
+            picture.SetPixel(x, y, vd::RGB(200, 230, 200));
+    const std::vector<std::uint8_t> bytes = picture.FileBytes();
+    std::ofstream(folder / "KYOTO.BMP", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(folder / "GUIDEMAP.DAT", std::ios::binary)
+        << vd::utf8ToCp932("京都案内 " + vd::applicationFolder() + "GUIDEMAP\\KYOTO.BMP\r\n");
+    std::ofstream(folder / "KYOTO.dat", std::ios::binary)
+        << vd::utf8ToCp932("北東の寺 1000 1000 tera.txt\r\n東の駅 500 1000 eki.txt\r\n南東の港 0 1000 minato.txt\r\n"
+                           "北の山 1000 500 yama.txt\r\n南の橋 0 500 hashi.txt\r\n西の村 500 0 mura.txt\r\n");
+
+    ASSERT_TRUE(start());
+    program.run.script->answerDialog(CDlgMapDisplaySpec::IDD, [](vd::DialogDriver& d) {
+        d.selectTab(mapspecids::IDC_TAB, 1);
+        vd::DialogDriver(dynamic_cast<CDlgMapDisplaySpec&>(d.dialog()).m_pagePoint).click(specpointids::IDC_POPUP);
+        d.click(vd::IDOK);
+    });
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), kMapDisplaySpec));
+    ASSERT_TRUE(waitFor([&] { return program.doc().spec.m_nPointPopup == 0; }) && drawn());
+    faults();
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), ID_GUIDE_MAP_MENU_FIRST));
+    ASSERT_TRUE(waitFor([&] { return program.doc().menus.m_nGuideMapIndex == 0; }) && drawn());
+    expectReadable();
+    EXPECT_EQ(timesDrawn("北東の寺/tera.txt"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DrawnLayout, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,70 @@
+// The layout check of what a view draws names each text a user cannot read whole (past the
+// window's edge, under a button, out of the box it was written into) and each button too small
+// for its caption, and leaves alone the texts that fit and those the drawing covered again.
+#include "tests/support/DrawnLayoutCheck.h"
+
+#include "platform/dc/Bitmap.h"
+#include "platform/dc/RecordingDc.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Named(const std::vector<std::string>& faults, const std::string& what)
+{
+    for (const std::string& fault : faults)
+        if (fault.find(what) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(DrawnLayoutCheck, NamesWhatAUserCannotReadWholeAndOnlyThat)
+{
+    QWidget view;
+    view.resize(400, 300);
+    auto* settings = new QPushButton(QString::fromUtf8("設定"), &view);
+    settings->setGeometry(300, 10, 60, 24);
+    auto* sheet = new QPushButton(QString::fromUtf8("京都及大阪"), &view);
+    sheet->setGeometry(300, 60, 30, 24);
+    QWidget hidden(&view);
+    hidden.setGeometry(0, 0, 400, 300);
+    hidden.hide();
+
+    vd::Bitmap buffer;
+    ASSERT_TRUE(buffer.CreateBitmap(400, 300, vd::RGB(255, 255, 255)));
+    vd::RecordingDc dc(buffer);
+    dc.TextOut(10, 10, "表示");
+    dc.TextOut(330, 100, "右端を越えて続く説明文");
+    dc.TextOut(290, 12, "設定の下");
+    dc.SelectObject(vd::Pen(vd::PS_SOLID, 1, vd::RGB(0, 0, 0)));
+    dc.Rectangle(20, 150, 100, 200);
+    dc.TextOut(25, 155, "箱からはみ出す凡例の見出し");
+    dc.TextOut(25, 175, "凡例");
+    dc.TextOut(10, 250, "消える進行状況");
+    dc.FillRect(vd::Rect{0, 245, 400, 280}, vd::Brush(vd::RGB(255, 255, 255)));
+
+    const std::vector<std::string> faults = drawncheck::drawnLayoutFaults({dc.Calls()}, view);
+    const struct {
+        const char* what;
+        bool named;
+    } cases[] = {
+        {"\"表示\"", false},
+        {"\"右端を越えて続く説明文\" at (330, 100) - (", true},
+        {"\"設定の下\"", true},
+        {"lies under the button \"設定\"", true},
+        {"\"箱からはみ出す凡例の見出し\"", true},
+        {"runs out of the box (20, 150) - (100, 200)", true},
+        {"\"凡例\"", false},
+        {"\"消える進行状況\"", false},
+        {"the button \"京都及大阪\" at (300, 60) - (330, 84) needs", true},
+        {"the button \"設定\" at (300, 10) - (360, 34) needs", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Named(faults, c.what), c.named) << c.what;
+    EXPECT_EQ(faults.size(), 4u);
+}
+
+} // namespace

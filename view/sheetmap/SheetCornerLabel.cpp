@@ -1,0 +1,58 @@
+#include "view/sheetmap/SheetCornerLabel.h"
+
+#include "platform/dc/Dc.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kColumnGap = 6;
+constexpr int kRightMargin = 2;
+constexpr int kSecondLine = 20; // the south and west line, below the first
+constexpr int kSmallestCell = 8;
+
+struct ColumnWidths {
+    int name = 0, latitudes = 0, longitudes = 0;
+    int Total() const { return name + latitudes + longitudes + 2 * kColumnGap; }
+};
+
+ColumnWidths Measure(const vd::Dc& dc, const SheetCornerTexts& texts)
+{
+    const auto width = [&dc](const std::string& text) { return dc.GetTextExtent(text).cx; };
+    return {width(texts.name), std::max(width(texts.north), width(texts.south)),
+            std::max(width(texts.east), width(texts.west))};
+}
+
+} // namespace
+
+void DrawSheetCornerLabel(vd::Dc& dc, int left, int clientWidth, const SheetCornerTexts& texts)
+{
+    const int room = clientWidth - kRightMargin - left;
+    const vd::Font previous = dc.GetCurrentFont();
+    ColumnWidths widths = Measure(dc, texts);
+    vd::TextMetric metric;
+    dc.GetTextMetrics(metric);
+    // Smaller cells of the same font, one pixel at a time, until the label fits its room (and its
+    // two lines stay apart).
+    vd::LogFont smaller = previous.GetLogFont();
+    vd::Font fitted;
+    for (int cell = metric.tmHeight - 1; cell >= kSmallestCell && (widths.Total() > room || cell + 1 > kSecondLine);
+         --cell) {
+        smaller.lfHeight = cell;
+        smaller.lfWidth = 0;
+        fitted = vd::Font(smaller);
+        dc.SelectObject(fitted);
+        widths = Measure(dc, texts);
+    }
+    const int longitudes = clientWidth - kRightMargin - widths.longitudes;
+    const int latitudes = longitudes - kColumnGap - widths.latitudes;
+    const int name = latitudes - kColumnGap - widths.name;
+    dc.SetBkMode(vd::TRANSPARENT);
+    dc.TextOut(name, 0, texts.name);
+    dc.TextOut(latitudes, 0, texts.north);
+    dc.TextOut(longitudes, 0, texts.east);
+    dc.TextOut(latitudes, kSecondLine, texts.south);
+    dc.TextOut(longitudes, kSecondLine, texts.west);
+    dc.SetBkMode(vd::OPAQUE);
+    dc.SelectObject(previous);
+}
