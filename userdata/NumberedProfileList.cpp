@@ -17,6 +17,7 @@ std::string NumberedProfileList::value(int number) const
 std::vector<std::string> NumberedProfileList::values() const
 {
     const vd::ProfileStore profile;
+    profile.refresh();
     std::vector<std::string> list;
     for (int number = 1; number <= kNumberedListSize; ++number) {
         std::string entry = profile.getString(m_section, key(number));
@@ -30,6 +31,7 @@ std::vector<std::string> NumberedProfileList::values() const
 bool NumberedProfileList::add(const std::string& path)
 {
     vd::ProfileStore profile;
+    profile.refresh();
     int number = 1;
     for (; number <= kNumberedListSize; ++number) {
         const std::string entry = profile.getString(m_section, key(number));

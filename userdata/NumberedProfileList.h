@@ -1,6 +1,8 @@
 #pragma once
 // A numbered list of texts in the profile: keys prefix + 1 .. 100 of one section, without gaps;
 // the first empty value ends it. The information file lists and the registered track files.
+// Another window may change the list: the values and an addition start from what the file holds
+// now (a write reads the file again first anyway).
 #include <string>
 #include <vector>
 

@@ -1,11 +1,11 @@
 #pragma once
-// Where the document writes its settings back: the registry profile in the program, a recorder
-// in the tests that check what is written and in which order.
-#include "platform/sys/ProfileStore.h"
-
+// Where the document writes its settings back: the registry profile in the program
+// (ProfileStoreWriter.h), a recorder in the tests that check what is written and in which order,
+// and the record of what the run started with, which tells the write-back the values it changed.
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 class ProfileWriter {
 public:
@@ -14,32 +14,25 @@ public:
     virtual void writeString(std::string_view section, std::string_view key, std::string_view value) = 0;
 };
 
-// Gathers the values and writes them to the profile in one save by commit() (or when it ends):
-// a save per value would wait for the disk some forty times at every exit.
-class ProfileStoreWriter : public ProfileWriter {
+// The values a write-back would write, kept by section and key: taken once the run has read the
+// profile, they are what the run started with.
+class RecordedProfileValues : public ProfileWriter {
 public:
-    ProfileStoreWriter() = default;
-    ProfileStoreWriter(const ProfileStoreWriter&) = delete;
-    ProfileStoreWriter& operator=(const ProfileStoreWriter&) = delete;
-    ~ProfileStoreWriter() override { commit(); }
-
     void writeInt(std::string_view section, std::string_view key, int value) override
     {
         writeString(section, key, std::to_string(value));
     }
     void writeString(std::string_view section, std::string_view key, std::string_view value) override
     {
-        entries_.push_back({std::string(section), std::string(key), std::string(value)});
+        values_[{std::string(section), std::string(key)}] = std::string(value);
     }
-    // Writes what was gathered since the last commit; false when the profile was not written.
-    bool commit()
+    // True when `value` is the one recorded for the entry.
+    bool holds(std::string_view section, std::string_view key, std::string_view value) const
     {
-        const bool written = entries_.empty() || store_.writeAll(entries_);
-        entries_.clear();
-        return written;
+        const auto found = values_.find({std::string(section), std::string(key)});
+        return found != values_.end() && found->second == value;
     }
 
 private:
-    vd::ProfileStore store_;
-    std::vector<vd::ProfileEntry> entries_;
+    std::map<std::pair<std::string, std::string>, std::string> values_;
 };

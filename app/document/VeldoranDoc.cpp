@@ -239,6 +239,7 @@ CVeldoranDoc::CVeldoranDoc()
     pointer.m_nMouseDrag = pointer.m_nMouseDragCopy = profile.getInt(kSystem, "MouseDrag", 1);
     if (position.m_nMapType != 1)
         pointer.m_nMouseDrag = pointer.m_nMouseDragCopy = 1;
+    WriteSettings(m_settingsAtStart, true);
 
     OnCommand(ID_ENVIRONMENT_SETTINGS, [this] {
         if (EditEnvironmentSettings(environment, position, repaint, folders))

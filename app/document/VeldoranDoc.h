@@ -11,6 +11,7 @@
 #include "app/document/MapDisplayMode.h"
 #include "app/document/MapPosition.h"
 #include "app/document/PointerState.h"
+#include "app/document/ProfileWriter.h"
 #include "app/document/RedrawAfter.h"
 #include "app/document/RepaintState.h"
 #include "app/document/SheetDrawState.h"
@@ -38,17 +39,15 @@
 
 #include <string>
 
-class ProfileWriter;
-
 class CVeldoranDoc : public vd::Document {
 public:
     // Runs the start-up order: binds the library entry points, derives the folders, reads the
     // profile, writes the missing default files. Never fails: every failure is absorbed.
     CVeldoranDoc();
-    // Writes the run's settings back to the profile.
+    // Writes the settings the run changed back to the profile.
     ~CVeldoranDoc();
     // The write-back of the destructor, in its order (also for tests with a recording writer).
-    void WriteSettingsBack(ProfileWriter& profile);
+    void WriteSettingsBack(ProfileWriter& profile) const;
     CVeldoranDoc(const CVeldoranDoc&) = delete;
     CVeldoranDoc& operator=(const CVeldoranDoc&) = delete;
 
@@ -185,6 +184,8 @@ public:
     FineMeshLayerSelection fineMeshLayers;
 
 private:
+    // The write-back's values; the regions are among them when `withRegions` is set.
+    void WriteSettings(ProfileWriter& profile, bool withRegions) const;
     void RegisterLayerCommands();
     void RegisterDocumentCommands();
     // The first prefecture flag set: the whole country (0) or a prefecture's map (1-47) as map
@@ -201,4 +202,8 @@ private:
     void ApplyPresetExclusions();
     void ReadRegions();
     void ReadDepartureCity();
+
+    // What the write-back would have written right after the profile was read: a value still the
+    // same at the end was not changed by this run, so another window's change of it is kept.
+    RecordedProfileValues m_settingsAtStart;
 };

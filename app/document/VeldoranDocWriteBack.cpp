@@ -1,32 +1,37 @@
-// The settings of the run, written back to the profile when the document is destroyed.
+// The settings of the run, written back to the profile when the document is destroyed. Several
+// windows may share the profile: a setting this run left as it started with is written as read,
+// so the change another window made to it meanwhile stays.
 #include "app/document/VeldoranDoc.h"
 
-#include "app/document/ProfileWriter.h"
+#include "app/document/ProfileStoreWriter.h"
 #include "platform/text/Format.h"
 
 CVeldoranDoc::~CVeldoranDoc()
 {
     entry.m_bmpPicture = vd::Dib();
-    ProfileStoreWriter profile;
+    ProfileStoreWriter profile(m_settingsAtStart);
     WriteSettingsBack(profile);
     profile.commit();
 }
 
-void CVeldoranDoc::WriteSettingsBack(ProfileWriter& profile)
+void CVeldoranDoc::WriteSettingsBack(ProfileWriter& profile) const
+{
+    // The regions only when the registration flow edited them.
+    WriteSettings(profile, registered.m_nDivisionEdited == 1);
+}
+
+void CVeldoranDoc::WriteSettings(ProfileWriter& profile, bool withRegions) const
 {
     const char* const system = "System";
     const char* const lastData = "LastData";
     const char* const city = "City";
 
     // Frame 3 is not one to start with.
-    if (position.m_nMapFrame == 3)
-        position.m_nMapFrame = 1;
-    profile.writeInt(lastData, "MapFrame", position.m_nMapFrame);
+    profile.writeInt(lastData, "MapFrame", position.m_nMapFrame == 3 ? 1 : position.m_nMapFrame);
     profile.writeString(lastData, "MapName", position.m_strMapName);
     profile.writeString(lastData, "District", position.m_strDistrict);
 
-    // The regions only when the registration flow edited them.
-    if (registered.m_nDivisionEdited == 1) {
+    if (withRegions) {
         for (int n = 0; n < 6; ++n) {
             profile.writeString("Division", vd::format("Div%d", n), registered.m_astrDivName[n]);
             profile.writeString("Division", vd::format("swY%d", n), registered.m_astrDivSwY[n]);

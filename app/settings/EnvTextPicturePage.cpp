@@ -75,9 +75,9 @@ void CDlgEnvTextPicture::OnKeywords()
     dialog.m_keywords = m_keywords;
     if (dialog.DoModal() != vd::IDOK)
         return;
-    m_keywords = dialog.m_keywords;
     // Written at once: they stay written even when the environment settings are then cancelled.
-    WriteKeywordSettings(m_keywords);
+    WriteKeywordSettings(dialog.m_keywords, m_keywords);
+    m_keywords = dialog.m_keywords;
 }
 
 void CDlgEnvTextPicture::StepBrightness(int step)

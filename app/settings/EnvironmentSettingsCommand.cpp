@@ -36,6 +36,8 @@ bool EditEnvironmentSettings(EnvironmentSettings& environment, MapPosition& posi
                              const AppFolders& folders)
 {
     vd::ProfileStore profile;
+    // What the dialog shows of the profile is what it holds now, with another window's changes.
+    profile.refresh();
     CDlgEnvSettings dialog;
     dialog.m_strEditor = environment.m_strEditor;
     dialog.m_strSheetIndexFile = folders.m_strSheetIndexFile;

@@ -11,5 +11,6 @@ struct KeywordSettings {
     std::array<int, 6> counts{};           // System/KeyCount1 .. KeyCount6
 };
 
-// Writes the settings to the profile, in the order Key1-3, Ctgry0-3, KeyCount1-6.
-void WriteKeywordSettings(const KeywordSettings& settings);
+// Writes the settings to the profile, Key1-3, Ctgry0-3, KeyCount1-6, in one save. `shown` is
+// what the dialog showed: a value left as it was there keeps what another window wrote since.
+void WriteKeywordSettings(const KeywordSettings& settings, const KeywordSettings& shown);

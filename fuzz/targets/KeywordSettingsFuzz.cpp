@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int& count : settings.counts)
         if (std::getline(in, line))
             count = vd::parseInt(line);
-    WriteKeywordSettings(settings);
+    WriteKeywordSettings(settings, KeywordSettings{});
 
     const vd::ProfileStore profile;
     for (int k = 0; k < 3; ++k)

@@ -80,6 +80,10 @@ private:
 // The profile file as this process knows it: read once, then kept as written.
 struct LoadedProfile {
     ProfileEntries entries;
+    // Each entry as this process last read or wrote it itself: the file as first read, with the
+    // process's own writes. What another program wrote meanwhile reaches `entries` only, so an
+    // entry that differs between the two was changed behind this process's back.
+    ProfileEntries known;
     Spellings spellings;
     std::optional<FileStamp> stamp; // of the file read or written last; none: there was no file
     bool readable = true;           // false: a file is there that could not be read
@@ -146,38 +150,55 @@ std::map<std::filesystem::path, LoadedProfile>& loadedProfiles()
 LoadedProfile& profileOf(const std::filesystem::path& file)
 {
     const auto [it, added] = loadedProfiles().try_emplace(file);
-    if (added)
+    if (added) {
         load(file, it->second);
+        it->second.known = it->second.entries;
+    }
     return it->second;
+}
+
+// The profile of the file as it is on disk now: read again when another program changed it since
+// it was read or written last, so its changes are kept.
+LoadedProfile& currentProfileOf(const std::filesystem::path& file)
+{
+    LoadedProfile& profile = profileOf(file);
+    if (linuxFileStamp(file.string()) != profile.stamp)
+        load(file, profile);
+    return profile;
 }
 
 // Writes the entries into the file in one save: the whole file to a temporary file beside it
 // that replaces it only once written whole, so a full disk or a size limit leaves the old file
 // and is told. A save that would leave every value as it is does not touch the file. A file
-// another program changed since it was read is read again first, so its changes are kept.
+// another program changed since it was read is read again first, so its changes are kept; an
+// entry written as read gives way to such a change of its own value.
 bool writeValues(const std::filesystem::path& file, const std::vector<ProfileEntry>& entries)
 {
     std::lock_guard lock(profilesMutex());
-    LoadedProfile& profile = profileOf(file);
-    if (linuxFileStamp(file.string()) != profile.stamp)
-        load(file, profile);
+    LoadedProfile& profile = currentProfileOf(file);
     if (!profile.readable)
         return false; // never replaced by a file without its entries
     ProfileEntries next = profile.entries;
+    ProfileEntries known = profile.known;
     Spellings spellings = profile.spellings;
     bool changed = false;
     for (const ProfileEntry& entry : entries) {
         const QString name = spellings.entryOf(toQString(entry.section), toQString(entry.key));
         const QString value = toQString(entry.value);
         const QVariant stored = next.value(name);
+        if (entry.asRead && stored.isValid() && stored != profile.known.value(name))
+            continue; // another window's value: this run did not change it
+        known.insert(name, value);
         if (stored.typeId() == QMetaType::QString && stored.toString() == value)
             continue;
         next.insert(name, value);
         spellings.add(name);
         changed = true;
     }
-    if (!changed)
+    if (!changed) {
+        profile.known = std::move(known);
         return true;
+    }
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error); // a first run's folders
     const QByteArray bytes = profileFileBytes(next);
@@ -186,6 +207,7 @@ bool writeValues(const std::filesystem::path& file, const std::vector<ProfileEnt
                          sink.write(std::string_view(bytes.constData(), size_t(bytes.size()))) && sink.close();
     if (written) {
         profile.setEntries(std::move(next));
+        profile.known = std::move(known);
         profile.stamp = linuxFileStamp(file.string());
     }
     return written;
@@ -262,6 +284,12 @@ void ProfileStore::rereadFiles()
 {
     std::lock_guard lock(profilesMutex());
     loadedProfiles().clear();
+}
+
+void ProfileStore::refresh() const
+{
+    std::lock_guard lock(profilesMutex());
+    currentProfileOf(m_file);
 }
 
 ProfileStore::ProfileStore()

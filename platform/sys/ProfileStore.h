@@ -3,7 +3,8 @@
 // compare case-insensitively, as the registry did: a value stored as "System/Editer" is read
 // and rewritten through "SYSTEM/editer". The file is read once per process and then read from
 // memory; every write reaches the file at once, in one save of the whole file, and a write that
-// would leave the file's values as they are does not touch it.
+// would leave the file's values as they are does not touch it. Several windows of the program may
+// share the file: a value a run writes back as it read it leaves another window's change alone.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +17,10 @@ struct ProfileEntry {
     std::string section;
     std::string key;
     std::string value;
+    // The value is the one the run read (or started with), not one it set: when another program
+    // has changed the entry since this process last read or wrote it, that change is kept and this
+    // value is not written. An entry the file no longer holds is written.
+    bool asRead = false;
 };
 
 class ProfileStore {
@@ -43,6 +48,10 @@ public:
     // Called with the file when a write to it fails, once until a write succeeds again, so the
     // many keys of one save tell it once. The program shows a message; none by default.
     static void setWriteFailureHandler(std::function<void(const std::filesystem::path&)> handler);
+
+    // Reads the file again when another program changed it since this process last read or wrote
+    // it: for a caller about to act on what the file holds now (a list another window added to).
+    void refresh() const;
 
     // Every profile file is read again at its next use: for a caller that rewrote one behind the
     // store's back (tests, fuzz targets). A write finds such a change itself.

@@ -342,6 +342,28 @@ TEST(InfoFileList, ModesNameTheirListAndCaption)
     EXPECT_EQ(script->fileDialogs()[0].initialName, "*.*");
 }
 
+// Another window of the program registered a file after this run read the profile: the list
+// shows it, and a file added here goes after it.
+TEST(InfoFileList, AnotherWindowsEntryIsShownAndKeptWhenAdding)
+{
+    auto script = vd::ui::Script::install();
+    vd::ProfileStore profile;
+    profile.writeString("FileList", "File1", "z:\\one.dat");
+    doctest::SaveFromAnotherWindow("FileList", "File2", "z:\\theirs.dat");
+    script->answerFileDialog("Z:\\Data\\Mine.DAT");
+    script->answerDialog(CDlgInfoFileList::IDD, [](vd::DialogDriver& d) {
+        EXPECT_EQ(d.text(infofilelistids::IDC_COUNT), "登録数=2");
+        d.click(infofilelistids::IDC_FILE_BUTTON);
+        EXPECT_EQ(d.text(infofilelistids::IDC_COUNT), "登録数=3");
+        d.click(vd::IDOK);
+    });
+    CDlgInfoFileList dialog;
+    dialog.m_strMode = "POINTNAME";
+    EXPECT_EQ(dialog.DoModal(), vd::IDOK);
+    EXPECT_EQ(profile.getString("FileList", "File2"), "z:\\theirs.dat");
+    EXPECT_EQ(profile.getString("FileList", "File3"), "z:\\data\\mine.dat");
+}
+
 TEST(InfoFileList, AddingAndRemoving)
 {
     auto script = vd::ui::Script::install();

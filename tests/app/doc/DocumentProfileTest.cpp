@@ -225,6 +225,26 @@ TEST_F(DocumentProfile, WriteBackFollowsItsOrder)
     EXPECT_EQ(recorder.writes[33], "City/Depature=大阪");
 }
 
+// Alone on its profile a run writes back every value it holds, also one it holds as it started
+// with where the file has another form of it (out of range, blanks, a list).
+TEST_F(DocumentProfile, AloneOnItsProfileARunWritesBackEveryValueItHolds)
+{
+    WriteBytes(ProfileFile(), "[LastData]\nMapFrame=7\nLake= 1 \nPaletteNo=a, b\n\n[System]\nBkGrndR=300\n");
+    vd::ProfileStore::rereadFiles();
+    auto doc = std::make_unique<CVeldoranDoc>();
+    RecordingWriter recorder;
+    doc->WriteSettingsBack(recorder);
+    doc.reset();
+    vd::ProfileStore::rereadFiles();
+    for (const std::string& write : recorder.writes) {
+        const auto slash = write.find('/');
+        const auto equals = write.find('=');
+        EXPECT_EQ(profile.getString(write.substr(0, slash), write.substr(slash + 1, equals - slash - 1), "none"),
+                  write.substr(equals + 1)) << write;
+    }
+    EXPECT_NE(ReadBytes(ProfileFile()).find("Lake=1\n"), std::string::npos);
+}
+
 TEST_F(DocumentProfile, EveryStoredKeyIsReadIntoItsMember)
 {
     const std::string app = vd::applicationFolder();

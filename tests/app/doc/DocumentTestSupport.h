@@ -72,6 +72,15 @@ inline std::set<std::string> ProfileKeys()
     return keys;
 }
 
+// A value saved into the profile as another window of the program saves it, behind the back of
+// this process, which has read the file already: the whole file anew, renamed over the old one.
+inline void SaveFromAnotherWindow(const std::string& section, const std::string& key, const std::string& value)
+{
+    QSettings settings(QString::fromStdString(ProfileFile().string()), QSettings::IniFormat);
+    settings.setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
+    settings.sync();
+}
+
 inline void WriteBytes(const fs::path& path, const std::string& bytes)
 {
     fs::create_directories(path.parent_path());

@@ -3,7 +3,7 @@
 // update, and the document rewrites the line.
 #include "RegistrationTestSupport.h"
 
-#include "app/document/ProfileWriter.h"
+#include "app/document/ProfileStoreWriter.h"
 #include "app/registration/PointRecordText.h"
 #include "app/registration/UpdatePointDataDialog.h"
 #include "platform/sys/ProfileStore.h"

@@ -320,6 +320,30 @@ TEST_F(EnvSettings, KeywordsAreWrittenAtOnceAndTheMembersFollowOnlyOnOk)
     EXPECT_EQ(profile.getString("System", "Key1"), "寺") << "its OK writes all seven words again";
 }
 
+// Another window of the program saved its own settings after this run read the profile.
+TEST_F(EnvSettings, AnotherWindowsSettingsShowAndStayWhenThisOneIsLeftAsShown)
+{
+    doc->position.m_nMapFrame = 1; // this run shows one sheet
+    SaveFromAnotherWindow("System", "MapFrame", "1");
+    SaveFromAnotherWindow("System", "Key1", "塔");
+    script->answerDialog(CDlgKeyword::IDD, [](vd::DialogDriver& d) {
+        d.setText(keywordids::IDC_FIRST_COUNT + 2, "5");
+        d.click(vd::IDOK);
+    });
+    script->answerDialog(CDlgEnvSettings::IDD, [](vd::DialogDriver& d) {
+        EXPECT_TRUE(d.page(CDlgEnvMap::IDD).isChecked(envmapids::IDC_ONE_SHEET)) << "the profile's block as saved";
+        d.selectTab(envsettingsids::IDC_TABS, 1);
+        d.page(CDlgEnvTextPicture::IDD).click(envtextpictureids::IDC_KEYWORDS);
+        d.click(vd::IDOK);
+    });
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
+    const auto saved = ProfileValues();
+    EXPECT_EQ(saved.at("system/mapframe"), "1");
+    EXPECT_EQ(saved.at("system/key1"), "塔") << "a keyword left as shown keeps the other window's";
+    EXPECT_EQ(saved.at("system/keycount3"), "5");
+    EXPECT_EQ(doc->position.m_nMapFrame, 1);
+}
+
 TEST(EnvSettingsValues, ElevationItemsAndBrightnessSteps)
 {
     EXPECT_EQ(OutputElevationItem(0), 0);

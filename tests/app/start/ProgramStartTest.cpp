@@ -1,6 +1,6 @@
 // Runs the real program offscreen and ends it the way a desktop session or a terminal does.
 #include "tests/support/FifoWatch.h"
-#include "tests/support/TestPaths.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -15,116 +15,11 @@
 #include <string>
 #include <thread>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(60); // only against a hung test, never a measure
-
-// Whether the process ignores `signalNumber`.
-bool ignoresSignal(pid_t pid, int signalNumber)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("SigIgn:", 0) == 0)
-            return (std::stoull(line.substr(7), nullptr, 16) >> (signalNumber - 1)) & 1;
-    return false;
-}
-
-// True once the process catches `signalNumber`: the program installs its handler when its
-// window is up and the event loop is about to run.
-bool catchesSignal(pid_t pid, int signalNumber)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("SigCgt:", 0) == 0)
-            return (std::stoull(line.substr(7), nullptr, 16) >> (signalNumber - 1)) & 1;
-    return false;
-}
-
-class ProgramRun {
-public:
-    // The program's standard error goes to `errorFile` when one is given.
-    explicit ProgramRun(const std::string& errorFile = {})
-    {
-        const std::string program = vd::test::binDir() + "/veldoran";
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        // As from a desktop session: the signals at their default action, none blocked, even
-        // when the test itself runs as a background job with SIGINT ignored.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t signals;
-        sigemptyset(&signals);
-        posix_spawnattr_setsigmask(&attributes, &signals);
-        sigaddset(&signals, SIGTERM);
-        sigaddset(&signals, SIGINT);
-        sigaddset(&signals, SIGHUP);
-        posix_spawnattr_setsigdefault(&attributes, &signals);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        if (!errorFile.empty())
-            posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&m_pid, program.c_str(), &files, &attributes, argv, environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&files);
-        posix_spawnattr_destroy(&attributes);
-    }
-    ~ProgramRun()
-    {
-        if (m_pid > 0 && !m_finished) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    pid_t pid() const { return m_pid; }
-
-    // Waits for the program to catch `signalNumber`, or to end early.
-    bool waitUntilCatching(int signalNumber)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (catchesSignal(m_pid, signalNumber))
-                return true;
-            if (ended())
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    // The wait status once the program has ended; false when it does not end.
-    bool waitForEnd(int& status)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (ended()) {
-                status = m_status;
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-private:
-    bool ended()
-    {
-        if (!m_finished && waitpid(m_pid, &m_status, WNOHANG) == m_pid)
-            m_finished = true;
-        return m_finished;
-    }
-
-    pid_t m_pid = -1;
-    int m_status = 0;
-    bool m_finished = false;
-};
+using testsupport::ProgramRun;
 
 class ProgramStart : public ::testing::TestWithParam<int> {};
 
@@ -194,9 +89,9 @@ TEST(ProgramStartSaves, AFileSizeLimitCannotKillASaveAndLeftTemporariesGo)
     ASSERT_GT(run.pid(), 0);
     ASSERT_TRUE(run.waitUntilCatching(SIGTERM)) << "the program did not come up";
     // Set just after the termination signals are caught.
-    for (int i = 0; i < 100 && !ignoresSignal(run.pid(), SIGXFSZ); ++i)
+    for (int i = 0; i < 100 && !testsupport::ignoresSignal(run.pid(), SIGXFSZ); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(ignoresSignal(run.pid(), SIGXFSZ));
+    EXPECT_TRUE(testsupport::ignoresSignal(run.pid(), SIGXFSZ));
     ASSERT_EQ(kill(run.pid(), SIGTERM), 0);
     int status = 0;
     ASSERT_TRUE(run.waitForEnd(status));
@@ -239,7 +134,7 @@ TEST(ProgramStartUnusableProfile, ASignalClosesTheStartUpMessageAndEndsTheRun)
         ASSERT_GT(run.pid(), 0);
         ASSERT_TRUE(run.waitUntilCatching(SIGTERM)) << "the program did not come up";
         // The message is told on standard error as it is shown.
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        const auto deadline = std::chrono::steady_clock::now() + testsupport::kProgramPatience;
         std::string told;
         while (told.find(c.profile.string()) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

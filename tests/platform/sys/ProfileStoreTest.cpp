@@ -207,6 +207,68 @@ TEST(ProfileStore, AFileChangedByAnotherProgramKeepsItsChangesWhenWrittenTo)
     }
 }
 
+// Two windows of the program on one profile: what one window changed survives the other's
+// write-back of values it still holds as it read them; alone on the file, a window writes what it
+// always wrote.
+TEST(ProfileStore, AValueWrittenAsReadKeepsAnotherWindowsChange)
+{
+    const std::filesystem::path file = vd::ProfileStore::defaultFile();
+    // Another window saves the whole file as the program does: a new file renamed over the old.
+    const auto anotherWindowSaves = [&](const std::string& text) {
+        writeWhole(file.string() + ".other", text);
+        std::filesystem::rename(file.string() + ".other", file);
+    };
+    struct Case {
+        const char* name;
+        const char* atStart;  // null: no profile yet
+        const char* ownWrite; // a value of Lake this window wrote itself before, or null
+        const char* other;    // the file another window saved meanwhile, or null
+        std::vector<vd::ProfileEntry> entries;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"the other window's change stays", "[LastData]\nLake=0\n", nullptr, "[LastData]\nLake=1\n",
+         {{"LastData", "Lake", "0", true}}, "[LastData]\nLake=1\n"},
+        {"on a new profile too", nullptr, nullptr, "[LastData]\nLake=1\n",
+         {{"LastData", "Lake", "0", true}}, "[LastData]\nLake=1\n"},
+        {"a value this window changed is written over it", "[LastData]\nLake=0\n", nullptr, "[LastData]\nLake=1\n",
+         {{"LastData", "Lake", "2"}}, "[LastData]\nLake=2\n"},
+        {"each entry on its own", "[LastData]\nLake=0\nMapMode=9\n", nullptr, "[LastData]\nLake=1\nMapMode=9\n",
+         {{"LastData", "Lake", "0", true}, {"LastData", "MapMode", "25", true}, {"System", "Screen", "1"}},
+         "[LastData]\nLake=1\nMapMode=25\n\n[System]\nScreen=1\n"},
+        {"an entry the file no longer holds is written", "[LastData]\nLake=0\n", nullptr, "[System]\nScreen=1\n",
+         {{"LastData", "Lake", "0", true}}, "[LastData]\nLake=0\n\n[System]\nScreen=1\n"},
+        {"its own earlier write is no other window's", "[LastData]\nLake=0\n", "1", nullptr,
+         {{"LastData", "Lake", "0", true}}, "[LastData]\nLake=0\n"},
+        {"alone, a list becomes text and a limit lands", "[LastData]\nLake=a, b\nMapFrame=5\n", nullptr, nullptr,
+         {{"LastData", "Lake", "a, b", true}, {"LastData", "MapFrame", "1", true}},
+         "[LastData]\nLake=\"a, b\"\nMapFrame=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        if (c.atStart)
+            writeWhole(file, c.atStart);
+        vd::ProfileStore::rereadFiles(); // a window started now
+        vd::ProfileStore profile;
+        profile.getString("LastData", "Lake"); // the window reads its profile at start
+        if (c.ownWrite) {
+            ASSERT_TRUE(profile.writeString("LastData", "Lake", c.ownWrite));
+        }
+        if (c.other)
+            anotherWindowSaves(c.other);
+        EXPECT_TRUE(profile.writeAll(c.entries));
+        EXPECT_EQ(readWhole(file), c.after);
+    }
+
+    // Reads come from memory; a caller about to act on the file asks for another window's save.
+    vd::ProfileStore profile;
+    anotherWindowSaves("[LastData]\nLake=7\n");
+    EXPECT_NE(profile.getInt("LastData", "Lake", 0), 7);
+    profile.refresh();
+    EXPECT_EQ(profile.getInt("LastData", "Lake", 0), 7);
+}
+
 // A profile that is no regular file is never read: a blocking open() of a FIFO would wait until
 // some writer came. It reads as empty, a write fails and is told once, and the file stays as it is.
 TEST(ProfileStore, AProfileThatIsNoRegularFileIsLeftAloneWithoutWaiting)
