@@ -6,7 +6,7 @@
 #include "municipal/files/BoundaryFile.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
-#include "tools/sampledata/src/Output.h"
+#include "tools/sampledata/src/output/Output.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // The converter's grid geometry and the surface-area, whole-country river and lake writers on
 // small shapes: cuts landing exactly on grid lines, rings clipped per mesh, chains that join up
 // into closed areas, links in mesh order with their groups, and sub-cells inside a lake.
-#include "tools/sampledata/src/CountryRivers.h"
-#include "tools/sampledata/src/GridCut.h"
-#include "tools/sampledata/src/LakeMesh.h"
-#include "tools/sampledata/src/SurfaceAreas.h"
+#include "tools/sampledata/src/geometry/GridCut.h"
+#include "tools/sampledata/src/nationalland/CountryRivers.h"
+#include "tools/sampledata/src/nationalland/LakeMesh.h"
+#include "tools/sampledata/src/nationalland/SurfaceAreas.h"
 
 #include <gtest/gtest.h>
 

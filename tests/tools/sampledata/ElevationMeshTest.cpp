@@ -1,7 +1,7 @@
 // The relief-derived 250 m elevation meshes: read back by the program's own mesh reader, land
 // cells carry the relief, sea cells are no data, the northern row comes first.
 #include "basemap/files/ElevationMeshFile.h"
-#include "tools/sampledata/src/ElevationMesh.h"
+#include "tools/sampledata/src/relief/ElevationMesh.h"
 
 #include <gtest/gtest.h>
 

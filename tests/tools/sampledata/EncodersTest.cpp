@@ -1,5 +1,5 @@
 // Byte layouts of the files the converter writes.
-#include "tools/sampledata/src/BaseMapFiles.h"
+#include "tools/sampledata/src/basemapfiles/BaseMapFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The relief-derived natural-terrain set: what relief gives each cell, which prefecture file a
 // cell goes to, and that the program's record classifier reads every record as terrain and
 // valley data with no rock or soil.
-#include "tools/sampledata/src/GeologySynth.h"
+#include "tools/sampledata/src/relief/GeologySynth.h"
 #include "geology/GeoMeshRenderer.h"
 #include "tests/support/TestPaths.h"
 

@@ -1,7 +1,7 @@
 // Cutting lines at mesh edges and at the edge of the overview's Japan area.
-#include "tools/sampledata/src/JapanArea.h"
-#include "tools/sampledata/src/MeshSplit.h"
-#include "tools/sampledata/src/Simplify.h"
+#include "tools/sampledata/src/geometry/JapanArea.h"
+#include "tools/sampledata/src/geometry/MeshSplit.h"
+#include "tools/sampledata/src/geometry/Simplify.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The sample-data writer of the municipal borders: neighbours share the link between them (one
 // walks it backwards), and the n03 text it writes converts, through the program's conversion,
 // into closed municipality areas.
-#include "tools/sampledata/src/MunicipalBoundaries.h"
+#include "tools/sampledata/src/nationalland/MunicipalBoundaries.h"
 
 #include "municipal/conversion/SourceFileConversion.h"
 #include "municipal/files/BoundaryFile.h"

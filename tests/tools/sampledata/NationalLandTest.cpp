@@ -1,6 +1,6 @@
 // The national-land sample files' geometry: rivers cut where they enter another prefecture,
 // river lengths split by third-order cell, and the cell codes.
-#include "tools/sampledata/src/NationalLand.h"
+#include "tools/sampledata/src/nationalland/NationalLand.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The hand-made user-data files: the tool writes them in the program's form (CP932, CR LF), and
 // the bundled data holds exactly what the tool writes from inputs/static/.
-#include "tools/sampledata/src/StaticFiles.h"
+#include "tools/sampledata/src/output/StaticFiles.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The place names the sample data takes: Japanese from the inputs' table or the catalogue, never
 // the catalogue's romaji; a place known only in romaji named after the municipality it stands
 // for, or left out.
-#include "tools/sampledata/src/Towns.h"
+#include "tools/sampledata/src/nationalland/Towns.h"
 #include "tests/support/TestPaths.h"
 
 #include "platform/sys/ApplicationFolder.h"

@@ -4,13 +4,14 @@
 vd_test_folder(test-tools-sampledata tools/sampledata LINK meshcode layers-settings-prefecture basemap-files)
 set(vd_sampledata_src ${PROJECT_SOURCE_DIR}/tools/sampledata/src)
 target_sources(test-tools-sampledata PRIVATE
-  ${vd_sampledata_src}/BaseMapFiles.cpp ${vd_sampledata_src}/JapanArea.cpp
-  ${vd_sampledata_src}/MeshSplit.cpp ${vd_sampledata_src}/Output.cpp
-  ${vd_sampledata_src}/Sheets.cpp ${vd_sampledata_src}/Simplify.cpp
-  ${vd_sampledata_src}/StaticFiles.cpp ${vd_sampledata_src}/NationalLand.cpp
-  ${vd_sampledata_src}/GridCut.cpp ${vd_sampledata_src}/SurfaceAreas.cpp
-  ${vd_sampledata_src}/CountryRivers.cpp ${vd_sampledata_src}/LakeMesh.cpp
-  ${vd_sampledata_src}/MunicipalBoundaries.cpp ${vd_sampledata_src}/GeologySynth.cpp
-  ${vd_sampledata_src}/ElevationMesh.cpp ${vd_sampledata_src}/Towns.cpp
-  ${vd_sampledata_src}/MunicipalAreas.cpp ${vd_sampledata_src}/GeoJson.cpp)
+  ${vd_sampledata_src}/basemapfiles/BaseMapFiles.cpp ${vd_sampledata_src}/basemapfiles/Sheets.cpp
+  ${vd_sampledata_src}/geometry/GridCut.cpp ${vd_sampledata_src}/geometry/JapanArea.cpp
+  ${vd_sampledata_src}/geometry/MeshSplit.cpp ${vd_sampledata_src}/geometry/Simplify.cpp
+  ${vd_sampledata_src}/nationalland/CountryRivers.cpp ${vd_sampledata_src}/nationalland/LakeMesh.cpp
+  ${vd_sampledata_src}/nationalland/MunicipalAreas.cpp ${vd_sampledata_src}/nationalland/MunicipalBoundaries.cpp
+  ${vd_sampledata_src}/nationalland/NationalLand.cpp ${vd_sampledata_src}/nationalland/SurfaceAreas.cpp
+  ${vd_sampledata_src}/nationalland/Towns.cpp
+  ${vd_sampledata_src}/output/Output.cpp ${vd_sampledata_src}/output/StaticFiles.cpp
+  ${vd_sampledata_src}/readers/GeoJson.cpp
+  ${vd_sampledata_src}/relief/ElevationMesh.cpp ${vd_sampledata_src}/relief/GeologySynth.cpp)
 target_link_libraries(test-tools-sampledata PRIVATE Qt6::Core municipal-conversion dovanne-code)

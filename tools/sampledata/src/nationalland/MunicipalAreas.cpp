@@ -1,0 +1,93 @@
+#include "tools/sampledata/src/nationalland/MunicipalAreas.h"
+
+#include "tools/sampledata/src/geometry/Simplify.h"
+#include "tools/sampledata/src/readers/GeoJson.h"
+
+#include <QJsonObject>
+
+#include <limits>
+#include <stdexcept>
+
+namespace sampledata {
+namespace {
+
+std::vector<Polyline> polygonRings(const QJsonArray& rings, const std::string& path) {
+  std::vector<Polyline> result;
+  for (const auto& ring : rings) {
+    Polyline points;
+    for (const auto& position : ring.toArray()) {
+      const QJsonArray pair = position.toArray();
+      if (pair.size() < 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+        throw std::runtime_error(path + ": a position that is not two numbers");
+      points.push_back({pair.at(0).toDouble(), pair.at(1).toDouble()});
+    }
+    if (points.size() < 4) throw std::runtime_error(path + ": a ring of fewer than four positions");
+    result.push_back(std::move(points));
+  }
+  if (result.empty()) throw std::runtime_error(path + ": a polygon without rings");
+  return result;
+}
+
+// Inside the outer ring and outside its holes.
+bool insidePolygon(LonLat p, const std::vector<Polyline>& polygon) {
+  if (!insideRing(p, polygon.front())) return false;
+  for (size_t i = 1; i < polygon.size(); ++i)
+    if (insideRing(p, polygon[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<MunicipalArea> readMunicipalAreas(const std::string& geoJsonPath) {
+  std::vector<MunicipalArea> areas;
+  for (const auto& value : readGeoJsonFeatures(geoJsonPath)) {
+    const QJsonObject feature = value.toObject(), properties = feature["properties"].toObject();
+    if (properties["N03_007"].isNull()) continue;  // land not yet given to a municipality
+    MunicipalArea area;
+    area.code = properties["N03_007"].toString().toStdString();
+    const QString county = properties["N03_003"].toString(), name = properties["N03_004"].toString();
+    if (area.code.size() != 5 || name.isEmpty())
+      throw std::runtime_error(geoJsonPath + ": a municipality without its code or name");
+    // A ward of a designated city is known by its city: 北区 alone is the name of many wards.
+    area.name = (county.endsWith(u'市') && name.endsWith(u'区') ? county + name : name).toStdString();
+    const QJsonObject geometry = feature["geometry"].toObject();
+    const QString type = geometry["type"].toString();
+    const QJsonArray coordinates = geometry["coordinates"].toArray();
+    if (type == "Polygon") {
+      area.polygons.push_back(polygonRings(coordinates, geoJsonPath));
+    } else if (type == "MultiPolygon") {
+      for (const auto& polygon : coordinates) area.polygons.push_back(polygonRings(polygon.toArray(), geoJsonPath));
+    } else {
+      throw std::runtime_error(geoJsonPath + ": municipality " + area.code + " is neither Polygon nor MultiPolygon");
+    }
+    if (area.polygons.empty()) throw std::runtime_error(geoJsonPath + ": municipality " + area.code + " has no area");
+    areas.push_back(std::move(area));
+  }
+  if (areas.empty()) throw std::runtime_error(geoJsonPath + ": no municipality");
+  return areas;
+}
+
+const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalArea>& areas) {
+  const MunicipalArea* holder = nullptr;
+  for (const auto& area : areas)
+    for (const auto& polygon : area.polygons)
+      if (insidePolygon(p, polygon)) {
+        if (holder && holder != &area) return nullptr;
+        holder = &area;
+      }
+  if (holder) return holder;
+  const LocalPlane plane{std::cos(p.lat * M_PI / 180.0)};
+  const MunicipalArea* nearest = nullptr;
+  double nearestKm = std::numeric_limits<double>::max();
+  for (const auto& area : areas)
+    for (const auto& polygon : area.polygons)
+      for (const auto& ring : polygon)
+        for (size_t i = 1; i < ring.size(); ++i)
+          if (const double km = distanceToSegmentKm(plane, p, ring[i - 1], ring[i]); km < nearestKm) {
+            nearestKm = km;
+            nearest = &area;
+          }
+  return nearestKm <= kNearestMunicipalityKm ? nearest : nullptr;
+}
+
+}  // namespace sampledata

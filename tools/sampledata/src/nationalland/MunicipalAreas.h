@@ -1,0 +1,31 @@
+#pragma once
+// The municipalities of Japan as named areas (the N03 administrative areas, simplified, one
+// feature per municipality or ward of a designated city), and the municipality that holds a
+// point: what a place known to the town source only by a romaji name is named after.
+#include "tools/sampledata/src/geometry/Geo.h"
+
+#include <string>
+#include <vector>
+
+namespace sampledata {
+
+struct MunicipalArea {
+  std::string code;  // N03_007, the five-digit local-government code
+  std::string name;  // N03_004; a designated city's ward with its city, as 大阪市北区 (UTF-8)
+  std::vector<std::vector<Polyline>> polygons;  // each its outer ring, then its holes
+};
+
+// The features that have a municipality code, in the file's order (the unassigned lands,
+// 所属未定地, have none). Throws on a file that is not such GeoJSON.
+std::vector<MunicipalArea> readMunicipalAreas(const std::string& geoJsonPath);
+
+// The municipality whose area holds the point; failing one, the one whose border passes nearest
+// within kNearestMunicipalityKm (a place on a coast that the simplified outline cuts off);
+// nullptr when none is that near, or when two areas hold the point (simplified neighbours
+// overlap there, so either could be wrong).
+const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalArea>& areas);
+
+// About the largest shift of a border that the simplification to 0.1 % of the vertices leaves.
+inline constexpr double kNearestMunicipalityKm = 3.0;
+
+}  // namespace sampledata
