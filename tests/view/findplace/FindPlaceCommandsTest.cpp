@@ -47,6 +47,19 @@ protected:
         EXPECT_TRUE(view->routeUpdate(ui));
         return ui.enabled.value_or(true);
     }
+    // The site-name file holds one place, and the user chooses it: 地点案内, the list's first
+    // entry, OK.
+    void ChooseTheOnlySiteName(const std::string& line)
+    {
+        WriteHomeFile("sites.txt", Cp932Lines({line}));
+        doc->environment.m_strSiteNameFile = vd::applicationFolder() + "sites.txt";
+        doc->position.m_strDistrict = "全国";
+        ASSERT_TRUE(view->routeCommand(ID_FIND_PLACE));
+        vd::DialogDriver d(Dialog());
+        d.selectList(findplaceids::IDC_LIST, 0);
+        d.click(vd::IDOK);
+        vd::ui::processPendingEvents();
+    }
     void WriteCityFolder()
     {
         WriteHomeFile("city/CITYPLGN/PG26.DAT", HeaderRecord("26100", "京都市", "北区") +
@@ -105,14 +118,7 @@ TEST_F(FindPlaceCommands, FindPlaceListsSiteNamesAndPointsAndMovesTheMapToThePic
 // The chosen place is drawn in its red box on the next sheet map, and on that one only.
 TEST_F(FindPlaceCommands, TheChosenPlaceIsDrawnOnTheNextSheetMapOnly)
 {
-    WriteHomeFile("sites.txt", Cp932Lines({"枚方 34.4900 135.3900"}));
-    doc->environment.m_strSiteNameFile = vd::applicationFolder() + "sites.txt";
-    doc->position.m_strDistrict = "全国";
-    ASSERT_TRUE(view->routeCommand(ID_FIND_PLACE));
-    vd::DialogDriver d(Dialog());
-    d.selectList(findplaceids::IDC_LIST, 0);
-    d.click(vd::IDOK);
-    vd::ui::processPendingEvents();
+    ASSERT_NO_FATAL_FAILURE(ChooseTheOnlySiteName("枚方 34.4900 135.3900"));
     ASSERT_EQ(doc->pointer.m_strFindPlace, "枚方 34.4900 135.3900");
     const auto redPixelsOfAMainMap = [&] {
         picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
