@@ -4,11 +4,13 @@
 #include "MapViewFixture.h"
 
 #include "basemap/sheetindex/SheetSelectTemplate.h"
+#include "platform/dc/RecordingDc.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/ui/CommandTarget.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "view/common/MapPalette.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/findplace/FindPlaceLists.h"
 #include "view/sheetmap/SheetSelectDialog.h"
@@ -135,6 +137,38 @@ TEST_F(FindPlaceCommands, TheChosenPlaceIsDrawnOnTheNextSheetMapOnly)
     const int after = redPixelsOfAMainMap();
     EXPECT_GT(withBox, after);
     EXPECT_EQ(redPixelsOfAMainMap(), after);
+}
+
+// A chosen place whose name, right of its point, would lie under one of the view's buttons (the
+// sheet button 金沢 beside the north-east corner of the single sheet) is written left of its point,
+// and its red box goes round it there.
+TEST_F(FindPlaceCommands, AChosenPlaceByAButtonIsWrittenLeftOfItsPointInItsBox)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseTheOnlySiteName("北東 35.1600 135.5800"));
+    ASSERT_EQ(doc->pointer.m_strFindPlace, "北東 35.1600 135.5800");
+    doc->position.m_nMapFrame = 1;
+    vd::RecordingDc dc(picture->GetSurface());
+    doc->repaint.m_nMapDisplayMode = map_display::kMainMap;
+    view->OnDraw(dc);
+
+    // The red box: the last four red lines, drawn round from its top-left corner.
+    const std::vector<vd::Segment> red = dc.Segments(RendererPen(2));
+    ASSERT_GE(red.size(), 4u);
+    const vd::Rect box{red.end()[-4].from.x, red.end()[-4].from.y, red.end()[-3].from.x, red.end()[-2].from.y};
+    const std::vector<vd::ui::Rect> buttons = view->Navigation().ShownButtonsOnRows(0, kHeight);
+    int written = 0;
+    for (const vd::RecordedText& text : dc.Texts()) {
+        if (text.text != "北東")
+            continue;
+        ++written; // as a site name, then as the chosen place
+        for (const vd::ui::Rect& button : buttons)
+            EXPECT_TRUE(text.box.right <= button.left || button.right <= text.box.left ||
+                        text.box.bottom <= button.top || button.bottom <= text.box.top)
+                << "under the button at " << button.left << ", " << button.top;
+        EXPECT_TRUE(box.left <= text.box.left && text.box.right <= box.right && box.top <= text.box.top &&
+                    text.box.bottom <= box.bottom);
+    }
+    EXPECT_EQ(written, 2);
 }
 
 TEST_F(FindPlaceCommands, TheCheckButtonsOpenTheDialogAnewInTheirKind)
