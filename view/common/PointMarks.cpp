@@ -4,6 +4,10 @@
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
 #include "view/common/MapPalette.h"
+#include "view/common/RenderContext.h"
+
+#include <algorithm>
+#include <vector>
 
 void DrawPointMark(vd::Dc& dc, PointMarkStyle& style, int x, int y, int size, int shape)
 {
@@ -71,9 +75,76 @@ void DrawPointMark(vd::Dc& dc, PointMarkStyle& style, int x, int y, int size, in
     }
 }
 
-void DrawElevationLabel(vd::Dc& dc, PointMarkStyle& style, const std::string& name, int elevation,
-                        const std::string& valueText, int x, int y, int gap, int secondLineOffset, int offsetX,
-                        int offsetY, int size)
+namespace {
+
+// One line of a label: its text and the row its cell starts at.
+struct LabelLine {
+    std::string text;
+    int top = 0;
+};
+
+// Where a label's lines are written: their column, the rows they are moved down (up when
+// negative), and the cells they cover (none for a label without text).
+struct LabelPlace {
+    int column = 0;
+    int down = 0;
+    std::optional<vd::Rect> cells;
+};
+
+bool Overlap(const vd::Rect& a, const vd::Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool ReadableWhole(const vd::Rect& cells, const LabelRoom& room)
+{
+    return cells.left >= 0 && cells.top >= 0 && cells.right <= room.width && cells.bottom <= room.height &&
+           std::ranges::none_of(room.buttons, [&](const vd::Rect& button) { return Overlap(cells, button); });
+}
+
+// The label right of its point at `column` when the room holds it whole there, else mirrored to
+// the point's left; nullopt when neither side holds it. A label beside its point that the
+// window's top or bottom edge would cut is first moved in by the rows it lacks: it still stands
+// beside its symbol, which is in the window. Anything else the room cannot hold is left out
+// rather than moved away from its point, where a reader would take it for another point's name.
+std::optional<LabelPlace> PlaceLabel(vd::Dc& dc, const std::vector<LabelLine>& lines, int x, int y, int column,
+                                     const LabelRoom& room)
+{
+    std::optional<vd::Rect> cells;
+    for (const LabelLine& line : lines) {
+        if (line.text.empty())
+            continue;
+        const vd::Size extent = dc.GetTextExtent(line.text);
+        const vd::Rect cell{column, line.top, column + extent.cx, line.top + extent.cy};
+        cells = !cells ? cell
+                       : vd::Rect{cells->left, std::min(cells->top, cell.top), std::max(cells->right, cell.right),
+                                  std::max(cells->bottom, cell.bottom)};
+    }
+    if (!cells)
+        return LabelPlace{column, 0, std::nullopt};
+    vd::Rect box = *cells;
+    int down = 0;
+    if (y >= 0 && y < room.height && box.top <= y && y < box.bottom)
+        down = box.top < 0 ? -box.top : box.bottom > room.height ? room.height - box.bottom : 0;
+    box.OffsetRect(0, down);
+    if (ReadableWhole(box, room))
+        return LabelPlace{column, down, box};
+    box.OffsetRect(2 * x - column - box.Width() - box.left, 0);
+    if (ReadableWhole(box, room))
+        return LabelPlace{box.left, down, box};
+    return std::nullopt;
+}
+
+} // namespace
+
+LabelRoom LabelRoomOf(const RenderContext& context)
+{
+    return {context.clientWidth, context.clientHeight, context.buttons};
+}
+
+std::optional<vd::Rect> DrawElevationLabel(vd::Dc& dc, PointMarkStyle& style, const std::string& name, int elevation,
+                                           const std::string& valueText, int x, int y, int gap, int secondLineOffset,
+                                           int offsetX, int offsetY, int size, const LabelRoom& room)
 {
     const int kind = style.markStyle > 3 ? 4 : PlaceNameKind(name);
     DrawPointMark(dc, style, x, y, size, kind);
@@ -88,33 +159,37 @@ void DrawElevationLabel(vd::Dc& dc, PointMarkStyle& style, const std::string& na
             colour = vd::RGB(255, 0, 0);
         dc.SetTextColor(colour);
     }
-    const int column = x + gap + offsetX;
     const bool blankName = name == "　";
+    std::vector<LabelLine> lines;
     switch (style.pointLabel) {
     case 1:
         if (!blankName)
-            dc.TextOut(column, y + offsetY - 6, name);
+            lines.push_back({name, y + offsetY - 6});
         break;
-    case 2: {
+    case 2:
         // Below -899 a place has no elevation, and no text.
-        const std::string value = !valueText.empty()  ? valueText
-                                  : elevation >= -899 ? vd::format("%dm", elevation)
-                                                      : std::string();
-        dc.TextOut(column, y + offsetY - 6, value);
+        lines.push_back({!valueText.empty()  ? valueText
+                         : elevation >= -899 ? vd::format("%dm", elevation)
+                                             : std::string(),
+                         y + offsetY - 6});
         break;
-    }
     case 3: {
         if (!blankName)
-            dc.TextOut(column, y + offsetY - 8, name);
+            lines.push_back({name, y + offsetY - 8});
         std::string second = valueText;
         if (second.empty() && elevation >= -899)
             second = vd::format("(%dm)", elevation);
-        dc.TextOut(column, y + offsetY + secondLineOffset, second);
+        lines.push_back({second, y + offsetY + secondLineOffset});
         break;
     }
     default:
         break;
     }
+    const std::optional<LabelPlace> place = PlaceLabel(dc, lines, x, y, x + gap + offsetX, room);
+    if (place)
+        for (const LabelLine& line : lines)
+            dc.TextOut(place->column, line.top + place->down, line.text);
     if (style.labelColourMode == 2)
         dc.SetTextColor(vd::RGB(0, 0, 0));
+    return place ? place->cells : std::nullopt;
 }

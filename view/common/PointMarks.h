@@ -1,8 +1,14 @@
 #pragma once
-// A registered point's or site's symbol by its mark style, and its label by the label setting:
-// the overview's site names and the sheet map's points are marked alike.
+// A registered point's or site's symbol by its mark style, and its label by the label setting,
+// placed where the window shows it whole: the overview's site names and the sheet map's points are
+// marked alike.
+#include "platform/dc/Geometry.h"
+
+#include <optional>
+#include <span>
 #include <string>
 
+struct RenderContext;
 namespace vd {
 class Dc;
 }
@@ -19,8 +25,22 @@ struct PointMarkStyle {
 // the style's pen and brush are selected when the style changed since the last symbol.
 void DrawPointMark(vd::Dc& dc, PointMarkStyle& style, int x, int y, int size, int shape);
 
+// Where a label can be read whole: the client of `width` x `height` pixels, less the view's
+// buttons that stand over it.
+struct LabelRoom {
+    int width = 0;
+    int height = 0;
+    std::span<const vd::Rect> buttons;
+};
+
+// The room of a draw's labels: its client and the buttons the view shows over it.
+LabelRoom LabelRoomOf(const RenderContext& context);
+
 // The symbol of `name`'s kind and its label: the name, the elevation (or `valueText` when given)
-// or both on two lines, `gap` right of the symbol and moved by the offsets.
-void DrawElevationLabel(vd::Dc& dc, PointMarkStyle& style, const std::string& name, int elevation,
-                        const std::string& valueText, int x, int y, int gap, int secondLineOffset, int offsetX,
-                        int offsetY, int size);
+// or both on two lines, `gap` right of the symbol and moved by the offsets. Where the room would
+// cut or hide the label there, it stands as far left of its point; where it would on both sides,
+// the label is left out and the symbol drawn all the same. The cells of the label's texts, or
+// nullopt when it was left out or has no text.
+std::optional<vd::Rect> DrawElevationLabel(vd::Dc& dc, PointMarkStyle& style, const std::string& name, int elevation,
+                                           const std::string& valueText, int x, int y, int gap, int secondLineOffset,
+                                           int offsetX, int offsetY, int size, const LabelRoom& room);

@@ -1,13 +1,16 @@
 #pragma once
 // What a drawer is handed for one draw, and all it is handed: the device context and the client
-// size, the map's origin and zoom, the draw frame the view lends (the one place a draw writes
-// besides the context), read-only references to the document parts a draw reads, and the report
-// it fills for the view to act on once the draw is done. The view builds one on its stack for a
-// draw; a drawer keeps nothing of it after its draw call returns.
+// size, the map's origin and zoom, the view's buttons over the client, the draw frame the view
+// lends (the one place a draw writes besides the context), read-only references to the document
+// parts a draw reads, and the report it fills for the view to act on once the draw is done. The
+// view builds one on its stack for a draw; a drawer keeps nothing of it after its draw call
+// returns.
+#include "platform/dc/Geometry.h"
 #include "view/common/LandLayerRowFlags.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class CVeldoranDoc;
 struct AppFolders;
@@ -68,6 +71,9 @@ struct RenderContext {
     int originX = 0;
     int originY = 0;
     float zoom = 1;
+    // The view's buttons that stand over the client while this map is shown (client pixels): the
+    // names a draw writes beside its points keep clear of them. None off the screen.
+    std::vector<vd::Rect> buttons = {};
     SheetDrawState& draw;
     RenderDocumentParts document;
     RenderReport& report;

@@ -300,6 +300,12 @@ void ViewNavigation::RemoveViewButtons(int group)
     case 2:
         removeKinds({15, 16, 30, 31});
         break;
+    case 3: // the sheet map's panel, as AddNavigationPanel puts it up
+        removeNumbered();
+        if (!m_doc.repaint.m_bHideSheetButtons)
+            removeKinds({12});
+        removeKinds({13, 14, 26, 27, 33, 34, 35});
+        break;
     case 4:
         if (m_doc.search.m_nPlaceNameLayer >= 0)
             removeKinds({40});

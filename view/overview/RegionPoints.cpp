@@ -54,6 +54,7 @@ void OverviewDrawer::DrawRegionPoints(float ratio)
     const bool twoLines = marks_.pointLabel == 3;
     const int offsetX = labelPlacement_ == 2 || labelPlacement_ == 3 ? -20 : 0;
     const int offsetY = labelPlacement_ == 2 ? (twoLines ? -20 : -11) : labelPlacement_ == 3 ? 14 : 0;
+    const LabelRoom room = LabelRoomOf(context_);
 
     LoadVisibleRecords(doc.spec, draw, doc.environment.m_strSiteNameFile, draw.m_strFrameWest, draw.m_strFrameSouth,
                        draw.m_strFrameEast, draw.m_strFrameNorth, kReadPlainList);
@@ -79,7 +80,7 @@ void OverviewDrawer::DrawRegionPoints(float ratio)
             continue;
         // The symbol's shape and the label's colour follow the name's kind.
         DrawElevationLabel(dc, marks_, draw.m_strPlacedTitle, value, draw.m_strPlacedState, draw.m_nPointX,
-                           draw.m_nPointY, gap, secondLine, offsetX, offsetY, symbolSize);
+                           draw.m_nPointY, gap, secondLine, offsetX, offsetY, symbolSize, room);
     }
     draw.m_nPointLevel = setting;
     draw.m_astrPointRecord[0] = "999";

@@ -273,11 +273,12 @@ void SheetMapDrawing::DrawForeEastCoast(float originX, float originY, float scal
         foreEastCoast(&dc, originX, originY, scaleX, scaleY, west, south, east, north, dataRoot);
 }
 
-void SheetMapDrawing::DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap,
-                                         int secondLineOffset, int offsetX, int offsetY, int size)
+std::optional<vd::Rect> SheetMapDrawing::DrawElevationLabel(int elevation, const std::string& valueText, int x, int y,
+                                                            int gap, int secondLineOffset, int offsetX, int offsetY,
+                                                            int size)
 {
     marks.mapFigure = settings.mapFigure;
     marks.pointLabel = settings.pointLabel;
-    ::DrawElevationLabel(dc, marks, draw.m_strPlacedTitle, elevation, valueText, x, y, gap, secondLineOffset, offsetX,
-                         offsetY, size);
+    return ::DrawElevationLabel(dc, marks, draw.m_strPlacedTitle, elevation, valueText, x, y, gap, secondLineOffset,
+                                offsetX, offsetY, size, LabelRoomOf(context));
 }

@@ -54,8 +54,10 @@ public:
     void DrawLine(int x1, int y1, int x2, int y2);
     void DrawForeEastCoast(float originX, float originY, float scaleX, float scaleY, int west, int south, int east,
                            int north, const std::string& dataRoot);
-    void DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap, int secondLineOffset,
-                            int offsetX, int offsetY, int size);
+    // A point's symbol and label (PointMarks.h): the cells of its texts, nullopt when it has none
+    // or the window cannot hold it.
+    std::optional<vd::Rect> DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap,
+                                               int secondLineOffset, int offsetX, int offsetY, int size);
 
     const RenderContext& context;
     const SheetMapParts parts;

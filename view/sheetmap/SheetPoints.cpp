@@ -199,10 +199,10 @@ private:
         draw.m_nPointLevel = DensityLevel(frame, parts.position.m_nMapMode, admitted);
     }
 
-    void ElevationLabel(int elevation, const std::string& value, int x, int y)
+    std::optional<vd::Rect> ElevationLabel(int elevation, const std::string& value, int x, int y)
     {
-        r.DrawElevationLabel(elevation, value, x, y, layout.font.gap, kSecondLine, layout.offsetX, layout.offsetY,
-                             layout.symbolSize);
+        return r.DrawElevationLabel(elevation, value, x, y, layout.font.gap, kSecondLine, layout.offsetX,
+                                    layout.offsetY, layout.symbolSize);
     }
 
     void DrawRecords()
@@ -306,10 +306,15 @@ private:
         const int y = draw.m_nPointY;
         const std::string value =
             draw.m_strPlacedState == vd::format("%d", number) ? std::string() : draw.m_strPlacedState;
-        ElevationLabel(number, value, x, y);
+        const std::optional<vd::Rect> label = ElevationLabel(number, value, x, y);
         const vd::Pen boxPen = dc.SelectObject(r.pens[2]);
         const int w = std::max(vd::cp932Width(value), vd::cp932Width(draw.m_strPlacedTitle));
-        r.DrawFrameRect(x - 8, y - 12, w > 6 ? x + 6 * w + 3 : x + 45, y + 15);
+        const int reach = w > 6 ? 6 * w + 3 : 45;
+        // The box frames the symbol and its label, on the side of the point the label stands.
+        if (label && label->right <= x)
+            r.DrawFrameRect(x - reach, y - 12, x + 8, y + 15);
+        else
+            r.DrawFrameRect(x - 8, y - 12, x + reach, y + 15);
         dc.SelectObject(boxPen);
         r.foundPlaceDrawn = true;
         draw.m_nPointDrawKind = keptKind;

@@ -238,6 +238,18 @@ void CVeldoranView::DrawMainMap(vd::Dc& dc)
     if (m_pNavigation)
         for (int kind : {15, 16, 26, 30, 31, 32})
             m_pNavigation->SetViewButton(kind, "", 0, 0, 0, 0);
+    // The sheet map's buttons stand before it is drawn, so that the names on it keep clear of
+    // them. A normal window's panel stands under the block, from the top the draw works out: the
+    // last block's panel goes, and this one's is put up once the block is drawn.
+    const bool panelUnderTheBlock = m_nSavedWidth <= 800;
+    if (doc.position.m_nMapType == 1 && m_pNavigation) {
+        if (!doc.repaint.m_bHideSheetButtons)
+            m_pNavigation->AddViewButtons(0);
+        if (panelUnderTheBlock)
+            m_pNavigation->RemoveViewButtons(3);
+        else
+            m_pNavigation->AddViewButtons(3);
+    }
     std::string trackWord;
     {
         vd::WaitCursor wait;
@@ -259,11 +271,8 @@ void CVeldoranView::DrawMainMap(vd::Dc& dc)
         }
         doc.repaint.m_strLayerWord.clear();
     }
-    if (doc.position.m_nMapType == 1) {
-        if (!doc.repaint.m_bHideSheetButtons)
-            m_pNavigation->AddViewButtons(0);
+    if (doc.position.m_nMapType == 1 && panelUnderTheBlock)
         m_pNavigation->AddViewButtons(3);
-    }
 }
 
 void CVeldoranView::SetUpCityBoundaries(vd::Dc& dc)

@@ -76,6 +76,11 @@ void ViewBaseMap::BeginMainMap()
                              view_.State().m_nSavedY, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight);
 }
 
+std::vector<vd::Rect> ViewBaseMap::ButtonsOverTheMap() const
+{
+    return view_.Navigation().ShownButtonsOnRows(0, view_.State().m_nSavedHeight);
+}
+
 void ViewBaseMap::SaveEntryTexts()
 {
     doc_.repaint.m_nSavedMapDisplayMode = doc_.repaint.m_nMapDisplayMode;
@@ -147,6 +152,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
                                                           view_.State().m_nSavedHeight, report);
             context.originX = kSheetMapOriginX;
             context.originY = kSheetMapOriginY;
+            context.buttons = ButtonsOverTheMap();
             const SheetMapResult drawn = DrawSheetMap(context, {settings, overlayOnly, legend});
             ShowRenderReport(report);
             if (drawn.foundPlaceDrawn)
@@ -191,8 +197,10 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
     BeginMainMap();
     ViewNavigation& buttons = view_.Navigation();
     buttons.RemoveViewButtons(2);
+    // The buttons stand before the map is drawn, so that the site names keep clear of them.
     if (!doc_.repaint.m_bHideSheetButtons)
         buttons.AddViewButtons(0);
+    buttons.AddViewButtons(4);
     SaveEntryTexts();
     draw.m_anKindTally[0] = draw.m_anKindTally[1] = draw.m_anKindTally[2] = 0;
     view_.State().m_nPageIndex = 0;
@@ -213,6 +221,7 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
             RenderContext context = DocumentRenderContext(dc, doc_, draw, view_.State().m_nSavedWidth,
                                                           view_.State().m_nSavedHeight, report);
             context.originX = doc_.pointer.m_nOverviewOriginX;
+            context.buttons = ButtonsOverTheMap();
             DrawOverview(context, {OverviewMap::PrefectureArea, doc_.repaint.m_nMapDisplayMode});
         }
         const int p = doc_.position.m_nPrefecture;
@@ -233,7 +242,6 @@ std::string ViewBaseMap::DrawJapanMap(vd::Dc& dc)
         buttons.DrawSheetFrame(dc, 1);
     }
     AfterMainMap(dc);
-    buttons.AddViewButtons(4);
     if (doc_.spec.m_nPointerCoords == 1) {
         const int top = view_.State().m_nSavedHeight - (view_.State().m_nSavedWidth > 800 ? 27 : 69);
         DrawWhiteBevelBox(dc, 12, top, 146, top + 25);

@@ -3,7 +3,10 @@
 // its optional transparent pass, the country or region overview and the prefecture map (5), the
 // drag overview (6-8) with its 3-degree circle; the bevel box, the point symbols, and the album's
 // inset panel and locator. The view owns one (m_pBaseMap) and its repaint and mouse call it.
+#include "platform/dc/Geometry.h"
+
 #include <string>
+#include <vector>
 
 class ViewFrame;
 class CVeldoranDoc;
@@ -39,6 +42,8 @@ private:
     int m_nLocatorColumns = 2; // the album locator's columns
     void BeginMainMap();
     void SaveEntryTexts();
+    // The buttons that stand over the map while it is drawn: its names keep clear of them.
+    std::vector<vd::Rect> ButtonsOverTheMap() const;
     void AfterMainMap(vd::Dc& dc);
     void SetTitle(const std::string& title);
     void AddBevelReadout(int wideBottomOffset, int narrowTop);

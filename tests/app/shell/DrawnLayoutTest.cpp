@@ -131,7 +131,24 @@ TEST_P(DrawnLayout, TheStartSheet)
             << place;
 }
 
-// Ctrl+G, 奈良: the prefecture map with its corners' coordinates at the top right.
+// The sheets south of the start sheet, each reached by its sheet button: 和歌山, then 木本 beside
+// it. Names near the block's top edge (江南, 田原市) stand by the buttons ｽﾗｲﾄﾞ and 設定 and are
+// read whole, left of their points where those buttons stand right of them.
+TEST_P(DrawnLayout, TheSheetsSouthOfTheStartSheet)
+{
+    ASSERT_TRUE(start());
+    faults();
+    for (const char* sheet : {"和歌山", "木本"}) {
+        SCOPED_TRACE(sheet);
+        ASSERT_TRUE(ClickViewButton(program.viewWidget(), QString::fromUtf8(sheet)));
+        ASSERT_TRUE(program.waitUntilMapShown());
+        ASSERT_EQ(program.doc().position.m_strMapName, sheet);
+        expectReadable();
+    }
+}
+
+// Ctrl+G, 奈良: the prefecture map with its corners' coordinates at the top right, and the site
+// names by the window's top edge (交野市) and by the buttons there (伊賀市) read whole.
 TEST_P(DrawnLayout, ThePrefectureMapOfNara)
 {
     ASSERT_TRUE(start());
@@ -147,6 +164,8 @@ TEST_P(DrawnLayout, ThePrefectureMapOfNara)
     const std::regex corner(R"(\d\d\.\d{4}  \d{3}\.\d{4})");
     EXPECT_GE(std::ranges::count_if(textsDrawn(), [&](const auto& t) { return std::regex_match(t.first, corner); }), 2)
         << "the north-east and the south-west corner (once for each sheet of the prefecture)";
+    for (const char* name : {"交野市", "伊賀市"})
+        EXPECT_EQ(timesDrawn(name), 1) << name;
 }
 
 // Pixels of a colour in the rows top to bottom of a picture.

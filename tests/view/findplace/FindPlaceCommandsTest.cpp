@@ -4,11 +4,13 @@
 #include "MapViewFixture.h"
 
 #include "basemap/sheetindex/SheetSelectTemplate.h"
+#include "platform/dc/RecordingDc.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/ui/CommandTarget.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "view/common/MapPalette.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/findplace/FindPlaceLists.h"
 #include "view/sheetmap/SheetSelectDialog.h"
@@ -46,6 +48,19 @@ protected:
         vd::CmdUI ui(id);
         EXPECT_TRUE(view->routeUpdate(ui));
         return ui.enabled.value_or(true);
+    }
+    // The site-name file holds one place, and the user chooses it: 地点案内, the list's first
+    // entry, OK.
+    void ChooseTheOnlySiteName(const std::string& line)
+    {
+        WriteHomeFile("sites.txt", Cp932Lines({line}));
+        doc->environment.m_strSiteNameFile = vd::applicationFolder() + "sites.txt";
+        doc->position.m_strDistrict = "全国";
+        ASSERT_TRUE(view->routeCommand(ID_FIND_PLACE));
+        vd::DialogDriver d(Dialog());
+        d.selectList(findplaceids::IDC_LIST, 0);
+        d.click(vd::IDOK);
+        vd::ui::processPendingEvents();
     }
     void WriteCityFolder()
     {
@@ -105,14 +120,7 @@ TEST_F(FindPlaceCommands, FindPlaceListsSiteNamesAndPointsAndMovesTheMapToThePic
 // The chosen place is drawn in its red box on the next sheet map, and on that one only.
 TEST_F(FindPlaceCommands, TheChosenPlaceIsDrawnOnTheNextSheetMapOnly)
 {
-    WriteHomeFile("sites.txt", Cp932Lines({"枚方 34.4900 135.3900"}));
-    doc->environment.m_strSiteNameFile = vd::applicationFolder() + "sites.txt";
-    doc->position.m_strDistrict = "全国";
-    ASSERT_TRUE(view->routeCommand(ID_FIND_PLACE));
-    vd::DialogDriver d(Dialog());
-    d.selectList(findplaceids::IDC_LIST, 0);
-    d.click(vd::IDOK);
-    vd::ui::processPendingEvents();
+    ASSERT_NO_FATAL_FAILURE(ChooseTheOnlySiteName("枚方 34.4900 135.3900"));
     ASSERT_EQ(doc->pointer.m_strFindPlace, "枚方 34.4900 135.3900");
     const auto redPixelsOfAMainMap = [&] {
         picture = std::make_unique<vd::ImageDc>(kWidth, kHeight);
@@ -129,6 +137,38 @@ TEST_F(FindPlaceCommands, TheChosenPlaceIsDrawnOnTheNextSheetMapOnly)
     const int after = redPixelsOfAMainMap();
     EXPECT_GT(withBox, after);
     EXPECT_EQ(redPixelsOfAMainMap(), after);
+}
+
+// A chosen place whose name, right of its point, would lie under one of the view's buttons (the
+// sheet button 金沢 beside the north-east corner of the single sheet) is written left of its point,
+// and its red box goes round it there.
+TEST_F(FindPlaceCommands, AChosenPlaceByAButtonIsWrittenLeftOfItsPointInItsBox)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseTheOnlySiteName("北東 35.1600 135.5800"));
+    ASSERT_EQ(doc->pointer.m_strFindPlace, "北東 35.1600 135.5800");
+    doc->position.m_nMapFrame = 1;
+    vd::RecordingDc dc(picture->GetSurface());
+    doc->repaint.m_nMapDisplayMode = map_display::kMainMap;
+    view->OnDraw(dc);
+
+    // The red box: the last four red lines, drawn round from its top-left corner.
+    const std::vector<vd::Segment> red = dc.Segments(RendererPen(2));
+    ASSERT_GE(red.size(), 4u);
+    const vd::Rect box{red.end()[-4].from.x, red.end()[-4].from.y, red.end()[-3].from.x, red.end()[-2].from.y};
+    const std::vector<vd::ui::Rect> buttons = view->Navigation().ShownButtonsOnRows(0, kHeight);
+    int written = 0;
+    for (const vd::RecordedText& text : dc.Texts()) {
+        if (text.text != "北東")
+            continue;
+        ++written; // as a site name, then as the chosen place
+        for (const vd::ui::Rect& button : buttons)
+            EXPECT_TRUE(text.box.right <= button.left || button.right <= text.box.left ||
+                        text.box.bottom <= button.top || button.bottom <= text.box.top)
+                << "under the button at " << button.left << ", " << button.top;
+        EXPECT_TRUE(box.left <= text.box.left && text.box.right <= box.right && box.top <= text.box.top &&
+                    text.box.bottom <= box.bottom);
+    }
+    EXPECT_EQ(written, 2);
 }
 
 TEST_F(FindPlaceCommands, TheCheckButtonsOpenTheDialogAnewInTheirKind)

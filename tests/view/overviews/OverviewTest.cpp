@@ -17,6 +17,9 @@ using viewtest::CallsOf;
 using vd::Rect;
 using vd::RGB;
 
+// A window that holds every label of these tests whole.
+const LabelRoom kRoomForAll{1000, 1000, {}};
+
 TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
 {
     auto doc = viewtest::MakeDocumentWithSampleData();
@@ -307,7 +310,7 @@ TEST(PointMark, APlaceWithoutElevationShowsNoMetres)
     PointMarkStyle style;
     for (const int label : {2, 3}) {
         style.pointLabel = label;
-        DrawElevationLabel(dc, style, "京都市", -999, "", 100, 200, 5, 4, 2, 1, 3);
+        DrawElevationLabel(dc, style, "京都市", -999, "", 100, 200, 5, 4, 2, 1, 3, kRoomForAll);
     }
     for (const auto& text : dc.Texts())
         EXPECT_EQ(text.text.find('m'), std::string::npos) << text.text;
@@ -319,11 +322,11 @@ TEST(PointMark, ElevationLabelTextsAndColours)
     PointMarkStyle style;
     style.markStyle = 6;
     style.pointLabel = 3;
-    DrawElevationLabel(dc, style, "富士山", 3776, "", 100, 200, 5, 4, 2, 1, 3);
+    DrawElevationLabel(dc, style, "富士山", 3776, "", 100, 200, 5, 4, 2, 1, 3, kRoomForAll);
     style.pointLabel = 2;
-    DrawElevationLabel(dc, style, "富士山", 3776, "", 100, 200, 5, 4, 2, 1, 3);
+    DrawElevationLabel(dc, style, "富士山", 3776, "", 100, 200, 5, 4, 2, 1, 3, kRoomForAll);
     style.pointLabel = 3;
-    DrawElevationLabel(dc, style, "　", -999, "", 100, 200, 5, 4, 2, 1, 3);
+    DrawElevationLabel(dc, style, "　", -999, "", 100, 200, 5, 4, 2, 1, 3, kRoomForAll);
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].text, "富士山");
@@ -339,6 +342,43 @@ TEST(PointMark, ElevationLabelTextsAndColours)
     EXPECT_EQ(ellipses[0].op.rect, (Rect{97, 197, 103, 203}));
     EXPECT_EQ(ellipses[0].state.brush, RendererBrush(1));
     EXPECT_EQ(texts[0].colour, RGB(0, 0, 0));
+}
+
+// A label (48 x 16 pixels a line with the recorder's metrics) right of its point when the room
+// holds it there, else left of it; moved in by the rows the top or bottom edge would cut; left
+// out, its symbol drawn all the same, when neither side holds it.
+TEST(PointMark, ALabelStandsWholeInItsRoomOrIsLeftOut)
+{
+    const vd::Rect buttons[] = {{150, 0, 200, 20}, {40, 40, 80, 60}};
+    const LabelRoom room{200, 100, buttons};
+    const struct {
+        const char* where;
+        int x, y, pointLabel;
+        std::vector<vd::Point> lines; // none: left out
+    } cases[] = {
+        {"in the open", 100, 80, 1, {{105, 74}}},
+        {"by the right edge", 170, 50, 1, {{117, 44}}},
+        {"by a button on its right", 120, 15, 1, {{67, 9}}},
+        {"by the top edge", 60, 2, 1, {{65, 0}}},
+        {"by the bottom edge, name over elevation", 100, 95, 3, {{105, 71}, {105, 84}}},
+        {"between the left edge and a button", 20, 50, 1, {}},
+        {"past the right edge", 250, 50, 1, {}},
+        {"above the window", 100, -10, 1, {}},
+    };
+    for (const auto& c : cases) {
+        vd::RecordingDc dc;
+        PointMarkStyle style;
+        style.markStyle = 6;
+        style.pointLabel = c.pointLabel;
+        const std::optional<vd::Rect> cells =
+            DrawElevationLabel(dc, style, "交野市", 120, "", c.x, c.y, 5, 5, 0, 0, 3, room);
+        std::vector<vd::Point> written;
+        for (const auto& text : dc.Texts())
+            written.push_back(text.at);
+        EXPECT_EQ(written, c.lines) << c.where;
+        EXPECT_EQ(cells.has_value(), !c.lines.empty()) << c.where;
+        EXPECT_EQ(CallsOf(dc, vd::DrawOp::Ellipse).size(), 1u) << c.where << ": the symbol";
+    }
 }
 
 } // namespace
