@@ -217,7 +217,7 @@ void SheetMapDrawing::DrawLegendFrame(int x, int y, int width)
                    position.m_nRangeEastSec);
     const int left = clientWidth - 182;
     if (blockRight < left)
-        DrawSheetCornerLabel(dc, left, clientWidth,
+        DrawSheetCornerLabel(dc, left, clientWidth, context.buttons,
                              {position.m_strMapName, draw.m_strFrameNorth, draw.m_strFrameEast, draw.m_strFrameSouth,
                               draw.m_strFrameWest});
     for (int row : {y - 5, y + 20, y + 45, y + 70})
