@@ -5,16 +5,23 @@
 // (環境設定 > モニターサイズ版, which the profile keeps for the next start), on a 1280 x 1024 screen
 // and on the smallest the program is made for, 1024 x 768.
 #include "SeaFloorSteps.h"
+#include "StatisticsSteps.h"
 
+#include "app/settings/EnvMapPage.h"
+#include "app/settings/EnvSettingsDialog.h"
 #include "app/settings/MapDisplaySpecDialog.h"
 #include "app/settings/SpecPointPage.h"
+#include "basemap/sheetindex/SheetSelectTemplate.h"
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "platform/dc/Dib.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "tests/support/DrawnLayoutCheck.h"
+#include "view/common/ViewCommandIds.h"
 #include "view/menubars/MenuBars.h"
+#include "view/sheetmap/SheetSelectDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +33,7 @@
 namespace {
 
 constexpr int kMapDisplaySpec = 32888;
+constexpr int kEnvironmentSettings = 32795;
 constexpr int kNara = 29;
 
 struct Window {
@@ -197,7 +205,7 @@ TEST_P(DrawnLayout, TheDepthFilesBuild)
 }
 
 // After the build, 海底地形... 表示する 段彩図: the depth tint and its legend beside the sheet
-// buttons.
+// buttons, in the normal window over the block's east edge, with no name of the map over it.
 TEST_P(DrawnLayout, TheDepthTintWithItsLegend)
 {
     ASSERT_TRUE(start());
@@ -242,6 +250,74 @@ TEST_P(DrawnLayout, AGuideMapWithItsPointsNamed)
     ASSERT_TRUE(waitFor([&] { return program.doc().menus.m_nGuideMapIndex == 0; }) && drawn());
     expectReadable();
     EXPECT_EQ(timesDrawn("北東の寺/tera.txt"), 1);
+}
+
+// 地点案内 > 都道府県別データ... (Ctrl+Y): 県別人口.DAT, pie charts of each prefecture's share in ten
+// classes; the cities of the Far East beside Japan are named whole, the one by the window's left
+// edge too.
+TEST_P(DrawnLayout, TheStatisticsMap)
+{
+    ASSERT_TRUE(start());
+    faults();
+    bool listed = false;
+    program.run.script->answerDialog("Surrick", CDlgLocalDataDsp::IDD, [&listed](vd::DialogDriver& d) {
+        listed = statistics::ChoosePopulationShares(d);
+    });
+    QTest::keyClick(program.main, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return program.doc().position.m_nMapType == 2; }));
+    ASSERT_TRUE(listed);
+    ASSERT_TRUE(drawn());
+    expectReadable();
+    EXPECT_EQ(timesDrawn("プサン"), 1);
+}
+
+// ﾌｧｲﾙ > 地図の種類 > 日本列島図: the whole country with its registered points named.
+TEST_P(DrawnLayout, TheWholeCountryMap)
+{
+    ASSERT_TRUE(start());
+    faults();
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), ID_JAPAN_MAP));
+    ASSERT_TRUE(waitFor([&] { return program.doc().position.m_nMapType != 1; }) && drawn());
+    expectReadable();
+}
+
+// The sheets of the far north (稚内, 枝幸, 紋別), narrower than those of the start: the normal
+// window shows the corner label (the sheet's name and corners) too, below ｽﾗｲﾄﾞ and 設定. The sheet dialog is
+// chosen as the way to another region in 環境設定 (tab 地図, ﾀﾞｲｱﾛｸﾞ); 他地域 (Ctrl+D) opens it, and
+// the sheets are chosen from its list of 北海道.
+TEST_P(DrawnLayout, TheSheetsInTheFarNorth)
+{
+    ASSERT_TRUE(start());
+    program.run.script->answerDialog(CDlgEnvSettings::IDD, [](vd::DialogDriver& d) {
+        d.selectTab(envsettingsids::IDC_TABS, 0);
+        vd::DialogDriver(dynamic_cast<CDlgEnvSettings&>(d.dialog()).m_pageMap).click(envmapids::IDC_BY_DIALOG);
+        d.click(vd::IDOK);
+    });
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), kEnvironmentSettings));
+    ASSERT_TRUE(waitFor([&] { return program.doc().environment.m_strSheetSelect == "DIALOG"; }) && drawn());
+    program.main->activateWindow();
+    QApplication::setActiveWindow(program.main);
+    QTest::keyClick(program.main, Qt::Key_D, Qt::ControlModifier);
+    CDlgSheetSelect& sheets = program.view->SheetDialog();
+    ASSERT_TRUE(waitFor([&] { return sheets.IsWindowVisible(); }));
+    vd::DialogDriver d(sheets);
+    d.click(sheetselect::IDC_FIRST_REGION); // 北海道
+    faults();
+    for (const char* sheet : {"稚内", "枝幸", "紋別"}) {
+        SCOPED_TRACE(sheet);
+        auto& combo = dynamic_cast<vd::ComboBox&>(d.control(sheetselect::IDC_SHEET_COMBO));
+        int line = -1;
+        for (int i = 0; i < combo.GetCount() && line < 0; ++i)
+            if (combo.GetLBText(i).starts_with(sheet))
+                line = i;
+        ASSERT_GE(line, 0);
+        d.selectCombo(sheetselect::IDC_SHEET_COMBO, line);
+        d.click(vd::IDOK);
+        ASSERT_TRUE(waitFor([&] { return program.doc().position.m_strMapName.starts_with(sheet); }));
+        ASSERT_TRUE(program.waitUntilMapShown());
+        expectReadable();
+        EXPECT_EQ(timesDrawn(program.doc().position.m_strMapName), 1) << "the corner label";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DrawnLayout, ::testing::ValuesIn(kWindows),
