@@ -7,11 +7,16 @@
 #include "SeaFloorSteps.h"
 #include "StatisticsSteps.h"
 
+#include "app/document/SheetDrawState.h"
 #include "app/settings/EnvMapPage.h"
+#include "app/settings/EnvSearchPage.h"
 #include "app/settings/EnvSettingsDialog.h"
 #include "app/settings/MapDisplaySpecDialog.h"
 #include "app/settings/SpecPointPage.h"
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/sheetindex/SheetSelectTemplate.h"
+#include "dialogs/PlaceSearchDialog.h"
+#include "dialogs/SearchPlaceNamePage.h"
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "platform/dc/Dib.h"
 #include "platform/sys/ProfileStore.h"
@@ -29,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -318,6 +324,58 @@ TEST_P(DrawnLayout, TheSheetsInTheFarNorth)
         expectReadable();
         EXPECT_EQ(timesDrawn(program.doc().position.m_strMapName), 1) << "the corner label";
     }
+}
+
+// The place-name search: its annotation table (注記) named in 環境設定 (tab 地名･公共施設, ﾌｧｲﾙ), then
+// 地点案内 > 『地名･公共施設』 > 検索と表示 (Ctrl+F) for the waterfalls of 京都府: the sheet map with the
+// hits and the search's panel, in a window wider than 800 with its button 地名･公共施設. A place by
+// the block's east edge, level with that button, has a long name: it stands clear of the button.
+TEST_P(DrawnLayout, ThePlaceNameSearch)
+{
+    std::ofstream(vd::applicationFolderPath() / "tyuuki.csv", std::ios::binary)
+        << vd::utf8ToCp932("523501,注記,1,26101,0,3,2,7,嵐山の滝,あらしやまのたき,x,y,1354530,345030\r\n"
+                           "523574,注記,1,26100,0,3,2,7,音羽の滝,おとわのたき,x,y,1354700,345920\r\n");
+    ASSERT_TRUE(start());
+    {
+        // The 3 x 3 block from (10, 30), its south-west corner in whole seconds, three sheets of 3600
+        // by 2400 seconds; the button's row is y 280 to 298.
+        const SheetDrawState& block = program.view->DrawFrame();
+        const int east = block.m_nBlockWestSec + 3 * 3600 - 4 * 3 * 3600 / block.m_nMapPixelWidth;
+        const int north = block.m_nBlockSouthSec + 3 * 2400 - (289 - 30) * 3 * 2400 / block.m_nMapPixelHeight;
+        // First in the site-name file, so that no thinning of the names leaves it out.
+        const std::filesystem::path sites = vd::applicationFolderPath() / "placenmn.dat";
+        std::ostringstream bundled;
+        bundled << std::ifstream(sites, std::ios::binary).rdbuf();
+        std::ofstream(sites, std::ios::binary)
+            << vd::utf8ToCp932("とても長い名前の付いた地点の町 " + SecondsToDms(north) + " " + SecondsToDms(east) +
+                               " -999\r\n")
+            << bundled.str();
+    }
+    program.run.script->answerFileDialog(vd::applicationFolder() + "tyuuki.csv");
+    program.run.script->answerDialog(CDlgEnvSettings::IDD, [](vd::DialogDriver& d) {
+        d.selectTab(envsettingsids::IDC_TABS, 4);
+        vd::DialogDriver(dynamic_cast<CDlgEnvSettings&>(d.dialog()).m_pageSearch)
+            .click(envsearchids::IDC_PICK_ANNOTATION);
+        d.click(vd::IDOK);
+    });
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), kEnvironmentSettings));
+    ASSERT_TRUE(waitFor([&] { return !program.doc().environment.m_strAnnotationTable.empty(); }) && drawn());
+    faults();
+    program.run.script->answerDialog("TOVENDLG", CDlgPlaceSearch::IDD, [](vd::DialogDriver& d) {
+        vd::DialogDriver page = d.page(CDlgSearchPlaceName::IDD);
+        page.selectComboText(searchplacenameids::IDC_MAJOR, "自然地名");
+        page.selectComboText(searchplacenameids::IDC_MIDDLE, "湖沼･河川･湖･岸地形");
+        page.selectComboText(searchplacenameids::IDC_MINOR, "滝");
+        page.selectCombo(searchplacenameids::IDC_PREFECTURE, 25);
+        d.click(vd::IDOK);
+    });
+    program.main->activateWindow();
+    QApplication::setActiveWindow(program.main);
+    QTest::keyClick(program.main, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return program.doc().search.m_nResultDrawn == 2; }) && drawn());
+    expectReadable();
+    EXPECT_EQ(showsButton("地名･公共施設"), GetParam().wide);
+    EXPECT_EQ(timesDrawn("とても長い名前の付いた地点の町"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DrawnLayout, ::testing::ValuesIn(kWindows),
