@@ -82,6 +82,14 @@ protected:
         QApplication::setActiveWindow(program.main);
         return true;
     }
+    // A key with Ctrl on the main window, made the active window again first (a dialog closed
+    // before), as a click on it does.
+    void pressCtrl(Qt::Key key)
+    {
+        program.main->activateWindow();
+        QApplication::setActiveWindow(program.main);
+        QTest::keyClick(program.main, key, Qt::ControlModifier);
+    }
     // Waits until the drawings asked for have run.
     bool drawn()
     {
@@ -269,7 +277,7 @@ TEST_P(DrawnLayout, TheStatisticsMap)
     program.run.script->answerDialog("Surrick", CDlgLocalDataDsp::IDD, [&listed](vd::DialogDriver& d) {
         listed = statistics::ChoosePopulationShares(d);
     });
-    QTest::keyClick(program.main, Qt::Key_Y, Qt::ControlModifier);
+    pressCtrl(Qt::Key_Y);
     ASSERT_TRUE(waitFor([&] { return program.doc().position.m_nMapType == 2; }));
     ASSERT_TRUE(listed);
     ASSERT_TRUE(drawn());
@@ -277,7 +285,7 @@ TEST_P(DrawnLayout, TheStatisticsMap)
     EXPECT_EQ(timesDrawn("プサン"), 1);
 }
 
-// ﾌｧｲﾙ > 地図の種類 > 日本列島図: the whole country with its registered points named.
+// ﾌｧｲﾙ > 地図の種類 > 日本列島図: the whole country.
 TEST_P(DrawnLayout, TheWholeCountryMap)
 {
     ASSERT_TRUE(start());
@@ -288,9 +296,9 @@ TEST_P(DrawnLayout, TheWholeCountryMap)
 }
 
 // The sheets of the far north (稚内, 枝幸, 紋別), narrower than those of the start: the normal
-// window shows the corner label (the sheet's name and corners) too, below ｽﾗｲﾄﾞ and 設定. The sheet dialog is
-// chosen as the way to another region in 環境設定 (tab 地図, ﾀﾞｲｱﾛｸﾞ); 他地域 (Ctrl+D) opens it, and
-// the sheets are chosen from its list of 北海道.
+// window shows the corner label (the sheet's name and corners) too, below ｽﾗｲﾄﾞ and 設定. The
+// sheet dialog is chosen as the way to another region in 環境設定 (tab 地図, ﾀﾞｲｱﾛｸﾞ); 他地域
+// (Ctrl+D) opens it, and the sheets are chosen from its list of 北海道.
 TEST_P(DrawnLayout, TheSheetsInTheFarNorth)
 {
     ASSERT_TRUE(start());
@@ -301,9 +309,7 @@ TEST_P(DrawnLayout, TheSheetsInTheFarNorth)
     });
     ASSERT_TRUE(ChooseFromMenus(program.bar(), kEnvironmentSettings));
     ASSERT_TRUE(waitFor([&] { return program.doc().environment.m_strSheetSelect == "DIALOG"; }) && drawn());
-    program.main->activateWindow();
-    QApplication::setActiveWindow(program.main);
-    QTest::keyClick(program.main, Qt::Key_D, Qt::ControlModifier);
+    pressCtrl(Qt::Key_D);
     CDlgSheetSelect& sheets = program.view->SheetDialog();
     ASSERT_TRUE(waitFor([&] { return sheets.IsWindowVisible(); }));
     vd::DialogDriver d(sheets);
@@ -369,9 +375,7 @@ TEST_P(DrawnLayout, ThePlaceNameSearch)
         page.selectCombo(searchplacenameids::IDC_PREFECTURE, 25);
         d.click(vd::IDOK);
     });
-    program.main->activateWindow();
-    QApplication::setActiveWindow(program.main);
-    QTest::keyClick(program.main, Qt::Key_F, Qt::ControlModifier);
+    pressCtrl(Qt::Key_F);
     ASSERT_TRUE(waitFor([&] { return program.doc().search.m_nResultDrawn == 2; }) && drawn());
     expectReadable();
     EXPECT_EQ(showsButton("地名･公共施設"), GetParam().wide);
