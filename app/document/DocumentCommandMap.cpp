@@ -90,6 +90,10 @@ void CVeldoranDoc::RetrievePlaceNames()
 {
     if (::RetrievePlaceNames(search, placeNameClasses, repaint, position, environment, folders))
         FindSheetByName(position.m_strMapName, folders.m_strSheetIndexFile);
+    // The next main-map repaint searches and draws the hits; the search dialog's closing does
+    // not repaint the view it uncovers, so the search asks for it.
+    if (search.m_strPlaceNameState == "GNPF" && repaint.m_nMapDisplayMode == map_display::kMainMap)
+        UpdateAllViews();
 }
 
 void CVeldoranDoc::ConnectFrameCommands(SheetDrawState& draw)

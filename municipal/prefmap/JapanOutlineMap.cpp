@@ -1,5 +1,6 @@
 // OnJapanDataIsland: the outline map of Japan and its neighbours: graticule, the inset's frame,
-// the coast, the Far East borders and the labelled cities of the Far East.
+// the coast, the Far East borders and the labelled cities of the Far East, each name read whole
+// on the device or left out.
 #include "basemap/drawing/DrawingGuard.h"
 #include "basemap/drawing/PenTrace.h"
 #include "basemap/files/MapLabelFile.h"
@@ -8,10 +9,17 @@
 #include "municipal/SurrickText.h"
 #include "municipal/prefmap/OutlineGraticule.h"
 #include "municipal/prefmap/OutlineProjection.h"
+#include "platform/dc/GdiConstants.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
 constexpr int kLabelFontHeight = 10;
+constexpr int kNameGap = 4;   // between a city's mark and its name
+constexpr int kNameAbove = 6; // the name's cell starts above the mark's centre
 
 void DrawGraticuleSegment(vd::Dc& dc, const surrick::OutlineProjection& projection,
                           const surrick::GraticuleSegment& segment)
@@ -41,6 +49,27 @@ void DrawOutlineFile(vd::Dc& dc, const std::string& path, const surrick::Outline
     }
 }
 
+// Where a city's name stands whole on the device: right of its mark, else as far left of it; a
+// name beside a mark on the device that the top or bottom edge would cut is first moved in by
+// the rows it lacks. Nullopt when the device would cut the name on both sides: it is left out,
+// as the place names of the maps are, rather than written cut. A device of no known size (a
+// recording without a picture) cuts nothing.
+std::optional<vd::Point> NamePlace(const vd::Dc& dc, const std::string& name, PixelPoint mark)
+{
+    vd::Point right{mark.x + kNameGap, mark.y - kNameAbove};
+    vd::Rect device;
+    if (dc.GetClipBox(device) == vd::NULLREGION)
+        return right;
+    const vd::Size cell = dc.GetTextExtent(name);
+    if (device.top <= mark.y && mark.y < device.bottom)
+        right.y = std::max(device.top, std::min(right.y, device.bottom - cell.cy));
+    for (const int left : {right.x, mark.x - kNameGap - cell.cx})
+        if (device.left <= left && left + cell.cx <= device.right && device.top <= right.y &&
+            right.y + cell.cy <= device.bottom)
+            return vd::Point{left, right.y};
+    return std::nullopt;
+}
+
 } // namespace
 
 extern "C" void OnJapanDataIsland(vd::Dc* dc, std::string labelFolder, std::string outlineFolder, int graticuleFlag,
@@ -67,7 +96,7 @@ extern "C" void OnJapanDataIsland(vd::Dc* dc, std::string labelFolder, std::stri
         dc.SelectObject(borderPen);
         DrawOutlineFile(dc, outlineFolder + "FEBORDER.DAT", projection, inset);
 
-        // The labels stay at their true places, in blue, which the call leaves set.
+        // The marks stay at their true places; the names are blue, which the call leaves set.
         dc.SetTextColor(0xFF0000);
         const vd::Font font = surrick::MapFont(kLabelFontHeight, surrick::kMinchoFace);
         const vd::Font callerFont = dc.SelectObject(font);
@@ -75,7 +104,8 @@ extern "C" void OnJapanDataIsland(vd::Dc* dc, std::string labelFolder, std::stri
             for (const MapLabel& label : *labels) {
                 const PixelPoint p = projection.Project(label.latitude, label.longitude, label.latitudeDegree);
                 dc.Rectangle(p.x - 2, p.y - 2, p.x + 2, p.y + 2);
-                dc.TextOut(p.x + 4, p.y - 6, label.name);
+                if (const std::optional<vd::Point> at = NamePlace(dc, label.name, p))
+                    dc.TextOut(at->x, at->y, label.name);
             }
         dc.SelectObject(callerFont);
         dc.SelectObject(callerPen);

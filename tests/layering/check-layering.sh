@@ -7,7 +7,7 @@
 #   1 contracts/                     the libraries' entry points and their bindings
 #   2 basemap/projection/, basemap/files/, basemap/sheetindex/, basemap/drawing/, graphics/,
 #     meshcode/, layers/settings/files/, layers/settings/prefecture/, municipal/files/,
-#     municipal/conversion/
+#     municipal/conversion/, submarine/legend/
 #                                    static helpers linked by the program and the libraries
 #   3 the six run-time libraries, each with its folders: Pelmora layers/, Surrick municipal/,
 #     Dovanne basemap/ and geology/, TOVENDLG dialogs/, Halvette seismic/, Ombrisk submarine/;
@@ -33,7 +33,7 @@ find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -
 function level(path) {
     if (path ~ /^platform\//) return 0
     if (path ~ /^contracts\//) return 1
-    if (path ~ /^(basemap\/(projection|files|sheetindex|drawing)|layers\/settings\/(files|prefecture)|municipal\/(files|conversion)|graphics|meshcode)\//) return 2
+    if (path ~ /^(basemap\/(projection|files|sheetindex|drawing)|layers\/settings\/(files|prefecture)|municipal\/(files|conversion)|submarine\/legend|graphics|meshcode)\//) return 2
     if (path ~ /^(basemap|geology|layers|municipal|dialogs|seismic|submarine)\//) return 3
     if (path ~ /^userdata\//) return 4
     if (path ~ /^app\//) return 5

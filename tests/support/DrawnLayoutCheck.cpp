@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <utility>
 
@@ -103,29 +104,72 @@ bool holdsText(const vd::Rect& box, const vd::Rect& cell, const QWidget& view)
            box.PtInRect({cell.left, cell.top});
 }
 
-// The texts a drawing leaves on the window, each with the box it was written into.
-std::vector<std::pair<const vd::RecordedCall*, std::optional<vd::Rect>>> textsLeft(const Drawing& drawing,
-                                                                                   const QWidget& view)
+// Where a call draws on the window: its rectangle, or the span of its lines' points; empty for a
+// call that draws nothing there (and for lines drawn in another mapping mode than the view's).
+vd::Rect extentOf(const vd::RecordedCall& call)
 {
-    std::vector<std::pair<const vd::RecordedCall*, std::optional<vd::Rect>>> texts;
-    std::vector<vd::Rect> boxes;
+    if (!call.deviceRect.IsRectEmpty() || call.op.points.empty() || call.state.mapMode != vd::MM_TEXT)
+        return call.deviceRect;
+    const int dx = call.state.viewportOrg.x - call.state.windowOrg.x;
+    const int dy = call.state.viewportOrg.y - call.state.windowOrg.y;
+    vd::Rect span{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const vd::Point& p : call.op.points)
+        span = {std::min(span.left, p.x + dx), std::min(span.top, p.y + dy), std::max(span.right, p.x + dx + 1),
+                std::max(span.bottom, p.y + dy + 1)};
+    return span;
+}
+
+// A framed box on the window. Its texts are written while the drawing stays inside it; once
+// something is drawn outside it, the box is done, and a text drawn on it later was drawn over it
+// (a map's name over its legend).
+struct Box {
+    vd::Rect place;
+    bool holdsTexts = false;
+    bool done = false;
+};
+
+// A text a drawing leaves on the window, with the box it was written into and the finished box
+// of texts it was drawn over.
+struct TextLeft {
+    const vd::RecordedCall* call;
+    std::optional<vd::Rect> into;
+    std::optional<vd::Rect> over;
+};
+
+std::vector<TextLeft> textsLeft(const Drawing& drawing, const QWidget& view)
+{
+    std::vector<TextLeft> texts;
+    std::vector<Box> boxes;
     for (const vd::RecordedCall& call : drawing) {
+        vd::Rect extent = extentOf(call);
         if (call.op.kind == vd::DrawOp::TextOut && call.state.font.GetLogFont().lfEscapement == 0 &&
             !call.op.text.empty()) {
-            // The innermost box around the cell's top-left corner.
-            std::optional<vd::Rect> into;
-            for (const vd::Rect& box : boxes)
-                if (holdsText(box, call.deviceRect, view) && (!into || contains(*into, box)))
-                    into = box;
-            texts.emplace_back(&call, into);
-            continue;
+            // The innermost box still being written around the cell's top-left corner.
+            Box* into = nullptr;
+            for (Box& box : boxes)
+                if (!box.done && holdsText(box.place, call.deviceRect, view) &&
+                    (!into || contains(into->place, box.place)))
+                    into = &box;
+            std::optional<vd::Rect> over;
+            for (const Box& box : boxes)
+                if (box.done && box.holdsTexts && overlapSeen(call.deviceRect, box.place))
+                    over = box.place;
+            if (into)
+                into->holdsTexts = true;
+            texts.push_back({&call, into ? std::optional(into->place) : std::nullopt, over});
+            // A text too long for its box runs out of it: it does not end the box.
+            extent = {call.deviceRect.left, call.deviceRect.top, call.deviceRect.left + 1, call.deviceRect.top + 1};
+        } else if (coversItsRectangle(call)) {
+            std::erase_if(texts,
+                          [&](const TextLeft& text) { return contains(call.deviceRect, text.call->deviceRect); });
+            std::erase_if(boxes, [&](const Box& box) { return contains(call.deviceRect, box.place); });
         }
-        if (coversItsRectangle(call)) {
-            std::erase_if(texts, [&](const auto& text) { return contains(call.deviceRect, text.first->deviceRect); });
-            std::erase_if(boxes, [&](const vd::Rect& box) { return contains(call.deviceRect, box); });
-        }
+        if (!extent.IsRectEmpty())
+            for (Box& box : boxes)
+                if (!contains(box.place, extent))
+                    box.done = true;
         if (isFramedBox(call))
-            boxes.push_back(call.deviceRect);
+            boxes.push_back({call.deviceRect});
     }
     return texts;
 }
@@ -166,12 +210,15 @@ std::vector<std::string> drawnLayoutFaults(const std::vector<Drawing>& drawings,
             faults.push_back(name + " runs past the window's edge " + describe(window));
     }
     for (const Drawing& drawing : drawings)
-        for (const auto& [text, box] : textsLeft(drawing, view)) {
+        for (const auto& [text, box, over] : textsLeft(drawing, view)) {
             const vd::Rect& cell = text->deviceRect;
             if (!contains(window, cell))
                 faults.push_back(describe(*text) + " runs past the window's edge " + describe(window));
             if (box && !contains(*box, cell))
                 faults.push_back(describe(*text) + " runs out of the box " + describe(*box) + " it is written into");
+            if (over)
+                faults.push_back(describe(*text) + " is drawn over the box " + describe(*over) +
+                                 " and the texts written into it");
             for (const auto& [control, place] : controls)
                 if (overlapSeen(cell, place)) {
                     const auto* button = qobject_cast<const QPushButton*>(control);

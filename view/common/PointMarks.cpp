@@ -99,7 +99,8 @@ bool Overlap(const vd::Rect& a, const vd::Rect& b)
 bool ReadableWhole(const vd::Rect& cells, const LabelRoom& room)
 {
     return cells.left >= 0 && cells.top >= 0 && cells.right <= room.width && cells.bottom <= room.height &&
-           std::ranges::none_of(room.buttons, [&](const vd::Rect& button) { return Overlap(cells, button); });
+           std::ranges::none_of(room.buttons, [&](const vd::Rect& button) { return Overlap(cells, button); }) &&
+           !(room.legend && Overlap(cells, *room.legend));
 }
 
 // The label right of its point at `column` when the room holds it whole there, else mirrored to
@@ -139,7 +140,7 @@ std::optional<LabelPlace> PlaceLabel(vd::Dc& dc, const std::vector<LabelLine>& l
 
 LabelRoom LabelRoomOf(const RenderContext& context)
 {
-    return {context.clientWidth, context.clientHeight, context.buttons};
+    return {context.clientWidth, context.clientHeight, context.buttons, std::nullopt};
 }
 
 std::optional<vd::Rect> DrawElevationLabel(vd::Dc& dc, PointMarkStyle& style, const std::string& name, int elevation,

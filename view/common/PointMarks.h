@@ -26,11 +26,12 @@ struct PointMarkStyle {
 void DrawPointMark(vd::Dc& dc, PointMarkStyle& style, int x, int y, int size, int shape);
 
 // Where a label can be read whole: the client of `width` x `height` pixels, less the view's
-// buttons that stand over it.
+// buttons that stand over it and a legend the map draws over itself.
 struct LabelRoom {
     int width = 0;
     int height = 0;
     std::span<const vd::Rect> buttons;
+    std::optional<vd::Rect> legend;
 };
 
 // The room of a draw's labels: its client and the buttons the view shows over it.

@@ -226,6 +226,17 @@ void ViewNavigation::AddNavigationPanel()
     SetViewButton(33, "MAP", c + 130, top, c + 173, bottom);
 }
 
+void ViewNavigation::AddPlaceNameSearchButton()
+{
+    constexpr int kSearchButton = 40;
+    const int w = m_view.State().m_nSavedWidth;
+    if (w <= 800)
+        return;
+    if (const vd::Button* standing = ViewButton(kSearchButton); standing && standing->IsWindow())
+        return;
+    SetViewButton(kSearchButton, "地名･公共施設", w - 90, 280, w - 13, 298);
+}
+
 // The region panel of the overviews (group 4) and the same places on the prefecture map (group 5).
 void ViewNavigation::AddRegionPanel(bool prefectureMap)
 {

@@ -50,6 +50,9 @@ public:
     void SetNumberedButtonAt(int number, const std::string& caption, const vd::ui::Rect& rect);
     void AddViewButtons(int group) override;
     void RemoveViewButtons(int group) override;
+    // The place-name search's button 地名･公共施設 in the search's panel, on a view wider than 800;
+    // one already standing stays as it is.
+    void AddPlaceNameSearchButton();
     // The button of a kind or number, created or not (null for a kind without a command).
     vd::Button* ViewButton(int kind) const;
     // True while a numbered button or a kind button other than these is shown: the buttons of

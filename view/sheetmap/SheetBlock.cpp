@@ -27,15 +27,6 @@
 
 namespace {
 
-// The depth legend's room: in a narrow window the side panel stands below the block, in the
-// legend's column, its frame from 7 pixels above the panel's row; the legend ends a few pixels
-// above that. In a wide window the panel is at the top and the legend stands where it is.
-int DepthLegendBottom(int clientWidth, int panelTop)
-{
-    constexpr int kPanelFrameAbove = 7, kGap = 4, kBelowAnyWindow = 4000;
-    return clientWidth <= 800 ? panelTop - kPanelFrameAbove - kGap : kBelowAnyWindow;
-}
-
 int SheetsFromCentre(int mapMode)
 {
     switch (mapMode) {
@@ -496,8 +487,8 @@ private:
                                              overlay.north, overlay.west, overlay.south, n);
         }
         if (r.legendFlag == 1 && Ombrisk().OnSubmarineLegned.fn)
-            Ombrisk().OnSubmarineLegned.fn(&dc, setting, DepthLegendBottom(r.clientWidth, draw.m_nPanelTop),
-                                           r.clientWidth, parts.depth.m_anSubmarineSetting[1], cyan);
+            Ombrisk().OnSubmarineLegned.fn(&dc, setting, r.DepthLegendBottom(), r.clientWidth,
+                                           parts.depth.m_anSubmarineSetting[1], cyan);
     }
 
     // 11.9 The double edge along the block's bottom and right.

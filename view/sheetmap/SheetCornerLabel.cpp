@@ -10,6 +10,7 @@ constexpr int kColumnGap = 6;
 constexpr int kRightMargin = 2;
 constexpr int kSecondLine = 20; // the south and west line, below the first
 constexpr int kSmallestCell = 8;
+constexpr int kBelowButton = 3;
 
 struct ColumnWidths {
     int name = 0, latitudes = 0, longitudes = 0;
@@ -23,9 +24,25 @@ ColumnWidths Measure(const vd::Dc& dc, const SheetCornerTexts& texts)
             std::max(width(texts.east), width(texts.west))};
 }
 
+// The first row from which the label's rows lie clear of the buttons in its columns.
+int TopClearOf(std::span<const vd::Rect> buttons, int left, int right, int height)
+{
+    int top = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const vd::Rect& button : buttons)
+            if (button.left < right && left < button.right && button.top < top + height && top < button.bottom) {
+                top = button.bottom + kBelowButton;
+                moved = true;
+            }
+    }
+    return top;
+}
+
 } // namespace
 
-void DrawSheetCornerLabel(vd::Dc& dc, int left, int clientWidth, const SheetCornerTexts& texts)
+void DrawSheetCornerLabel(vd::Dc& dc, int left, int clientWidth, std::span<const vd::Rect> buttons,
+                          const SheetCornerTexts& texts)
 {
     const int room = clientWidth - kRightMargin - left;
     const vd::Font previous = dc.GetCurrentFont();
@@ -47,12 +64,14 @@ void DrawSheetCornerLabel(vd::Dc& dc, int left, int clientWidth, const SheetCorn
     const int longitudes = clientWidth - kRightMargin - widths.longitudes;
     const int latitudes = longitudes - kColumnGap - widths.latitudes;
     const int name = latitudes - kColumnGap - widths.name;
+    dc.GetTextMetrics(metric);
+    const int top = TopClearOf(buttons, name, clientWidth, kSecondLine + metric.tmHeight);
     dc.SetBkMode(vd::TRANSPARENT);
-    dc.TextOut(name, 0, texts.name);
-    dc.TextOut(latitudes, 0, texts.north);
-    dc.TextOut(longitudes, 0, texts.east);
-    dc.TextOut(latitudes, kSecondLine, texts.south);
-    dc.TextOut(longitudes, kSecondLine, texts.west);
+    dc.TextOut(name, top, texts.name);
+    dc.TextOut(latitudes, top, texts.north);
+    dc.TextOut(longitudes, top, texts.east);
+    dc.TextOut(latitudes, top + kSecondLine, texts.south);
+    dc.TextOut(longitudes, top + kSecondLine, texts.west);
     dc.SetBkMode(vd::OPAQUE);
     dc.SelectObject(previous);
 }

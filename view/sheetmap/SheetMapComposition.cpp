@@ -10,6 +10,7 @@
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 #include "app/document/SheetFrameBounds.h"
+#include "app/layers/DepthSelection.h"
 #include "app/layers/SeismicMapTitle.h"
 #include "app/layers/SeismicSelection.h"
 #include "app/registration/RegisteredData.h"
@@ -17,6 +18,7 @@
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
+#include "contracts/bindings/OmbriskExports.h"
 #include "contracts/dovanne.h"
 #include "graphics/BackgroundShade.h"
 #include "graphics/DibFunctions.h"
@@ -24,10 +26,12 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Cp932Text.h"
+#include "submarine/legend/DepthLegendBox.h"
 #include "view/common/RenderContext.h"
 #include "view/layers/LandLayers.h"
 #include "view/sheetmap/SheetCornerLabel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -213,7 +217,7 @@ void SheetMapDrawing::DrawLegendFrame(int x, int y, int width)
                    position.m_nRangeEastSec);
     const int left = clientWidth - 182;
     if (blockRight < left)
-        DrawSheetCornerLabel(dc, left, clientWidth,
+        DrawSheetCornerLabel(dc, left, clientWidth, context.buttons,
                              {position.m_strMapName, draw.m_strFrameNorth, draw.m_strFrameEast, draw.m_strFrameSouth,
                               draw.m_strFrameWest});
     for (int row : {y - 5, y + 20, y + 45, y + 70})
@@ -234,16 +238,85 @@ void SheetMapDrawing::DrawLegendFrame(int x, int y, int width)
 void SheetMapDrawing::DrawFrameRect(int left, int top, int right, int bottom)
 {
     dc.MoveTo(left, top);
-    dc.LineTo(right, top);
-    dc.LineTo(right, bottom);
-    dc.LineTo(left, bottom);
-    dc.LineTo(left, top);
+    LineOnMapTo(right, top);
+    LineOnMapTo(right, bottom);
+    LineOnMapTo(left, bottom);
+    LineOnMapTo(left, top);
 }
 
 void SheetMapDrawing::DrawLine(int x1, int y1, int x2, int y2)
 {
     dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
+    LineOnMapTo(x2, y2);
+}
+
+// A line of the map from the current position. Where it runs under the depth legend, only its
+// pieces on either side are drawn, each in the line's direction (its last pixel left out, as a
+// whole line's is); the position ends at the line's end all the same.
+void SheetMapDrawing::LineOnMapTo(int x, int y)
+{
+    const vd::Point from = dc.GetCurrentPosition();
+    const std::optional<vd::Rect> legend = DepthLegendBox();
+    const bool across = from.y == y;
+    if (!legend || (!across && from.x != x)) {
+        dc.LineTo(x, y);
+        return;
+    }
+    // Along the line's axis: the pixels it draws and those the legend covers; across it, whether
+    // the legend covers the line's row or column at all.
+    const int start = across ? from.x : from.y;
+    const int end = across ? x : y;
+    const int row = across ? y : x;
+    const int boxFirst = across ? legend->left : legend->top;
+    const int boxLast = (across ? legend->right : legend->bottom) - 1;
+    const bool rowCovered =
+        across ? legend->top <= row && row < legend->bottom : legend->left <= row && row < legend->right;
+    const int first = std::min(start, end + (end > start ? -1 : 1));
+    const int last = std::max(start, end + (end > start ? -1 : 1));
+    if (start == end || !rowCovered || last < boxFirst || first > boxLast) {
+        dc.LineTo(x, y);
+        return;
+    }
+    const auto piece = [&](int a, int b) { // the pixels a .. b, a <= b
+        if (a > b)
+            return;
+        const int pieceStart = end > start ? a : b;
+        const int pieceEnd = end > start ? b + 1 : a - 1;
+        dc.MoveTo(across ? vd::Point{pieceStart, row} : vd::Point{row, pieceStart});
+        dc.LineTo(across ? vd::Point{pieceEnd, row} : vd::Point{row, pieceEnd});
+    };
+    if (end > start) {
+        piece(first, std::min(last, boxFirst - 1));
+        piece(std::max(first, boxLast + 1), last);
+    } else {
+        piece(std::max(first, boxLast + 1), last);
+        piece(first, std::min(last, boxFirst - 1));
+    }
+    dc.MoveTo(x, y);
+}
+
+int SheetMapDrawing::DepthLegendBottom() const
+{
+    // A narrow window's side panel has its frame from 7 pixels above the panel's row; the legend
+    // ends a few pixels above that. In a wide window the panel is at the top.
+    constexpr int kPanelFrameAbove = 7, kGap = 4, kBelowAnyWindow = 4000;
+    return clientWidth <= 800 ? draw.m_nPanelTop - kPanelFrameAbove - kGap : kBelowAnyWindow;
+}
+
+std::optional<vd::Rect> SheetMapDrawing::DepthLegendBox() const
+{
+    if (legendFlag != 1 || parts.depth.m_nSubmarineLayer == 0 || parts.position.m_nMapFrame == 3 ||
+        !Ombrisk().OnSubmarineLegned.fn)
+        return std::nullopt;
+    return depthlegend::DepthLegendBox(parts.depth.m_anSubmarineSetting[0], parts.depth.m_anSubmarineSetting[1],
+                                       DepthLegendBottom(), clientWidth);
+}
+
+bool SheetMapDrawing::UnderDepthLegend(int x, int y, int size) const
+{
+    const std::optional<vd::Rect> legend = DepthLegendBox();
+    return legend && x + size >= legend->left && x - size < legend->right && y + size >= legend->top &&
+           y - size < legend->bottom;
 }
 
 int SheetMapDrawing::DrawBackgroundBitmap(const std::string& kind, int left, int top, int right, int bottom)
@@ -277,8 +350,12 @@ std::optional<vd::Rect> SheetMapDrawing::DrawElevationLabel(int elevation, const
                                                             int gap, int secondLineOffset, int offsetX, int offsetY,
                                                             int size)
 {
+    if (UnderDepthLegend(x, y, size))
+        return std::nullopt;
     marks.mapFigure = settings.mapFigure;
     marks.pointLabel = settings.pointLabel;
+    LabelRoom room = LabelRoomOf(context);
+    room.legend = DepthLegendBox();
     return ::DrawElevationLabel(dc, marks, draw.m_strPlacedTitle, elevation, valueText, x, y, gap, secondLineOffset,
-                                offsetX, offsetY, size, LabelRoomOf(context));
+                                offsetX, offsetY, size, room);
 }

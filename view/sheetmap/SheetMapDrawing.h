@@ -50,6 +50,7 @@ public:
                          int cellWestSec, int cellSouthSec, int part, int pointsOnly, float n, int cellIndex);
     void DrawSheetBackground(int sheet, int last, int left, int top, float zoomX, float zoomY, int n,
                              const std::string& name);
+    // The map's lines: each stops at the depth legend's box, which stands over the map.
     void DrawFrameRect(int left, int top, int right, int bottom);
     void DrawLine(int x1, int y1, int x2, int y2);
     void DrawForeEastCoast(float originX, float originY, float scaleX, float scaleY, int west, int south, int east,
@@ -58,6 +59,13 @@ public:
     // or the window cannot hold it.
     std::optional<vd::Rect> DrawElevationLabel(int elevation, const std::string& valueText, int x, int y, int gap,
                                                int secondLineOffset, int offsetX, int offsetY, int size);
+    // The depth legend's room (a narrow window's side panel stands below the block, in its
+    // column) and its box where this map shows it (Ombrisk draws it with the overlays of the
+    // last cell, and the overlay pass finds it there): the names keep clear of it, and a point
+    // whose symbol it covers is not marked.
+    int DepthLegendBottom() const;
+    std::optional<vd::Rect> DepthLegendBox() const;
+    bool UnderDepthLegend(int x, int y, int size) const;
 
     const RenderContext& context;
     const SheetMapParts parts;
@@ -88,6 +96,7 @@ public:
     bool foundPlaceDrawn = false;
 
 private:
+    void LineOnMapTo(int x, int y);
     void DrawPointOverlay(int cell);
     void DrawLegendFrame(int x, int y, int width);
     int DrawBackgroundBitmap(const std::string& kind, int left, int top, int right, int bottom);

@@ -241,7 +241,7 @@ private:
             return;
         }
         const std::string name = draw.m_strPlacedTitle;
-        if (r.marks.markStyle < 4)
+        if (r.marks.markStyle < 4 && !r.UnderDepthLegend(x, y, layout.symbolSize))
             DrawPointMark(r.dc, r.marks, x, y, layout.symbolSize, PlaceNameKind(name));
         std::string tip;
         if (!value.empty())

@@ -1,7 +1,8 @@
 // The view's place-name layer on the sheet map: a panel with the search condition (Dovanne's
 // OnGnpfOutPut before the drawing) and the counts (after it), the hits searched and drawn, or
-// the kept results drawn again, and on a wide view the button that opens the search; and the
-// command that hides the hits.
+// the kept results drawn again, and on a wide view the button that opens the search (put up
+// before the sheet map is drawn, so that its names keep clear of it); and the command that hides
+// the hits.
 #include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 
@@ -60,8 +61,8 @@ void CVeldoranView::DrawPlaceNameLayer(vd::Dc& dc, int flag)
         ShowRenderReport(report);
     }
     condition(1);
-    if (wide)
-        m_pNavigation->SetViewButton(kSearchButton, "地名･公共施設", w - 90, 280, w - 13, 298);
+    // The sheet map put the button up before it drew its names; a layer drawn on its own puts it up now.
+    m_pNavigation->AddPlaceNameSearchButton();
 }
 
 void CVeldoranView::OnHidePlaceNames()

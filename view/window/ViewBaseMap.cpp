@@ -133,6 +133,10 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
     BeginMainMap();
     view_.Navigation().RemoveViewButtons(2);
     view_.Navigation().RemoveViewButtons(4);
+    // The place-name layer drawn over the map has its button: it stands before the map is drawn,
+    // so that the names keep clear of it.
+    if (doc_.search.m_nPlaceNameLayer >= 0)
+        view_.Navigation().AddPlaceNameSearchButton();
     SaveEntryTexts();
     draw.m_anKindTally.fill(0);
     view_.State().m_nPageIndex = 0;

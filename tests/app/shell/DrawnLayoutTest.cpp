@@ -5,16 +5,28 @@
 // (環境設定 > モニターサイズ版, which the profile keeps for the next start), on a 1280 x 1024 screen
 // and on the smallest the program is made for, 1024 x 768.
 #include "SeaFloorSteps.h"
+#include "StatisticsSteps.h"
 
+#include "app/document/SheetDrawState.h"
+#include "app/settings/EnvMapPage.h"
+#include "app/settings/EnvSearchPage.h"
+#include "app/settings/EnvSettingsDialog.h"
 #include "app/settings/MapDisplaySpecDialog.h"
 #include "app/settings/SpecPointPage.h"
+#include "basemap/projection/CoordinateText.h"
+#include "basemap/sheetindex/SheetSelectTemplate.h"
+#include "dialogs/PlaceSearchDialog.h"
+#include "dialogs/SearchPlaceNamePage.h"
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "platform/dc/Dib.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "tests/support/DrawnLayoutCheck.h"
+#include "view/common/ViewCommandIds.h"
 #include "view/menubars/MenuBars.h"
+#include "view/sheetmap/SheetSelectDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +34,12 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace {
 
 constexpr int kMapDisplaySpec = 32888;
+constexpr int kEnvironmentSettings = 32795;
 constexpr int kNara = 29;
 
 struct Window {
@@ -67,6 +81,14 @@ protected:
         program.main->activateWindow();
         QApplication::setActiveWindow(program.main);
         return true;
+    }
+    // A key with Ctrl on the main window, made the active window again first (a dialog closed
+    // before), as a click on it does.
+    void pressCtrl(Qt::Key key)
+    {
+        program.main->activateWindow();
+        QApplication::setActiveWindow(program.main);
+        QTest::keyClick(program.main, key, Qt::ControlModifier);
     }
     // Waits until the drawings asked for have run.
     bool drawn()
@@ -197,7 +219,7 @@ TEST_P(DrawnLayout, TheDepthFilesBuild)
 }
 
 // After the build, 海底地形... 表示する 段彩図: the depth tint and its legend beside the sheet
-// buttons.
+// buttons, in the normal window over the block's east edge, with no name of the map over it.
 TEST_P(DrawnLayout, TheDepthTintWithItsLegend)
 {
     ASSERT_TRUE(start());
@@ -242,6 +264,122 @@ TEST_P(DrawnLayout, AGuideMapWithItsPointsNamed)
     ASSERT_TRUE(waitFor([&] { return program.doc().menus.m_nGuideMapIndex == 0; }) && drawn());
     expectReadable();
     EXPECT_EQ(timesDrawn("北東の寺/tera.txt"), 1);
+}
+
+// 地点案内 > 都道府県別データ... (Ctrl+Y): 県別人口.DAT, pie charts of each prefecture's share in ten
+// classes; the cities of the Far East beside Japan are named whole, the one by the window's left
+// edge too.
+TEST_P(DrawnLayout, TheStatisticsMap)
+{
+    ASSERT_TRUE(start());
+    faults();
+    bool listed = false;
+    program.run.script->answerDialog("Surrick", CDlgLocalDataDsp::IDD, [&listed](vd::DialogDriver& d) {
+        listed = statistics::ChoosePopulationShares(d);
+    });
+    pressCtrl(Qt::Key_Y);
+    ASSERT_TRUE(waitFor([&] { return program.doc().position.m_nMapType == 2; }));
+    ASSERT_TRUE(listed);
+    ASSERT_TRUE(drawn());
+    expectReadable();
+    EXPECT_EQ(timesDrawn("プサン"), 1);
+}
+
+// ﾌｧｲﾙ > 地図の種類 > 日本列島図: the whole country.
+TEST_P(DrawnLayout, TheWholeCountryMap)
+{
+    ASSERT_TRUE(start());
+    faults();
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), ID_JAPAN_MAP));
+    ASSERT_TRUE(waitFor([&] { return program.doc().position.m_nMapType != 1; }) && drawn());
+    expectReadable();
+}
+
+// The sheets of the far north (稚内, 枝幸, 紋別), narrower than those of the start: the normal
+// window shows the corner label (the sheet's name and corners) too, below ｽﾗｲﾄﾞ and 設定. The
+// sheet dialog is chosen as the way to another region in 環境設定 (tab 地図, ﾀﾞｲｱﾛｸﾞ); 他地域
+// (Ctrl+D) opens it, and the sheets are chosen from its list of 北海道.
+TEST_P(DrawnLayout, TheSheetsInTheFarNorth)
+{
+    ASSERT_TRUE(start());
+    program.run.script->answerDialog(CDlgEnvSettings::IDD, [](vd::DialogDriver& d) {
+        d.selectTab(envsettingsids::IDC_TABS, 0);
+        vd::DialogDriver(dynamic_cast<CDlgEnvSettings&>(d.dialog()).m_pageMap).click(envmapids::IDC_BY_DIALOG);
+        d.click(vd::IDOK);
+    });
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), kEnvironmentSettings));
+    ASSERT_TRUE(waitFor([&] { return program.doc().environment.m_strSheetSelect == "DIALOG"; }) && drawn());
+    pressCtrl(Qt::Key_D);
+    CDlgSheetSelect& sheets = program.view->SheetDialog();
+    ASSERT_TRUE(waitFor([&] { return sheets.IsWindowVisible(); }));
+    vd::DialogDriver d(sheets);
+    d.click(sheetselect::IDC_FIRST_REGION); // 北海道
+    faults();
+    for (const char* sheet : {"稚内", "枝幸", "紋別"}) {
+        SCOPED_TRACE(sheet);
+        auto& combo = dynamic_cast<vd::ComboBox&>(d.control(sheetselect::IDC_SHEET_COMBO));
+        int line = -1;
+        for (int i = 0; i < combo.GetCount() && line < 0; ++i)
+            if (combo.GetLBText(i).starts_with(sheet))
+                line = i;
+        ASSERT_GE(line, 0);
+        d.selectCombo(sheetselect::IDC_SHEET_COMBO, line);
+        d.click(vd::IDOK);
+        ASSERT_TRUE(waitFor([&] { return program.doc().position.m_strMapName.starts_with(sheet); }));
+        ASSERT_TRUE(program.waitUntilMapShown());
+        expectReadable();
+        EXPECT_EQ(timesDrawn(program.doc().position.m_strMapName), 1) << "the corner label";
+    }
+}
+
+// The place-name search: its annotation table (注記) named in 環境設定 (tab 地名･公共施設, ﾌｧｲﾙ), then
+// 地点案内 > 『地名･公共施設』 > 検索と表示 (Ctrl+F) for the waterfalls of 京都府: the sheet map with the
+// hits and the search's panel, in a window wider than 800 with its button 地名･公共施設. A place by
+// the block's east edge, level with that button, has a long name: it stands clear of the button.
+TEST_P(DrawnLayout, ThePlaceNameSearch)
+{
+    std::ofstream(vd::applicationFolderPath() / "tyuuki.csv", std::ios::binary)
+        << vd::utf8ToCp932("523501,注記,1,26101,0,3,2,7,嵐山の滝,あらしやまのたき,x,y,1354530,345030\r\n"
+                           "523574,注記,1,26100,0,3,2,7,音羽の滝,おとわのたき,x,y,1354700,345920\r\n");
+    ASSERT_TRUE(start());
+    {
+        // The 3 x 3 block from (10, 30), its south-west corner in whole seconds, three sheets of 3600
+        // by 2400 seconds; the button's row is y 280 to 298.
+        const SheetDrawState& block = program.view->DrawFrame();
+        const int east = block.m_nBlockWestSec + 3 * 3600 - 4 * 3 * 3600 / block.m_nMapPixelWidth;
+        const int north = block.m_nBlockSouthSec + 3 * 2400 - (289 - 30) * 3 * 2400 / block.m_nMapPixelHeight;
+        // First in the site-name file, so that no thinning of the names leaves it out.
+        const std::filesystem::path sites = vd::applicationFolderPath() / "placenmn.dat";
+        std::ostringstream bundled;
+        bundled << std::ifstream(sites, std::ios::binary).rdbuf();
+        std::ofstream(sites, std::ios::binary)
+            << vd::utf8ToCp932("とても長い名前の付いた地点の町 " + SecondsToDms(north) + " " + SecondsToDms(east) +
+                               " -999\r\n")
+            << bundled.str();
+    }
+    program.run.script->answerFileDialog(vd::applicationFolder() + "tyuuki.csv");
+    program.run.script->answerDialog(CDlgEnvSettings::IDD, [](vd::DialogDriver& d) {
+        d.selectTab(envsettingsids::IDC_TABS, 4);
+        vd::DialogDriver(dynamic_cast<CDlgEnvSettings&>(d.dialog()).m_pageSearch)
+            .click(envsearchids::IDC_PICK_ANNOTATION);
+        d.click(vd::IDOK);
+    });
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), kEnvironmentSettings));
+    ASSERT_TRUE(waitFor([&] { return !program.doc().environment.m_strAnnotationTable.empty(); }) && drawn());
+    faults();
+    program.run.script->answerDialog("TOVENDLG", CDlgPlaceSearch::IDD, [](vd::DialogDriver& d) {
+        vd::DialogDriver page = d.page(CDlgSearchPlaceName::IDD);
+        page.selectComboText(searchplacenameids::IDC_MAJOR, "自然地名");
+        page.selectComboText(searchplacenameids::IDC_MIDDLE, "湖沼･河川･湖･岸地形");
+        page.selectComboText(searchplacenameids::IDC_MINOR, "滝");
+        page.selectCombo(searchplacenameids::IDC_PREFECTURE, 25);
+        d.click(vd::IDOK);
+    });
+    pressCtrl(Qt::Key_F);
+    ASSERT_TRUE(waitFor([&] { return program.doc().search.m_nResultDrawn == 2; }) && drawn());
+    expectReadable();
+    EXPECT_EQ(showsButton("地名･公共施設"), GetParam().wide);
+    EXPECT_EQ(timesDrawn("とても長い名前の付いた地点の町"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DrawnLayout, ::testing::ValuesIn(kWindows),

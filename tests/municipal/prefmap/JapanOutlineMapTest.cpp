@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -99,6 +100,43 @@ TEST_F(JapanOutlineMap, CoastBordersAndFarEastLabels)
     EXPECT_EQ(dc.GetCurrentPen(), callerPen);
     EXPECT_EQ(dc.GetCurrentFont(), callerFont);
     EXPECT_EQ(dc.GetTextColor(), vd::RGB(0, 0, 255));
+}
+
+// On a picture a city's name is read whole: right of its mark, left of it by the right edge,
+// moved in by the rows the bottom edge would cut, and left out where the picture would cut it on
+// both sides; its mark is drawn all the same (fixed metrics: ソウル is 30 x 10 pixels).
+TEST_F(JapanOutlineMap, AFarEastNameStandsWholeOnThePictureOrIsLeftOut)
+{
+    labels.WriteText("FarEast.DAT", {"ソウル 37.34 126.58 "});
+    const double lat = (37 + (37.34 - 37) * 1.6666666) * 10000;
+    const double lon = (126 + (126.58 - 126) * 1.6666666) * 10000;
+    const PixelPoint seoul = band.project(float(lat), float(lon), band.table[37]);
+    constexpr int kWidth = 400;
+    const struct {
+        const char* where;
+        int x;                         // the mark's column
+        int bottom;                    // the picture's height below the mark
+        std::optional<vd::Point> name; // from the mark
+    } cases[] = {
+        {"in the open", 100, 20, vd::Point{4, -6}},       {"by the right edge", kWidth - 20, 20, vd::Point{-34, -6}},
+        {"by the bottom edge", 100, 3, vd::Point{4, -7}}, {"partly past the left edge", -3, 20, vd::Point{4, -6}},
+        {"past the left edge", -10, 20, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        vd::RecordingDc dc({kWidth, seoul.y + c.bottom});
+        OnJapanDataIsland(&dc, labels.Windows(), coast.Windows(), 0, kOriginX + c.x - seoul.x, 0, 0, kRefLatitude,
+                          kRefLongitude, kScale);
+        const auto texts = dc.Texts();
+        ASSERT_EQ(texts.size(), c.name ? 1u : 0u) << c.where;
+        if (c.name) {
+            EXPECT_EQ(texts[0].at, (vd::Point{c.x + c.name->x, seoul.y + c.name->y})) << c.where;
+        }
+        const auto marks = std::count_if(dc.Calls().begin(), dc.Calls().end(), [&](const auto& call) {
+            return call.op.kind == vd::DrawOp::Rectangle &&
+                   call.op.rect == vd::Rect{c.x - 2, seoul.y - 2, c.x + 2, seoul.y + 2};
+        });
+        EXPECT_EQ(marks, 1) << c.where;
+    }
 }
 
 TEST_F(JapanOutlineMap, ALabelBeyondDoublesRangeIsHeldFarOffTheMap)

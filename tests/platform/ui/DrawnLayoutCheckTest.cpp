@@ -1,6 +1,7 @@
 // The layout check of what a view draws names each text a user cannot read whole (past the
-// window's edge, under a button, out of the box it was written into) and each button too small
-// for its caption, and leaves alone the texts that fit and those the drawing covered again.
+// window's edge, under a button, out of the box it was written into, drawn over a box of texts
+// once that box was done) and each button too small for its caption, and leaves alone the texts
+// that fit and those the drawing covered again.
 #include "tests/support/DrawnLayoutCheck.h"
 
 #include "platform/dc/Bitmap.h"
@@ -43,6 +44,14 @@ TEST(DrawnLayoutCheck, NamesWhatAUserCannotReadWholeAndOnlyThat)
     dc.Rectangle(20, 150, 100, 200);
     dc.TextOut(25, 155, "箱からはみ出す凡例の見出し");
     dc.TextOut(25, 175, "凡例");
+    // A legend with its rows, then a map drawn on: its line past the legend's frame, then its names
+    // over the legend, one from inside and one from the legend's left.
+    dc.Rectangle(200, 150, 290, 240);
+    dc.TextOut(205, 155, "凡例の行");
+    dc.MoveTo(150, 230);
+    dc.LineTo(250, 230);
+    dc.TextOut(210, 200, "上の地名");
+    dc.TextOut(170, 215, "左から重なる地名");
     dc.TextOut(10, 250, "消える進行状況");
     dc.FillRect(vd::Rect{0, 245, 400, 280}, vd::Brush(vd::RGB(255, 255, 255)));
 
@@ -58,13 +67,17 @@ TEST(DrawnLayoutCheck, NamesWhatAUserCannotReadWholeAndOnlyThat)
         {"\"箱からはみ出す凡例の見出し\"", true},
         {"runs out of the box (20, 150) - (100, 200)", true},
         {"\"凡例\"", false},
+        {"\"凡例の行\"", false},
+        {"\"上の地名\" at (210, 200) - (", true},
+        {"\"左から重なる地名\" at (170, 215) - (", true},
+        {"drawn over the box (200, 150) - (290, 240)", true},
         {"\"消える進行状況\"", false},
         {"the button \"京都及大阪\" at (300, 60) - (330, 84) needs", true},
         {"the button \"設定\" at (300, 10) - (360, 34) needs", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Named(faults, c.what), c.named) << c.what;
-    EXPECT_EQ(faults.size(), 4u);
+    EXPECT_EQ(faults.size(), 6u);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ using vd::Rect;
 using vd::RGB;
 
 // A window that holds every label of these tests whole.
-const LabelRoom kRoomForAll{1000, 1000, {}};
+const LabelRoom kRoomForAll{1000, 1000, {}, {}};
 
 TEST(OverviewFrame, DragOverviewFrameFixesTheBandFrameAndMarksTheCurrentFile)
 {
@@ -346,11 +346,12 @@ TEST(PointMark, ElevationLabelTextsAndColours)
 
 // A label (48 x 16 pixels a line with the recorder's metrics) right of its point when the room
 // holds it there, else left of it; moved in by the rows the top or bottom edge would cut; left
-// out, its symbol drawn all the same, when neither side holds it.
+// out, its symbol drawn all the same, when neither side holds it. The room's legend is kept clear
+// as its buttons are.
 TEST(PointMark, ALabelStandsWholeInItsRoomOrIsLeftOut)
 {
     const vd::Rect buttons[] = {{150, 0, 200, 20}, {40, 40, 80, 60}};
-    const LabelRoom room{200, 100, buttons};
+    const LabelRoom room{200, 100, buttons, vd::Rect{160, 64, 200, 100}};
     const struct {
         const char* where;
         int x, y, pointLabel;
@@ -359,6 +360,7 @@ TEST(PointMark, ALabelStandsWholeInItsRoomOrIsLeftOut)
         {"in the open", 100, 80, 1, {{105, 74}}},
         {"by the right edge", 170, 50, 1, {{117, 44}}},
         {"by a button on its right", 120, 15, 1, {{67, 9}}},
+        {"by the legend on its right", 120, 80, 1, {{67, 74}}},
         {"by the top edge", 60, 2, 1, {{65, 0}}},
         {"by the bottom edge, name over elevation", 100, 95, 3, {{105, 71}, {105, 84}}},
         {"between the left edge and a button", 20, 50, 1, {}},

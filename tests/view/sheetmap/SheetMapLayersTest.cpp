@@ -11,6 +11,7 @@
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Format.h"
 #include "platform/ui/UiScript.h"
+#include "submarine/legend/DepthLegendBox.h"
 #include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/common/PrefectureExtents.h"
 #include "view/common/RenderContext.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -137,6 +139,72 @@ TEST_F(SheetMapLayers, SubmarineLayersByMethodWithTheirLegend)
     doc->position.m_nRangeEastSec = 487800;
     Draw(1);
     EXPECT_TRUE(Calls().empty());
+}
+
+// In a normal window the depth legend stands over the block's east edge, lifted above the side
+// panel: the map's lines stop at its box, a point it covers is not marked, and a name beside a
+// point left of it stands on the point's other side.
+TEST_F(SheetMapLayers, TheMapKeepsOffTheDepthLegend)
+{
+    constexpr int kWidth = 700, kHeight = 1000;
+    doc->depth.m_nSubmarineLayer = 1;
+    doc->depth.m_anSubmarineSetting = {0, 0, 7};
+    {
+        vd::RecordingDc dc;
+        DrawDocumentSheetMap(dc, *doc, drawFrame, kWidth, kHeight, 0, 1);
+    }
+    const std::optional<vd::Rect> legend = depthlegend::DepthLegendBox(0, 0, drawFrame.m_nPanelTop - 11, kWidth);
+    ASSERT_TRUE(legend);
+    const int right = kSheetMapOriginX + drawFrame.m_nMapPixelWidth;
+    ASSERT_GT(right, legend->left) << "the legend stands over the block";
+    // A place at a pixel of the 3 x 3 block (134 to 137 degrees east, 34 to 36 north).
+    const auto place = [&](const std::string& name, int x, int y) {
+        const int east = 482400 + (x - kSheetMapOriginX) * 10800 / drawFrame.m_nMapPixelWidth;
+        const int north = 129600 - (y - kSheetMapOriginY) * 7200 / drawFrame.m_nMapPixelHeight;
+        return name + " " + SecondsToDms(north) + " " + SecondsToDms(east) + " 100";
+    };
+    viewtest::WriteHomeFile("sites.txt",
+                            viewtest::Cp932Lines({place("海中", (legend->left + legend->right) / 2, legend->top + 60),
+                                                  place("岸辺", legend->left - 20, legend->top + 60)}));
+    doc->environment.m_strSiteNameFile = vd::applicationFolder() + "sites.txt";
+    vd::RecordingDc dc;
+    DrawDocumentSheetMap(dc, *doc, drawFrame, kWidth, kHeight, 0, 1);
+
+    const auto inside = [&](const vd::Rect& r) {
+        return r.left < legend->right && legend->left < r.right && r.top < legend->bottom && legend->top < r.bottom;
+    };
+    std::vector<std::string> written;
+    for (const vd::RecordedText& text : dc.Texts()) {
+        written.push_back(text.text);
+        EXPECT_FALSE(inside(text.box)) << text.text;
+    }
+    EXPECT_EQ(std::ranges::count(written, "岸辺"), 1) << "left of its point";
+    EXPECT_EQ(std::ranges::count(written, "海中"), 0) << "the legend covers its point";
+    int symbols = 0;
+    int edgeToTheLegend = 0;
+    for (const vd::RecordedCall& call : dc.Calls()) {
+        // The symbols: circles, triangles and squares of a few pixels.
+        const bool symbol = call.op.kind == vd::DrawOp::Ellipse || call.op.kind == vd::DrawOp::Polygon ||
+                            (call.op.kind == vd::DrawOp::Rectangle && call.op.rect.Width() < 10);
+        if (symbol) {
+            ++symbols;
+            EXPECT_FALSE(inside(call.deviceRect))
+                << "a symbol at " << call.deviceRect.left << ", " << call.deviceRect.top;
+        }
+        if (call.op.kind != vd::DrawOp::LineTo)
+            continue;
+        const vd::Point from = call.op.points[0], to = call.op.points[1];
+        // The pixels of the line, its last one left out.
+        const vd::Rect drawn{std::min(from.x, to.x + (to.x > from.x ? -1 : 1)),
+                             std::min(from.y, to.y + (to.y > from.y ? -1 : 1)),
+                             std::max(from.x, to.x + (to.x > from.x ? -1 : 1)) + 1,
+                             std::max(from.y, to.y + (to.y > from.y ? -1 : 1)) + 1};
+        EXPECT_FALSE(from != to && inside(drawn))
+            << "a line from " << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+        edgeToTheLegend += from.x == right && to.x == right && from.y == kSheetMapOriginY && to.y == legend->top;
+    }
+    EXPECT_EQ(symbols, 1) << "岸辺's";
+    EXPECT_GT(edgeToTheLegend, 0) << "the block's east edge, down to the legend";
 }
 
 TEST_F(SheetMapLayers, AlternativeLayoutDrawsTheMunicipalitySurfacesOnceAtTheNinthCell)

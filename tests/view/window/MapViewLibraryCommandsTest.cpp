@@ -8,6 +8,7 @@
 #include "platform/sys/ProfileStore.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
+#include "platform/ui/WindowImpl.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -134,7 +135,8 @@ TEST_F(MapViewWithoutDovanne, DocumentAndViewGiveTheSameAdviceWhereTheLibraryBel
 } // namespace
 
 // The search command runs the built library's conditions dialog and hands its answer on: the
-// document keeps the conditions and the next repaint searches.
+// document keeps the conditions and asks for the repaint that searches (the dialog's closing
+// does not repaint the view).
 TEST_F(MapView, ThePlaceNameSearchTakesTheAnswerOfTheConditionsDialog)
 {
     doc->position.m_nMapType = 1;
@@ -146,7 +148,9 @@ TEST_F(MapView, ThePlaceNameSearchTakesTheAnswerOfTheConditionsDialog)
         page.setText(1004, "岳");
         d.click(vd::IDOK);
     });
+    view->impl()->needsDraw = false; // the picture on screen is drawn
     ASSERT_TRUE(view->routeCommand(ID_PLACE_NAME_SEARCH));
+    EXPECT_TRUE(view->IsRepaintPending());
     EXPECT_EQ(doc->search.m_nGnpfValue0, 0);
     EXPECT_EQ(doc->search.m_nGnpfValue3, 3);
     EXPECT_EQ(doc->search.m_nGnpfValue4, 1);

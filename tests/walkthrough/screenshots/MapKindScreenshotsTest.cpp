@@ -11,28 +11,16 @@
 #include "dialogs/MapTypeDialog.h"
 #include "geology/settings/GeoSettingsTemplates.h"
 #include "municipal/statistics/StatisticsDisplayDialog.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/TemplateRegistry.h"
+#include "tests/app/shell/StatisticsSteps.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 namespace {
 
 using screenshots::Program;
 using screenshots::save;
 using screenshots::windowPicture;
-
-// The line of the statistics catalogue that names the data set, or -1.
-int catalogueLine(vd::DialogDriver& d, const std::string& fileName)
-{
-    auto& combo = dynamic_cast<vd::ComboBox&>(d.control(statisticsdisplayids::IDC_CATALOGUE));
-    for (int i = 0; i < combo.GetCount(); ++i)
-        if (combo.GetLBText(i).ends_with(fileName))
-            return i;
-    return -1;
-}
 
 } // namespace
 
@@ -43,16 +31,8 @@ TEST(Screenshots, PrefectureStatisticsMap)
     Program program;
     ASSERT_TRUE(program.start());
     bool found = false;
-    ASSERT_TRUE(program.choose(33286, "Surrick", CDlgLocalDataDsp::IDD, [&found](vd::DialogDriver& d) {
-        const int line = catalogueLine(d, "県別人口.DAT");
-        found = line >= 0;
-        if (found) {
-            d.selectCombo(statisticsdisplayids::IDC_CATALOGUE, line);
-            d.click(statisticsdisplayids::IDC_FIRST_KIND); // 円グラフ(構成比)
-            d.click(statisticsdisplayids::IDC_TEN_CLASSES);
-        }
-        d.click(found ? vd::IDOK : vd::IDCANCEL);
-    }));
+    ASSERT_TRUE(program.choose(33286, "Surrick", CDlgLocalDataDsp::IDD,
+                               [&found](vd::DialogDriver& d) { found = statistics::ChoosePopulationShares(d); }));
     ASSERT_TRUE(found) << "the catalogue lists 県別人口.DAT";
     EXPECT_EQ(program.doc().position.m_nMapType, 2) << "the prefecture map shows the statistics";
     save(windowPicture(program.main), "statistics-map");
