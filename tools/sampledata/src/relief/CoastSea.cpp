@@ -1,5 +1,7 @@
 #include "tools/sampledata/src/relief/CoastSea.h"
 
+#include "tools/sampledata/src/relief/LandRings.h"
+
 #include <netcdf.h>
 
 #include <algorithm>
@@ -31,22 +33,6 @@ std::pair<size_t, size_t> span(const std::vector<double>& axis, double low, doub
   while (first + 1 < axis.size() && axis[first + 1] <= low) ++first;
   while (last > 0 && axis[last - 1] >= high) --last;
   return {first, last};
-}
-
-// A polygon with its box, to pass over most polygons quickly.
-struct BoxedPolygon {
-  Box box;
-  const Polyline* ring;
-};
-
-bool inside(LonLat p, const Polyline& ring) {
-  bool in = false;
-  for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const LonLat a = ring[i], b = ring[j];
-    if ((a.lat > p.lat) != (b.lat > p.lat) && p.lon < (b.lon - a.lon) * (p.lat - a.lat) / (b.lat - a.lat) + a.lon)
-      in = !in;
-  }
-  return in;
 }
 
 // The south-west corner of a third-order cell and its side in degrees.
@@ -117,14 +103,7 @@ Box meshBlockBox(int centreMesh) {
 }
 
 ByteBuffer coastSeaFile(const DepthGrid& grid, const std::vector<PrefecturePolygon>& polygons, int centreMesh) {
-  std::vector<BoxedPolygon> boxed;
-  for (const auto& polygon : polygons) {
-    Box box{180, 90, -180, -90};
-    for (LonLat v : polygon.ring)
-      box = {std::min(box.west, v.lon), std::min(box.south, v.lat), std::max(box.east, v.lon),
-             std::max(box.north, v.lat)};
-    boxed.push_back({box, &polygon.ring});
-  }
+  const auto rings = boxedRings(polygons);
   ByteBuffer out;
   for (int row = centreMesh / 100 - 3; row <= centreMesh / 100 + 3; ++row)
     for (int column = centreMesh % 100 - 3; column <= centreMesh % 100 + 3; ++column)
@@ -134,10 +113,7 @@ ByteBuffer coastSeaFile(const DepthGrid& grid, const std::vector<PrefecturePolyg
         std::snprintf(code, sizeof code, "%02d%02d%d%d%d%d", row, column, r / 10, c / 10, r % 10, c % 10);
         const LonLat corner = cellCorner(code);
         const LonLat centre{corner.lon + kCellLon / 2, corner.lat + kCellLat / 2};
-        const bool onLand = std::any_of(boxed.begin(), boxed.end(), [&](const BoxedPolygon& b) {
-          return b.box.contains(centre) && inside(centre, *b.ring);
-        });
-        if (onLand || grid.elevation(centre) >= 0) continue;
+        if (onLand(rings, centre) || grid.elevation(centre) >= 0) continue;
         const CellDepths d = cellDepths(grid, code);
         if (d.mean < 1 || d.mean > 200) continue;
         char line[40];

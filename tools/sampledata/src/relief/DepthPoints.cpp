@@ -1,5 +1,7 @@
 #include "tools/sampledata/src/relief/DepthPoints.h"
 
+#include "tools/sampledata/src/relief/LandRings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,28 +13,6 @@ namespace {
 constexpr int kRowsPerDegree = 240;     // 15 seconds of latitude
 constexpr int kColumnsPerDegree = 160;  // 22.5 seconds of longitude
 constexpr int kNodesPerDegree = 12;     // ETOPO5: 5 minutes
-
-struct BoxedRing {
-  Box box;
-  const Polyline* ring;
-};
-
-std::vector<BoxedRing> boxedRings(const std::vector<PrefecturePolygon>& polygons) {
-  std::vector<BoxedRing> rings;
-  for (const auto& polygon : polygons) {
-    Box box{180, 90, -180, -90};
-    for (LonLat v : polygon.ring)
-      box = {std::min(box.west, v.lon), std::min(box.south, v.lat), std::max(box.east, v.lon),
-             std::max(box.north, v.lat)};
-    rings.push_back({box, &polygon.ring});
-  }
-  return rings;
-}
-
-bool onLand(const std::vector<BoxedRing>& rings, LonLat p) {
-  return std::any_of(rings.begin(), rings.end(),
-                     [&](const BoxedRing& r) { return r.box.contains(p) && insideRing(p, *r.ring); });
-}
 
 // The written text of a coordinate and the value read back from it, so that a node is put in the
 // cell where its written position falls.
