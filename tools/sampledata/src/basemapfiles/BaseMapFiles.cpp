@@ -14,6 +14,13 @@ std::vector<std::pair<int32_t, int32_t>> roundedOutline(const Polyline& line) {
   return points;
 }
 
+void appendPoints(ByteBuffer* out, const std::vector<std::pair<int32_t, int32_t>>& points) {
+  for (auto [lat, lon] : points) {
+    out->int32(lat);
+    out->int32(lon);
+  }
+}
+
 }  // namespace
 
 ByteBuffer outlineFile(const std::vector<Polyline>& lines) {
@@ -23,10 +30,7 @@ ByteBuffer outlineFile(const std::vector<Polyline>& lines) {
     if (points.size() < 2) continue;
     out.int32(kPenUp);
     out.int32(kPenUp);
-    for (auto [lat, lon] : points) {
-      out.int32(lat);
-      out.int32(lon);
-    }
+    appendPoints(&out, points);
   }
   out.int32(kPenUp);
   out.int32(kPenUp);
@@ -42,10 +46,7 @@ ByteBuffer prefecturePolygonFile(const std::vector<PrefecturePolygon>& polygons)
     out.int32(kPenUp);
     out.int32(code);
     out.int32(0);
-    for (auto [lat, lon] : roundedOutline(polygon.ring)) {
-      out.int32(lat);
-      out.int32(lon);
-    }
+    appendPoints(&out, roundedOutline(polygon.ring));
   }
   out.int32(kPenUp);
   out.int32(kPenUp);
@@ -103,10 +104,7 @@ ByteBuffer lakeFile(const std::vector<Polyline>& rings) {
     out.int32(west);
     out.int32(north);
     out.int32(east);
-    for (auto [lat, lon] : points) {
-      out.int32(lat);
-      out.int32(lon);
-    }
+    appendPoints(&out, points);
     out.int32(kPenUp);
     out.int32(kPenUp);
   }
