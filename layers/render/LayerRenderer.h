@@ -45,6 +45,9 @@ public:
     std::vector<std::string> PrefectureListOfCell; // at most 10
     meshcode::MeshPrefectureTable MeshPrefectures;  // Msh_prft.dat, read once per call
     std::array<std::string, meshcode::kMaxPrefecturesRead> PrefecturesRead;
+    // The points of the line record being drawn, kept across records so the many short runs of
+    // a line layer reuse one buffer.
+    std::vector<vd::Point> LineRunPoints;
 
     // ---- Pens and colours
     // Line-colour index 0-21: violet, blue, dark green, green, yellow, orange, pink, red, dark

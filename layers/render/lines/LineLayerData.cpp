@@ -51,9 +51,10 @@ void DrawLineRecordPoints(CLayerRenderer& r, LineRecordReader& reader, const Lin
                           int longitudeShift)
 {
     vd::Dc& dc = r.DeviceContext;
-    // Each run of points inside the extent goes as one call where that sets the same pixels.
-    thread_local std::vector<vd::Point> points;
-    vd::PointRun run(dc, points);
+    // Each run of points inside the extent goes as one call where that sets the same pixels. The
+    // buffer is the renderer's, not a thread-local one: this library is loaded at run time, and
+    // the leak checker misreads a loaded library's thread-local storage at exit.
+    vd::PointRun run(dc, r.LineRunPoints);
     LinePoint point;
     for (int i = 0; i < header.pointCount && reader.nextPoint(point); ++i) {
         const int latitude = point.latitudeTenths / 10;
