@@ -72,7 +72,7 @@ protected:
 
 // Ctrl+A: the place-name file's path on tab 地名 (with its 1,060 names) and the start-city button
 // on tab 距離 within the dialog.
-TEST_F(RunTimeTexts, MapDisplaySpecification)
+TEST_F(RunTimeTexts, MapDisplayOptions)
 {
     w.doc().environment.m_strSiteNameFile = InLongFolder("placenmn.dat");
     w.run.script->answerDialog(CDlgMapDisplaySpec::IDD, [this](vd::DialogDriver& d) {
