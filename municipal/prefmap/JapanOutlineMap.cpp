@@ -2,6 +2,7 @@
 // the coast, the Far East borders and the labelled cities of the Far East, each name read whole
 // on the device or left out.
 #include "basemap/drawing/DrawingGuard.h"
+#include "basemap/drawing/LabelBesideMark.h"
 #include "basemap/drawing/PenTrace.h"
 #include "basemap/files/MapLabelFile.h"
 #include "basemap/files/OutlinePolylineFile.h"
@@ -49,25 +50,24 @@ void DrawOutlineFile(vd::Dc& dc, const std::string& path, const surrick::Outline
     }
 }
 
-// Where a city's name stands whole on the device: right of its mark, else as far left of it; a
-// name beside a mark on the device that the top or bottom edge would cut is first moved in by
-// the rows it lacks. Nullopt when the device would cut the name on both sides: it is left out,
-// as the place names of the maps are, rather than written cut. A device of no known size (a
-// recording without a picture) cuts nothing.
+// Where a city's name is written, right of its mark or left of it, whole on the device; nullopt
+// when it is left out. A device of no known size (a recording without a picture) cuts nothing.
 std::optional<vd::Point> NamePlace(const vd::Dc& dc, const std::string& name, PixelPoint mark)
 {
-    vd::Point right{mark.x + kNameGap, mark.y - kNameAbove};
+    const vd::Point right{mark.x + kNameGap, mark.y - kNameAbove};
     vd::Rect device;
     if (dc.GetClipBox(device) == vd::NULLREGION)
         return right;
     const vd::Size cell = dc.GetTextExtent(name);
-    if (device.top <= mark.y && mark.y < device.bottom)
-        right.y = std::max(device.top, std::min(right.y, device.bottom - cell.cy));
-    for (const int left : {right.x, mark.x - kNameGap - cell.cx})
-        if (device.left <= left && left + cell.cx <= device.right && device.top <= right.y &&
-            right.y + cell.cy <= device.bottom)
-            return vd::Point{left, right.y};
-    return std::nullopt;
+    const std::optional<vd::Rect> placed =
+        PlaceBesideMark(vd::Rect{right.x, right.y, right.x + cell.cx, right.y + cell.cy}, mark.x, mark.y, device,
+                        [&device](const vd::Rect& at) {
+                            return device.left <= at.left && at.right <= device.right && device.top <= at.top &&
+                                   at.bottom <= device.bottom;
+                        });
+    if (!placed)
+        return std::nullopt;
+    return vd::Point{placed->left, placed->top};
 }
 
 } // namespace

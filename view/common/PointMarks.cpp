@@ -1,6 +1,7 @@
 #include "view/common/PointMarks.h"
 
 #include "app/placenames/PlaceNameKinds.h"
+#include "basemap/drawing/LabelBesideMark.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
 #include "view/common/MapPalette.h"
@@ -103,11 +104,8 @@ bool ReadableWhole(const vd::Rect& cells, const LabelRoom& room)
            !(room.legend && Overlap(cells, *room.legend));
 }
 
-// The label right of its point at `column` when the room holds it whole there, else mirrored to
-// the point's left; nullopt when neither side holds it. A label beside its point that the
-// window's top or bottom edge would cut is first moved in by the rows it lacks: it still stands
-// beside its symbol, which is in the window. Anything else the room cannot hold is left out
-// rather than moved away from its point, where a reader would take it for another point's name.
+// The label right of its point at `column`, or where the one placement rule of the maps' names
+// puts it in the room; nullopt when it is left out.
 std::optional<LabelPlace> PlaceLabel(vd::Dc& dc, const std::vector<LabelLine>& lines, int x, int y, int column,
                                      const LabelRoom& room)
 {
@@ -123,17 +121,12 @@ std::optional<LabelPlace> PlaceLabel(vd::Dc& dc, const std::vector<LabelLine>& l
     }
     if (!cells)
         return LabelPlace{column, 0, std::nullopt};
-    vd::Rect box = *cells;
-    int down = 0;
-    if (y >= 0 && y < room.height && box.top <= y && y < box.bottom)
-        down = box.top < 0 ? -box.top : box.bottom > room.height ? room.height - box.bottom : 0;
-    box.OffsetRect(0, down);
-    if (ReadableWhole(box, room))
-        return LabelPlace{column, down, box};
-    box.OffsetRect(2 * x - column - box.Width() - box.left, 0);
-    if (ReadableWhole(box, room))
-        return LabelPlace{box.left, down, box};
-    return std::nullopt;
+    const std::optional<vd::Rect> placed =
+        PlaceBesideMark(*cells, x, y, vd::Rect{0, 0, room.width, room.height},
+                        [&room](const vd::Rect& at) { return ReadableWhole(at, room); });
+    if (!placed)
+        return std::nullopt;
+    return LabelPlace{placed->left, placed->top - cells->top, placed};
 }
 
 } // namespace
