@@ -14,11 +14,10 @@
 // place (within the bounds and clear of whatever stands over the map there). The cells where the
 // name is written, or nullopt when it is left out.
 template <typename Readable>
-std::optional<vd::Rect> PlaceBesideMark(vd::Rect cells, int markX, int markY, const vd::Rect& bounds,
-                                        Readable readable)
+std::optional<vd::Rect> PlaceBesideMark(vd::Rect cells, int markX, int markY, const vd::Rect& bounds, Readable readable)
 {
     if (bounds.top <= markY && markY < bounds.bottom && cells.top <= markY && markY < cells.bottom)
-        cells.OffsetRect(0, cells.top < bounds.top        ? bounds.top - cells.top
+        cells.OffsetRect(0, cells.top < bounds.top         ? bounds.top - cells.top
                             : cells.bottom > bounds.bottom ? bounds.bottom - cells.bottom
                                                            : 0);
     if (readable(cells))

@@ -41,9 +41,6 @@ inline bool onOneLine(const vd::Rect& a, const vd::Rect& b)
         && heightB <= 2 * heightA;
 }
 
-inline bool overlap(const vd::Rect& a, const vd::Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+inline bool overlap(const vd::Rect& a, const vd::Rect& b) { return a.Overlaps(b); }
 
 } // namespace controlplaces

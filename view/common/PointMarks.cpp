@@ -92,16 +92,11 @@ struct LabelPlace {
     std::optional<vd::Rect> cells;
 };
 
-bool Overlap(const vd::Rect& a, const vd::Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 bool ReadableWhole(const vd::Rect& cells, const LabelRoom& room)
 {
     return cells.left >= 0 && cells.top >= 0 && cells.right <= room.width && cells.bottom <= room.height &&
-           std::ranges::none_of(room.buttons, [&](const vd::Rect& button) { return Overlap(cells, button); }) &&
-           !(room.legend && Overlap(cells, *room.legend));
+           std::ranges::none_of(room.buttons, [&](const vd::Rect& button) { return cells.Overlaps(button); }) &&
+           !(room.legend && cells.Overlaps(*room.legend));
 }
 
 // The label right of its point at `column`, or where the one placement rule of the maps' names

@@ -31,7 +31,7 @@ int TopClearOf(std::span<const vd::Rect> buttons, int left, int right, int heigh
     for (bool moved = true; moved;) {
         moved = false;
         for (const vd::Rect& button : buttons)
-            if (button.left < right && left < button.right && button.top < top + height && top < button.bottom) {
+            if (button.Overlaps(vd::Rect{left, top, right, top + height})) {
                 top = button.bottom + kBelowButton;
                 moved = true;
             }
