@@ -104,12 +104,13 @@ std::string NewPresetFileName(const std::string& folder, std::time_t now, const 
     std::vector<std::string> files;
     for (const PresetEntry& entry : taken)
         files.push_back(entry.file);
-    return vd::firstFreeFileName(folder, kMinutesTried, [now](int minute) {
+    const auto nameAtMinute = [now](int minute) {
         const std::time_t at = now + std::time_t(minute) * 60;
         std::tm local{};
         localtime_r(&at, &local);
         return PresetFileName(local);
-    }, files);
+    };
+    return vd::firstFreeFileName(folder, kMinutesTried, nameAtMinute, files);
 }
 
 } // namespace surrick

@@ -95,8 +95,8 @@ TEST(EnvSettingsShortcut, AKeywordSavedInACancelledEnvironmentDialogShowsAndStay
     });
     run.script->answerDialog(CDlgEnvSettings::IDD, openKeywords(vd::IDOK));
     QTest::keyClick(main, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(run.script->dialogsRun(), (std::vector<int>{CDlgEnvSettings::IDD, CDlgKeyword::IDD,
-                                                          CDlgEnvSettings::IDD, CDlgKeyword::IDD}));
+    EXPECT_EQ(run.script->dialogsRun(),
+              (std::vector<int>{CDlgEnvSettings::IDD, CDlgKeyword::IDD, CDlgEnvSettings::IDD, CDlgKeyword::IDD}));
     EXPECT_EQ(shown, "城");
     EXPECT_EQ(profile.getString("System", "Key1"), "城");
     EXPECT_EQ(profile.getString("System", "Ctgry0"), "名所");
