@@ -8,6 +8,7 @@
 #include "graphics/TintRamp.h"
 #include "platform/dc/Color.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/FreeFileName.h"
 #include "platform/fs/NameFolding.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
@@ -71,16 +72,19 @@ bool sameFileName(std::string_view a, std::string_view b)
     return vd::foldName(a) == vd::foldName(b);
 }
 
-// The first "Atlas<n>.plt" that no line of the list names (in any letter case), so a new set
-// never takes the file of a listed one.
-std::string freeAtlasFileName(const std::vector<PaletteListEntry>& sets, const std::vector<PaletteListEntry>& further)
+// Enough numbers to step past every listed set and file in the folder.
+constexpr int kAtlasNumbersTried = 100000;
+
+// The first "Atlas<n>.plt" that no line of the list names and no file in the folder has (in any
+// letter case), so a new set never takes the file of a listed set or one it did not write.
+std::string freeAtlasFileName(const std::string& folder, const std::vector<PaletteListEntry>& sets,
+                              const std::vector<PaletteListEntry>& further)
 {
-    for (int n = 1;; ++n) {
-        const std::string name = atlasFileName(n);
-        const auto uses = [&](const PaletteListEntry& e) { return sameFileName(e.file, name); };
-        if (std::none_of(sets.begin(), sets.end(), uses) && std::none_of(further.begin(), further.end(), uses))
-            return name;
-    }
+    std::vector<std::string> listed;
+    for (const auto* lines : {&sets, &further})
+        for (const PaletteListEntry& e : *lines)
+            listed.push_back(e.file);
+    return vd::firstFreeFileName(folder, kAtlasNumbersTried, [](int i) { return atlasFileName(i + 1); }, listed);
 }
 
 struct DeletionResult {
@@ -313,9 +317,9 @@ void CDlgColourSet::RegisterSet()
         AfxMessageBox(kDuplicateNameMessage, kQuestion);
         return;
     }
-    const PaletteListEntry entry{name, freeAtlasFileName(m_aSets, m_aFurther)};
+    const PaletteListEntry entry{name, freeAtlasFileName(m_strPaletteDir, m_aSets, m_aFurther)};
     const std::string setPath = m_strPaletteDir + entry.file;
-    if (!WriteColourSetFile(setPath, name, coloursOfClasses(m_crColour))) {
+    if (entry.file.empty() || !WriteColourSetFile(setPath, name, coloursOfClasses(m_crColour))) {
         reportWriteFailure();
         return;
     }

@@ -71,12 +71,15 @@ bool CDlgEnvTextPicture::OnInitDialog()
 
 void CDlgEnvTextPicture::OnKeywords()
 {
+    // What the dialog shows is what is saved: an earlier OK of it in a cancelled environment
+    // dialog, or another window's save, not a copy taken before them.
+    const KeywordSettings saved = ReadKeywordSettings(m_keywords);
     CDlgKeyword dialog(this);
-    dialog.m_keywords = m_keywords;
+    dialog.m_keywords = saved;
     if (dialog.DoModal() != vd::IDOK)
         return;
     // Written at once: they stay written even when the environment settings are then cancelled.
-    WriteKeywordSettings(dialog.m_keywords, m_keywords);
+    WriteKeywordSettings(dialog.m_keywords, saved);
     m_keywords = dialog.m_keywords;
 }
 

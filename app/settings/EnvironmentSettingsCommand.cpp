@@ -4,6 +4,7 @@
 
 #include "app/document/MapDisplayMode.h"
 #include "app/settings/EnvSettingsDialog.h"
+#include "app/settings/KeywordSettings.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Numbers.h"
 
@@ -47,10 +48,12 @@ bool EditEnvironmentSettings(EnvironmentSettings& environment, MapPosition& posi
     dialog.m_strBmpBackground = std::to_string(profile.getInt(kSystem, "BmpBackground", 6));
     dialog.m_strAppDir = folders.m_strAppDir;
     dialog.m_strSiteNameFile = environment.m_strSiteNameFile;
-    dialog.m_keywords = {
-        {environment.m_strKey1, environment.m_strKey2, environment.m_strKey3},
-        {environment.m_strCtgry0, environment.m_strCtgry1, environment.m_strCtgry2, environment.m_strCtgry3},
-        environment.m_anKeyCount};
+    // The keywords as saved: the keyword dialog writes them at its own OK, also in an environment
+    // dialog then cancelled, so the document's copy may be older.
+    dialog.m_keywords = ReadKeywordSettings(
+        {{environment.m_strKey1, environment.m_strKey2, environment.m_strKey3},
+         {environment.m_strCtgry0, environment.m_strCtgry1, environment.m_strCtgry2, environment.m_strCtgry3},
+         environment.m_anKeyCount});
     dialog.m_nPrfMpData = environment.m_nPrfMpData;
     dialog.m_strStartWhiteMap = environment.m_strStartWhiteMap;
     dialog.m_strSheetSelect = environment.m_strSheetSelect;
@@ -87,7 +90,7 @@ bool EditEnvironmentSettings(EnvironmentSettings& environment, MapPosition& posi
     StoreText(profile, "SiteNameFile", environment.m_strSiteNameFile, dialog.m_strSiteNameFile);
     environment.m_nPrfMpData = dialog.m_nPrfMpData;
     environment.m_strSheetSelect = dialog.m_strSheetSelect;
-    // The keyword dialog wrote these to the profile already.
+    // The keywords as saved (the keyword dialog wrote them already): nothing to write back.
     environment.m_strKey1 = dialog.m_keywords.keys[0];
     environment.m_strKey2 = dialog.m_keywords.keys[1];
     environment.m_strKey3 = dialog.m_keywords.keys[2];

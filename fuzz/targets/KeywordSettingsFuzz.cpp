@@ -1,14 +1,14 @@
 // Fuzz target: the keyword settings as the keyword dialog writes them to the profile; each text
-// and count must read back as written. The input's lines are the seven texts and six counts.
+// and count must read back as written, as the dialog reads them. The input's lines are the seven
+// texts and six counts.
 #include "app/settings/KeywordSettings.h"
 #include "fuzz/support/FuzzScratch.h"
-#include "platform/sys/ProfileStore.h"
 #include "platform/text/Cp932.h"
-#include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -44,15 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             count = vd::parseInt(line);
     WriteKeywordSettings(settings, KeywordSettings{});
 
-    const vd::ProfileStore profile;
-    for (int k = 0; k < 3; ++k)
-        if (profile.getString("System", vd::format("Key%d", k + 1), "\x01") != settings.keys[k])
-            std::abort();
-    for (int c = 0; c < 4; ++c)
-        if (profile.getString("System", vd::format("Ctgry%d", c), "\x01") != settings.categories[c])
-            std::abort();
+    // Read back with a value no key can hold for any key the profile lacks.
+    KeywordSettings absent;
+    absent.keys.fill("\x01");
+    absent.categories.fill("\x01");
     for (int n = 0; n < 6; ++n)
-        if (profile.getInt("System", vd::format("KeyCount%d", n + 1), settings.counts[n] ^ 1) != settings.counts[n])
-            std::abort();
+        absent.counts[n] = settings.counts[n] ^ 1;
+    if (!(ReadKeywordSettings(absent) == settings))
+        std::abort();
     return 0;
 }

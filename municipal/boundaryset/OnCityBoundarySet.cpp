@@ -20,11 +20,12 @@ extern "C" std::string OnCityBoundarySet(vd::Dc* dc, std::string boundaryFolder,
         const ConversionEnd end =
             AskAndConvert(dc, dialog.m_strBoundaryFolder, municipal::SourceTheme::AdministrativeArea,
                           "行政界・海岸線ファイルを変換しますか？\n＜バイナリ形式で保存＞\n　　　所用時間 数～10分");
-        // Stopped part-way, the chosen folder holds some prefectures only and not the bundled
-        // ones beside them: the municipality folder stays the one it was.
-        const std::string& municipalityFolder =
-            end == ConversionEnd::Stopped ? boundaryFolder : dialog.m_strBoundaryFolder;
-        return mode != 0 ? municipalityFolder : municipalityFolder + "#" + dialog.m_strCoastlineFolder;
+        // Stopped part-way by the end of the program, the chosen folder holds some prefectures
+        // only and the coastline step would ask while the program ends: answered as cancelled, so
+        // neither folder changes and nothing further starts.
+        if (end == ConversionEnd::Stopped)
+            return {};
+        return mode != 0 ? dialog.m_strBoundaryFolder : dialog.m_strBoundaryFolder + "#" + dialog.m_strCoastlineFolder;
     } catch (...) {
         return {};
     }

@@ -1,12 +1,9 @@
 #include "municipal/presets/LayerPresetFiles.h"
 
-#include "platform/fs/FileSystem.h"
+#include "platform/fs/FreeFileName.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/TextWriter.h"
-#include "platform/fs/NameFolding.h"
 #include "platform/text/Format.h"
-
-#include <algorithm>
 
 namespace surrick {
 
@@ -104,19 +101,16 @@ std::string PresetFileName(const std::tm& local)
 
 std::string NewPresetFileName(const std::string& folder, std::time_t now, const std::vector<PresetEntry>& taken)
 {
-    const auto listed = [&](const std::string& name) {
-        return std::any_of(taken.begin(), taken.end(),
-                           [&](const PresetEntry& e) { return vd::foldName(e.file) == vd::foldName(name); });
-    };
-    for (int minute = 0; minute < kMinutesTried; ++minute) {
+    std::vector<std::string> files;
+    for (const PresetEntry& entry : taken)
+        files.push_back(entry.file);
+    const auto nameAtMinute = [now](int minute) {
         const std::time_t at = now + std::time_t(minute) * 60;
         std::tm local{};
         localtime_r(&at, &local);
-        const std::string name = PresetFileName(local);
-        if (!listed(name) && !vd::pathExists(folder + name))
-            return name;
-    }
-    return {};
+        return PresetFileName(local);
+    };
+    return vd::firstFreeFileName(folder, kMinutesTried, nameAtMinute, files);
 }
 
 } // namespace surrick

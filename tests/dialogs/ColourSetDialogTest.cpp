@@ -264,6 +264,50 @@ TEST_F(ColourSets, ARegistrationCutShortByAFullDiskLeavesTheListAndNoSetFile)
     ASSERT_LT(Palette("Atlas13.plt").size(), limit) << "the set's own file fitted under the limit";
 }
 
+// Files in the palette folder that no line lists (a set of the user's, one another program left)
+// are never written over by a new set, nor removed when its list line cannot be appended.
+TEST_F(ColourSets, ARegistrationLeavesTheFolderUnlistedFilesByteForByte)
+{
+    for (const bool listFull : {false, true}) {
+        SCOPED_TRACE(listFull ? "the list line cannot be appended" : "the list line is appended");
+        script = vd::ui::Script::install();
+        std::filesystem::remove_all(Home() / "PALETTE");
+        std::filesystem::create_directories(Home() / "PALETTE");
+        std::vector<std::string> list;
+        for (int n = 1; n <= 12; ++n)
+            list.push_back(vd::format("山と海と高原の配色その%d$Set%d.plt", n, n));
+        WritePalette("PLTTFILE.DAT", list);
+        WritePalette("Atlas1.plt", SparseSet("わたしの配色", 7));
+        WritePalette("ATLAS2.PLT", SparseSet("ほかの配色", 9));
+        const std::string first = Palette("Atlas1.plt");
+        const std::string second = Palette("ATLAS2.PLT");
+        const std::string before = Palette("PLTTFILE.DAT");
+        script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+            d.selectCombo(IDC_SET_COMBO, 12);
+            d.setComboEditText(IDC_SET_COMBO, "高原の緑");
+            if (listFull) {
+                testsupport::FileSizeLimit full(before.size() + 8);
+                d.click(IDC_EDIT);
+            } else {
+                d.click(IDC_EDIT);
+            }
+            d.click(vd::IDOK);
+        });
+        Answer(0);
+        EXPECT_EQ(Palette("Atlas1.plt"), first);
+        EXPECT_EQ(Palette("ATLAS2.PLT"), second);
+        if (listFull) {
+            EXPECT_EQ(Palette("PLTTFILE.DAT"), before);
+            EXPECT_FALSE(std::filesystem::exists(Home() / "PALETTE" / "Atlas3.plt"));
+            EXPECT_EQ(Texts(), (std::vector<std::string>{kRegisterSetQuestion, kPaletteWriteFailedMessage}));
+        } else {
+            list.push_back("高原の緑$Atlas3.plt");
+            EXPECT_EQ(Palette("PLTTFILE.DAT"), Cp932Lines(list));
+            EXPECT_TRUE(std::filesystem::exists(Home() / "PALETTE" / "Atlas3.plt"));
+        }
+    }
+}
+
 TEST_F(ColourSets, NineteenSetsOfferNoNewEntryAndLongListsKeepTheirTail)
 {
     WriteNumberedSets(19);

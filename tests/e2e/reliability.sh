@@ -10,10 +10,11 @@
 # 2. A data file that is a FIFO: the statistics map of 都道府県別データ (Ctrl+Y) over 県別人口.DAT,
 #    the sea-floor tint (Ctrl+O) and 地図再表示 over an intermediate depth file: each returns and
 #    SIGTERM ends the run within 5 s with the settings written.
-# 3. A long 行政界・海岸線変換 (60 n03 files) ended by SIGTERM and by the close box while it runs:
-#    exit 0 within 5 s, the settings written with the municipality folder they named before,
-#    every output written whole (as the converter writes it) and none left half-written, not even
-#    the one a killed conversion had left there.
+# 3. A long 行政界・海岸線変換 (60 n03 files, another coastline folder typed) ended by SIGTERM and by
+#    the close box while it runs: exit 0 within 5 s, no window shown meanwhile (the coastline
+#    question), the settings written with the municipality and coastline folders they named
+#    before, every output written whole (as the converter writes it) and none left half-written,
+#    not even the one a killed conversion had left there.
 # Every wait polls for its condition and gives up after a bound; a sanitizer build's report fails.
 set -euo pipefail
 
@@ -140,19 +141,22 @@ sources=$work/n03
 "$converter" "$sources" n03 >/dev/null
 mv "$sources/CityPlgn" "$work/converted"
 
-# ﾏｯﾋﾟﾝｸﾞ > 行政界・海岸線変換..., its last item; the folder typed into the dialog, OK, はい.
-# The settings name a municipality folder of their own, which a stopped conversion must leave
-# named; the output folder holds what a killed conversion left half-written, which goes.
+# ﾏｯﾋﾟﾝｸﾞ > 行政界・海岸線変換..., its last item; the folders typed into the dialog, OK, はい.
+# The settings name a municipality and a coastline folder of their own, which a stopped conversion
+# must leave named; the output folder holds what a killed conversion left half-written, which goes.
+# The windows the window manager takes on are recorded from the ending on: none may be added.
 converting() { compgen -G "$sources/CityPlgn/Pg001_*.dat"; }
+client_ids() { grep -o '0x[0-9a-f]*' | sort -u; }
 long_conversion() {
-    local ending=$1 output done=0 municipality_folder
+    local ending=$1 output done=0 municipality_folder coastline_folder spy shown
     rm -rf "$sources/CityPlgn"
     mkdir "$sources/CityPlgn"
     echo "half a file" >"$sources/CityPlgn/.Pg001_00.dat.0123456789abcdef.tmp"
     run_folders "conversion-$ending"
-    mkdir -p "$(dirname "$VELDORAN_PROFILE")" "$work/municipal/CityPlgn"
+    mkdir -p "$(dirname "$VELDORAN_PROFILE")" "$work/municipal/CityPlgn" "$work/coast" "$work/c23"
     municipality_folder="CityBorderDir=$(windows_path "$work/municipal/" | sed 's/\\/\\\\/g')"
-    printf '[System]\n%s\n' "$municipality_folder" >"$VELDORAN_PROFILE"
+    coastline_folder="CoastlineDir=$(windows_path "$work/coast/" | sed 's/\\/\\\\/g')"
+    printf '[System]\n%s\n%s\n' "$municipality_folder" "$coastline_folder" >"$VELDORAN_PROFILE"
     launch
     first_map
     open_menu alt+m
@@ -160,17 +164,31 @@ long_conversion() {
     wait_for "the conversion dialog" window_named '行政界・海岸線変換'
     xdotool key ctrl+a
     xdotool type --delay 2 "$(windows_path "$sources/")"
+    xdotool key Tab Tab ctrl+a
+    xdotool type --delay 2 "$(windows_path "$work/c23/")"
     xdotool key Return
     wait_for "the question" window_named '^Veldoran$'
     xdotool key Return
     wait_for "the conversion to begin" converting
+    wait_for "the question to go" bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^Veldoran\$'"
+    # The spy's first line is the list as it is before the ending.
+    stdbuf -oL xprop -root -spy _NET_CLIENT_LIST >"$work/clients" 2>/dev/null &
+    spy=$!
+    pids+=("$spy")
+    wait_for "the window list to be watched" test -s "$work/clients"
     case $ending in
         close) "$probe" close "$win" ;;
         *) kill -"$ending" "$pid" ;;
     esac
     expect_clean_end "$ending during the conversion" 5
+    kill "$spy" 2>/dev/null || true
+    wait "$spy" 2>/dev/null || true
+    shown=$(comm -13 <(head -1 "$work/clients" | client_ids) <(client_ids <"$work/clients"))
+    [ -z "$shown" ] || fail "$ending: a window was shown while the program ended ($shown)"
     grep -qxF "$municipality_folder" "$VELDORAN_PROFILE" ||
         fail "$ending: the municipality folder became $(grep -i '^CityBorderDir=' "$VELDORAN_PROFILE")"
+    grep -qxF "$coastline_folder" "$VELDORAN_PROFILE" ||
+        fail "$ending: the coastline folder became $(grep -i '^CoastlineDir=' "$VELDORAN_PROFILE")"
     shopt -s nullglob dotglob
     for output in "$sources/CityPlgn"/*; do
         case $(basename "$output") in

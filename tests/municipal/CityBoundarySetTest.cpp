@@ -230,9 +230,9 @@ TEST_F(CityBoundarySet, CoastlinesConvertIntoCoastC23)
 }
 
 // The end of the program asked for while the panel shows (the close box, a termination signal):
-// no further file is converted and no closing message waits for an answer. The municipality
-// folder comes back as it was, in either dialog, for a folder chosen elsewhere holds only part
-// of the prefectures; the coastline folder chosen comes back for the profile.
+// no further file is converted and no closing message waits for an answer. The answer is that of
+// a cancel in either dialog, so the caller keeps both folders (a folder chosen elsewhere holds only
+// part of the prefectures, a coastline folder chosen is not converted) and starts no coastline step.
 TEST_F(CityBoundarySet, AnEndAskedForStopsTheConversionAndKeepsTheMunicipalityFolder)
 {
     const std::string current = "Z:\\municipal\\";
@@ -248,7 +248,7 @@ TEST_F(CityBoundarySet, AnEndAskedForStopsTheConversionAndKeepsTheMunicipalityFo
         });
         script->answerMessageBox(vd::IDYES);
         vd::ui::setEndRequested(true);
-        EXPECT_EQ(boundarySet(&dc, current, c23, mode), mode == 0 ? current + "#Z:\\typed\\" : current);
+        EXPECT_EQ(boundarySet(&dc, current, c23, mode), "");
         vd::ui::setEndRequested(false);
         EXPECT_EQ(script->messageBoxes().size(), 1u) << "only the question";
         EXPECT_FALSE(std::filesystem::exists(home / "n03" / "CityPlgn" / "Pg001_25.dat"));

@@ -305,6 +305,8 @@ TEST_F(EnvSettings, KeywordsAreWrittenAtOnceAndTheMembersFollowOnlyOnOk)
     EXPECT_EQ(doc->environment.m_anKeyCount[2], 3);
 
     script->answerDialog(CDlgKeyword::IDD, [](vd::DialogDriver& d) {
+        EXPECT_EQ(d.text(keywordids::IDC_FIRST_KEY), "城") << "the keyword dialog shows the words as saved";
+        EXPECT_EQ(d.text(keywordids::IDC_FIRST_COUNT + 2), "-4");
         d.setText(keywordids::IDC_FIRST_KEY + 1, "城址");
         d.click(vd::IDOK);
     });
@@ -314,10 +316,18 @@ TEST_F(EnvSettings, KeywordsAreWrittenAtOnceAndTheMembersFollowOnlyOnOk)
         d.click(vd::IDOK);
     });
     ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
-    EXPECT_EQ(doc->environment.m_strKey1, "寺") << "the keyword dialog starts from the document's words";
+    EXPECT_EQ(doc->environment.m_strKey1, "城");
     EXPECT_EQ(doc->environment.m_strKey2, "城址");
-    EXPECT_EQ(doc->environment.m_strCtgry0, "散策");
-    EXPECT_EQ(profile.getString("System", "Key1"), "寺") << "its OK writes all seven words again";
+    EXPECT_EQ(doc->environment.m_strCtgry0, "名所");
+    EXPECT_EQ(doc->environment.m_anKeyCount[2], -4);
+    EXPECT_EQ(profile.getString("System", "Key1"), "城") << "its OK writes no older word back";
+
+    // The environment dialog's own OK follows the saved words, also without the keyword dialog.
+    SaveFromAnotherWindow("System", "Key3", "塔");
+    script->answerDialog(CDlgEnvSettings::IDD, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
+    ASSERT_TRUE(doc->runOwnCommand(ID_ENVIRONMENT_SETTINGS));
+    EXPECT_EQ(doc->environment.m_strKey3, "塔");
+    EXPECT_EQ(profile.getString("System", "Key3"), "塔");
 }
 
 // Another window of the program saved its own settings after this run read the profile.
