@@ -393,8 +393,13 @@ QWidget* createStaticWidget(const ui::ControlTemplate& t, QWidget* parent)
     const auto align = t.style & 0x3;
     label->setAlignment((align == SS_CENTER ? Qt::AlignHCenter : align == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(align != 0xC && !t.pathTexts);
-    if (t.style & SS_SUNKEN)
+    if (t.style & SS_SUNKEN) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The text starts just inside the frame, as the template's height counts on: a framed
+        // QLabel would otherwise keep half an "x" free on its top (and left) edge, and the last
+        // line of a box drawn for two lines would be cut at the bottom.
+        label->setIndent(0);
+    }
     return label;
 }
 
