@@ -106,19 +106,27 @@ TEST_F(RunTimeTexts, PrefectureDataUpdate)
     EXPECT_TRUE(waitFor([this] { return checked == 1; }));
 }
 
-// トラック... and its 登録: the list of registered track files.
+// トラック..., a track file chosen in its combo box, then 登録 and a file of the list of registered
+// track files: each combo box's field shows the chosen file's drive and name.
 TEST_F(RunTimeTexts, TrackFileList)
 {
     NumberedProfileList registered("TrackList", "Track");
     for (const char* track : {"TRACK/sample.trk", "TRACK/sample.pot", "TRACK/sample.rot", "TRACK/sample.log"})
         ASSERT_TRUE(registered.add(InLongFolder(track)));
-    w.run.script->answerDialog(CDlgTrackFiles::IDD, [](vd::DialogDriver& d) { d.click(trackfilesids::IDC_REGISTER); });
+    w.run.script->answerDialog(CDlgTrackFiles::IDD, [this](vd::DialogDriver& d) {
+        d.selectCombo(trackfilesids::IDC_FILE_COMBO, 3);
+        ExpectFits(d, trackfilesids::IDC_FILE_COMBO, {"sample.log"});
+        d.click(trackfilesids::IDC_REGISTER);
+    });
     w.run.script->answerDialog(CDlgInfoFileList::IDD, [this](vd::DialogDriver& d) {
         ExpectFits(d, infofilelistids::IDC_FILE_COMBO, {"", "sample.trk", "sample.pot", "sample.rot", "sample.log"});
+        d.selectCombo(infofilelistids::IDC_FILE_COMBO, 1);
+        ExpectFits(d, infofilelistids::IDC_FILE_COMBO,
+                   {"sample.pot", "sample.trk", "sample.pot", "sample.rot", "sample.log"});
         d.click(vd::IDCANCEL);
     });
     ASSERT_TRUE(ChooseFromMenus(w.bar(), 33251));
-    EXPECT_TRUE(waitFor([this] { return checked == 1; }));
+    EXPECT_TRUE(waitFor([this] { return checked == 3; }));
 }
 
 // Ctrl+G, 都道府県別地図: its framed notice asks on two lines to choose a prefecture or the whole
