@@ -25,7 +25,7 @@ DialogTemplate EnvMapTemplate()
         radioButton(IDC_BY_INDEX, "索引図", {}, vd::BS_AUTORADIOBUTTON | vd::WS_GROUP),
         radioButton(IDC_BY_JAPAN_MAP, "日本列島"),
         radioButton(IDC_BY_DIALOG, "ﾀﾞｲｱﾛｸﾞ"),
-        comboBox(IDC_PLACE_NAME_FILE, {}, vd::CBS_DROPDOWN | vd::WS_VSCROLL | vd::WS_TABSTOP | vd::WS_GROUP),
+        showingPaths(comboBox(IDC_PLACE_NAME_FILE, {}, vd::CBS_DROPDOWN | vd::WS_VSCROLL | vd::WS_TABSTOP | vd::WS_GROUP)),
         pushButton(IDC_REGISTER, "登録"),
         radioButton(IDC_PORTRAIT, "縦長版", {}, vd::BS_AUTORADIOBUTTON | vd::WS_GROUP),
         radioButton(IDC_MONITOR_SIZE, "モニターサイズ版"),

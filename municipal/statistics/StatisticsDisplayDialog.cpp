@@ -32,7 +32,7 @@ DialogTemplate LocalDataDisplayTemplate()
     t.caption = "都道府県別データ表示";
     t.controls = {
         checkBox(IDC_SHOW, "表示"),
-        comboBox(IDC_CATALOGUE, {}, vd::CBS_DROPDOWNLIST | vd::WS_VSCROLL | vd::WS_TABSTOP),
+        showingPaths(comboBox(IDC_CATALOGUE, {}, vd::CBS_DROPDOWNLIST | vd::WS_VSCROLL | vd::WS_TABSTOP)),
         ltext(IDC_DATA_NAME, ""),
         ltext(IDC_DATA_TYPE, kTextType),
         groupBox(vd::IDC_STATIC, "表示形式"),

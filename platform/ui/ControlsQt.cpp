@@ -393,8 +393,13 @@ QWidget* createStaticWidget(const ui::ControlTemplate& t, QWidget* parent)
     const auto align = t.style & 0x3;
     label->setAlignment((align == SS_CENTER ? Qt::AlignHCenter : align == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(align != 0xC && !t.pathTexts);
-    if (t.style & SS_SUNKEN)
+    if (t.style & SS_SUNKEN) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The text starts just inside the frame, as the template's height counts on: a framed
+        // QLabel would otherwise keep half an "x" free on its top (and left) edge, and the last
+        // line of a box drawn for two lines would be cut at the bottom.
+        label->setIndent(0);
+    }
     return label;
 }
 
@@ -451,12 +456,12 @@ QWidget* createCheckableWidget(WindowImpl& ref, const ui::ControlTemplate& t, QW
 }
 
 // The simple style: an edit field over a list that is always shown.
-QComboBox* createSimpleCombo(WindowImpl& ref, QWidget* holder)
+QComboBox* createSimpleCombo(WindowImpl& ref, QWidget* holder, bool paths)
 {
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    auto* combo = new QComboBox(holder);
+    QComboBox* combo = paths ? new PathComboBox(holder, true) : new QComboBox(holder);
     combo->setEditable(true);
     combo->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: 0px; }"));
     auto* list = new QListView(holder);
@@ -485,11 +490,11 @@ QWidget* createComboWidget(WindowImpl& ref, const ui::ControlTemplate& t, QWidge
     QComboBox* combo;
     if (type == CBS_SIMPLE) {
         holder = new QWidget(parent);
-        combo = createSimpleCombo(ref, holder);
+        combo = createSimpleCombo(ref, holder, t.pathTexts);
         if (t.pathTexts)
             PathItemDelegate::install(*holder->findChild<QListView*>());
     } else {
-        combo = t.pathTexts && type == CBS_DROPDOWNLIST ? new PathComboBox(parent) : new QComboBox(parent);
+        combo = t.pathTexts ? new PathComboBox(parent, type == CBS_DROPDOWN) : new QComboBox(parent);
         combo->setEditable(type == CBS_DROPDOWN);
         if (t.pathTexts)
             PathItemDelegate::install(*combo->view());

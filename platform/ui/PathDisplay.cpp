@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QStyleOptionComboBox>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 
 #include <algorithm>
@@ -75,8 +77,76 @@ void PathLabel::showFitting()
     setText(elidedPath(path_, fontMetrics(), contentsRect().width() - 2 * margin()));
 }
 
+PathLineEdit::PathLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // A new text from the program shows shortened again.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!isModified())
+            editing_ = false;
+    });
+}
+
+// Where QLineEdit draws its text: its contents less its text margins, less the two pixels it
+// keeps free at each side and the one above and below.
+QRect PathLineEdit::textRect() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins())
+        .adjusted(2, 1, -2, -1);
+}
+
+QString PathLineEdit::shownText() const
+{
+    return editing_ ? text() : elidedPath(text(), fontMetrics(), textRect().width());
+}
+
+void PathLineEdit::paintEvent(QPaintEvent* event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(textRect(), int(Qt::AlignLeft | Qt::AlignVCenter), shown);
+}
+
+void PathLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    editing_ = true;
+    update();
+    QLineEdit::mousePressEvent(event);
+}
+
+void PathLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    editing_ = true;
+    update();
+    QLineEdit::keyPressEvent(event);
+}
+
+void PathLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    editing_ = false;
+    setCursorPosition(0);
+    QLineEdit::focusOutEvent(event);
+}
+
+PathComboBox::PathComboBox(QWidget* parent, bool editable) : QComboBox(parent)
+{
+    if (editable)
+        setLineEdit(new PathLineEdit(this));
+}
+
 QString PathComboBox::shownText() const
 {
+    if (const auto* field = dynamic_cast<const PathLineEdit*>(lineEdit()))
+        return field->shownText();
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
@@ -84,8 +154,12 @@ QString PathComboBox::shownText() const
     return elidedPath(currentText(), fontMetrics(), field.width() - 2);
 }
 
-void PathComboBox::paintEvent(QPaintEvent*)
+void PathComboBox::paintEvent(QPaintEvent* event)
 {
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);

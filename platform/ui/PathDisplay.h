@@ -1,10 +1,11 @@
 #pragma once
 // Controls whose texts are file paths (private to the platform): a path wider than its room
 // shows its file name whole and as much of its drive and folders as fits, the rest elided in
-// the middle. The label, the drop-list combo's field and the list items of such controls, and
+// the middle. The label, the combo box's field and the list items of such controls, and
 // what each shows, which the layout check reads.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
@@ -31,10 +32,29 @@ private:
     QString path_;
 };
 
-// A drop-list combo box of paths: its field shows the chosen path as it fits.
+// The field of an editable combo box of paths: a path the program put there shows as it fits,
+// the whole text only once the user clicks or types in the field to edit it.
+class PathLineEdit : public QLineEdit {
+public:
+    explicit PathLineEdit(QWidget* parent);
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QRect textRect() const;
+    bool editing_ = false;
+};
+
+// A combo box of paths: its field shows the chosen path as it fits. An editable one edits
+// in a PathLineEdit.
 class PathComboBox : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit PathComboBox(QWidget* parent, bool editable);
     QString shownText() const;
 
 protected:

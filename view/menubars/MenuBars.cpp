@@ -21,6 +21,7 @@
 #include "view/menus/MenuSlideShow.h"
 #include "view/navigation/ViewNavigation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -162,15 +163,24 @@ void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
                             doc.registered.m_strDataFileTitle.find("共通領域") == std::string::npos;
     const std::string source = commonArea ? "<ﾃﾞｰﾀﾌｧｲﾙ:HD(共通領域)+" + doc.registered.m_strDataFileTitle + "> "
                                           : "<ﾃﾞｰﾀﾌｧｲﾙ:" + doc.registered.m_strDataFileTitle + "> ";
+    const std::string caption = source + counts;
     const vd::ui::Rect client = view.Window().GetClientRect();
     const bool wide = client.right > 800;
-    // The layers' progress box (国土数値情報, the layer's name and count) stands where the wide
-    // status line goes; once the map is whole it is out of date, and the line is written on its
-    // own ground instead of through it.
-    if (wide && view.Tools().m_pBackgroundBrush)
-        dc.FillRect(vd::Rect{470, client.bottom - 26, client.right, client.bottom}, *view.Tools().m_pBackgroundBrush);
+    const int x = wide ? 470 : 2;
+    const int y = client.bottom - (wide ? 19 : 18);
+    // The line is written on its own ground, not through what lies under it: on a wide window the
+    // layers' progress box (国土数値情報, the layer's name and count), out of date once the map is
+    // whole; on a narrow one the map itself, whose coast and frame lines run to the bottom edge.
+    if (const vd::Brush* ground = view.Tools().m_pBackgroundBrush.get()) {
+        if (wide) {
+            dc.FillRect(vd::Rect{x, client.bottom - 26, client.right, client.bottom}, *ground);
+        } else {
+            const vd::Size extent = dc.GetTextExtent(caption);
+            dc.FillRect(vd::Rect{0, y - 1, x + extent.cx + 2, std::min(y + extent.cy + 1, client.bottom)}, *ground);
+        }
+    }
     dc.SetBkMode(vd::TRANSPARENT);
-    dc.TextOut(wide ? 470 : 2, client.bottom - (wide ? 19 : 18), source + counts);
+    dc.TextOut(x, y, caption);
     dc.SetBkMode(vd::OPAQUE);
 }
 

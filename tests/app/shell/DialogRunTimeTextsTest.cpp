@@ -10,6 +10,7 @@
 #include "app/settings/MapDisplaySpecDialog.h"
 #include "app/settings/PointNameFileDialog.h"
 #include "dialogs/MemoDialog.h"
+#include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "municipal/statistics/PrefectureDataEditDialog.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/PathForm.h"
@@ -17,6 +18,8 @@
 #include "userdata/NumberedProfileList.h"
 #include "userdata/TrackFilesDialog.h"
 
+#include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,18 +106,60 @@ TEST_F(RunTimeTexts, PrefectureDataUpdate)
     EXPECT_TRUE(waitFor([this] { return checked == 1; }));
 }
 
-// トラック... and its 登録: the list of registered track files.
+// トラック..., a track file chosen in its combo box, then 登録 and a file of the list of registered
+// track files: each combo box's field shows the chosen file's drive and name.
 TEST_F(RunTimeTexts, TrackFileList)
 {
     NumberedProfileList registered("TrackList", "Track");
     for (const char* track : {"TRACK/sample.trk", "TRACK/sample.pot", "TRACK/sample.rot", "TRACK/sample.log"})
         ASSERT_TRUE(registered.add(InLongFolder(track)));
-    w.run.script->answerDialog(CDlgTrackFiles::IDD, [](vd::DialogDriver& d) { d.click(trackfilesids::IDC_REGISTER); });
+    w.run.script->answerDialog(CDlgTrackFiles::IDD, [this](vd::DialogDriver& d) {
+        d.selectCombo(trackfilesids::IDC_FILE_COMBO, 3);
+        ExpectFits(d, trackfilesids::IDC_FILE_COMBO, {"sample.log"});
+        d.click(trackfilesids::IDC_REGISTER);
+    });
     w.run.script->answerDialog(CDlgInfoFileList::IDD, [this](vd::DialogDriver& d) {
         ExpectFits(d, infofilelistids::IDC_FILE_COMBO, {"", "sample.trk", "sample.pot", "sample.rot", "sample.log"});
+        d.selectCombo(infofilelistids::IDC_FILE_COMBO, 1);
+        ExpectFits(d, infofilelistids::IDC_FILE_COMBO,
+                   {"sample.pot", "sample.trk", "sample.pot", "sample.rot", "sample.log"});
         d.click(vd::IDCANCEL);
     });
     ASSERT_TRUE(ChooseFromMenus(w.bar(), 33251));
+    EXPECT_TRUE(waitFor([this] { return checked == 3; }));
+}
+
+// Ctrl+G, 都道府県別地図: its framed notice asks on two lines to choose a prefecture or the whole
+// country, and shows all the ink of both lines, as the text shows with room to spare.
+TEST_F(RunTimeTexts, PrefectureMapChoice)
+{
+    const auto inkIn = [](const QImage& picture, const QRect& within) {
+        int ink = 0;
+        for (int y = within.top(); y <= within.bottom(); ++y)
+            for (int x = within.left(); x <= within.right(); ++x)
+                ink += qGray(picture.pixel(x, y)) < 128;
+        return ink;
+    };
+    w.run.script->answerDialog("Pelmora", CDlgAreaSelect::IDD, [&](vd::DialogDriver& d) {
+        ++checked;
+        EXPECT_EQ(LayoutFaultsOnEveryPage(d), std::vector<std::string>{});
+        auto* notice = qobject_cast<QLabel*>(d.dialog().GetDlgItem(areaselectids::IDC_NOTICE)->impl()->widget.data());
+        ASSERT_NE(notice, nullptr);
+        ASSERT_EQ(notice->text().count(QLatin1Char('\n')), 1);
+        QImage whole(notice->contentsRect().width(), 4 * notice->height(), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter painter(&whole);
+            painter.setFont(notice->font());
+            painter.setPen(Qt::black);
+            painter.drawText(whole.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notice->text());
+        }
+        EXPECT_EQ(inkIn(notice->grab().toImage(), notice->contentsRect()), inkIn(whole, whole.rect()));
+        d.click(vd::IDCANCEL);
+    });
+    w.main->activateWindow();
+    QApplication::setActiveWindow(w.main);
+    QTest::keyClick(w.main, Qt::Key_G, Qt::ControlModifier);
     EXPECT_TRUE(waitFor([this] { return checked == 1; }));
 }
 

@@ -19,6 +19,7 @@
 #include "dialogs/SearchPlaceNamePage.h"
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "platform/dc/Dib.h"
+#include "platform/dc/ImageDc.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Controls.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -188,6 +190,55 @@ TEST_P(DrawnLayout, ThePrefectureMapOfNara)
         << "the north-east and the south-west corner (once for each sheet of the prefecture)";
     for (const char* name : {"交野市", "伊賀市"})
         EXPECT_EQ(timesDrawn(name), 1) << name;
+}
+
+// The pixels of a text's cell on the picture that are neither its own letters (where the text
+// written alone in black on white leaves ink) nor the ground most of the rest of the cell shows.
+int StrayPixelsInCell(const QImage& shown, const vd::RecordedCall& text)
+{
+    const vd::Rect cell = text.deviceRect;
+    vd::ImageDc alone(cell.Width(), cell.Height(), vd::RGB(255, 255, 255));
+    alone.SelectObject(text.state.font);
+    alone.SetBkMode(vd::TRANSPARENT);
+    alone.SetTextColor(vd::RGB(0, 0, 0));
+    alone.TextOut(0, 0, text.op.text);
+    std::map<QRgb, int> ground;
+    int outsideLetters = 0;
+    for (int y = 0; y < cell.Height(); ++y)
+        for (int x = 0; x < cell.Width(); ++x)
+            if (alone.GetPixel(x, y) == vd::RGB(255, 255, 255)) {
+                ++ground[shown.pixel(cell.left + x, cell.top + y)];
+                ++outsideLetters;
+            }
+    const auto most = std::ranges::max_element(ground, {}, [](const auto& colour) { return colour.second; });
+    return most == ground.end() ? 0 : outsideLetters - most->second;
+}
+
+// Ctrl+G, 北海道, then Ctrl+G, 奈良: the coasts and frame lines of both maps run to the window's
+// bottom edge, where the status line <ﾃﾞｰﾀﾌｧｲﾙ:...> is written; it stands on its own ground, its
+// cell showing nothing but its letters.
+TEST_P(DrawnLayout, ThePrefectureMapsLeaveTheirStatusLineReadable)
+{
+    ASSERT_TRUE(start());
+    for (const auto& [prefecture, title] : {std::pair{1, "北海道"}, std::pair{kNara, "奈良"}}) {
+        SCOPED_TRACE(title);
+        faults();
+        program.run.script->answerDialog("Pelmora", CDlgAreaSelect::IDD, [prefecture](vd::DialogDriver& d) {
+            d.click(areaselectids::IDC_WHOLE_COUNTRY + prefecture);
+            d.click(vd::IDOK);
+        });
+        pressCtrl(Qt::Key_G);
+        ASSERT_TRUE(waitFor([&] { return program.main->windowTitle().contains(QString::fromUtf8(title)); }));
+        ASSERT_TRUE(drawn());
+        faults();
+        const vd::RecordedCall* caption = nullptr;
+        for (const drawncheck::Drawing& drawing : drawings)
+            for (const vd::RecordedCall& call : drawing)
+                if (call.op.kind == vd::DrawOp::TextOut && call.op.text.starts_with("<ﾃﾞｰﾀﾌｧｲﾙ:"))
+                    caption = &call;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(StrayPixelsInCell(program.shown(), *caption), 0) << caption->op.text;
+    }
 }
 
 // Pixels of a colour in the rows top to bottom of a picture.

@@ -207,10 +207,10 @@ TEST_F(ListMenus, TheCaptionNamesTheDataFileAndTheTallies)
     }
 }
 
-// A layer's red progress box lies where the wide status line goes: the line is written on its own
-// ground there; the narrow line (from the left edge) leaves what stands left of where the wide one
-// begins.
-TEST_F(ListMenus, TheCaptionIsNotWrittenThroughALayersProgressBox)
+// The status line is written on its own ground: the wide one over a layer's red progress box,
+// out of date once the map is whole, leaving what stands left of it; the narrow one (from the
+// left edge) over the map's lines that run under it, leaving the rows right of its text.
+TEST_F(ListMenus, TheCaptionIsWrittenOnItsOwnGround)
 {
     const vd::COLORREF red = vd::RGB(255, 0, 0);
     for (const int width : {1000, 800}) {
@@ -218,7 +218,7 @@ TEST_F(ListMenus, TheCaptionIsNotWrittenThroughALayersProgressBox)
         vd::RecordingDc dc({width, 600, true});
         dc.FillSolidRect(0, 0, width, 600, vd::RGB(255, 255, 255));
         dc.FillSolidRect(667, 574, 214, 22, red); // the box of a 600-pixel view
-        dc.FillSolidRect(12, 578, 40, 12, red);   // a note left of the line
+        dc.FillSolidRect(12, 578, 40, 12, red);   // a mark under the narrow line, left of the wide one
         DrawDataSourceCaption(*view, dc);
         int boxRed = 0;
         for (int y = 574; y < 596; ++y)
@@ -228,7 +228,7 @@ TEST_F(ListMenus, TheCaptionIsNotWrittenThroughALayersProgressBox)
             EXPECT_EQ(boxRed, 0);
         else
             EXPECT_GT(boxRed, 0);
-        EXPECT_EQ(dc.GetPixel(20, 584), red) << width;
+        EXPECT_EQ(dc.GetPixel(20, 584) == red, width > 800) << width;
         EXPECT_EQ(dc.Texts().size(), 1u);
     }
 }
