@@ -19,15 +19,9 @@ void SetFrameBounds(const MapPosition& position, SheetDrawState& draw, int north
         const int lon = DmsToSeconds(draw.m_astrSheetPosition[3]);
         int s = north;
         int n = north;
-        if (position.m_nMapMode == 9) {
-            s = 1;
-            n = 2;
-        } else if (position.m_nMapMode == 25) {
-            s = 2;
-            n = 3;
-        } else if (position.m_nMapMode == 49) {
-            s = 3;
-            n = 4;
+        if (const std::optional<BlockReach> reach = BlockReachOf(position.m_nMapMode)) {
+            s = reach->below;
+            n = reach->above;
         }
         draw.m_strFrameNorth = SecondsToDms(lat + n * kMeshHeightSeconds);
         draw.m_strFrameEast = SecondsToDms(lon + n * kMeshWidthSeconds);

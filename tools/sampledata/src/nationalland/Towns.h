@@ -17,6 +17,7 @@ struct Town {
   bool japaneseName = false;
   std::string municipalityCode;  // the five-digit code GeoNames gives the place; often none
   bool seat = false;             // a seat of government (GeoNames' PPLC, PPLA to PPLA4)
+  bool capital = false;          // the country's or a prefecture's seat (PPLC, PPLA)
   int64_t population = 0;
   LonLat at;
 };
@@ -31,13 +32,17 @@ std::vector<Town> readTowns(const std::string& pbfPath, const std::string& moPat
 std::optional<std::string> japaneseTownName(int64_t id, const std::map<std::string, std::string>& townNames,
                                             const std::map<std::string, std::string>& catalogue);
 
-// The towns that can be named in Japanese, in their order. A place with a Japanese name keeps it.
+// The towns that can be named in Japanese, in their order. A place with a Japanese name keeps it,
+// unless the name is a municipality's and the place stands outside it (GeoNames puts 幕別 by
+// 稚内 and 那珂 by つくば, and the catalogue names the place of 府中市 府中町): it is left out.
 // Any other takes the name of the municipality it stands for: the one whose area holds it (which
 // must be the one GeoNames gives, where it gives one), unless a place of the layer in that
 // prefecture already bears the name, with or without its ending 市, 町, 村 or 区; seats of
 // government come first, then the larger places. The rest are left out: a Japanese map shows
 // no romaji.
-std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas);
+// `misplaced` counts the places left out for standing outside their municipality.
+std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas,
+                                          int* misplaced);
 
 // CITIES_S.TXT: "P", longitude, latitude, name at 30-59, population "%10d" at 60-69. This and
 // placeNameFile throw on a name that CP932 cannot write.
@@ -45,7 +50,7 @@ ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<Prefecture
                     MeshPrefectures* meshes);
 
 // placenmn.dat: "name D.MMSS DDD.MMSS -999" (no elevation known): the prefectures at their offices, then the towns
-// by falling population.
+// in their order.
 ByteBuffer placeNameFile(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns);
 
 }  // namespace sampledata
