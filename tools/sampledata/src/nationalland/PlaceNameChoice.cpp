@@ -35,11 +35,6 @@ int automaticLevel(const NameMap& map, int count) {
   return map.frame == 0 ? AutomaticRegionLevel(count) : AutomaticSheetLevel(map.frame, map.mode, count);
 }
 
-double distanceKm(LonLat a, LonLat b) {
-  const double x = (a.lon - b.lon) * std::cos((a.lat + b.lat) * M_PI / 360.0), y = a.lat - b.lat;
-  return std::hypot(x, y) * 111.2;
-}
-
 QString withoutEnding(const std::string& name) {
   QString text = QString::fromStdString(name);
   if (text.size() > 1 && QStringLiteral("市町村区").contains(text.back())) text.chop(1);
