@@ -72,4 +72,3 @@ std::optional<PrefectureExtent> PrefectureExtentRow(int index)
         return kRegions[index - 100];
     return std::nullopt;
 }
-

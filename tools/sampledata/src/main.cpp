@@ -151,7 +151,7 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
   const PlaceNameChoice placeNames =
       choosePlaceNames(sources.prefectures, towns, municipalities, automaticNameMaps(sources.japanMeshes));
   writeFile(ksj + "CITIES_S.TXT", townFile(placeNames.layerTowns, sources.prefecturePolygons, &meshes));
-  writeFile(args.outDir + "/placenmn.dat", placeNameFile(sources.prefectures, placeNames.placeNames));
+  writeFile(args.outDir + "/placenmn.dat", placeNameFile(placeNames.labels, placeNames.placeNames));
   auto depths = std::make_shared<DepthGrid>(DepthGrid::read(args.etopo5, meshBlockBox(kStartMesh)));
   writeFile(ksj + "COASTSEA_S.TXT", coastSeaFile(*depths, sources.prefecturePolygons, kStartMesh));
   for (const auto& [code, file] : surfaceAreaFiles(sources.prefecturePolygons, sources.prefectures, &meshes))
@@ -286,7 +286,7 @@ int run(const Arguments& args) {
 
   const int faults = checkOutput(args.outDir, sources) + checkNationalLand(args.outDir, nationalLand) +
                      checkCountryFiles(args.outDir) +
-                     checkPlaceNames(args.outDir, nationalLand.greatCities, nationalLand.municipalities,
+                     checkPlaceNames(args.outDir, sources.prefectures, nationalLand.greatCities, nationalLand.municipalities,
                                      automaticNameMaps(sources.japanMeshes));
   std::printf(faults ? "check: %d faults\n" : "check: passed\n", faults);
   return faults ? 1 : 0;

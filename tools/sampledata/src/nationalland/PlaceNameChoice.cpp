@@ -63,8 +63,8 @@ std::vector<Record> placeNameRecords(const std::string& path) {
   for (const auto& line : readLines(path)) {
     const size_t a = line.find(' '), b = line.find(' ', a + 1), c = line.find(' ', b + 1);
     if (c == std::string::npos) continue;
-    records.push_back({fromCp932(line.substr(0, a)),
-                       {dmsSeconds(line.substr(b + 1, c - b - 1)) / 3600.0, dmsSeconds(line.substr(a + 1, b - a - 1)) / 3600.0}});
+    const std::string latitude = line.substr(a + 1, b - a - 1), longitude = line.substr(b + 1, c - b - 1);
+    records.push_back({fromCp932(line.substr(0, a)), {dmsSeconds(longitude) / 3600.0, dmsSeconds(latitude) / 3600.0}});
   }
   return records;
 }
@@ -105,30 +105,32 @@ std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
 PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns,
                                  const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps) {
   PlaceNameChoice choice;
-  // A town that a prefecture's label or a larger town of its name names already is left out.
-  std::vector<const Town*> byPopulation, candidates;
-  for (const auto& town : towns) candidates.push_back(&town);
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Town* a, const Town* b) { return a->population > b->population; });
-  for (const Town* town : candidates) {
-    const bool labelled = std::any_of(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) {
-      return samePlace(p.name, {p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0}, town->name, town->at);
-    });
-    const bool repeated = std::any_of(byPopulation.begin(), byPopulation.end(), [&](const Town* t) {
-      return samePlace(t->name, t->at, town->name, town->at);
-    });
-    if (!labelled && !repeated) byPopulation.push_back(town);
-  }
   auto great = [&](const Town& t) {
     return t.capital || t.population >= kGreatCityPopulation || isDesignatedCity(t.name, areas);
   };
+  auto office = [](const Prefecture& p) { return LonLat{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0}; };
+  std::vector<const Town*> candidates;
+  for (const auto& town : towns) candidates.push_back(&town);
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Town* a, const Town* b) { return a->population > b->population; });
+  for (const auto& p : prefectures)
+    if (std::none_of(candidates.begin(), candidates.end(), [&](const Town* t) {
+          return great(*t) && distanceKm(t->at, office(p)) < kSamePlaceKm;
+        }))
+      choice.labels.push_back(p);
+  // A town that a larger town of its name names already is left out.
+  std::vector<const Town*> byPopulation;
+  for (const Town* town : candidates)
+    if (std::none_of(byPopulation.begin(), byPopulation.end(),
+                     [&](const Town* t) { return samePlace(t->name, t->at, town->name, town->at); }))
+      byPopulation.push_back(town);
   std::vector<int> counts(maps.size(), 0);
   std::vector<bool> holdsGreat(maps.size(), false);
   auto forMapsOf = [&](LonLat at, auto&& visit) {
     for (size_t m = 0; m < maps.size(); ++m)
       if (holds(maps[m], seconds(at.lat), seconds(at.lon))) visit(m);
   };
-  for (const auto& p : prefectures) forMapsOf({p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0}, [&](size_t m) { ++counts[m]; });
+  for (const auto& p : choice.labels) forMapsOf(office(p), [&](size_t m) { ++counts[m]; });
   std::vector<bool> named(byPopulation.size(), false);
   for (size_t i = 0; i < byPopulation.size(); ++i)
     if (great(*byPopulation[i])) {
@@ -139,8 +141,12 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures, con
   // The others by falling population, while no map with a great city on it is thinned.
   for (size_t i = 0; i < byPopulation.size(); ++i) {
     if (named[i]) continue;
-    bool fits = true;
-    forMapsOf(byPopulation[i]->at, [&](size_t m) { fits = fits && (!holdsGreat[m] || automaticLevel(maps[m], counts[m] + 1) == 0); });
+    bool fits = std::none_of(choice.labels.begin(), choice.labels.end(), [&](const Prefecture& p) {
+      return distanceKm(byPopulation[i]->at, office(p)) < kSamePlaceKm;
+    });
+    forMapsOf(byPopulation[i]->at, [&](size_t m) {
+      fits = fits && (!holdsGreat[m] || automaticLevel(maps[m], counts[m] + 1) == 0);
+    });
     if (!fits) continue;
     named[i] = true;
     forMapsOf(byPopulation[i]->at, [&](size_t m) { ++counts[m]; });
@@ -154,7 +160,8 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures, con
   return choice;
 }
 
-int checkPlaceNames(const std::string& dataDir, const std::vector<Town>& greatCities,
+int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& prefectures,
+                    const std::vector<Town>& greatCities,
                     const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps) {
   int faults = 0;
   auto fault = [&](const std::string& what) {
@@ -188,11 +195,20 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Town>& greatCi
     for (size_t j = i + 1; j < all.size(); ++j)
       if (samePlace(all[i]->name, all[i]->at, all[j]->name, all[j]->at))
         fault(all[i]->name + " and " + all[j]->name + " name one place twice");
+  // Nothing stands on a prefecture's label.
+  for (const auto& label : names)
+    if (std::any_of(prefectures.begin(), prefectures.end(),
+                    [&](const Prefecture& p) { return p.name == label.name; }))
+      for (const auto& other : names)
+        if (&other != &label && distanceKm(other.at, label.at) < kSamePlaceKm)
+          fault(other.name + " stands on the label " + label.name);
   // A municipality's name stands in it.
   for (const Record* r : all)
     if (!standsInItsMunicipality(r->at, r->name, areas))
-      fault(r->name + " stands outside its municipality (" + std::to_string(r->at.lat) + " " + std::to_string(r->at.lon) + ")");
-  std::printf("place names: %zu in placenmn.dat, %zu in CITIES_S.TXT, %zu great cities; %d of %zu maps thinned at 自動選択\n",
+      fault(r->name + " stands outside its municipality (" + std::to_string(r->at.lat) + " " +
+            std::to_string(r->at.lon) + ")");
+  std::printf("place names: %zu in placenmn.dat, %zu in CITIES_S.TXT, %zu great cities; %d of %zu maps thinned "
+              "at 自動選択\n",
               names.size(), layer.size(), greatCities.size(), thinnedMaps, maps.size());
   return faults;
 }

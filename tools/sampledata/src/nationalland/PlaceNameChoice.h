@@ -21,20 +21,23 @@ struct NameMap {
 std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes);
 
 struct PlaceNameChoice {
+  std::vector<Prefecture> labels;  // the prefectures whose label no great city's name stands on
   std::vector<Town> placeNames;  // after the prefectures in placenmn.dat, by falling population
   std::vector<Town> layerTowns;  // the towns placenmn.dat does not name, in the source's order
   std::vector<Town> greatCities;
 };
 
 // The great cities, and as many other towns by falling population as keep every map that holds a
-// great city unthinned at 自動選択. A town that a prefecture's label already names (東京都) is
-// named by neither file.
+// great city unthinned at 自動選択. A prefecture's label at its office is left out where a great
+// city's name stands on it (大津市 on 滋賀県), and no other town of placenmn.dat stands on a label
+// that remains.
 PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns,
                                  const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps);
 
-// Reads placenmn.dat and CITIES_S.TXT back and checks the three rules above; prints the faults
-// and gives their number.
-int checkPlaceNames(const std::string& dataDir, const std::vector<Town>& greatCities,
+// Reads placenmn.dat and CITIES_S.TXT back and checks the three rules above (a prefecture's
+// label with another name on it is named twice too); prints the faults and gives their number.
+int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& prefectures,
+                    const std::vector<Town>& greatCities,
                     const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps);
 
 // Two names of one place closer than this (about seven pixels of the start block) stand on each

@@ -17,9 +17,9 @@ struct Town {
   bool japaneseName = false;
   std::string municipalityCode;  // the five-digit code GeoNames gives the place; often none
   bool seat = false;             // a seat of government (GeoNames' PPLC, PPLA to PPLA4)
-  bool capital = false;          // the country's or a prefecture's seat (PPLC, PPLA)
   int64_t population = 0;
   LonLat at;
+  bool capital = false;  // the country's or a prefecture's seat (PPLC, PPLA)
 };
 
 // The places of the country code ("JP") in the file's order, each named by japaneseTownName.
@@ -49,8 +49,8 @@ std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::ve
 ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<PrefecturePolygon>& polygons,
                     MeshPrefectures* meshes);
 
-// placenmn.dat: "name D.MMSS DDD.MMSS -999" (no elevation known): the prefectures at their offices, then the towns
-// in their order.
+// placenmn.dat: "name D.MMSS DDD.MMSS -999" (no elevation known): the prefectures' labels at their offices, then
+// the towns in their order.
 ByteBuffer placeNameFile(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns);
 
 }  // namespace sampledata
