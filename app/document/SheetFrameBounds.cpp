@@ -3,6 +3,7 @@
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 #include "basemap/projection/CoordinateText.h"
+#include "basemap/projection/SheetBlockReach.h"
 #include "basemap/projection/SheetGrid.h"
 
 void SetFrameBounds(const MapPosition& position, SheetDrawState& draw, int north, int west, int south, int east)
@@ -19,7 +20,7 @@ void SetFrameBounds(const MapPosition& position, SheetDrawState& draw, int north
         const int lon = DmsToSeconds(draw.m_astrSheetPosition[3]);
         int s = north;
         int n = north;
-        if (const std::optional<BlockReach> reach = BlockReachOf(position.m_nMapMode)) {
+        if (const std::optional<SheetBlockReach> reach = SheetBlockReachOf(position.m_nMapMode)) {
             s = reach->below;
             n = reach->above;
         }

@@ -4,8 +4,6 @@
 // (south edge / 40 minutes) x 100 + the longitude code (west edge in degrees - 100). The sheet
 // maps draw a sheet 320 units across; frame, grid and base-map lines share those units.
 
-#include <optional>
-
 inline constexpr int kMeshHeightSeconds = 2400;
 inline constexpr int kMeshWidthSeconds = 3600;
 inline constexpr int kMeshHeightMinutes = 40;
@@ -35,24 +33,3 @@ inline int SheetMeshCode(int southSeconds, int westDegrees)
 // caller truncates: double and single precision, as the drawings that use them compute.
 inline double SheetSpan(double sheets, double pixelsPerUnit) { return sheets * pixelsPerUnit * kSheetUnits; }
 inline float SheetSpanSingle(float sheets, float pixelsPerUnit) { return sheets * pixelsPerUnit * kSheetUnits; }
-
-// The sheets a block of mapMode sheets (9, 25 or 49) reaches from the south-west corner of its
-// origin sheet: `below` to the south and west, `above` to the north and east; none for another
-// count.
-struct BlockReach {
-    int below;
-    int above;
-};
-inline std::optional<BlockReach> BlockReachOf(int mapMode)
-{
-    switch (mapMode) {
-    case 9:
-        return BlockReach{1, 2};
-    case 25:
-        return BlockReach{2, 3};
-    case 49:
-        return BlockReach{3, 4};
-    default:
-        return std::nullopt;
-    }
-}

@@ -1,6 +1,7 @@
 #include "tools/sampledata/src/nationalland/PlaceNameChoice.h"
 
 #include "basemap/projection/PrefectureFrames.h"
+#include "basemap/projection/SheetBlockReach.h"
 #include "basemap/projection/SheetGrid.h"
 #include "tools/sampledata/src/output/Output.h"
 #include "userdata/PointThinning.h"
@@ -90,7 +91,7 @@ std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
     maps.push_back({"sheet " + std::to_string(mesh), south, west, south + kMeshHeightSeconds,
                     west + kMeshWidthSeconds, 1, 1});
     for (const int mode : {9, 25}) {
-      const BlockReach reach = *BlockReachOf(mode);
+      const SheetBlockReach reach = *SheetBlockReachOf(mode);
       maps.push_back({"block " + std::to_string(mode) + " around " + std::to_string(mesh),
                       south - reach.below * kMeshHeightSeconds, west - reach.below * kMeshWidthSeconds,
                       south + reach.above * kMeshHeightSeconds, west + reach.above * kMeshWidthSeconds, 2, mode});
