@@ -3,6 +3,7 @@
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 #include "basemap/projection/CoordinateText.h"
+#include "basemap/projection/SheetBlockReach.h"
 #include "basemap/projection/SheetGrid.h"
 
 void SetFrameBounds(const MapPosition& position, SheetDrawState& draw, int north, int west, int south, int east)
@@ -19,15 +20,9 @@ void SetFrameBounds(const MapPosition& position, SheetDrawState& draw, int north
         const int lon = DmsToSeconds(draw.m_astrSheetPosition[3]);
         int s = north;
         int n = north;
-        if (position.m_nMapMode == 9) {
-            s = 1;
-            n = 2;
-        } else if (position.m_nMapMode == 25) {
-            s = 2;
-            n = 3;
-        } else if (position.m_nMapMode == 49) {
-            s = 3;
-            n = 4;
+        if (const std::optional<SheetBlockReach> reach = SheetBlockReachOf(position.m_nMapMode)) {
+            s = reach->below;
+            n = reach->above;
         }
         draw.m_strFrameNorth = SecondsToDms(lat + n * kMeshHeightSeconds);
         draw.m_strFrameEast = SecondsToDms(lon + n * kMeshWidthSeconds);

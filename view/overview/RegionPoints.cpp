@@ -8,6 +8,7 @@
 #include "app/settings/EnvironmentSettings.h"
 #include "app/settings/MapDisplaySettings.h"
 #include "platform/dc/Dc.h"
+#include "userdata/PointThinning.h"
 #include "view/common/PointMarks.h"
 #include "view/common/RenderContext.h"
 #include "view/overview/OverviewDrawer.h"
@@ -16,20 +17,6 @@ namespace {
 
 constexpr int kAutomaticLevel = 14;
 constexpr int kReadPlainList = 1;
-
-// The automatic level by the number of names shown.
-int LevelForCount(int count)
-{
-    if (count < 50)
-        return 0;
-    if (count < 100)
-        return 1;
-    if (count < 200)
-        return 3;
-    if (count < 400)
-        return 6;
-    return 10;
-}
 
 } // namespace
 
@@ -68,7 +55,7 @@ void OverviewDrawer::DrawRegionPoints(float ratio)
             if (doc.spec.m_anPlaceNameKind[0] == 1 || FilterPlaceName(doc.spec, name) != -1)
                 ++shown;
         }
-        level = LevelForCount(shown);
+        level = AutomaticRegionLevel(shown);
     }
     draw.m_nPointLevel = level;
 

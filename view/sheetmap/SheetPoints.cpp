@@ -18,6 +18,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Format.h"
+#include "userdata/PointThinning.h"
 
 #include <algorithm>
 
@@ -42,28 +43,6 @@ LabelFont FontFor(int fontHeightSetting, int mapFrame)
     default: // 2, and any other value as the middle size
         return block ? LabelFont{11, 2} : LabelFont{12, 4};
     }
-}
-
-int DensityLevel(int mapFrame, int mapMode, int count)
-{
-    struct Step {
-        int from;
-        int level;
-    };
-    auto pick = [count](std::initializer_list<Step> steps) {
-        int level = 0;
-        for (const Step& step : steps)
-            if (count >= step.from)
-                level = step.level;
-        return level;
-    };
-    if (mapFrame == 1)
-        return pick({{50, 1}, {100, 3}, {200, 6}, {400, 10}});
-    if (mapFrame == 2 && mapMode == 9)
-        return pick({{90, 1}, {180, 6}, {360, 11}, {700, 12}, {1000, 13}});
-    if (mapFrame == 2)
-        return pick({{200, 3}, {350, 6}, {450, 11}, {700, 12}, {1400, 13}});
-    return 0;
 }
 
 // The label's font, offsets and symbol size of one call.
@@ -196,7 +175,7 @@ private:
                 FilterPlaceName(parts.spec, record.substr(0, record.find(' '))) == 1)
                 ++admitted;
         }
-        draw.m_nPointLevel = DensityLevel(frame, parts.position.m_nMapMode, admitted);
+        draw.m_nPointLevel = AutomaticSheetLevel(frame, parts.position.m_nMapMode, admitted);
     }
 
     std::optional<vd::Rect> ElevationLabel(int elevation, const std::string& value, int x, int y)

@@ -6,7 +6,10 @@
 #include "municipal/files/BoundaryFile.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
+#include "tools/sampledata/src/basemapfiles/Sheets.h"
+#include "tools/sampledata/src/nationalland/PlaceNameChoice.h"
 #include "tools/sampledata/src/output/Output.h"
+#include "tools/sampledata/src/readers/Prefectures.h"
 
 #include <QString>
 
@@ -141,4 +144,36 @@ TEST(SampleDataTowns, TheBundledPlaceNamesAreAllJapanese)
         }
     }
     EXPECT_GT(municipalities, 200);
+}
+
+// The bundled place names and towns as the sample-data tool checks them: at 自動選択 every sheet,
+// 3 x 3 and 5 x 5 block and prefecture map keeps the great cities on it (those a user missed:
+// 京都市, 大阪市 and 大津市 on the start sheet, 神戸市 on its block, 奈良 on its prefecture map,
+// 函館市 and 北見市 on 北海道's), no place is named twice with both files drawn, and a
+// municipality's name stands in it (幕別町 by 稚内, 那珂市 by つくば and 府中町 at 府中市 did not).
+TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceInItsMunicipality)
+{
+    const std::string data = vd::test::sampleDataDir(), inputs = vd::test::sampleDataInputs();
+    std::vector<sampledata::Town> greatCities;
+    for (const std::string& line : sampledata::readLines(data + "/placenmn.dat")) {
+        const std::string name = vd::cp932ToUtf8(Word(line));
+        for (const char* city : {"京都市", "大阪市", "大津市", "神戸市", "奈良", "函館市", "北見市"})
+            if (name == city) {
+                sampledata::Town town;
+                town.name = name;
+                auto degrees = [](const std::string& dms) {
+                    const std::string f = dms.substr(dms.find('.') + 1) + "0000";
+                    return std::stoi(dms) + std::stoi(f.substr(0, 2)) / 60.0 + std::stoi(f.substr(2, 2)) / 3600.0;
+                };
+                town.at = {degrees(Field(line, 2)), degrees(Field(line, 1))};
+                greatCities.push_back(town);
+            }
+    }
+    EXPECT_EQ(greatCities.size(), 7u);
+    const auto areas = sampledata::readMunicipalAreas(inputs + "/N03-2021_japan_s0001.geojson");
+    const auto maps = sampledata::automaticNameMaps(sampledata::readSheetMeshes(inputs + "/sheets-200k.tsv"));
+    EXPECT_EQ(sampledata::checkPlaceNames(data, sampledata::readPrefectureTable(inputs + "/prefectures.tsv"),
+                                          greatCities, areas, maps),
+              0)
+        << "run tools/sampledata/make-sample-data.sh";
 }

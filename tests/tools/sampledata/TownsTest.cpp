@@ -87,6 +87,7 @@ TEST(SampleDataTowns, APlaceKnownOnlyInRomajiIsNamedAfterTheMunicipalityItStands
         {"東大阪", true, "", false, 500000, {135.62, 34.66}, "東大阪"},
         {"Higashi-ōsaka", false, "", true, 0, {135.63, 34.68}, nullptr},         // shown as 東大阪 already
         {"府中町", true, "", false, 50000, {132.52, 34.40}, "府中町"},
+        {"府中町", true, "", false, 50000, {139.46, 35.66}, nullptr},             // in 府中市: misplaced
         {"Fuchū", false, "", true, 0, {139.47, 35.67}, "府中市"},                 // in another prefecture
         {"Takada", false, "", true, 0, {135.77, 34.55}, nullptr},                 // where two outlines overlap
         {"Wajima", false, "", true, 0, {136.85, 37.285}, "輪島市"},               // 1.7 km off the outline
@@ -100,11 +101,13 @@ TEST(SampleDataTowns, APlaceKnownOnlyInRomajiIsNamedAfterTheMunicipalityItStands
             expected.push_back(c.named);
     }
     std::vector<std::string> names;
-    for (const Town& town : nameTownsByMunicipality(towns, areas)) {
+    int misplaced = 0;
+    for (const Town& town : nameTownsByMunicipality(towns, areas, &misplaced)) {
         names.push_back(town.name);
         EXPECT_TRUE(town.japaneseName) << town.name;
     }
     EXPECT_EQ(names, expected);
+    EXPECT_EQ(misplaced, 1);
 }
 
 TEST(SampleDataTowns, TheJapaneseNameComesFromTheTableThenACatalogueEntryWithoutLatinLetters)

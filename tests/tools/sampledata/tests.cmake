@@ -1,6 +1,7 @@
 # The sample-data converter's encoders and geometry (its netCDF and JSON readers are checked by
 # the converter's own self-check whenever it runs; it is not part of the program's build). The
-# geology record classifier is linked from Dovanne's code to read the relief-derived terrain set back.
+# geology record classifier is linked from Dovanne's code to read the relief-derived terrain set back;
+# the place-name check applies the program's thinning rule, compiled in as the converter does.
 vd_test_folder(test-tools-sampledata tools/sampledata LINK meshcode layers-settings-prefecture basemap-files)
 set(vd_sampledata_src ${PROJECT_SOURCE_DIR}/tools/sampledata/src)
 target_sources(test-tools-sampledata PRIVATE
@@ -9,9 +10,10 @@ target_sources(test-tools-sampledata PRIVATE
   ${vd_sampledata_src}/geometry/MeshSplit.cpp ${vd_sampledata_src}/geometry/Simplify.cpp
   ${vd_sampledata_src}/nationalland/CountryRivers.cpp ${vd_sampledata_src}/nationalland/LakeMesh.cpp
   ${vd_sampledata_src}/nationalland/MunicipalAreas.cpp ${vd_sampledata_src}/nationalland/MunicipalBoundaries.cpp
-  ${vd_sampledata_src}/nationalland/NationalLand.cpp ${vd_sampledata_src}/nationalland/SurfaceAreas.cpp
+  ${vd_sampledata_src}/nationalland/NationalLand.cpp ${vd_sampledata_src}/nationalland/PlaceNameChoice.cpp
+  ${vd_sampledata_src}/nationalland/SurfaceAreas.cpp ${PROJECT_SOURCE_DIR}/userdata/PointThinning.cpp
   ${vd_sampledata_src}/nationalland/Towns.cpp
   ${vd_sampledata_src}/output/Output.cpp ${vd_sampledata_src}/output/StaticFiles.cpp
-  ${vd_sampledata_src}/readers/GeoJson.cpp
+  ${vd_sampledata_src}/readers/GeoJson.cpp ${vd_sampledata_src}/readers/Prefectures.cpp
   ${vd_sampledata_src}/relief/ElevationMesh.cpp ${vd_sampledata_src}/relief/GeologySynth.cpp)
-target_link_libraries(test-tools-sampledata PRIVATE Qt6::Core municipal-conversion dovanne-code)
+target_link_libraries(test-tools-sampledata PRIVATE Qt6::Core municipal-conversion dovanne-code basemap-projection)

@@ -6,6 +6,7 @@
 
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/text/Format.h"
+#include "tests/support/TestPaths.h"
 #include "tests/view/sheetmap/SheetMapDraw.h"
 
 #include <fstream>
@@ -178,6 +179,40 @@ TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
     EXPECT_TRUE(view->DrawFrame().m_astrPointRecord[0].empty()) << "the record list is emptied after drawing";
     EXPECT_EQ(view->DrawFrame().m_nSheetLabelHeight, 12);
     EXPECT_EQ(view->DrawFrame().m_nSheetLabelGap, 4);
+}
+
+// The bundled place names at 表示数 自動選択 on the start sheet, the 3 x 3 block the program starts
+// on and the 5 x 5 block: each names the great cities standing on it.
+TEST_F(BaseMapRoutines, TheBundledPlaceNamesKeepTheGreatCitiesAtAutomaticDensity)
+{
+    std::filesystem::copy_file(std::filesystem::path(vd::test::sampleDataDir()) / "placenmn.dat",
+                               doctest::Home() / "placenmn.dat", std::filesystem::copy_options::overwrite_existing);
+    doc->environment.m_strSiteNameFile = doc->folders.m_strAppDir + "placenmn.dat";
+    doc->spec.m_nPointDisplayFlag = 14;
+    doc->spec.m_nSiteNamePopup = 1;
+    doc->spec.m_nLinkPoint = 0;
+    const struct {
+        int frame;
+        int mode;
+        std::vector<std::string> cities;
+    } maps[] = {
+        {1, 9, {"京都市", "大阪市", "大津市", "奈良"}},
+        {2, 9, {"京都市", "大阪市", "神戸市", "大津市", "奈良", "堺市", "姫路市", "和歌山市"}},
+        {2, 25, {"京都市", "大阪市", "神戸市", "名古屋市", "岡山市", "津市", "岐阜", "福井市"}},
+    };
+    for (const auto& map : maps) {
+        doc->position.m_nMapFrame = map.frame;
+        doc->position.m_nMapMode = map.mode;
+        vd::ImageDc dc(kWidth, kHeight);
+        DrawDocumentSheetMap(dc, *doc, view->DrawFrame(), kWidth, kHeight);
+        const SheetDrawState& draw = view->DrawFrame();
+        std::vector<std::string> named;
+        for (int i = 0; i < draw.m_nSiteNameTipCount; ++i)
+            named.push_back(draw.m_astrSiteNameTip[i]);
+        for (const std::string& city : map.cities)
+            EXPECT_NE(std::find(named.begin(), named.end(), city), named.end())
+                << city << " on frame " << map.frame << " of " << map.mode << " sheets, level " << draw.m_nPointLevel;
+    }
 }
 
 } // namespace

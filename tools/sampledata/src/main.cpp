@@ -12,6 +12,7 @@
 #include "tools/sampledata/src/nationalland/LakeMesh.h"
 #include "tools/sampledata/src/nationalland/MunicipalBoundaries.h"
 #include "tools/sampledata/src/nationalland/NationalLandCheck.h"
+#include "tools/sampledata/src/nationalland/PlaceNameChoice.h"
 #include "tools/sampledata/src/nationalland/Stations.h"
 #include "tools/sampledata/src/nationalland/SurfaceAreas.h"
 #include "tools/sampledata/src/nationalland/Towns.h"
@@ -144,9 +145,13 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
   auto towns = readTowns(args.citiesPbf, args.geonamesMo, readNameTable(args.townNamesTsv), "JP");
   const size_t places = towns.size();
   const auto catalogueNamed = std::count_if(towns.begin(), towns.end(), [](const Town& t) { return t.japaneseName; });
-  towns = nameTownsByMunicipality(std::move(towns), readMunicipalAreas(args.municipalitiesGeoJson));
-  writeFile(ksj + "CITIES_S.TXT", townFile(towns, sources.prefecturePolygons, &meshes));
-  writeFile(args.outDir + "/placenmn.dat", placeNameFile(sources.prefectures, towns));
+  const auto municipalities = readMunicipalAreas(args.municipalitiesGeoJson);
+  int misplaced = 0;
+  towns = nameTownsByMunicipality(std::move(towns), municipalities, &misplaced);
+  const PlaceNameChoice placeNames =
+      choosePlaceNames(sources.prefectures, towns, municipalities, automaticNameMaps(sources.japanMeshes));
+  writeFile(ksj + "CITIES_S.TXT", townFile(placeNames.layerTowns, sources.prefecturePolygons, &meshes));
+  writeFile(args.outDir + "/placenmn.dat", placeNameFile(placeNames.labels, placeNames.placeNames));
   auto depths = std::make_shared<DepthGrid>(DepthGrid::read(args.etopo5, meshBlockBox(kStartMesh)));
   writeFile(ksj + "COASTSEA_S.TXT", coastSeaFile(*depths, sources.prefecturePolygons, kStartMesh));
   for (const auto& [code, file] : surfaceAreaFiles(sources.prefecturePolygons, sources.prefectures, &meshes))
@@ -167,10 +172,11 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
   for (const int mesh : meshBlock5x5(kStartMesh))
     writeFile(args.outDir + "/SEMDIR/" + number("%04d.sem", mesh), elevationMeshFile(relief, sources.prefecturePolygons, mesh));
   std::printf("national land: %zu river lines in %zu prefectures, %zu airports, %zu towns of %zu places (%zd named "
-              "in the catalogue or table, %zd after their municipality), %zu meshes\n",
-              rivers.size(), riverFilesByCode.size(), airports.size(), towns.size(), places, catalogueNamed,
-              static_cast<ptrdiff_t>(towns.size()) - catalogueNamed, meshes.size());
-  return {rivers, sources.prefectures, airports, towns, depths};
+              "in the catalogue or table, %d of them left out for standing outside that municipality, the rest "
+              "after their municipality), %zu meshes\n",
+              rivers.size(), riverFilesByCode.size(), airports.size(), towns.size(), places, catalogueNamed, misplaced,
+              meshes.size());
+  return {rivers, sources.prefectures, airports, placeNames.layerTowns, depths, placeNames.greatCities, municipalities};
 }
 
 // The shipped statistics sets: population as counted, area as computed on the sphere.
@@ -279,7 +285,9 @@ int run(const Arguments& args) {
               topology.links.size(), topology.areas.size());
 
   const int faults = checkOutput(args.outDir, sources) + checkNationalLand(args.outDir, nationalLand) +
-                     checkCountryFiles(args.outDir);
+                     checkCountryFiles(args.outDir) +
+                     checkPlaceNames(args.outDir, sources.prefectures, nationalLand.greatCities, nationalLand.municipalities,
+                                     automaticNameMaps(sources.japanMeshes));
   std::printf(faults ? "check: %d faults\n" : "check: passed\n", faults);
   return faults ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "tools/sampledata/src/readers/GeoJson.h"
 
 #include <QJsonObject>
+#include <QString>
 
 #include <limits>
 #include <stdexcept>
@@ -36,7 +37,47 @@ bool insidePolygon(LonLat p, const std::vector<Polyline>& polygon) {
   return true;
 }
 
+// Within kNearestMunicipalityKm of the area's border.
+bool nearBorder(LonLat p, const MunicipalArea& area) {
+  const LocalPlane plane{std::cos(p.lat * M_PI / 180.0)};
+  for (const auto& polygon : area.polygons)
+    for (const auto& ring : polygon)
+      for (size_t i = 1; i < ring.size(); ++i)
+        if (distanceToSegmentKm(plane, p, ring[i - 1], ring[i]) <= kNearestMunicipalityKm) return true;
+  return false;
+}
+
+bool endsWithKind(const QString& name) { return name.size() > 1 && QStringLiteral("市町村区").contains(name.back()); }
+
+// A name matches a municipality's part exactly, or, when it has no ending, the part without its.
+bool matches(const QString& name, const std::string& part) {
+  if (part.empty()) return false;
+  QString text = QString::fromStdString(part);
+  if (name == text) return true;
+  if (endsWithKind(name) || !endsWithKind(text)) return false;
+  text.chop(1);
+  return name == text;
+}
+
 }  // namespace
+
+bool bearsName(const MunicipalArea& area, const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  return matches(text, area.name) || matches(text, area.city) ||
+         (!area.city.empty() && matches(text, area.name.substr(area.city.size())));
+}
+
+bool standsInItsMunicipality(LonLat p, const std::string& name, const std::vector<MunicipalArea>& areas) {
+  bool named = false;
+  for (const auto& area : areas) {
+    if (!bearsName(area, name)) continue;
+    named = true;
+    for (const auto& polygon : area.polygons)
+      if (insidePolygon(p, polygon)) return true;
+    if (nearBorder(p, area)) return true;
+  }
+  return !named;
+}
 
 std::vector<MunicipalArea> readMunicipalAreas(const std::string& geoJsonPath) {
   std::vector<MunicipalArea> areas;
@@ -49,7 +90,9 @@ std::vector<MunicipalArea> readMunicipalAreas(const std::string& geoJsonPath) {
     if (area.code.size() != 5 || name.isEmpty())
       throw std::runtime_error(geoJsonPath + ": a municipality without its code or name");
     // A ward of a designated city is known by its city: 北区 alone is the name of many wards.
-    area.name = (county.endsWith(u'市') && name.endsWith(u'区') ? county + name : name).toStdString();
+    const bool ward = county.endsWith(u'市') && name.endsWith(u'区');
+    area.name = (ward ? county + name : name).toStdString();
+    if (ward) area.city = county.toStdString();
     const QJsonObject geometry = feature["geometry"].toObject();
     const QString type = geometry["type"].toString();
     const QJsonArray coordinates = geometry["coordinates"].toArray();

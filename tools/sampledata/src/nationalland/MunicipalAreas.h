@@ -12,6 +12,7 @@ namespace sampledata {
 struct MunicipalArea {
   std::string code;  // N03_007, the five-digit local-government code
   std::string name;  // N03_004; a designated city's ward with its city, as 大阪市北区 (UTF-8)
+  std::string city;  // a ward's designated city (大阪市), empty for any other municipality
   std::vector<std::vector<Polyline>> polygons;  // each its outer ring, then its holes
 };
 
@@ -24,6 +25,16 @@ std::vector<MunicipalArea> readMunicipalAreas(const std::string& geoJsonPath);
 // nullptr when none is that near, or when two areas hold the point (simplified neighbours
 // overlap there, so either could be wrong).
 const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalArea>& areas);
+
+// Whether a place name is the municipality's: its name, its designated city's or its ward's
+// (大阪市, 北区). A name without an ending (仙台, さいたま) also matches with 市, 町, 村 or 区.
+bool bearsName(const MunicipalArea& area, const std::string& name);
+
+// Whether a place of that name stands in the municipality of that name: true for a name that no
+// municipality bears (a district's, a former town's), else whether a municipality that bears it
+// holds the point or has its border within kNearestMunicipalityKm of it. 府中町 at the place of
+// 府中市 does not.
+bool standsInItsMunicipality(LonLat p, const std::string& name, const std::vector<MunicipalArea>& areas);
 
 // About the largest shift of a border that the simplification to 0.1 % of the vertices leaves.
 inline constexpr double kNearestMunicipalityKm = 3.0;

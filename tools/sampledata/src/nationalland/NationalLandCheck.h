@@ -13,8 +13,10 @@ struct NationalLandSources {
   std::vector<Polyline> rivers;
   std::vector<Prefecture> prefectures;
   std::vector<Airport> airports;
-  std::vector<Town> towns;
+  std::vector<Town> towns;  // the towns layer's
   std::shared_ptr<const DepthGrid> depths;
+  std::vector<Town> greatCities;
+  std::vector<MunicipalArea> municipalities;
 };
 
 // Prints a summary line per kind of file; gives the number of faults.

@@ -133,7 +133,11 @@ std::vector<Town> readTowns(const std::string& pbfPath, const std::string& moPat
       else if (tag == 2 && wire == 2) town.name = record.text();
       else if (tag == 3 && wire == 2) townCountry = record.text();
       else if (tag == 5 && wire == 2) town.municipalityCode = record.text();
-      else if (tag == 7 && wire == 2) town.seat = isSeat(record.text());
+      else if (tag == 7 && wire == 2) {
+        const std::string feature = record.text();
+        town.seat = isSeat(feature);
+        town.capital = feature == "PPLC" || feature == "PPLA";
+      }
       else if (tag == 9 && wire == 0) town.population = static_cast<int64_t>(record.varint());
       else if (tag == 10 && wire == 0) lon += record.svarint();
       else if (tag == 11 && wire == 0) lat += record.svarint();
@@ -151,7 +155,11 @@ std::vector<Town> readTowns(const std::string& pbfPath, const std::string& moPat
   return towns;
 }
 
-std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas) {
+std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas,
+                                          int* misplaced) {
+  *misplaced = static_cast<int>(std::erase_if(towns, [&](const Town& t) {
+    return t.japaneseName && !standsInItsMunicipality(t.at, t.name, areas);
+  }));
   // The names the layer shows, without their endings, by prefecture (the first two digits of a
   // municipality's code): 府中市 may stand twice in Japan, but not twice in one prefecture.
   std::set<std::pair<std::string, QString>> shown;
@@ -201,13 +209,9 @@ ByteBuffer placeNameFile(const std::vector<Prefecture>& prefectures, const std::
   for (const auto& p : prefectures)
     appendLine(&out, toCp932(p.name) + " " + degreesMinutesSeconds(p.officeLatMinutes / 60.0, "%ld.%02ld%02ld") + " " +
                          degreesMinutesSeconds(p.officeLonMinutes / 60.0, "%ld.%02ld%02ld") + kNoElevation);
-  std::vector<const Town*> byPopulation;
-  for (const auto& t : towns) byPopulation.push_back(&t);
-  std::stable_sort(byPopulation.begin(), byPopulation.end(),
-                   [](const Town* a, const Town* b) { return a->population > b->population; });
-  for (const Town* t : byPopulation)
-    appendLine(&out, toCp932(t->name) + " " + degreesMinutesSeconds(t->at.lat, "%ld.%02ld%02ld") + " " +
-                         degreesMinutesSeconds(t->at.lon, "%ld.%02ld%02ld") + kNoElevation);
+  for (const Town& t : towns)
+    appendLine(&out, toCp932(t.name) + " " + degreesMinutesSeconds(t.at.lat, "%ld.%02ld%02ld") + " " +
+                         degreesMinutesSeconds(t.at.lon, "%ld.%02ld%02ld") + kNoElevation);
   return out;
 }
 

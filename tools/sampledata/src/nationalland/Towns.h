@@ -19,6 +19,7 @@ struct Town {
   bool seat = false;             // a seat of government (GeoNames' PPLC, PPLA to PPLA4)
   int64_t population = 0;
   LonLat at;
+  bool capital = false;  // the country's or a prefecture's seat (PPLC, PPLA)
 };
 
 // The places of the country code ("JP") in the file's order, each named by japaneseTownName.
@@ -31,21 +32,25 @@ std::vector<Town> readTowns(const std::string& pbfPath, const std::string& moPat
 std::optional<std::string> japaneseTownName(int64_t id, const std::map<std::string, std::string>& townNames,
                                             const std::map<std::string, std::string>& catalogue);
 
-// The towns that can be named in Japanese, in their order. A place with a Japanese name keeps it.
+// The towns that can be named in Japanese, in their order. A place with a Japanese name keeps it,
+// unless the name is a municipality's and the place stands outside it (GeoNames puts 幕別 by
+// 稚内 and 那珂 by つくば, and the catalogue names the place of 府中市 府中町): it is left out.
 // Any other takes the name of the municipality it stands for: the one whose area holds it (which
 // must be the one GeoNames gives, where it gives one), unless a place of the layer in that
 // prefecture already bears the name, with or without its ending 市, 町, 村 or 区; seats of
 // government come first, then the larger places. The rest are left out: a Japanese map shows
 // no romaji.
-std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas);
+// `misplaced` counts the places left out for standing outside their municipality.
+std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas,
+                                          int* misplaced);
 
 // CITIES_S.TXT: "P", longitude, latitude, name at 30-59, population "%10d" at 60-69. This and
 // placeNameFile throw on a name that CP932 cannot write.
 ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<PrefecturePolygon>& polygons,
                     MeshPrefectures* meshes);
 
-// placenmn.dat: "name D.MMSS DDD.MMSS -999" (no elevation known): the prefectures at their offices, then the towns
-// by falling population.
+// placenmn.dat: "name D.MMSS DDD.MMSS -999" (no elevation known): the prefectures' labels at their offices, then
+// the towns in their order.
 ByteBuffer placeNameFile(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns);
 
 }  // namespace sampledata

@@ -9,10 +9,12 @@
 
 namespace sampledata {
 
-std::string toCp932(const std::string& utf8) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: no CP932");
-  std::string in = utf8;
+namespace {
+
+std::string convert(const std::string& text, const char* to, const char* from) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv: no ") + from + " to " + to);
+  std::string in = text;
   std::string out(in.size() * 2 + 4, '\0');
   char* inPtr = in.data();
   size_t inLeft = in.size();
@@ -20,10 +22,16 @@ std::string toCp932(const std::string& utf8) {
   size_t outLeft = out.size();
   const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
   iconv_close(cd);
-  if (rc == static_cast<size_t>(-1)) throw std::runtime_error("not CP932 text: " + utf8);
+  if (rc == static_cast<size_t>(-1)) throw std::runtime_error(std::string("no ") + to + " form of: " + text);
   out.resize(out.size() - outLeft);
   return out;
 }
+
+}  // namespace
+
+std::string toCp932(const std::string& utf8) { return convert(utf8, "CP932", "UTF-8"); }
+
+std::string fromCp932(const std::string& cp932) { return convert(cp932, "UTF-8", "CP932"); }
 
 void appendLine(ByteBuffer* buffer, const std::string& cp932Line) {
   buffer->text(cp932Line);

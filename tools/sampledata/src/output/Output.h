@@ -24,6 +24,9 @@ class ByteBuffer {
 // UTF-8 to CP932; throws when a character has no CP932 form (the tool never writes "?").
 std::string toCp932(const std::string& utf8);
 
+// CP932 to UTF-8, for reading written files back; throws on bytes that are not CP932.
+std::string fromCp932(const std::string& cp932);
+
 // Appends a line of CP932 bytes and CR LF.
 void appendLine(ByteBuffer* buffer, const std::string& cp932Line);
 
