@@ -6,7 +6,10 @@
 #include "submarine/DepthBuildRegions.h"
 #include "submarine/DepthFileBuilder.h"
 #include "basemap/drawing/DrawingGuard.h"
+#include "platform/fs/PathResolver.h"
+#include "platform/fs/ReplacementFiles.h"
 #include "submarine/SubmarineOverviewMap.h"
+#include "submarine/files/IntermediateDepthFile.h"
 
 extern "C" void OnSubmarineMeshDataFile(vd::Dc* dc, std::string depthFolder, std::string mapFolder, int region,
                                         int statusBase, int width, int originX, int originY)
@@ -26,6 +29,9 @@ extern "C" void OnSubmarineMeshDataFile(vd::Dc* dc, std::string depthFolder, std
         DrawOverviewOutline(dc, mapFolder + "FEBORDER.DAT", projection, false);
         dc.SelectObject(bluePen);
 
+        // What a killed build left half-written goes; the depth folder may lie anywhere.
+        if (const auto seaFloor = vd::resolvePath(depthFolder + kSeaFloorFolder))
+            vd::removeLeftReplacements(*seaFloor);
         DepthFileBuilder builder(dc, projection, depthFolder, statusBase, width);
         for (const DepthBlock& block : DepthBlocksOfRegion(region))
             builder.Build(block);

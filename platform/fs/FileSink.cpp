@@ -2,13 +2,15 @@
 
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/RegularFile.h"
+#include "platform/fs/ReplacementFiles.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,14 +19,15 @@ namespace {
 
 constexpr size_t kFlushSize = 64 * 1024;
 constexpr char kEndOfText = 0x1A;
-constexpr int kSuffixDigits = 16; // of a temporary file's name
+// How often an append follows its file to a new one under the same name (replaced meanwhile).
+constexpr int kReopenAttempts = 20;
 
 std::string randomSuffix()
 {
     thread_local std::mt19937_64 generator{std::random_device{}()};
-    char text[17];
+    char text[kReplacementSuffixDigits + 1];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(generator()));
-    static_assert(sizeof text == kSuffixDigits + 1);
+    static_assert(sizeof text == 17);
     return text;
 }
 
@@ -36,15 +39,36 @@ std::optional<char> byteAt(int fd, off_t offset)
     return c;
 }
 
-// Opens a file to append to. A missing one is made only when `create`, and `made` says whether
-// this open made it (a failed append then removes it again).
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether `path` names the file open as `fd`.
+bool namesFile(const std::string& path, int fd)
+{
+    struct stat open{};
+    struct stat named{};
+    return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && sameFile(open, named);
+}
+
+void lockExclusive(int fd)
+{
+    // A file system without locks is written unlocked, as before locks were taken.
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+// Opens a file to append to (written at offsets the append finds under its lock, so without
+// O_APPEND). A missing one is made only when `create`, and `made` says whether this open made it
+// (a failed append then removes it again).
 int openToAppend(const std::string& path, int access, bool create, bool& made)
 {
     made = false;
-    int fd = openRegularFile(path, access | O_APPEND);
+    int fd = openRegularFile(path, access);
     if (fd >= 0 || errno != ENOENT || !create)
         return fd;
-    fd = openRegularFile(path, access | O_APPEND | O_CREAT | O_EXCL);
+    fd = openRegularFile(path, access | O_CREAT | O_EXCL);
     if (fd >= 0) {
         made = true;
         return fd;
@@ -52,39 +76,38 @@ int openToAppend(const std::string& path, int access, bool create, bool& made)
     if (errno != EEXIST)
         return -1;
     // Made by another meanwhile, or a link to a missing file (which a plain create follows).
-    return openRegularFile(path, access | O_APPEND | O_CREAT);
+    return openRegularFile(path, access | O_CREAT);
 }
 
-// ".<name>.<16 hex digits>.tmp", as openReplacement() names its temporary file.
-bool isReplacementName(std::string_view name)
+// Where the first Ctrl-Z of the file's `size` bytes is: -1 when there is none, nullopt when the
+// file cannot be read.
+std::optional<off_t> firstEndMark(int fd, off_t size)
 {
-    constexpr std::string_view tail = ".tmp";
-    if (name.size() < 1 + 1 + 1 + kSuffixDigits + tail.size() || name.front() != '.' ||
-        name.substr(name.size() - tail.size()) != tail)
-        return false;
-    const std::string_view digits = name.substr(name.size() - tail.size() - kSuffixDigits, kSuffixDigits);
-    if (name[name.size() - tail.size() - kSuffixDigits - 1] != '.')
-        return false;
-    for (const char c : digits)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    return true;
+    std::string chunk(kFlushSize, '\0');
+    for (off_t at = 0; at < size;) {
+        const ssize_t got = pread(fd, chunk.data(), std::min<off_t>(size - at, kFlushSize), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return std::nullopt;
+        if (const void* mark = std::memchr(chunk.data(), kEndOfText, static_cast<size_t>(got)))
+            return at + (static_cast<const char*>(mark) - chunk.data());
+        at += got;
+    }
+    return off_t{-1};
+}
+
+// What goes before an appended text so that it starts a line of its own after `last`.
+std::string_view lineEndAfter(char last)
+{
+    if (last == '\r')
+        return "\n";
+    if (last != '\n')
+        return "\r\n";
+    return {};
 }
 
 } // namespace
-
-void removeLeftReplacements(const std::string& linuxFolder)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(linuxFolder, error), end; !error && it != end; it.increment(error)) {
-        if (it.depth() >= 1)
-            it.disable_recursion_pending();
-        std::error_code statusError;
-        if (it->is_regular_file(statusError) && isReplacementName(it->path().filename().string()))
-            fs::remove(it->path(), statusError);
-    }
-}
 
 FileSink::~FileSink()
 {
@@ -117,7 +140,10 @@ bool FileSink::openLinuxPath(std::string linuxPath, WriteMode mode)
     release();
     mode_ = mode;
     failed_ = false;
+    text_ = false;
     created_ = false;
+    oldSize_ = 0;
+    written_ = 0;
     overwritesEndMark_ = false;
     target_ = std::move(linuxPath);
     return mode == WriteMode::Replace ? openReplacement() : openAppend();
@@ -129,11 +155,11 @@ bool FileSink::openAppend()
     // Read access too, so that a text append can look at how the old text ends. Only a regular
     // file is appended to: a FIFO in its place would hold a write-only open.
     int fd = openToAppend(target_, O_RDWR, create, created_);
+    readable_ = fd >= 0;
     if (fd < 0 && errno == EACCES)
         fd = openToAppend(target_, O_WRONLY, create, created_);
     if (fd < 0)
         return false;
-    // What a failed append must come back to.
     struct stat status{};
     if (fstat(fd, &status) != 0) {
         ::close(fd);
@@ -144,6 +170,21 @@ bool FileSink::openAppend()
     device_ = status.st_dev;
     inode_ = status.st_ino;
     return true;
+}
+
+bool FileSink::holdLock()
+{
+    lockExclusive(fd_);
+    // Never inherited: a program started meanwhile would hold the lock past close().
+    lock_ = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    return lock_ >= 0;
+}
+
+void FileSink::releaseLock()
+{
+    if (lock_ >= 0)
+        ::close(lock_);
+    lock_ = -1;
 }
 
 bool FileSink::openReplacement()
@@ -176,13 +217,24 @@ bool FileSink::openReplacement()
                 continue;
             return false;
         }
+        // Held from here on, so that another window clearing left-overs leaves it; one that
+        // took it for a left-over before the lock has removed it, and another name is tried.
+        fd_ = fd;
+        if (!holdLock() || !namesFile(candidate, fd)) {
+            const bool noDescriptor = lock_ < 0;
+            releaseLock();
+            ::close(fd);
+            fd_ = -1;
+            if (noDescriptor)
+                return false;
+            continue;
+        }
         // The replacement keeps the old file's owner and permissions where it may; where it may
         // not (another user's file), it is still written.
         if (exists) {
             (void)!fchown(fd, old.st_uid, old.st_gid);
             (void)!fchmod(fd, permissions);
         }
-        fd_ = fd;
         temporary_ = std::move(candidate);
         return true;
     }
@@ -194,70 +246,146 @@ bool FileSink::write(std::string_view bytes)
     if (fd_ < 0 || failed_)
         return false;
     buffer_.append(bytes);
-    if (buffer_.size() >= kFlushSize)
+    // An append is held whole until close().
+    if (mode_ == WriteMode::Replace && buffer_.size() >= kFlushSize)
         flush();
     return !failed_;
 }
 
 bool FileSink::flush()
 {
-    size_t done = 0;
-    while (!failed_ && done < buffer_.size()) {
-        const ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-        if (wrote > 0)
-            done += static_cast<size_t>(wrote);
-        else if (wrote < 0 && errno == EINTR)
-            continue;
-        else
-            failed_ = true;
-    }
+    if (!failed_ && !writeAt(-1, buffer_))
+        failed_ = true;
     buffer_.clear();
     return !failed_;
+}
+
+// At `offset`, or at the descriptor's position for -1.
+bool FileSink::writeAt(off_t offset, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = offset < 0 ? ::write(fd_, bytes.data() + done, bytes.size() - done)
+                                         : pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                                  offset + static_cast<off_t>(done));
+        if (wrote > 0) {
+            done += static_cast<size_t>(wrote);
+            if (offset >= 0)
+                written_ += wrote;
+        } else if (!(wrote < 0 && errno == EINTR)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FileSink::startTextAppend()
 {
     if (fd_ < 0 || mode_ == WriteMode::Replace || failed_)
         return false;
-    if (oldSize_ == 0)
-        return true;
-    std::optional<char> last = byteAt(fd_, oldSize_ - 1);
-    if (!last && errno == EBADF)
-        return true; // a file we may write but not read: appended to as it stands
-    off_t end = oldSize_;
-    if (last == kEndOfText) {
-        // What is appended is written from the mark's place on, so the mark stays until then
-        // and is written back should the append fail.
-        const int flags = fcntl(fd_, F_GETFL);
-        if (flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_APPEND) != 0 || lseek(fd_, oldSize_ - 1, SEEK_SET) < 0) {
-            failed_ = true;
-            return false;
-        }
-        overwritesEndMark_ = true;
-        if (--end == 0)
-            return true;
-        last = byteAt(fd_, end - 1);
-    }
-    if (!last) {
-        failed_ = true;
-        return false;
-    }
-    if (*last == '\r')
-        return write("\n");
-    if (*last != '\n')
-        return write("\r\n");
+    text_ = true;
     return true;
+}
+
+void FileSink::commitAppend()
+{
+    // The file under the name when the lock is had: one replaced meanwhile (another window's
+    // rewrite) is no longer the list file, and the append goes to the file that took its place.
+    for (int attempt = 0;; ++attempt) {
+        if (!holdLock()) {
+            failed_ = true;
+            return;
+        }
+        if (namesFile(target_, fd_))
+            break;
+        releaseLock();
+        ::close(fd_);
+        fd_ = -1;
+        if (attempt == kReopenAttempts || !openAppend()) {
+            failed_ = true;
+            return;
+        }
+    }
+
+    struct stat status{};
+    if (fstat(fd_, &status) != 0) {
+        failed_ = true;
+        return;
+    }
+    oldSize_ = status.st_size;
+    off_t at = oldSize_;
+    std::string_view lineEnd;
+    if (text_ && readable_ && oldSize_ > 0) {
+        const std::optional<off_t> mark = firstEndMark(fd_, oldSize_);
+        if (!mark) {
+            failed_ = true;
+            return;
+        }
+        if (*mark >= 0 && *mark < oldSize_ - 1) {
+            if (!buffer_.empty())
+                insertBeforeEndMark(*mark, oldSize_);
+            return;
+        }
+        if (*mark >= 0) {
+            // Written from the mark's place on, so the mark stays until then.
+            overwritesEndMark_ = true;
+            at = *mark;
+        }
+        if (at > 0) {
+            const std::optional<char> last = byteAt(fd_, at - 1);
+            if (!last) {
+                failed_ = true;
+                return;
+            }
+            lineEnd = lineEndAfter(*last);
+        }
+    }
+    if (!writeAt(at, lineEnd) || !writeAt(at + static_cast<off_t>(lineEnd.size()), buffer_)) {
+        failed_ = true;
+        takeBackAppend(fd_);
+    }
+}
+
+// The text before the mark, the append (on a line of its own), then the mark and everything after
+// it as they were, through a replacement of the file.
+void FileSink::insertBeforeEndMark(off_t mark, off_t size)
+{
+    FileSink copy;
+    if (!copy.openLinuxPath(target_, WriteMode::Replace)) {
+        failed_ = true;
+        return;
+    }
+    std::string chunk(kFlushSize, '\0');
+    const auto copyRange = [&](off_t from, off_t to) {
+        while (from < to) {
+            const ssize_t got = pread(fd_, chunk.data(), std::min<off_t>(to - from, kFlushSize), from);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0 || !copy.write(std::string_view(chunk.data(), static_cast<size_t>(got))))
+                return false;
+            from += got;
+        }
+        return true;
+    };
+    const std::optional<char> last = mark > 0 ? byteAt(fd_, mark - 1) : std::optional<char>('\n');
+    if (!last || !copyRange(0, mark) || !copy.write(lineEndAfter(*last)) || !copy.write(buffer_) ||
+        !copyRange(mark, size) || !copy.close())
+        failed_ = true;
 }
 
 void FileSink::takeBackAppend(int fd)
 {
     struct stat status{};
-    if (fstat(fd, &status) != 0 || status.st_dev != device_ || status.st_ino != inode_)
+    if (fstat(fd, &status) != 0)
         return;
-    if (created_) {
+    // Bytes after this append's are another writer's (one that took no lock): kept, with ours.
+    if (status.st_size > oldSize_ + written_)
+        return;
+    if (created_ && oldSize_ == 0) {
         // Removed only while its name still stands for it.
         struct stat named{};
-        if (stat(target_.c_str(), &named) == 0 && named.st_dev == device_ && named.st_ino == inode_)
+        if (stat(target_.c_str(), &named) == 0 && sameFile(named, status) && status.st_dev == device_ &&
+            status.st_ino == inode_)
             unlink(target_.c_str());
         return;
     }
@@ -267,41 +395,47 @@ void FileSink::takeBackAppend(int fd)
         (void)!pwrite(fd, &kEndOfText, 1, oldSize_ - 1);
 }
 
-void FileSink::takeBackClosedAppend()
-{
-    const int fd = openRegularFile(target_, O_RDWR);
-    if (fd < 0)
-        return;
-    takeBackAppend(fd);
-    ::close(fd);
-}
-
 bool FileSink::close()
 {
     if (fd_ < 0)
         return false;
+    return mode_ == WriteMode::Replace ? closeReplacement() : closeAppend();
+}
+
+bool FileSink::closeReplacement()
+{
     flush();
-    const bool appending = mode_ != WriteMode::Replace;
-    if (!appending && !failed_ && fsync(fd_) != 0)
+    if (!failed_ && fsync(fd_) != 0)
         failed_ = true;
-    // Taken back through the descriptor while it is open: the file cannot change under the name.
-    if (appending && failed_)
-        takeBackAppend(fd_);
-    const bool closed = ::close(fd_) == 0;
+    // What was written may or may not be there when the close fails (a network file system
+    // tells late).
+    if (::close(fd_) != 0)
+        failed_ = true;
     fd_ = -1;
-    if (!closed) {
-        // What was written may or may not be there (a network file system tells late): taken back.
-        if (appending && !failed_)
-            takeBackClosedAppend();
+    // Renamed while still held: the lock goes with the file.
+    if (!failed_ && rename(temporary_.c_str(), target_.c_str()) != 0)
+        failed_ = true;
+    if (failed_)
+        unlink(temporary_.c_str());
+    temporary_.clear();
+    releaseLock();
+    return !failed_;
+}
+
+bool FileSink::closeAppend()
+{
+    if (!failed_)
+        commitAppend();
+    buffer_.clear();
+    const bool closed = fd_ < 0 || ::close(fd_) == 0; // none when it could not be opened again
+    fd_ = -1;
+    if (!closed && !failed_) {
+        // Taken back through the descriptor that still holds the lock.
+        if (lock_ >= 0)
+            takeBackAppend(lock_);
         failed_ = true;
     }
-    if (mode_ == WriteMode::Replace) {
-        if (!failed_ && rename(temporary_.c_str(), target_.c_str()) != 0)
-            failed_ = true;
-        if (failed_)
-            unlink(temporary_.c_str());
-        temporary_.clear();
-    }
+    releaseLock();
     return !failed_;
 }
 
@@ -309,14 +443,19 @@ void FileSink::abandon()
 {
     buffer_.clear();
     if (fd_ >= 0) {
-        if (mode_ != WriteMode::Replace)
+        if (mode_ != WriteMode::Replace) {
+            // Nothing is written before close(): only a file this append made goes again.
+            if (lock_ < 0)
+                lockExclusive(fd_);
             takeBackAppend(fd_);
+        }
         ::close(fd_);
     }
     fd_ = -1;
     if (!temporary_.empty())
         unlink(temporary_.c_str());
     temporary_.clear();
+    releaseLock();
 }
 
 } // namespace vd

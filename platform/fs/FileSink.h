@@ -3,6 +3,10 @@
 // writers. A failed write is remembered, so close() reports any failure since open(). Whatever
 // fails, the file stays as it was: a replacement never takes the old file's place, and an append
 // is taken back (the old length, a dropped end-of-text mark, a file the append made).
+//
+// Several windows may append to one file at once. An append is held until close(), which writes
+// it in one go under an exclusive flock of the file, at the file's end as it is then; so appends
+// never overlap, and a take-back removes only the bytes of its own append.
 #include "platform/fs/WriteMode.h"
 
 #include <string>
@@ -10,11 +14,6 @@
 #include <sys/types.h>
 
 namespace vd {
-
-// Removes the temporary files of replacements that an ended run left behind (killed mid-save)
-// in a folder, given as a Linux path, and in the folders directly inside it. Only the names this
-// writer makes (".<name>.<16 hex digits>.tmp") are touched.
-void removeLeftReplacements(const std::string& linuxFolder);
 
 class FileSink {
 public:
@@ -33,7 +32,9 @@ public:
 
     // Appending text: what is appended takes the place of a Ctrl-Z that ends the old text, and a
     // last line without its line end gets CR LF first, so what is appended starts a line of its
-    // own and stays readable.
+    // own and stays readable. A Ctrl-Z with bytes after it ends the text for every reader: what
+    // is appended goes before it then (the file is replaced, keeping the mark and what follows it
+    // byte for byte).
     bool startTextAppend();
 
     // Flushes and closes; a Replace then takes the old file's place. False when anything failed
@@ -51,22 +52,35 @@ private:
     bool openAppend();
     // What the destructor does, before the sink is opened again.
     void release();
-    // Puts the appended file back as it was at open(), through `fd` (the open file, or the same
-    // file opened again).
+    // Locks the open file and keeps the lock in lock_ until the end of close() or abandon().
+    bool holdLock();
+    void releaseLock();
+    bool closeReplacement();
+    bool closeAppend();
+    // Writes the held append at the end of the file as it is now (or before an inner Ctrl-Z).
+    void commitAppend();
+    void insertBeforeEndMark(off_t mark, off_t size);
+    bool writeAt(off_t offset, std::string_view bytes);
+    // Takes this append's own bytes back out of the locked file (through `fd`, a descriptor of
+    // it): its length before the append again, an overwritten Ctrl-Z put back, a file the append
+    // made removed.
     void takeBackAppend(int fd);
-    // takeBackAppend for a file already closed, found again by its path.
-    void takeBackClosedAppend();
 
     int fd_ = -1;
+    int lock_ = -1; // the same open file as fd_, holding its flock while fd_ is closed
     WriteMode mode_ = WriteMode::Replace;
     std::string target_;
     std::string temporary_;
     std::string buffer_;
     bool failed_ = false;
-    // An append: the file's length at open(), whether open() made it, and whether a Ctrl-Z at its
-    // end is being written over (startTextAppend).
-    off_t oldSize_ = 0;
+    // An append: whether it is text (startTextAppend), whether open() made the file, whether
+    // it may read the file; from close() on the file's length before the append, the bytes the
+    // append wrote and whether they took the place of a Ctrl-Z at the end.
+    bool text_ = false;
     bool created_ = false;
+    bool readable_ = false;
+    off_t oldSize_ = 0;
+    off_t written_ = 0;
     bool overwritesEndMark_ = false;
     dev_t device_ = 0;
     ino_t inode_ = 0;

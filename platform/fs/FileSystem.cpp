@@ -1,6 +1,7 @@
 #include "platform/fs/FileSystem.h"
 
 #include "platform/fs/PathResolver.h"
+#include "platform/fs/ReplacementFiles.h"
 #include "platform/fs/WinPath.h"
 #include "platform/fs/Wildcard.h"
 #include "platform/text/StringOps.h"
@@ -46,7 +47,9 @@ std::optional<std::vector<FolderEntry>> listFolder(std::string_view winPattern)
     const std::string prefix = *folder == "/" ? std::string("/") : *folder + '/';
     while (const dirent* entry = readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name == "." || name == ".." || !matchesWildcard(pattern, name))
+        // A replacement's temporary file (one being written, or a left-over) is no file of the
+        // folder's.
+        if (name == "." || name == ".." || isReplacementName(name) || !matchesWildcard(pattern, name))
             continue;
         if (std::optional<FileStatus> status = statusOf(prefix + entry->d_name))
             entries.push_back({std::string(name), *status});

@@ -22,7 +22,8 @@ struct FolderEntry {
 
 // The entries of a folder that match the pattern of the path's last component
 // ("Z:\data\CITYPLGN\*.*", "D:\N03\n03*.txt"; see Wildcard.h), sorted by name without regard
-// to case. "." and ".." are never listed. nullopt when the folder does not exist or cannot be
+// to case. "." and ".." are never listed, nor the temporary files of replacements (see
+// ReplacementFiles.h). nullopt when the folder does not exist or cannot be
 // read, or when the path ends in a separator (no pattern); an empty list when nothing matches.
 [[nodiscard]] std::optional<std::vector<FolderEntry>> listFolder(std::string_view winPattern);
 

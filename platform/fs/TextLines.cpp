@@ -15,8 +15,11 @@ std::optional<TextLines> TextLines::read(std::string_view winPath)
     std::string raw;
     while (reader.readRawLine(raw))
         lines.raw_.push_back(raw);
-    if (reader.failed())
+    if (reader.failed() || !reader.readPastEndMark(lines.pastEndMark_))
         return std::nullopt;
+    // A mark that only ends the file hides nothing: dropped, as an append writes over it.
+    if (lines.pastEndMark_.size() == 1)
+        lines.pastEndMark_.clear();
     return lines;
 }
 
@@ -67,6 +70,7 @@ bool TextLines::write(std::string_view winPath) const
     for (const std::string& line : raw_)
         if (!writer.writeRawLine(line))
             break; // close() reports it and leaves the old file
+    (void)writer.writeRaw(pastEndMark_);
     return writer.close();
 }
 

@@ -2,7 +2,8 @@
 // A text file held as its lines' raw CP932 bytes, for a rewrite: lines the caller does not
 // change are written back with their original bytes (CP932 has codes that do not survive a
 // round trip through UTF-8), changed lines are converted from UTF-8. write() goes through a
-// temporary file, so a failed rewrite leaves the old file whole.
+// temporary file, so a failed rewrite leaves the old file whole. A Ctrl-Z ends the lines, as it
+// does for every reader; it and whatever follows it are written back after them as they were.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,11 +30,13 @@ public:
     bool erase(size_t index);
     void appendText(std::string_view utf8);
 
-    // Writes every line with CR LF through a temporary file that replaces the old file.
+    // Writes every line with CR LF (then the bytes from a Ctrl-Z on) through a temporary file
+    // that replaces the old file.
     [[nodiscard]] bool write(std::string_view winPath) const;
 
 private:
     std::vector<std::string> raw_;
+    std::string pastEndMark_;
 };
 
 } // namespace vd

@@ -89,6 +89,19 @@ bool TextReader::readRawLine(std::string_view& cp932)
     return true;
 }
 
+bool TextReader::readPastEndMark(std::string& bytes)
+{
+    bytes.clear();
+    if (!atEndMark_)
+        return !source_.failed();
+    markFree_ = false;
+    do {
+        bytes.append(source_.buffered());
+        source_.consume(source_.buffered().size());
+    } while (source_.refill());
+    return !source_.failed();
+}
+
 bool TextReader::readLine(std::string& utf8)
 {
     std::string raw;

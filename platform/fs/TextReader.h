@@ -29,6 +29,10 @@ public:
     // view holds until the next read.
     [[nodiscard]] bool readRawLine(std::string_view& cp932);
     bool failed() const { return source_.failed(); }
+    // Once the text has ended: the bytes from the Ctrl-Z that ended it to the end of the file, as
+    // they stand (empty when the file ended without one), so that a rewrite can keep them. False
+    // on a read error.
+    [[nodiscard]] bool readPastEndMark(std::string& bytes);
 
     // The byte offset of the next line, and a jump to one (fixed-length records are found by
     // offset).

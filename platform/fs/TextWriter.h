@@ -19,6 +19,8 @@ public:
     bool writeRawLine(std::string_view cp932);
     // Text without a line end.
     bool write(std::string_view utf8);
+    // Bytes written as they stand.
+    bool writeRaw(std::string_view bytes) { return sink_.write(bytes); }
 
     // Finishes the file; for a Replace the new file takes the old one's place only now.
     [[nodiscard]] bool close() { return sink_.close(); }

@@ -23,3 +23,8 @@ add_test(NAME EndToEnd.Reliability
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/reliability.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>
     $<TARGET_FILE:veldoran-e2e-boundary-sources> $<TARGET_FILE:veldoran-convert-boundaries>)
 set_tests_properties(EndToEnd.Reliability PROPERTIES TIMEOUT 600 COST 100)
+
+# A start while another window writes replacements: its temporary files stay, left-overs go.
+add_test(NAME EndToEnd.LiveReplacements
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/live-replacements.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
+set_tests_properties(EndToEnd.LiveReplacements PROPERTIES TIMEOUT 300 COST 30)

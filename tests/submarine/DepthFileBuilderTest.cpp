@@ -155,12 +155,15 @@ TEST_F(DepthFileBuilder, AMeshNeedsMoreThan160DataCellsAndAnOlderFileOtherwiseSt
 {
     fs::create_directories(depth.linux / "SeaFloor");
     WriteBytes(depth.linux / "SeaFloor" / "Sf5235.dat", "older");
+    // What a killed build left half-written goes.
+    WriteBytes(depth.linux / "SeaFloor" / ".Sf5235.dat.0123456789abcdef.tmp", "half");
     // Lines the reader passes over do not count.
     std::vector<std::string> lines = IsolatedCells(160);
     lines.insert(lines.begin() + 5, {"rubbish", "1 35.1 135.1", "1 35.1 135.1 0", ""});
     WriteBytes(depth.linux / "DP35_135.txt", CrLf(lines));
     Build();
     EXPECT_EQ(ReadBytes(depth.linux / "SeaFloor" / "Sf5235.dat"), "older");
+    EXPECT_EQ(SeaFloorNames(), std::vector<std::string>{"Sf5235.dat"});
     EXPECT_TRUE(dc.Segments(blue).empty());
 
     // One more, with LF line ends: the file is written into the folder as it is named on disk.

@@ -53,6 +53,7 @@ TEST_F(DistributionMap, CountsAndFramesEveryDatNameWhateverItsCase)
     Name("SF5339.DAT");
     Name("sf5339 copy.dat"); // framed where its digits say
     Name("readme.txt");
+    Name(".Sf5235.dat.0123456789abcdef.tmp"); // a build's temporary file: not yet a depth file
     fs::create_directories(depth.linux / "SEAFLOOR" / "old.dat");
     Draw(0);
     EXPECT_EQ(Count(), "水深データ中間ファイル数=  3");

@@ -179,6 +179,24 @@ TEST_F(Registration, DeletionKeepsEveryOtherLineAsItWas)
     EXPECT_TRUE(DataBytes() == expected) << "empty lines are not written back";
 }
 
+// A Ctrl-Z inside the data file ends the lines every reader reads; a deletion rewrites those and
+// keeps the mark and every byte after it.
+TEST_F(Registration, ADeletionKeepsWhatFollowsAnInnerEndMark)
+{
+    const std::string hidden = "\x1A" + userdatatest::Cp932Lines({"宇治の寺 34.8900 135.8000 寺社 c:\\memo\\uji.txt"});
+    WriteDataBytes(userdatatest::Cp932Lines({"; 登録地点", "奈良の丘 34.6800 135.8300 公園 c:\\memo\\nara.txt",
+                                             "大阪の見本 34.6900 135.5000 見本 c:\\memo\\osaka.txt"}) +
+                   hidden);
+    script->answerDialog(132, [](vd::DialogDriver& d) {
+        EXPECT_EQ(ListTexts(d).size(), 2u) << "the lines before the mark";
+        EXPECT_EQ(d.text(IDC_NAME), "大阪の見本");
+        d.click(IDC_DELETE_LINE);
+    });
+    EXPECT_EQ(RegisterPointData("全国", "osaka.txt", "", "", ""), "deleate");
+    EXPECT_EQ(DataBytes(),
+              userdatatest::Cp932Lines({"; 登録地点", "奈良の丘 34.6800 135.8300 公園 c:\\memo\\nara.txt"}) + hidden);
+}
+
 TEST_F(Registration, ADeletionWithoutAMatchingLineIsToldAndTheDialogStays)
 {
     WriteDataFile(kPoints);

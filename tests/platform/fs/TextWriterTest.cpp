@@ -1,4 +1,4 @@
-#include "platform/fs/FileSink.h"
+#include "platform/fs/ReplacementFiles.h"
 #include "platform/fs/TextLines.h"
 #include "platform/fs/TextWriter.h"
 #include "platform/text/Cp932.h"
@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -25,6 +27,23 @@ namespace {
 size_t entriesIn(const fs::path& folder)
 {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// Runs `work` in a process of its own (another window) and waits for it: whether it succeeded.
+template <class Work>
+bool inAnotherProcess(Work work)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(work() ? 0 : 1);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool appendLine(const fs::path& path, std::string_view line)
+{
+    vd::TextWriter writer;
+    return writer.open(win(path), vd::WriteMode::Append) && writer.writeLine(line) && writer.close();
 }
 
 TEST(TextWriter, WritesCp932WithCrLf)
@@ -53,6 +72,11 @@ TEST(TextWriter, AppendsWithoutTruncating)
         {"a\r", "a\r\nb\r\n"},
         {"a\n", "a\nb\r\n"},
         {"a\r\n\x1A", "a\r\nb\r\n"}, // an old end-of-text mark would hide what follows
+        // A mark with bytes after it ends the text for every reader: the line goes before it,
+        // and the mark and what follows it stay as they were.
+        {"a\r\n\x1Ahidden\r\n", "a\r\nb\r\n\x1Ahidden\r\n"},
+        {"a\x1A\x1A", "a\r\nb\r\n\x1A\x1A"},
+        {"\x1A\r\n", "b\r\n\x1A\r\n"},
     };
     const fs::path path = scratchFolder() / "PNTFILE.DAT";
     for (const vd::WriteMode mode : {vd::WriteMode::Append, vd::WriteMode::AppendExisting}) {
@@ -106,6 +130,7 @@ TEST(TextWriter, AFailedAppendLeavesTheFileByteForByte)
         {"an end-of-text mark", "a\r\n\x1A", "a\r\n" + record},
         {"a mark after a line without its end", "a\x1A", "a\r\n" + record},
         {"only a mark", "\x1A", record},
+        {"a mark with bytes after it", "a\r\n\x1Ax", "a\r\n" + record + "\x1Ax"},
         {"empty", "", record},
         {"missing", std::nullopt, record},
     };
@@ -138,6 +163,37 @@ TEST(TextWriter, AFailedAppendLeavesTheFileByteForByte)
     EXPECT_EQ(entriesIn(folder), 1u);
 }
 
+// Two windows append to one list file at once: the first opens it, the second appends its line
+// and closes, then the first writes. Each append goes at the file's end as it is when written,
+// and a failed one takes back only its own bytes: every line reported written stays.
+TEST(TextWriter, OverlappingAppendsOfTwoProcessesKeepEveryLineWritten)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        rlim_t firstLimit;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a file ending in Ctrl-Z", "a\r\n\x1A", RLIM_INFINITY, "a\r\nB-line\r\nA-line\r\n"},
+        {"a last line without its end", "a", RLIM_INFINITY, "a\r\nB-line\r\nA-line\r\n"},
+        {"the first cut by a size limit", "a\r\n", 14, "a\r\nB-line\r\n"},
+        {"the first cut, the file ending in Ctrl-Z", "a\r\n\x1A", 14, "a\r\nB-line\r\n"},
+    };
+    const fs::path path = scratchFolder() / "PNTFILE.DAT";
+    for (const Case& c : cases) {
+        writeBytes(path, c.before);
+        vd::TextWriter first;
+        ASSERT_TRUE(first.open(win(path), vd::WriteMode::Append)) << c.name;
+        EXPECT_TRUE(inAnotherProcess([&] { return appendLine(path, "B-line"); })) << c.name;
+        first.writeLine("A-line");
+        const bool written = testsupport::UnderFileSizeLimit(c.firstLimit, [&] { return first.close(); });
+        EXPECT_EQ(written, c.firstLimit == RLIM_INFINITY) << c.name;
+        EXPECT_EQ(readBytes(path), c.after) << c.name;
+    }
+    EXPECT_EQ(entriesIn(scratchFolder()), 1u);
+}
+
 // Lines that are not changed keep their bytes, even those that do not survive CP932 -> UTF-8
 // -> CP932 (an NEC-selected IBM extension, an invalid byte) and lines ending in LF only.
 TEST(TextLines, RewriteKeepsUntouchedLinesByteForByte)
@@ -162,6 +218,30 @@ TEST(TextLines, RewriteKeepsUntouchedLinesByteForByte)
 
     EXPECT_EQ(readBytes(path), nec + "\r\n\x95\xCF\x8D\x58\r\n" + invalid + "\r\n\xB6\xC5\r\n\x96\x96\x94\xF6\r\n");
     EXPECT_EQ(entriesIn(scratchFolder()), 1u); // no temporary file left
+}
+
+// A Ctrl-Z ends the lines a rewrite reads; the mark and whatever follows it are written back
+// after them as they were. A mark that only ends the file is dropped, as before.
+TEST(TextLines, RewriteKeepsTheBytesFromAnEndMarkOn)
+{
+    const fs::path path = scratchFolder() / "history.dat";
+    const struct {
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"a\r\nb\r\n\x1Ahidden\r\nmore", "b\r\n\x1Ahidden\r\nmore"},
+        {"a\r\nb\x1A\r\n", "b\r\n\x1A\r\n"},
+        {"a\r\nb\r\n\x1A", "b\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.before);
+        std::optional<vd::TextLines> lines = vd::TextLines::read(win(path));
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->size(), 2u);
+        EXPECT_TRUE(lines->erase(0));
+        ASSERT_TRUE(lines->write(win(path)));
+        EXPECT_EQ(readBytes(path), c.after) << testing::PrintToString(c.before);
+    }
 }
 
 TEST(TextLines, RewriteKeepsPermissions)
@@ -250,6 +330,43 @@ TEST(FileSink, LeftReplacementsAreRemovedAndNothingElse)
     vd::removeLeftReplacements(top.string());
     for (const auto& c : cases)
         EXPECT_EQ(fs::exists(top / c.path), !c.removed) << c.path;
+}
+
+// Another window is writing a replacement while this one clears left-overs: its temporary file
+// stays, and its save ends whole.
+TEST(FileSink, ALiveReplacementOfAnotherProcessIsNoLeftOver)
+{
+    const fs::path folder = scratchFolder() / "live";
+    const fs::path path = folder / "DddPFile.dat";
+    fs::create_directories(folder / "PALETTE");
+    writeBytes(path, "old\r\n");
+    int written[2];
+    int cleared[2];
+    ASSERT_EQ(pipe(written), 0);
+    ASSERT_EQ(pipe(cleared), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        vd::TextWriter writer;
+        char go = 0;
+        const bool ok = writer.open(win(path), vd::WriteMode::Replace) && writer.writeLine("new") &&
+                        ::write(written[1], "w", 1) == 1 && read(cleared[0], &go, 1) == 1 && writer.close();
+        _exit(ok ? 0 : 1);
+    }
+    ASSERT_GT(pid, 0);
+    // The other process is let go whatever is found, so that it never waits for ever.
+    char mark = 0;
+    EXPECT_EQ(read(written[0], &mark, 1), 1);
+    EXPECT_EQ(entriesIn(folder), 3u) << "the file, PALETTE and the temporary file";
+    vd::removeLeftReplacements(folder.string());
+    EXPECT_EQ(entriesIn(folder), 3u);
+    EXPECT_EQ(::write(cleared[1], "c", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other window's save";
+    EXPECT_EQ(readBytes(path), "new\r\n");
+    EXPECT_EQ(entriesIn(folder), 2u);
+    for (int fd : {written[0], written[1], cleared[0], cleared[1]})
+        close(fd);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/DialogDriver.h"
 #include "tests/userdata/UserDataTestSupport.h"
+#include "userdata/RecordLines.h"
 #include "view/navigation/CursorReadout.h"
 #include "view/registration/PointRegistration.h"
 
@@ -171,6 +172,24 @@ TEST_F(PointRegistrationView, AnAppendCutShortByAFullDiskIsToldAndLeavesTheFileA
     });
     Click(410, 270);
     EXPECT_EQ(DataBytes(), WithLines({"茶屋 35.4000 140.3000 *****"}));
+}
+
+// A Ctrl-Z inside the data file ends it for every reader: a registered point goes before the
+// mark, where it is read again (as after a restart), and the mark and what follows it stay.
+TEST_F(PointRegistrationView, APointRegisteredBeforeAnInnerEndMarkIsReadAgain)
+{
+    const std::string hidden = "\x1A" + userdatatest::Cp932Lines({"宇治の寺 34.8900 135.8000 寺社"});
+    doctest::WriteBytes(data.file, DataBytes() + hidden);
+    ASSERT_TRUE(frame->routeCommand(ID_REGISTER_DATA));
+    script->answerDialog(137, [](vd::DialogDriver& d) {
+        d.setText(106, "茶屋");
+        d.click(vd::IDOK);
+    });
+    Click(410, 270);
+    EXPECT_TRUE(script->messageBoxes().empty());
+    EXPECT_EQ(DataBytes(), WithLines({"茶屋 35.4000 140.3000 *****"}) + hidden);
+    EXPECT_EQ(ReadRecordLines(data.winPath, 10),
+              (std::vector<std::string>{"寺 35.0000 139.0000 寺社 c:\\memo\\tera.txt", "茶屋 35.4000 140.3000 *****"}));
 }
 
 TEST_F(PointRegistrationView, AClickOnAPointOpensItsUpdateAndADragMovesIt)
