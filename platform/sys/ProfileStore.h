@@ -33,10 +33,12 @@ public:
     static std::filesystem::path defaultFile();
     const std::filesystem::path& file() const { return m_file; }
 
-    // The program writes a few hundred values, the longest of them paths: a few hundred kilobytes
-    // at the very most. A larger file is no profile of the program (a stray or damaged file); read
-    // whole it would take memory without bound, so it is neither read nor written over.
-    static constexpr std::uintmax_t kLargestFile = std::uintmax_t(8) << 20;
+    // The program writes some five hundred values, the longest of them paths: a profile of
+    // tens of kilobytes, a hundred or two with every list full of long paths. A larger file is no
+    // profile of the program (a stray or damaged file) and is neither read nor written over: read
+    // whole it would take memory without bound. At this size even a file of tiny entries is read
+    // and written back in under a hundred megabytes.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t(1) << 20;
 
     // The stored value, or `defaultValue` when there is none. A stored empty text is a value.
     // An integer that is not a whole decimal number in the range of int reads as the default.
