@@ -13,6 +13,9 @@ std::string ProfileWriteFailureMessage(const std::filesystem::path& file)
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular &&
         type != std::filesystem::file_type::none)
         return "設定ファイル「" + file.string() + "」は通常のファイルではありません。既定の設定を使い、設定は保存しません。";
+    const std::uintmax_t size = type == std::filesystem::file_type::regular ? std::filesystem::file_size(file, error) : 0;
+    if (!error && size > vd::ProfileStore::kLargestFile)
+        return "設定ファイル「" + file.string() + "」は大きすぎて読めません。既定の設定を使い、設定は保存しません。";
     return "設定ファイル「" + file.string() + "」に書き込めません。設定は保存されていません。";
 }
 

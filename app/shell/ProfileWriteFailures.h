@@ -1,7 +1,8 @@
 #pragma once
 // A profile that cannot be written (a read-only or full folder) is told to the user, by the
 // file's name, instead of the session's settings being lost without a word. So is a profile
-// that is no regular file (a FIFO, a device, a folder): it is neither read nor written.
+// that is no regular file (a FIFO, a device, a folder) or far too large to be a profile: it is
+// neither read nor written.
 #include <filesystem>
 #include <string>
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace vd {
 
 struct FileStamp {
@@ -18,6 +20,9 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
+// The stamp of a file as stat() or fstat() described it: fstat() of an open file gives the stamp
+// of what was read from it, whatever has since taken its name.
+[[nodiscard]] FileStamp fileStampOf(const struct stat& info);
 // nullopt when the file cannot be found.
 [[nodiscard]] std::optional<FileStamp> fileStamp(std::string_view winPath);
 // The same for a file named by its Linux path.

@@ -3,6 +3,7 @@
 #include "platform/fs/FileSink.h"
 #include "platform/fs/FileStamp.h"
 #include "platform/sys/ProfileIni.h"
+#include "platform/sys/ProfileSaveLock.h"
 #include "platform/sys/XdgFolders.h"
 
 #include <QHash>
@@ -97,7 +98,9 @@ struct LoadedProfile {
     }
 };
 
-// Reads the whole file (a missing one is an empty profile).
+// Reads the whole file (a missing one is an empty profile; one too large to be a profile is left
+// unread, as one that cannot be read). The stamp is that of the bytes read, taken from the open
+// file: a save by another process that replaces the file after the read is then seen as a change.
 void load(const std::filesystem::path& file, LoadedProfile& profile)
 {
     profile.setEntries({});
@@ -110,7 +113,8 @@ void load(const std::filesystem::path& file, LoadedProfile& profile)
     }
     struct stat info {};
     QByteArray text;
-    bool complete = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool complete = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                    std::uintmax_t(info.st_size) <= ProfileStore::kLargestFile;
     if (complete) {
         text.resize(qsizetype(info.st_size));
         qsizetype done = 0;
@@ -131,7 +135,7 @@ void load(const std::filesystem::path& file, LoadedProfile& profile)
     if (!complete)
         return;
     profile.setEntries(profileEntriesOf(text));
-    profile.stamp = linuxFileStamp(file.string());
+    profile.stamp = fileStampOf(info);
 }
 
 std::mutex& profilesMutex()
@@ -171,10 +175,14 @@ LoadedProfile& currentProfileOf(const std::filesystem::path& file)
 // that replaces it only once written whole, so a full disk or a size limit leaves the old file
 // and is told. A save that would leave every value as it is does not touch the file. A file
 // another program changed since it was read is read again first, so its changes are kept; an
-// entry written as read gives way to such a change of its own value.
+// entry written as read gives way to such a change of its own value. Other processes' saves
+// wait from the re-read to the rename, so what each of them changed is kept.
 bool writeValues(const std::filesystem::path& file, const std::vector<ProfileEntry>& entries)
 {
     std::lock_guard lock(profilesMutex());
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error); // a first run's folders
+    const ProfileSaveLock turn(file.parent_path());
     LoadedProfile& profile = currentProfileOf(file);
     if (!profile.readable)
         return false; // never replaced by a file without its entries
@@ -199,8 +207,6 @@ bool writeValues(const std::filesystem::path& file, const std::vector<ProfileEnt
         profile.known = std::move(known);
         return true;
     }
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error); // a first run's folders
     const QByteArray bytes = profileFileBytes(next);
     FileSink sink;
     const bool written = sink.openLinuxPath(file.string(), WriteMode::Replace) &&

@@ -5,6 +5,7 @@
 // memory; every write reaches the file at once, in one save of the whole file, and a write that
 // would leave the file's values as they are does not touch it. Several windows of the program may
 // share the file: a value a run writes back as it read it leaves another window's change alone.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,6 +32,13 @@ public:
 
     static std::filesystem::path defaultFile();
     const std::filesystem::path& file() const { return m_file; }
+
+    // The program writes some five hundred values, the longest of them paths: a profile of
+    // tens of kilobytes, a hundred or two with every list full of long paths. A larger file is no
+    // profile of the program (a stray or damaged file) and is neither read nor written over: read
+    // whole it would take memory without bound. At this size even a file of tiny entries is read
+    // and written back in under a hundred megabytes.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t(1) << 20;
 
     // The stored value, or `defaultValue` when there is none. A stored empty text is a value.
     // An integer that is not a whole decimal number in the range of int reads as the default.

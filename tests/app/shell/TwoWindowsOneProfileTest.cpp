@@ -8,6 +8,7 @@
 #include "app/shell/ShellCommands.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/ui/DialogDriver.h"
+#include "tests/support/ProfileReadWatch.h"
 #include "tests/support/ProgramRun.h"
 
 #include <QCoreApplication>
@@ -55,8 +56,11 @@ TEST_P(TwoWindowsOneProfile, TheWindowThatEndsLastKeepsWhatTheOtherChanged)
         ASSERT_EQ(StoredLake(), "0");
     }
 
-    // The other window is up: it has read the profile.
+    // The other window has read the profile before this one changes it. (It catches SIGTERM
+    // before it reads anything, so that tells nothing of the read.)
+    testsupport::ProfileReadWatch read(vd::ProfileStore::defaultFile());
     ProgramRun other;
+    ASSERT_TRUE(read.waitForRead()) << "the other window did not read the profile";
     ASSERT_TRUE(other.waitUntilCatching(SIGTERM)) << "the other window did not come up";
 
     // In this window: Ctrl+A, tab 地図, tick 湖沼, OK; then the exit command.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,14 @@ void writeWhole(const std::filesystem::path& file, const std::string& text)
 {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
+}
+
+// The most memory the process has held at once, in kilobytes.
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 } // namespace
@@ -312,4 +321,34 @@ TEST(ProfileStore, AProfileThatIsNoRegularFileIsLeftAloneWithoutWaiting)
         EXPECT_EQ(std::distance(fs::directory_iterator(scratch), {}), c.entries) << "nothing made beside it";
     }
     vd::ProfileStore::setWriteFailureHandler({});
+}
+
+// A file far larger than any profile the program writes (6 GB here, sparse: it takes no disk) is
+// not read: the run has the defaults, in bounded memory, and the file is never written over.
+TEST(ProfileStore, AFileFarLargerThanAnyProfileIsNeitherReadNorReplaced)
+{
+    const std::filesystem::path file = vd::ProfileStore::defaultFile();
+    writeWhole(file, "[System]\nScreen=1\n");
+    ASSERT_EQ(truncate(file.c_str(), 6LL << 30), 0);
+    struct stat before{};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    std::vector<std::filesystem::path> told;
+    vd::ProfileStore::setWriteFailureHandler([&](const std::filesystem::path& f) { told.push_back(f); });
+
+    const long peakBefore = peakResidentKb();
+    vd::ProfileStore profile;
+    EXPECT_EQ(profile.getInt("System", "Screen", 7), 7);
+    EXPECT_FALSE(profile.writeInt("System", "Screen", 2));
+    EXPECT_FALSE(profile.writeAll({{"System", "Screen", "1", true}}));
+    EXPECT_LT(peakResidentKb() - peakBefore, 200 * 1024) << "kilobytes more at the peak";
+    EXPECT_EQ(told, std::vector<std::filesystem::path>{file});
+    vd::ProfileStore::setWriteFailureHandler({});
+
+    struct stat after{};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1) << "nothing made beside it";
 }

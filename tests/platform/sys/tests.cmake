@@ -24,3 +24,10 @@ vd_sys_fake_library(fakelib-override vdoverride ${vd_sys_test_dir}/override "ove
 add_dependencies(test-platform-sys fakelib-pelmora fakelib-override
   pelmora surrick dovanne tovendlg halvette ombrisk)
 vd_test_library_path(fakelib-override)
+
+# Two processes ending together on one profile (ProfileSavesTest.cpp): a program that only reads
+# the profile, waits for the word and writes it back.
+add_executable(profile-saver ${CMAKE_CURRENT_LIST_DIR}/saver/ProfileSaver.cpp)
+target_link_libraries(profile-saver PRIVATE veldoran-platform)
+set_target_properties(profile-saver PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${vd_sys_test_dir})
+add_dependencies(test-platform-sys profile-saver)
