@@ -23,3 +23,8 @@ add_test(NAME EndToEnd.Reliability
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/reliability.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>
     $<TARGET_FILE:veldoran-e2e-boundary-sources> $<TARGET_FILE:veldoran-convert-boundaries>)
 set_tests_properties(EndToEnd.Reliability PROPERTIES TIMEOUT 600 COST 100)
+
+# A record file of 6 GB: the start in bounded memory, and ended by SIGTERM while it reads.
+add_test(NAME EndToEnd.HugeFiles
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/huge-files.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
+set_tests_properties(EndToEnd.HugeFiles PROPERTIES TIMEOUT 600 COST 60)
