@@ -13,8 +13,15 @@ namespace {
 // A closed terminal (SIGHUP) ends the program as a desktop session's end (SIGTERM) does.
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// How long the event loop has to take up a signal. A loop that does not (the start still reading
+// before it runs, a read that holds it) is not waited for: the signal then ends the process as its
+// default action does. What a killed save leaves behind goes at the next start.
+constexpr unsigned kGraceSeconds = 3;
+
 // The write end of the pipe, for the signal handler (only async-signal-safe calls there).
 volatile sig_atomic_t g_writeEnd = -1;
+// The first signal not yet taken up by the event loop; 0 when none waits.
+volatile sig_atomic_t g_waitingSignal = 0;
 
 void onTerminationSignal(int signalNumber)
 {
@@ -23,7 +30,25 @@ void onTerminationSignal(int signalNumber)
     // A full pipe already holds a byte that ends the program: nothing is lost.
     if (g_writeEnd >= 0 && write(g_writeEnd, &byte, 1) < 0) {
     }
+    if (g_waitingSignal == 0) {
+        g_waitingSignal = signalNumber;
+        alarm(kGraceSeconds);
+    }
     errno = savedErrno;
+}
+
+// The grace is over and the loop never took the signal up: the signal's default action.
+void onGraceOver(int)
+{
+    const int signalNumber = g_waitingSignal;
+    if (signalNumber == 0)
+        return;
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signalNumber, &byDefault, nullptr);
+    raise(signalNumber);
+    _exit(128 + signalNumber); // not reached: the default action of these signals ends the process
 }
 
 } // namespace
@@ -33,6 +58,8 @@ struct TerminationSignals::Impl {
     std::unique_ptr<QSocketNotifier> notifier;
     struct sigaction previous[std::size(kSignals)] = {};
     bool handled[std::size(kSignals)] = {};
+    struct sigaction previousAlarm = {};
+    bool alarmHandled = false;
 };
 
 TerminationSignals::TerminationSignals(std::function<void()> onSignal)
@@ -47,12 +74,18 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
                          char bytes[16];
                          while (read(readEnd, bytes, sizeof bytes) > 0) {
                          }
+                         // Taken up: the normal end follows, however long it takes.
+                         alarm(0);
+                         g_waitingSignal = 0;
                          onSignal();
                      });
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
+    struct sigaction graceOver = action;
+    graceOver.sa_handler = onGraceOver;
+    d->alarmHandled = sigaction(SIGALRM, &graceOver, &d->previousAlarm) == 0;
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         // A signal ignored when the program was started (nohup, a background job of a script)
         // stays ignored, as the starter meant.
@@ -69,6 +102,10 @@ TerminationSignals::~TerminationSignals()
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         if (d->handled[i])
             sigaction(kSignals[i], &d->previous[i], nullptr);
+    alarm(0);
+    g_waitingSignal = 0;
+    if (d->alarmHandled)
+        sigaction(SIGALRM, &d->previousAlarm, nullptr);
     g_writeEnd = -1;
     d->notifier.reset();
     close(d->ends[0]);

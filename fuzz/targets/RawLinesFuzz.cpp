@@ -2,6 +2,8 @@
 // file (which must agree line for line, also across the read buffer's edge), and the fields of
 // each line read as numbers by digit arithmetic and by parseInt (which must agree too). The first
 // two bytes choose the field; a short line is repeated so that lines cross the 64 KB read buffer.
+// Read again with a small line limit (from the first byte), copied and in place, each line is the
+// start of the whole one, and is told cut exactly when the whole one was longer.
 #include "fuzz/support/FuzzInputFile.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/fs/RawFields.h"
@@ -44,6 +46,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     if (vd::readRawTextLines(path) != lines)
+        std::abort();
+
+    const std::size_t limit = 1 + data[0] % 97;
+    vd::TextReader limitedCopy;
+    vd::TextReader limitedInPlace;
+    if (!limitedCopy.open(path) || !limitedInPlace.open(path))
+        std::abort();
+    limitedCopy.setLineLimit(limit);
+    limitedInPlace.setLineLimit(limit);
+    for (const std::string& whole : lines) {
+        if (!limitedCopy.readRawLine(line) || !limitedInPlace.readRawLine(view))
+            std::abort();
+        const bool cut = whole.size() > limit;
+        if (line != whole.substr(0, limit) || view != line || limitedCopy.lineCut() != cut ||
+            limitedInPlace.lineCut() != cut)
+            std::abort();
+    }
+    if (limitedCopy.readRawLine(line) || limitedInPlace.readRawLine(view))
         std::abort();
     return 0;
 }

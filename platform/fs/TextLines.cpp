@@ -13,8 +13,12 @@ std::optional<TextLines> TextLines::read(std::string_view winPath)
         return std::nullopt;
     TextLines lines;
     std::string raw;
-    while (reader.readRawLine(raw))
+    while (reader.readRawLine(raw)) {
+        // A rewrite would lose the bytes past the limit: such a file is not ours to rewrite.
+        if (reader.lineCut())
+            return std::nullopt;
         lines.raw_.push_back(raw);
+    }
     if (reader.failed() || !reader.readPastEndMark(lines.pastEndMark_))
         return std::nullopt;
     // A mark that only ends the file hides nothing: dropped, as an append writes over it.

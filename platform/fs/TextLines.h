@@ -16,7 +16,8 @@ class TextLines {
 public:
     TextLines() = default;
 
-    // nullopt when the file cannot be opened or read.
+    // nullopt when the file cannot be opened or read, or holds a line longer than the text reader's
+    // default limit (it could not be written back whole).
     [[nodiscard]] static std::optional<TextLines> read(std::string_view winPath);
 
     size_t size() const { return raw_.size(); }

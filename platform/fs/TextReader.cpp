@@ -2,6 +2,7 @@
 
 #include "platform/text/Cp932.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vd {
@@ -26,7 +27,20 @@ bool TextReader::seek(std::uint64_t offset)
 bool TextReader::readRawLine(std::string& cp932)
 {
     cp932.clear();
+    lineCut_ = false;
+    // One byte over the limit is kept: it may be the CR of the line end. Beyond it, bytes are
+    // passed over up to the line end.
+    const size_t room = lineLimit_ + 1;
+    bool passedOver = false;
     bool any = false;
+    const auto finish = [&] {
+        if (!passedOver && !cp932.empty() && cp932.back() == '\r')
+            cp932.pop_back();
+        if (passedOver || cp932.size() > lineLimit_) {
+            cp932.resize(lineLimit_);
+            lineCut_ = true;
+        }
+    };
     while (!atEndMark_) {
         if (source_.buffered().empty()) {
             markFree_ = false; // the buffer is read into anew
@@ -46,22 +60,21 @@ bool TextReader::readRawLine(std::string& cp932)
                 break;
             }
         }
+        const size_t length = newline ? static_cast<size_t>(static_cast<const char*>(newline) - chunk.data()) : chunk.size();
+        const size_t kept = std::min(length, room - cp932.size());
+        passedOver = passedOver || kept < length;
+        cp932.append(chunk.data(), kept);
         if (newline) {
-            const size_t length = static_cast<size_t>(static_cast<const char*>(newline) - chunk.data());
-            cp932.append(chunk.data(), length);
             source_.consume(length + 1);
-            if (!cp932.empty() && cp932.back() == '\r')
-                cp932.pop_back();
+            finish();
             return true;
         }
-        cp932.append(chunk);
         source_.consume(chunk.size());
         any = true;
     }
     if (!any || source_.failed())
         return false;
-    if (!cp932.empty() && cp932.back() == '\r')
-        cp932.pop_back();
+    finish();
     return true;
 }
 
@@ -79,7 +92,8 @@ bool TextReader::readRawLine(std::string_view& cp932)
             source_.consume(length + 1);
             if (length > 0 && chunk[length - 1] == '\r')
                 --length;
-            cp932 = chunk.substr(0, length);
+            lineCut_ = length > lineLimit_;
+            cp932 = chunk.substr(0, std::min(length, lineLimit_));
             return true;
         }
     }
@@ -95,7 +109,10 @@ bool TextReader::readPastEndMark(std::string& bytes)
     if (!atEndMark_)
         return !source_.failed();
     markFree_ = false;
+    // Bounded like a line: a damaged file with gigabytes behind its mark is refused, not held.
     do {
+        if (bytes.size() + source_.buffered().size() > lineLimit_)
+            return false;
         bytes.append(source_.buffered());
         source_.consume(source_.buffered().size());
     } while (source_.refill());

@@ -20,8 +20,10 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 
+#include <algorithm>
 #include <optional>
 
 namespace vd {
@@ -148,29 +150,62 @@ const QAbstractItemView* listOf(QWidget& w)
     return comboWidgetOf(&w) ? w.findChild<QListView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// The first item of the control's list that its width cuts, and how many it cuts.
+// The room in which a user sees an item's text: the text rectangle the style gives the item's
+// place in the list, less the margin the style keeps inside it, as far as the list's viewport
+// shows it (a plain list's item may be wider than the list, which then cuts it).
+int drawnItemTextRoom(const QAbstractItemView& list, const QModelIndex& index, const QString& text)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.rect = list.visualRect(index);
+    option.font = list.font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    option.textElideMode = list.textElideMode();
+    QStyle* style = list.style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const QRect drawn = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &list).adjusted(margin, 0, -margin, 0);
+    return std::min(drawn.right(), list.viewport()->width() - 1 - margin) - drawn.left() + 1;
+}
+
+// What a path must show whole however little room it has: its file name with the folder mark
+// before it (a path without folders, all of it).
+QString fileNamePart(const QString& path)
+{
+    const qsizetype mark = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return mark > 0 ? path.mid(mark) : path;
+}
+
+// The first item of the control's list that a user cannot read whole, and how many such items it
+// has: one the style has to cut to fit the room it draws the text in, or a path shown without its
+// whole file name (its folders may be left out, that is how a list of paths shows a long one).
 void collectCutItems(const WindowImpl& c, QWidget& w, std::vector<std::string>& out)
 {
     const QAbstractItemView* list = listOf(w);
     if (!list || !list->model())
         return;
-    const int room = itemTextRoom(*list);
     const QFontMetrics fm(list->font());
     int cut = 0;
     QString first;
-    int needs = 0;
+    std::string why;
     for (int row = 0; row < list->model()->rowCount(); ++row) {
-        const QString shown = shownItemText(*list, list->model()->index(row, 0).data().toString());
-        if (const int width = fm.horizontalAdvance(shown); width > room) {
-            if (cut++ == 0) {
-                first = shown;
-                needs = width;
-            }
+        const QModelIndex index = list->model()->index(row, 0);
+        const QString whole = index.data().toString();
+        const QString shown = shownItemText(*list, whole);
+        const int room = drawnItemTextRoom(*list, index, shown);
+        const int width = fm.horizontalAdvance(shown);
+        const bool namePartShown = shown == whole || shown.endsWith(QChar(0x2026) + fileNamePart(whole));
+        if (width <= room && namePartShown)
+            continue;
+        if (cut++ == 0) {
+            first = whole;
+            why = width > room ? " needs " + std::to_string(width) + " but has " + std::to_string(room)
+                               : " shows \"" + ui::us(shown) + "\" without its whole file name";
         }
     }
     if (cut > 0)
-        out.push_back(describe(c, first) + " (item 1 of " + std::to_string(cut) + " cut) needs " +
-                      std::to_string(needs) + " but has " + std::to_string(room));
+        out.push_back(describe(c, first) + " (item 1 of " + std::to_string(cut) + " cut)" + why);
 }
 
 std::string sizes(QSize needs, QSize has)

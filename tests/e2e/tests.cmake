@@ -28,3 +28,8 @@ set_tests_properties(EndToEnd.Reliability PROPERTIES TIMEOUT 600 COST 100)
 add_test(NAME EndToEnd.LiveReplacements
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/live-replacements.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
 set_tests_properties(EndToEnd.LiveReplacements PROPERTIES TIMEOUT 300 COST 30)
+
+# A record file of 6 GB: the start in bounded memory, and ended by SIGTERM while it reads.
+add_test(NAME EndToEnd.HugeFiles
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/huge-files.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
+set_tests_properties(EndToEnd.HugeFiles PROPERTIES TIMEOUT 600 COST 60)

@@ -1,5 +1,7 @@
 #include "tests/support/DrawnLayoutCheck.h"
 
+#include "tests/support/DrawnCaption.h"
+
 #include "platform/ui/QtBridge.h"
 #include "platform/ui/WindowImpl.h"
 
@@ -203,9 +205,9 @@ std::vector<std::string> drawnLayoutFaults(const std::vector<Drawing>& drawings,
         if (!button)
             continue;
         const std::string name = "the button \"" + vd::ui::us(button->text()) + "\" at " + describe(place);
-        if (const int needs = vd::ui::pushButtonCaptionWidth(button->text(), button->font()); needs > place.Width())
-            faults.push_back(name + " needs " + std::to_string(needs) + " pixels for its caption but has " +
-                             std::to_string(place.Width()));
+        if (const DrawnCaption caption = drawnCaption(*button); !caption.whole())
+            faults.push_back(name + " needs " + std::to_string(caption.ink.width()) +
+                             " pixels for its caption but has " + std::to_string(caption.room.width()));
         if (!contains(window, place))
             faults.push_back(name + " runs past the window's edge " + describe(window));
     }

@@ -1,4 +1,5 @@
 #include "platform/fs/RawFields.h"
+#include "platform/fs/TextLines.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Numbers.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,85 @@ TEST(TextReader, ReadsTheSameLinesInPlace)
         EXPECT_EQ(inPlace, copied) << bytes.size() << " bytes";
         EXPECT_EQ(vd::readRawTextLines(win(scratchFolder() / "lines.txt")), copied) << bytes.size() << " bytes";
     }
+}
+
+// A line keeps at most the reader's limit and the rest of it up to its end is passed over, read
+// copied or in place, also where the line crosses the edge of the read buffer; the next line is
+// read whole.
+TEST(TextReader, KeepsAtMostItsLineLimit)
+{
+    struct Case {
+        std::string bytes;
+        Lines lines;
+        std::vector<bool> cut;
+    };
+    const std::string crossing(200'000, 'x');
+    const std::vector<Case> cases = {
+        {"abcd\r\nab\n", {"abcd", "ab"}, {false, false}},
+        {"abcde\r\nnext\r\n", {"abcd", "next"}, {true, false}},
+        {"abcd\r\r\n", {"abcd"}, {true}}, // the first CR is text
+        {"abcdefgh", {"abcd"}, {true}},
+        {"abcdef\x1A" "after\r\n", {"abcd"}, {true}},
+        {"\x95\x5C\x95\x5C\x95\x5C\r\n", {"\x95\x5C\x95\x5C"}, {true}},
+        {crossing + "\r\nnext", {"xxxx", "next"}, {true, false}},
+        {"a\r\n" + crossing, {"a", "xxxx"}, {false, true}},
+    };
+    const auto path = scratchFolder() / "limited.txt";
+    for (const Case& c : cases) {
+        writeBytes(path, c.bytes);
+        for (const bool inPlace : {false, true}) {
+            vd::TextReader reader;
+            ASSERT_TRUE(reader.open(win(path)));
+            reader.setLineLimit(4);
+            Lines lines;
+            std::vector<bool> cut;
+            std::string copied;
+            std::string_view view;
+            while (inPlace ? reader.readRawLine(view) : reader.readRawLine(copied)) {
+                lines.emplace_back(inPlace ? std::string(view) : copied);
+                cut.push_back(reader.lineCut());
+            }
+            EXPECT_FALSE(reader.failed());
+            EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.bytes.substr(0, 20)) << (inPlace ? " in place" : "");
+            EXPECT_EQ(cut, c.cut) << testing::PrintToString(c.bytes.substr(0, 20)) << (inPlace ? " in place" : "");
+        }
+    }
+}
+
+// A file of 64 MB without a line end (a sparse file, as a damaged or truncated-up one is) gives
+// one line of the default limit, not 64 MB held at once; the whole-file readers are bounded the
+// same way, and a rewrite refuses the file, which it could not write back whole.
+TEST(TextReader, AHugeLineIsHeldOnlyUpToTheDefaultLimit)
+{
+    const auto path = scratchFolder() / "huge.dat";
+    writeBytes(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{64} << 20);
+    vd::TextReader reader;
+    ASSERT_TRUE(reader.open(win(path)));
+    std::string line;
+    ASSERT_TRUE(reader.readRawLine(line));
+    EXPECT_EQ(line.size(), vd::TextReader::kDefaultLineLimit);
+    EXPECT_TRUE(reader.lineCut());
+    EXPECT_FALSE(reader.readRawLine(line));
+    EXPECT_FALSE(reader.failed());
+
+    const auto lines = vd::readRawTextLines(win(path));
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ(lines->front().size(), vd::TextReader::kDefaultLineLimit);
+    EXPECT_FALSE(vd::TextLines::read(win(path)).has_value());
+
+    // A line of exactly the limit is whole, and its file can be rewritten.
+    writeBytes(path, std::string(vd::TextReader::kDefaultLineLimit, 'x') + "\r\nend\r\n");
+    const auto whole = vd::TextLines::read(win(path));
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->raw(0).size(), vd::TextReader::kDefaultLineLimit);
+    EXPECT_EQ(whole->raw(1), "end");
+
+    // Past a Ctrl-Z the hidden bytes are bounded alike: a rewrite refuses what it cannot keep.
+    writeBytes(path, "a\r\n\x1a");
+    std::filesystem::resize_file(path, std::uintmax_t{64} << 20);
+    EXPECT_FALSE(vd::TextLines::read(win(path)).has_value());
 }
 
 // Field numbers by digit arithmetic read as parseInt reads them.

@@ -7,6 +7,8 @@
 #include "platform/dc/Bitmap.h"
 #include "platform/dc/RecordingDc.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
@@ -30,6 +32,11 @@ TEST(DrawnLayoutCheck, NamesWhatAUserCannotReadWholeAndOnlyThat)
     settings->setGeometry(300, 10, 60, 24);
     auto* sheet = new QPushButton(QString::fromUtf8("京都及大阪"), &view);
     sheet->setGeometry(300, 60, 30, 24);
+    // Room for the caption's letters alone, but the mark beside them pushes them past the frame.
+    QPixmap mark(16, 16);
+    mark.fill(Qt::red);
+    auto* marked = new QPushButton(QIcon(mark), QString::fromUtf8("設定"), &view);
+    marked->setGeometry(200, 10, 40, 24);
     QWidget hidden(&view);
     hidden.setGeometry(0, 0, 400, 300);
     hidden.hide();
@@ -74,10 +81,11 @@ TEST(DrawnLayoutCheck, NamesWhatAUserCannotReadWholeAndOnlyThat)
         {"\"消える進行状況\"", false},
         {"the button \"京都及大阪\" at (300, 60) - (330, 84) needs", true},
         {"the button \"設定\" at (300, 10) - (360, 34) needs", false},
+        {"the button \"設定\" at (200, 10) - (240, 34) needs", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Named(faults, c.what), c.named) << c.what;
-    EXPECT_EQ(faults.size(), 6u);
+    EXPECT_EQ(faults.size(), 7u);
 }
 
 } // namespace

@@ -52,6 +52,8 @@ void registerLayout()
         ui::showingPaths(ui::listBox(1018, DialogUnits{215, 90, 75, 40})),
         ui::showingPaths(ui::ltext(1019, "", DialogUnits{100, 105, 110, 8})),
         ui::showingPaths(ui::comboBox(1020, DialogUnits{100, 50, 110, 60})),
+        // A list of paths too narrow for the file name.
+        ui::showingPaths(ui::listBox(1021, DialogUnits{50, 92, 30, 20})),
     };
     // A page wider than the window it is shown in.
     ui::DialogTemplate page;
@@ -67,7 +69,7 @@ constexpr const char* kLongPath = "C:\\Veldoran\\利用者のデータ\\近畿�
 // The dialog with a long path in each list, the label and the combo box of paths.
 void fillWithPaths(Dialog& dialog)
 {
-    for (int id : {1017, 1018}) {
+    for (int id : {1017, 1018, 1021}) {
         dialog.item<ListBox>(id)->AddString("短い");
         dialog.item<ListBox>(id)->AddString(kLongPath);
     }
@@ -110,7 +112,7 @@ TEST(UiLayoutCheck, NamesTheControlsWhoseTextIsCutAndOnlyThose)
                           Case{1006, false}, Case{1007, false}, Case{1008, true}, Case{1009, true}, Case{1010, true},
                           Case{1011, false}, Case{1012, true}, Case{1013, false}, Case{1014, true},
                           Case{1015, false}, Case{1016, false}, Case{1017, true}, Case{1018, false},
-                          Case{1019, false}, Case{1020, false}})
+                          Case{1019, false}, Case{1020, false}, Case{1021, true}})
         EXPECT_EQ(names(faults, c.id), c.cut) << c.id;
     bool caption = false;
     for (const std::string& f : faults)

@@ -15,11 +15,13 @@
 #include "platform/ui/UiScript.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowImpl.h"
+#include "tests/support/DrawnCaption.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace vd;
@@ -358,11 +360,13 @@ TEST(UiPaint, AButtonCreatedOnTheViewShowsItsWholeCaption)
     for (const char* caption : {"京都及大阪", "和歌山", "岡山及丸亀"}) {
         Button sheet;
         ASSERT_TRUE(sheet.Create(caption, WS_CHILD | WS_VISIBLE, Rect{10, 40, 63, 62}, view, 315));
-        const QWidget* button = widgetOf(&sheet);
+        const auto* button = qobject_cast<const QPushButton*>(widgetOf(&sheet));
         ASSERT_NE(button, nullptr);
-        const QString text = QString::fromUtf8(caption);
-        EXPECT_LE(ui::pushButtonCaptionWidth(text, button->font()), 53) << caption;
-        if (ui::pushButtonCaptionWidth(text, font) <= 53)
+        // Judged on what the style draws, not on the estimate the fitting shrinks against.
+        const drawncheck::DrawnCaption drawn = drawncheck::drawnCaption(*button);
+        EXPECT_TRUE(drawn.whole()) << caption << ": ink " << drawn.ink.left() << "-" << drawn.ink.right()
+                                   << " in room " << drawn.room.left() << "-" << drawn.room.right();
+        if (drawncheck::drawnCaption(*button, font).whole())
             EXPECT_EQ(button->font(), font) << caption;
         else
             EXPECT_LT(QFontInfo(button->font()).pixelSize(), QFontInfo(font).pixelSize()) << caption;
