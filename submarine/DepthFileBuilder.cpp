@@ -2,6 +2,7 @@
 
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Ui.h"
 #include "submarine/SubmarineOverviewMap.h"
 #include "submarine/files/DepthTextFile.h"
 #include "submarine/files/IntermediateDepthFile.h"
@@ -62,6 +63,7 @@ int DepthFileBuilder::ReadSoundings(const DepthBlock& block)
             topLine_.Write(10, vd::format("水深ﾃﾞｰﾀ (File No.%d  ", files) + path + ")");
             bottomLine_.Write(440, "500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中。しばらくお待ちください！  " +
                                        vd::format("(No.%3d)", written_ + 1));
+            vd::ui::showDrawingSoFar();
             for (const DepthSounding& sounding : *soundings)
                 grid_.Place(sounding);
         }
@@ -86,4 +88,5 @@ void DepthFileBuilder::WriteMesh(int meshRow, int meshColumn, int latitudeCode, 
     dc_.TextOut(20, 41 + 18 * (written_ % kListLinesPerColumn), vd::format("No.%d ", written_ + 1) + name);
     DrawDepthMeshFrame(dc_, projection_, latitudeCode, longitudeCode, false);
     ++written_;
+    vd::ui::showDrawingSoFar();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The progress panel of a boundary conversion, drawn into the device context the caller lends
 // (the view's back buffer) and shown at once: a frame with the title, the output file, the
-// source's counts and a bar with "done/count". The caller's brush is put back by the destructor.
+// source's counts and a bar with "done/count". The panel stays within the window: a narrow one
+// has it moved left, and a text longer than the panel is wide is cut at its right side. The caller's brush is put back by the destructor.
 // While it shows, the close box and the termination signals are heard: the conversion then stops
 // between two files.
 #include "municipal/conversion/FolderConversion.h"
@@ -26,9 +27,13 @@ public:
     bool stopRequested() override;
 
 private:
+    // The text at x (of the panel in its own place), cut to the panel.
+    void Write(int x, int y, const std::string& text);
     void show();
 
     vd::Dc* dc_;
+    int shift_ = 0; // how far left of its own place the panel stands
+    int right_ = 0; // the panel's right side
     vd::Brush bar_;
     vd::Brush callerBrush_;
 };

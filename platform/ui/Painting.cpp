@@ -1,11 +1,12 @@
 // Drawing into windows through a device context on their own back buffers: GetDC, the view's
-// repaint (through the device context a test may choose), the self-painted control and
-// owner-drawn combo items.
+// repaint (through the device context a test may choose) and the progress a long operation shows
+// from inside it, the self-painted control and owner-drawn combo items.
 #include "platform/dc/BitmapImpl.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/ui/ControlsImpl.h"
 #include "platform/ui/DialogImpl.h"
 #include "platform/ui/QtBridge.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/View.h"
 
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+
+#include <utility>
 
 namespace vd {
 
@@ -33,6 +36,13 @@ ViewDrawDc& viewDrawDc()
 {
     static ViewDrawDc maker;
     return maker;
+}
+
+// The view whose drawing runs now (the innermost one).
+View*& viewBeingDrawn()
+{
+    static View* view = nullptr;
+    return view;
 }
 
 } // namespace
@@ -69,6 +79,11 @@ void drawView(View& view)
     if (!impl || !impl->widget)
         return;
     Bitmap& buffer = impl->backBufferFilled(RGB(255, 255, 255));
+    struct Drawing {
+        explicit Drawing(View& view) : outer(std::exchange(viewBeingDrawn(), &view)) {}
+        ~Drawing() { viewBeingDrawn() = outer; }
+        View* outer;
+    } drawing(view);
     // A copy: the observer may be replaced while it runs.
     const ViewDrawObserver observer = viewDrawObserver();
     if (observer)
@@ -88,6 +103,15 @@ void setViewDrawObserver(ViewDrawObserver observer)
 }
 
 void setViewDrawDc(ViewDrawDc maker) { viewDrawDc() = std::move(maker); }
+
+void ui::showDrawingSoFar()
+{
+    View* view = viewBeingDrawn();
+    WindowImpl* impl = view ? view->impl() : nullptr;
+    // The paint copies the back buffer as it is now; the drawing goes on afterwards.
+    if (impl && impl->widget && impl->widget->isVisible())
+        impl->widget->repaint();
+}
 
 void PaintedControl::SetPainter(Painter painter)
 {

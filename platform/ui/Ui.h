@@ -160,6 +160,10 @@ Size screenSize();
 // window waits until that handler has returned.
 void processPendingEvents();
 bool deliveringPendingEvents();
+// A long operation inside the view's drawing (a file build, a conversion) shows what it has drawn
+// so far: the view's back buffer reaches the screen at once, without delivering any event.
+// Nothing happens outside a drawing of the view.
+void showDrawingSoFar();
 
 // Whether the end of the run was asked for (the close box, the exit command, a termination
 // signal): a long operation that delivers pending events stops at its next step (between two

@@ -122,9 +122,15 @@ TEST_F(CityBoundarySet, YesConvertsWithThePanelAndCountsThePrefectures)
     std::vector<std::pair<vd::Point, std::string>> texts;
     for (const vd::RecordedText& t : dc.Texts())
         texts.emplace_back(t.at, t.text);
+    // The output path as far as the panel has room for it.
+    const std::string output = "出力ファイル=" + n03 + "CityPlgn\\Pg001_25.dat";
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_TRUE(output.starts_with(texts[1].second)) << texts[1].second;
+    EXPECT_TRUE(texts[1].second.starts_with("出力ファイル=" + n03.substr(0, 20))) << texts[1].second;
+    texts[1].second = output;
     EXPECT_EQ(texts, (std::vector<std::pair<vd::Point, std::string>>{
                          {{120, 315}, "行政界・海岸線ファイル変換"},
-                         {{120, 340}, "出力ファイル=" + n03 + "CityPlgn\\Pg001_25.dat"},
+                         {{120, 340}, output},
                          {{440, 390}, " 1/ 1"},
                          {{120, 360}, "データ全体=9  リンクデータ=4  エリアデータ=3  エリア台帳=3    "},
                      }));
@@ -133,6 +139,45 @@ TEST_F(CityBoundarySet, YesConvertsWithThePanelAndCountsThePrefectures)
         if (call.op.kind == vd::DrawOp::Rectangle)
             rectangles.push_back(call.op.rect);
     EXPECT_EQ(rectangles, (std::vector<vd::Rect>{{100, 300, 720, 430}, {200, 390, 400, 415}, {200, 390, 400, 415}}));
+}
+
+// The progress panel stays within the view's window, drawn into its back buffer as the view lends
+// it: in its own place where that fits, moved left in a narrower window, and each text cut at the
+// panel's right side, so a long output path runs neither past the panel nor past the window.
+TEST_F(CityBoundarySet, TheProgressPanelStaysWithinTheWindow)
+{
+    const std::filesystem::path deep = home / std::string(120, 'd') / "n03";
+    std::filesystem::create_directories(deep);
+    WriteFile((deep / "n03-001-25.txt").string(), AdministrativeFixture());
+    const std::string folder = vd::ui::toWindowsForm(deep.string()) + "\\";
+    const struct {
+        int width, left, right;
+    } cases[] = {{1024, 100, 720}, {640, 20, 640}, {500, 0, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        vd::RecordingDc dc(vd::RecordingDc::Options{c.width, 480, true});
+        AnswerFolders(133, true, [&](vd::DialogDriver& d) { d.setText(kBoundaryEdit, folder); });
+        script->answerMessageBox(vd::IDYES);
+        ASSERT_EQ(boundarySet(&dc, n03, c23, 1), folder);
+        std::vector<vd::Rect> rectangles;
+        for (const vd::RecordedCall& call : dc.Calls())
+            if (call.op.kind == vd::DrawOp::Rectangle)
+                rectangles.push_back(call.op.rect);
+        ASSERT_FALSE(rectangles.empty());
+        EXPECT_EQ(rectangles.front(), (vd::Rect{c.left, 300, c.right, 430})) << "the panel";
+        for (const vd::Rect& r : rectangles) {
+            EXPECT_GE(r.left, c.left);
+            EXPECT_LE(r.right, c.right);
+        }
+        const std::vector<vd::RecordedText> texts = dc.Texts();
+        ASSERT_EQ(texts.size(), 4u);
+        for (const vd::RecordedText& t : texts) {
+            EXPECT_GT(t.box.left, c.left) << t.text;
+            EXPECT_LT(t.box.right, c.right) << t.text;
+        }
+        EXPECT_TRUE(texts[1].text.starts_with("出力ファイル=")) << texts[1].text;
+        EXPECT_GT(texts[1].box.right, c.right - 30) << "cut no shorter than the panel needs";
+    }
 }
 
 // A prefecture converted in a folder of the user's: that folder becomes the municipality folder,

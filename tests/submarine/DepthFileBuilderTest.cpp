@@ -214,39 +214,56 @@ TEST_F(DepthFileBuilder, RegionsBuildTheirOwnBlocksOnly)
     EXPECT_EQ(SeaFloorNames(), std::vector<std::string>{"Sf5235.dat"});
 }
 
-// A window too narrow for the status line at x 440: the line ends at its right edge. When the work
-// ends both status lines are gone and the window shows what lay under them; the list and the
-// frames stay.
+// The status lines stay within the window: at x 440 too wide for it the bottom line ends at its
+// right edge, wider than the window each line is cut at its edge. When the work ends both lines
+// are gone and the window shows what lay under them, and what was drawn on their rows meanwhile
+// stays: the list of files written (in a short window the bottom line's row) and the frames.
 TEST_F(DepthFileBuilder, TheStatusLinesStayInTheWindowAndGoWhenTheWorkEnds)
 {
     WriteBytes(depth.linux / "DP35_135.txt", CrLf(TwoRowsOfMesh5235()));
-    constexpr int kNarrow = 800, kHeight = kStatusBase;
-    vd::RecordingDc window(vd::RecordingDc::Options{kNarrow, kHeight, true});
-    window.FillSolidRect(0, 0, kNarrow, kHeight, vd::RGB(246, 246, 246));
-    window.SelectObject(vd::Pen(vd::PS_SOLID, 1, vd::RGB(1, 2, 3)));
-    window.MoveTo(0, kStatusBase - 15);
-    window.LineTo(kNarrow, kStatusBase - 15); // under the bottom line
-    OnSubmarineMeshDataFile(&window, depth.win, map.win, 1, kStatusBase, kNarrow, kOriginX, 0);
+    const struct {
+        const char* name;
+        int width, statusBase;
+    } cases[] = {{"the bottom line moved in", 800, kStatusBase},
+                 {"both lines cut", 300, kStatusBase},
+                 {"the bottom line on the list's first row", 800, 41 + 22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vd::RecordingDc window(vd::RecordingDc::Options{c.width, kStatusBase, true});
+        window.FillSolidRect(0, 0, c.width, kStatusBase, vd::RGB(246, 246, 246));
+        window.SelectObject(vd::Pen(vd::PS_SOLID, 1, vd::RGB(1, 2, 3)));
+        window.MoveTo(0, c.statusBase - 15);
+        window.LineTo(c.width, c.statusBase - 15); // under the bottom line
+        OnSubmarineMeshDataFile(&window, depth.win, map.win, 1, c.statusBase, c.width, kOriginX, 0);
 
-    const std::vector<vd::RecordedText> texts = window.Texts();
-    const auto bottom = std::find_if(texts.begin(), texts.end(), [](const vd::RecordedText& t) {
-        return t.text.starts_with("500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中");
-    });
-    ASSERT_NE(bottom, texts.end());
-    EXPECT_EQ(bottom->box.right, kNarrow);
-    EXPECT_EQ(bottom->at, (vd::Point{kNarrow - 60 * 8, kStatusBase - 22}));
+        int statusTexts = 0;
+        for (const vd::RecordedText& t : window.Texts()) {
+            if (!t.text.starts_with("水深ﾃﾞｰﾀ (File") && !t.text.starts_with("500mﾒｯｼｭ"))
+                continue;
+            ++statusTexts;
+            EXPECT_GE(t.box.left, 0) << t.text;
+            EXPECT_LE(t.box.right, c.width) << t.text;
+            if (c.width == 300) {
+                EXPECT_GT(t.box.right, c.width - 20) << t.text << ": cut no shorter than it must be";
+            }
+            if (c.width == 800 && t.text.starts_with("500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中")) {
+                EXPECT_EQ(t.at, (vd::Point{c.width - 60 * 8, c.statusBase - 22}));
+            }
+        }
+        EXPECT_GE(statusTexts, 2);
 
-    // Nothing red is left on either line's rows; the line under the bottom one shows again.
-    for (const int top : {5, kStatusBase - 22})
-        for (int y = top; y < top + 16; ++y)
-            for (int x = 0; x < kNarrow; ++x)
-                ASSERT_NE(window.GetPixel(x, y), vd::RGB(255, 0, 0)) << x << ", " << y;
-    EXPECT_EQ(window.GetPixel(700, kStatusBase - 15), vd::RGB(1, 2, 3));
-    EXPECT_EQ(window.GetPixel(700, kStatusBase - 18), vd::RGB(246, 246, 246));
-    // The list names the file written.
-    int listed = 0;
-    for (int y = 41; y < 41 + 16; ++y)
-        for (int x = 20; x < 140; ++x)
-            listed += window.GetPixel(x, y) == vd::RGB(0, 0, 0);
-    EXPECT_GT(listed, 20);
+        // Nothing red is left on either line's rows; the line under the bottom one shows again.
+        for (const int top : {5, c.statusBase - 22})
+            for (int y = top; y < top + 16; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    ASSERT_NE(window.GetPixel(x, y), vd::RGB(255, 0, 0)) << x << ", " << y;
+        EXPECT_EQ(window.GetPixel(c.width - 100, c.statusBase - 15), vd::RGB(1, 2, 3));
+        EXPECT_EQ(window.GetPixel(c.width - 100, c.statusBase - 18), vd::RGB(246, 246, 246));
+        // The list names the file written.
+        int listed = 0;
+        for (int y = 41; y < 41 + 16; ++y)
+            for (int x = 20; x < 140; ++x)
+                listed += window.GetPixel(x, y) == vd::RGB(0, 0, 0);
+        EXPECT_GT(listed, 20);
+    }
 }

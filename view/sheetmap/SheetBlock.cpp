@@ -188,8 +188,10 @@ private:
     {
         right = ox + Trunc(SheetSpan(1, scaleX));
         bottom = oy + Trunc(SheetSpan(1, scaleY));
-        r.DrawFrameRect(ox, oy, right, bottom);
+        // The frame keeps off the depth legend, whose place follows the sheet's edges.
         draw.m_nPanelTop = bottom + 15;
+        KeepBlockRight();
+        r.DrawFrameRect(ox, oy, right, bottom);
         draw.m_nBlockWestSec = west0;
         draw.m_nBlockSouthSec = south0;
         cellMesh = MeshCodeText(r.sheetMeshCode / 100, r.sheetMeshCode % 100);

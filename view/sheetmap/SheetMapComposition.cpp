@@ -300,7 +300,14 @@ int SheetMapDrawing::DepthLegendBottom() const
     // A narrow window's side panel has its frame from 7 pixels above the panel's row; the legend
     // ends a few pixels above that. In a wide window the panel is at the top.
     constexpr int kPanelFrameAbove = 7, kGap = 4, kBelowAnyWindow = 4000;
-    return clientWidth <= 800 ? draw.m_nPanelTop - kPanelFrameAbove - kGap : kBelowAnyWindow;
+    int bottom = clientWidth <= 800 ? draw.m_nPanelTop - kPanelFrameAbove - kGap : kBelowAnyWindow;
+    // Where the legend's column reaches into the block, the legend ends above the scale bar at the
+    // block's lower right (its label 28 pixels above the block's bottom edge), which must show, as
+    // must the deepest point's cross in that corner. The panel's row is 15 pixels below that edge.
+    constexpr int kLegendColumn = 150, kScaleBarHeight = 28, kPanelBelowBlock = 15;
+    if (parts.spec.m_nScaleBar == 1 && blockRight > clientWidth - kLegendColumn)
+        bottom = std::min(bottom, draw.m_nPanelTop - kPanelBelowBlock - kScaleBarHeight - kGap);
+    return bottom;
 }
 
 std::optional<vd::Rect> SheetMapDrawing::DepthLegendBox() const

@@ -4,12 +4,17 @@
 // in each of the sea-floor modes with its legend.
 #include "SeaFloorSteps.h"
 
+#include "platform/dc/BitmapImpl.h"
 #include "platform/ui/DialogDriver.h"
+
+#include <QEvent>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 using namespace seafloor;
 
@@ -72,6 +77,56 @@ TEST(DepthFilesCommand, BundledDepthsChosenBuiltAndShown)
         for (int xx = 0; xx < shown.width(); ++xx)
             bluePixels += shown.pixel(xx, y) == blue;
     EXPECT_GT(bluePixels, 8 * 60);
+}
+
+namespace {
+
+// Runs a check at every paint of a widget, before the paint.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void()> check) : check_(std::move(check)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            check_();
+        return false;
+    }
+
+private:
+    std::function<void()> check_;
+};
+
+} // namespace
+
+// While the build works its progress reaches the screen: the window is painted during the view's
+// drawing, and what it shows then has the red line naming the depth file being read at the top.
+TEST(DepthFilesCommand, TheBuildShowsItsProgressLineWhileItWorks)
+{
+    MainWindow w;
+    ASSERT_TRUE(w.start());
+    ASSERT_TRUE(ChooseBundledDepths(w));
+    bool drawing = false;
+    int paintsWhileDrawing = 0, paintsWithTheLine = 0;
+    vd::setViewDrawObserver([&](vd::View&, vd::Bitmap&, bool drawn) { drawing = !drawn; });
+    PaintWatch watch([&] {
+        if (!drawing)
+            return;
+        ++paintsWhileDrawing;
+        // What the paint copies to the screen.
+        const QImage& shows = vd::bitmapImage(w.view->impl()->currentBuffer());
+        int red = 0;
+        for (int y = 5; y < 20; ++y)
+            for (int x = 0; x < shows.width(); ++x)
+                red += shows.pixel(x, y) == qRgb(255, 0, 0);
+        paintsWithTheLine += red > 50;
+    });
+    w.viewWidget()->installEventFilter(&watch);
+    const bool built = BuildCentralJapan(w);
+    w.viewWidget()->removeEventFilter(&watch);
+    vd::setViewDrawObserver({});
+    ASSERT_TRUE(built);
+    EXPECT_GT(paintsWhileDrawing, 0) << "the window was not painted until the build had ended";
+    EXPECT_GT(paintsWithTheLine, 0);
 }
 
 // 作成 without depth data makes nothing and says so, naming what is missing; nothing is drawn
@@ -234,4 +289,41 @@ TEST(DepthFilesCommand, StartBlockInEverySeaFloorMode)
     EXPECT_GT(red, 100);
     EXPECT_EQ(shown.pixel(right - 120, 500 + 45 - 8), Rgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(right - 120, 500 + 45 + 22 - 8), Rgb(0, 0, 0));
+}
+
+// The depth tint in windows whose depth legend reaches into the block: the red cross of the
+// deepest point (in the block's south-east corner for the bundled depths), which the map's text
+// "最深度=…(赤＋地点)" points to, and the 50 km scale bar at that corner both show beside the legend.
+TEST(DepthFilesCommand, TheDeepestPointAndTheScaleBarShowBesideTheLegend)
+{
+    MainWindow w;
+    ASSERT_TRUE(w.start());
+    CVeldoranDoc& doc = w.doc();
+    ASSERT_TRUE(ChooseAndBuildBundledDepths(w));
+    bool shownOnce = false;
+    for (const QSize size : {QSize(790, 690), QSize(760, 900)}) {
+        SCOPED_TRACE(size.width());
+        w.main->resize(size);
+        QTest::qWait(200);
+        ASSERT_TRUE(waitFor([&] { return doc.repaint.m_nMapDisplayMode == 10 && !w.repaintPending(); }, 20000));
+        if (!shownOnce)
+            ASSERT_TRUE(ShowSeaFloor(w, 0, false));
+        shownOnce = true;
+        const QImage shown = w.shown();
+        const BlockPlace place = PlaceOf(w.view->DrawFrame());
+        const QPoint corner = place.At(place.north / 3600.0 - 2, place.west / 3600.0 + 3);
+        ASSERT_GT(corner.x(), shown.width() - 150) << "the legend's column reaches into the block";
+        EXPECT_GE(Around(shown, corner, Rgb(255, 0, 0), 6), 12) << "the deepest point's cross";
+        // The bar's lower line, 5 pixels above the block's bottom edge, from 10 pixels left of its
+        // right edge; and the label above it.
+        int bar = 0;
+        for (int x = corner.x() - 110; x < corner.x() - 10; ++x)
+            bar += shown.pixel(x, corner.y() - 5) == Rgb(0, 0, 0);
+        EXPECT_GE(bar, 95) << "the scale bar";
+        int label = 0;
+        for (int y = corner.y() - 28; y < corner.y() - 15; ++y)
+            for (int x = corner.x() - 150; x < corner.x() - 10; ++x)
+                label += shown.pixel(x, y) == Rgb(0, 0, 0);
+        EXPECT_GT(label, 20) << "50Km";
+    }
 }

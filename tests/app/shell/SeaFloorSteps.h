@@ -14,9 +14,8 @@ inline constexpr int kSubmarineSettings = 32813;
 inline constexpr int kDepthFileStatus = 32814;
 inline constexpr int kBuildCentralJapan = 32816;
 
-// 海底地形: "登録" picks a depth file of the bundled folder; then the intermediate files of the
-// meshes around the start sheet are built from the menu.
-inline bool ChooseAndBuildBundledDepths(MainWindow& w)
+// 海底地形: "登録" picks a depth file of the bundled folder.
+inline bool ChooseBundledDepths(MainWindow& w)
 {
     const std::string folder = vd::applicationFolder() + "DEPTH\\";
     w.run.script->answerFileDialog(folder + "DP34_135.txt");
@@ -24,12 +23,18 @@ inline bool ChooseAndBuildBundledDepths(MainWindow& w)
         d.click(1009);
         d.click(vd::IDOK);
     });
-    if (!ChooseFromMenus(w.bar(), kSubmarineSettings) ||
-        !waitFor([&] { return w.doc().folders.m_strSubmarineDir == folder; }))
-        return false;
+    return ChooseFromMenus(w.bar(), kSubmarineSettings) &&
+           waitFor([&] { return w.doc().folders.m_strSubmarineDir == folder; });
+}
+
+// 水深中間ﾌｧｲﾙ > 作成(中～西日本周辺): the intermediate files of the meshes around the start sheet.
+inline bool BuildCentralJapan(MainWindow& w)
+{
     return ChooseFromMenus(w.bar(), kBuildCentralJapan) &&
            waitFor([&] { return w.doc().depth.m_nSubmarineView == -999 && !w.repaintPending(); }, 30000);
 }
+
+inline bool ChooseAndBuildBundledDepths(MainWindow& w) { return ChooseBundledDepths(w) && BuildCentralJapan(w); }
 
 // The sea-floor settings chosen in the dialog: shown, a drawing method (0 tint, 1 contours,
 // 2 both kinds of soundings), relief; then the sheet map drawn again. Each call changes the

@@ -142,7 +142,7 @@ TEST_F(SheetMapLayers, SubmarineLayersByMethodWithTheirLegend)
 }
 
 // In a normal window the depth legend stands over the block's east edge, lifted above the side
-// panel: the map's lines stop at its box, a point it covers is not marked, and a name beside a
+// panel and the scale bar: the map's lines stop at its box, a point it covers is not marked, and a name beside a
 // point left of it stands on the point's other side.
 TEST_F(SheetMapLayers, TheMapKeepsOffTheDepthLegend)
 {
@@ -153,7 +153,10 @@ TEST_F(SheetMapLayers, TheMapKeepsOffTheDepthLegend)
         vd::RecordingDc dc;
         DrawDocumentSheetMap(dc, *doc, drawFrame, kWidth, kHeight, 0, 1);
     }
-    const std::optional<vd::Rect> legend = depthlegend::DepthLegendBox(0, 0, drawFrame.m_nPanelTop - 11, kWidth);
+    // Above the side panel's frame, and above the scale bar at the block's lower right (its label
+    // 28 pixels above the block's bottom edge, 15 above the panel's row) when that is shown.
+    const int bottom = drawFrame.m_nPanelTop - (doc->spec.m_nScaleBar == 1 ? 15 + 28 + 4 : 11);
+    const std::optional<vd::Rect> legend = depthlegend::DepthLegendBox(0, 0, bottom, kWidth);
     ASSERT_TRUE(legend);
     const int right = kSheetMapOriginX + drawFrame.m_nMapPixelWidth;
     ASSERT_GT(right, legend->left) << "the legend stands over the block";

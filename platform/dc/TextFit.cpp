@@ -1,0 +1,26 @@
+#include "platform/dc/TextFit.h"
+
+#include "platform/dc/Dc.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/Cp932Text.h"
+
+namespace vd {
+
+std::string textFittingWidth(const Dc& dc, std::string_view text, int width)
+{
+    if (dc.GetTextExtent(text).cx <= width)
+        return std::string(text);
+    // The widths grow with the bytes kept: the most bytes that fit, found by halving.
+    int fits = 0;
+    int tooWide = cp932Width(text);
+    while (tooWide - fits > 1) {
+        const int middle = (fits + tooWide) / 2;
+        if (dc.GetTextExtent(cp932Left(text, middle)).cx <= width)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    return cp932Left(text, fits);
+}
+
+} // namespace vd
