@@ -228,7 +228,9 @@ int StrayPixelsInCell(const QImage& shown, const vd::RecordedCall& text)
 TEST_P(DrawnLayout, ThePrefectureMapsLeaveTheirStatusLineReadable)
 {
     ASSERT_TRUE(start());
-    for (const auto& [prefecture, title] : {std::pair{1, "北海道"}, std::pair{kNara, "奈良"}}) {
+    for (const auto& map : {std::pair{1, "北海道"}, std::pair{kNara, "奈良"}}) {
+        const int prefecture = map.first;
+        const char* const title = map.second;
         SCOPED_TRACE(title);
         faults();
         program.run.script->answerDialog("Pelmora", CDlgAreaSelect::IDD, [prefecture](vd::DialogDriver& d) {
