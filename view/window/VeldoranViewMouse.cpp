@@ -289,9 +289,12 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
     ViewNavigation& nav = *m_pNavigation;
     std::string lon, lat;
     if (doc.position.m_nMapType == 4) {
+        // Thousandths of the picture across and up, as the guide map draws its points: a picture
+        // that is not square has a scale of its own each way.
         const float scale = nav.m_fPictureScale > 0 ? nav.m_fPictureScale : 1;
+        const float scaleY = nav.m_fPictureScaleY > 0 ? nav.m_fPictureScaleY : 1;
         lon = vd::format("%d", static_cast<int>((x - nav.m_nPictureLeft) / scale));
-        lat = vd::format("%d", static_cast<int>(1000 - (y - nav.m_nPictureTop) / scale));
+        lat = vd::format("%d", static_cast<int>(1000 - (y - nav.m_nPictureTop) / scaleY));
     } else {
         const CursorTexts cursor = SheetCursorTexts(x, y, m_drawFrame.m_nFrameNorthSec, m_drawFrame.m_nFrameSouthSec,
                                                     m_drawFrame.m_nFrameEastSec, m_drawFrame.m_nFrameWestSec,
