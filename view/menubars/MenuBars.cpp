@@ -12,6 +12,7 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Menu.h"
+#include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
@@ -168,7 +169,7 @@ void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
     // status line goes; once the map is whole it is out of date, and the line is written on its
     // own ground instead of through it.
     if (wide && view.Tools().m_pBackgroundBrush)
-        dc.FillRect(vd::Rect{470, client.bottom - 26, client.right, client.bottom}, *view.Tools().m_pBackgroundBrush);
+        dc.FillRect(statuslines::StatusBand(470, client.right, client.bottom), *view.Tools().m_pBackgroundBrush);
     dc.SetBkMode(vd::TRANSPARENT);
     dc.TextOut(wide ? 470 : 2, client.bottom - (wide ? 19 : 18), source + counts);
     dc.SetBkMode(vd::OPAQUE);

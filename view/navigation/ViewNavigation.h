@@ -123,7 +123,8 @@ private:
     bool m_bReleasePosted = false;
 
     void Retire(std::unique_ptr<vd::Window> control);
-    void EndRouteLine(vd::Dc& dc, int blankX, int blankY);
+    // The page list ended, a covered tip restored, the route tool off and the list played.
+    void EndRouteLine(vd::Dc& dc);
     // The route line's points: their drawn-record indexes and positions, and the last one.
     std::array<int, 5000> m_anRouteItem{};
     std::array<int, 5000> m_anRouteX{}, m_anRouteY{};

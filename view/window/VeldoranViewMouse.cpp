@@ -15,6 +15,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/WaitCursor.h"
+#include "view/common/StatusLines.h"
 #include "view/navigation/CursorReadout.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pointer/PointerActions.h"
@@ -146,9 +147,13 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
             const int dx = x - nav.m_nDragX, dy = y - nav.m_nDragY;
             if (!m_strDragShape.empty() && dx * dx + dy * dy < 25)
                 return;
-            const int h = m_nSavedHeight;
-            const bool wide = m_nSavedWidth > 800;
-            WritePrompt(wide ? 465 : 0, h - 25, wide ? 885 : 420, wide ? h - 2 : h - 3, wide ? 470 : 2, h - 22,
+            // The prompt takes the status line's place: the caption's tail beside its box goes.
+            const vd::Rect box = statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight);
+            if (m_pBackgroundShadeBrush)
+                window->FillRect(statuslines::StatusBand(box.left, m_nSavedWidth, m_nSavedHeight),
+                                 *m_pBackgroundShadeBrush);
+            const bool wide = m_nSavedWidth > statuslines::kWideView;
+            WritePrompt(box.left, box.top, box.right, box.bottom, wide ? 470 : 2, m_nSavedHeight - 22,
                         "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点を辿ってください！");
             m_pRouteMaps->HoverRoutePoint(*window, x, y);
             nav.m_nDragX = nav.m_nDragY = -10;
