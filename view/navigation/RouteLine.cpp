@@ -12,11 +12,8 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/dc/GdiObjects.h"
 #include "platform/ui/Window.h"
-#include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
-#include "view/common/ViewTools.h"
-#include "view/menubars/MenuBars.h"
 
 #include <algorithm>
 
@@ -96,13 +93,6 @@ void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
         draw.m_anHitY[std::size_t(i)] = navigation::ClampToInt16(m_anRouteY[std::size_t(i)]);
     }
     draw.m_astrHitRecord[std::size_t(count)] = "999";
-    // The drag's prompt goes whole and the status line it stood in for comes back.
-    const int width = m_view.State().m_nSavedWidth, height = m_view.State().m_nSavedHeight;
-    if (const vd::Brush* ground = m_view.Tools().m_pBackgroundShadeBrush.get()) {
-        const int left = statuslines::RouteDragPromptBox(width, height).left;
-        dc.FillRect(statuslines::StatusBand(left, width, height), *ground);
-        DrawDataSourceCaption(m_view, dc);
-    }
     EndRouteLine(dc);
 }
 

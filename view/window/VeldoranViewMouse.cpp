@@ -16,6 +16,7 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/WaitCursor.h"
 #include "view/common/StatusLines.h"
+#include "view/menubars/MenuBars.h"
 #include "view/navigation/CursorReadout.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pointer/PointerActions.h"
@@ -177,6 +178,12 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
     }
     if (mode == 3 && m_strMouseButtonState == "RouteLineData") {
         m_strMouseButtonState.clear();
+        // The drag's prompt goes whole and the status line it stood in for comes back.
+        if (m_pBackgroundShadeBrush) {
+            const int left = statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight).left;
+            window->FillRect(statuslines::StatusBand(left, m_nSavedWidth, m_nSavedHeight), *m_pBackgroundShadeBrush);
+            DrawDataSourceCaption(*this, *window);
+        }
         nav.EndRouteLineByMove(*window);
         return;
     }
