@@ -21,3 +21,8 @@ struct AppFolders {
 // A path with a drive or "@:" before its first colon: what follows the colon, under the
 // application folder; a path without a colon as it is.
 std::string ExpandAppPath(const AppFolders& folders, const std::string& path);
+
+// The file that a record, an entry or a page names: an "@:" path under the application folder,
+// any other path (a drive path, a web address) as it is. Every reader of a record opens its files
+// through this, so a record's "@:" path and its absolute form name the same file everywhere.
+std::string ResolveAppPath(const AppFolders& folders, const std::string& path);

@@ -1,22 +1,12 @@
-// Showing a text file in TOVENDLG's text dialog, and the "@:" paths below the application folder.
+// Showing a text file in TOVENDLG's text dialog.
 #include "app/document/TextFileDialog.h"
 
 #include "app/document/FileExists.h"
 #include "contracts/bindings/TovendlgExports.h"
 
-std::string ExpandAppPath(const AppFolders& folders, const std::string& path)
-{
-    const std::size_t colon = path.find(':');
-    if (colon == std::string::npos)
-        return path;
-    return folders.m_strAppDir + path.substr(colon + 1);
-}
-
 bool ShowTextFile(const CurrentEntry& entry, const AppFolders& folders, RepaintState& repaint)
 {
-    std::string file = entry.m_strEntryParam;
-    if (file.find("@:") != std::string::npos)
-        file = ExpandAppPath(folders, file);
+    const std::string file = ResolveAppPath(folders, entry.m_strEntryParam);
     OnTextDisplayDaialog_fn* show = Tovendlg().OnTextDisplayDaialog.fn;
     if (!show || FileExists(file) != 1)
         return false;

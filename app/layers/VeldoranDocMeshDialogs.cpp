@@ -220,14 +220,24 @@ void RunGeologyDialog(CVeldoranDoc& doc, bool geology)
     }
     state = 1;
     const std::string path = geology ? text[5] : doc.geology.m_strLandClassName + "/" + doc.geology.m_strLandClassFile;
+    bool drawnUnderDialog = false;
     const std::string answer = RunLayerDialog(doc.repaint, [&] {
-        return dialog(doc.folders.m_strAppDir, settings, path, text[1], text[2], text[3], text[0], text[4]);
+        std::string given =
+            dialog(doc.folders.m_strAppDir, settings, path, text[1], text[2], text[3], text[0], text[4]);
+        // The view takes the flag down when the dialog's opening made it draw the map again.
+        drawnUnderDialog = doc.repaint.m_bLayerDialogOpen == 0;
+        return given;
     });
     auto fields = LayerAnswer::Split(answer, geology ? 3 + 5 : 3 + 6);
     if (answer.empty() || !fields) {
-        // Cancel leaves the layer as it was before the command.
+        // Cancel leaves the layer as it was before the command, and the map too: one drawn under
+        // the dialog showed the layer on, so it is drawn again as it was.
         state = stateBefore;
         doc.geology.m_nGeoLegendKind = 2;
+        if (drawnUnderDialog && stateBefore != 1) {
+            doc.repaint.m_nMapDisplayMode = doc.repaint.m_nSavedMapDisplayMode;
+            doc.UpdateAllViews();
+        }
         return;
     }
     doc.geology.m_nGeoLead = fields->Int();

@@ -40,16 +40,18 @@ std::string RegisterAlbum(RepaintState& repaint, PointerState& pointer, const st
 }
 
 std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
-                        const EnvironmentSettings& environment, const std::string& pointDataFile,
-                        const std::string& title, const std::string& item, const std::string& albumPath,
-                        const std::string& latitude, const std::string& longitude, const std::string& albumState)
+                        const EnvironmentSettings& environment, const AppFolders& folders,
+                        const std::string& pointDataFile, const std::string& title, const std::string& item,
+                        const std::string& albumPath, const std::string& latitude, const std::string& longitude,
+                        const std::string& albumState)
 {
     auto* dialog = Tovendlg().OnAlbumUpdate.fn;
     if (!dialog)
         return "cancel";
+    const std::string albumFile = ResolveAppPath(folders, albumPath);
     repaint.m_bDialogOpen = 1;
     const std::string answer =
-        dialog(pointer.m_nMouseTool, albumState, albumPath, title, item, longitude, latitude, environment.m_strEditor);
+        dialog(pointer.m_nMouseTool, albumState, albumFile, title, item, longitude, latitude, environment.m_strEditor);
     repaint.m_bDialogOpen = 0;
     if (answer.empty())
         return "";
@@ -67,7 +69,7 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
         return "update_end";
     case 3:
         DeleteRecord(registered, registered.m_strDataFile, "", albumPath, item);
-        (void)vd::removeFile(albumPath);
+        (void)vd::removeFile(albumFile);
         return "deleate";
     default:
         return RestFrom(answer, actionAt);

@@ -12,6 +12,7 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Menu.h"
+#include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
@@ -165,7 +166,7 @@ void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
                                           : "<ﾃﾞｰﾀﾌｧｲﾙ:" + doc.registered.m_strDataFileTitle + "> ";
     const std::string caption = source + counts;
     const vd::ui::Rect client = view.Window().GetClientRect();
-    const bool wide = client.right > 800;
+    const bool wide = client.right > statuslines::kWideView;
     const int x = wide ? 470 : 2;
     const int y = client.bottom - (wide ? 19 : 18);
     // The line is written on its own ground, not through what lies under it: on a wide window the
@@ -173,7 +174,7 @@ void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
     // whole; on a narrow one the map itself, whose coast and frame lines run to the bottom edge.
     if (const vd::Brush* ground = view.Tools().m_pBackgroundBrush.get()) {
         if (wide) {
-            dc.FillRect(vd::Rect{x, client.bottom - 26, client.right, client.bottom}, *ground);
+            dc.FillRect(statuslines::StatusBand(x, client.right, client.bottom), *ground);
         } else {
             const vd::Size extent = dc.GetTextExtent(caption);
             dc.FillRect(vd::Rect{0, y - 1, x + extent.cx + 2, std::min(y + extent.cy + 1, client.bottom)}, *ground);

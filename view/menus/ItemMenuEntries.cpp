@@ -94,8 +94,7 @@ void ShowPictureDialog(ViewFrame& view, const std::string& path, const std::stri
             pages.DrawCaptionBoxAt(*window, doc.entry.m_strEntryParam, offset);
     }
     const std::string mode = parameter.empty() ? word : parameter + "$" + word;
-    std::string file = path.find("@:") != std::string::npos ? ExpandAppPath(doc.folders, path) : path;
-    file = vd::toLowerAscii(file);
+    const std::string file = vd::toLowerAscii(ResolveAppPath(doc.folders, path));
     if (FileExists(file) == -1)
         return;
     if (OnDlgBmpShow_fn* show = Surrick().OnDlgBmpShow.fn)

@@ -52,9 +52,8 @@ void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
     ++count;
 }
 
-void ViewNavigation::EndRouteLine(vd::Dc& dc, int blankX, int blankY)
+void ViewNavigation::EndRouteLine(vd::Dc& dc)
 {
-    dc.TextOut(blankX, blankY, std::string(71, ' '));
     int& count = m_view.State().m_nRoutePointCount;
     m_routes.m_astrRoutePoint[std::size_t(count)] = "999";
     if (m_spec.m_nPointPopup == 1 && m_view.State().m_nPictureState == -999) {
@@ -75,7 +74,8 @@ void ViewNavigation::EndRouteLineByDoubleClick()
     if (!window)
         return;
     const bool wide = m_view.State().m_nSavedWidth > 800;
-    EndRouteLine(*window, wide ? 155 : 2, wide ? 705 : 695);
+    window->TextOut(wide ? 155 : 2, wide ? 705 : 695, std::string(71, ' '));
+    EndRouteLine(*window);
 }
 
 void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
@@ -93,8 +93,7 @@ void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
         draw.m_anHitY[std::size_t(i)] = navigation::ClampToInt16(m_anRouteY[std::size_t(i)]);
     }
     draw.m_astrHitRecord[std::size_t(count)] = "999";
-    const bool wide = m_view.State().m_nSavedWidth > 800;
-    EndRouteLine(dc, wide ? 155 : 2, m_view.State().m_nSavedHeight - 18);
+    EndRouteLine(dc);
 }
 
 bool ViewNavigation::AppendRoutePoint(int item, int x, int y)

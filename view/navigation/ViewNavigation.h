@@ -101,8 +101,9 @@ public:
     int m_nRectRight = 0, m_nRectBottom = 0;
     int m_nHoverItem = -1;                          // the drawn record under the pointer, dragged in an update
     std::string m_strRectLat, m_strRectLon;         // the cursor's position at the rectangle's first corner
-    int m_nPictureLeft = 0, m_nPictureTop = 0;      // a guide map's picture and its scale
-    float m_fPictureScale = 1;
+    int m_nPictureLeft = 0, m_nPictureTop = 0;      // a guide map's picture and its scales
+    float m_fPictureScale = 1;                      // pixels to a thousandth of its width
+    float m_fPictureScaleY = 1;                     // pixels to a thousandth of its height
     int m_nPictureWidth = 0, m_nPictureHeight = 0;  // the guide map's picture as shown
     int m_nSheetButtonState = 0;                    // 1 once a listed sheet other than the centre was asked for
     std::string m_strSlideCaption;
@@ -122,7 +123,8 @@ private:
     bool m_bReleasePosted = false;
 
     void Retire(std::unique_ptr<vd::Window> control);
-    void EndRouteLine(vd::Dc& dc, int blankX, int blankY);
+    // The page list ended, a covered tip restored, the route tool off and the list played.
+    void EndRouteLine(vd::Dc& dc);
     // The route line's points: their drawn-record indexes and positions, and the last one.
     std::array<int, 5000> m_anRouteItem{};
     std::array<int, 5000> m_anRouteX{}, m_anRouteY{};

@@ -10,6 +10,7 @@
 #include "platform/dc/Dc.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/Pointer.h"
+#include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/navigation/ViewNavigation.h"
@@ -137,7 +138,8 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
         style = kTipWeb;
     }
     dc.SetTextColor(colour);
-    dc.Rectangle(10, 3, wide ? 440 : 380, 24);
+    const vd::Rect box = statuslines::ItemStatusBox(m_view.State().m_nSavedWidth);
+    dc.Rectangle(box.left, box.top, box.right, box.bottom);
     dc.TextOut(15, 5, text);
     dc.SetTextColor(vd::RGB(0, 0, 0));
     return style;

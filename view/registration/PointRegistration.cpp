@@ -182,7 +182,7 @@ std::string PointRegistration::UpdatePoint(const std::string& longitude, const s
 std::string PointRegistration::UpdateHoveredAlbum(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
-    return UpdateAlbum(doc.repaint, doc.pointer, doc.registered, doc.environment, doc.CurrentPointDataFile(),
-                       doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam, latitude,
-                       longitude, "");
+    return UpdateAlbum(doc.repaint, doc.pointer, doc.registered, doc.environment, doc.folders,
+                       doc.CurrentPointDataFile(), doc.entry.m_strEntryTitle, doc.entry.m_strEntryState,
+                       doc.entry.m_strEntryParam, latitude, longitude, "");
 }

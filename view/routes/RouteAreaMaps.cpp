@@ -15,6 +15,7 @@
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Window.h"
 #include "view/common/RenderContext.h"
+#include "view/common/StatusLines.h"
 #include "view/common/ViewCommandIds.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
@@ -209,7 +210,9 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
     }
     const bool insideTip = x >= m_nTipLeft && x <= m_nTipRight && y >= m_nTipTop && y <= m_nTipBottom;
     if (!insideTip && m_view.State().m_nPictureState == kTipShown) {
-        dc.TextOut(15, 5, std::string(69, ' '));
+        // The status line of the point left goes, its frame with it.
+        if (const vd::Brush* ground = m_view.Tools().m_pBackgroundShadeBrush.get())
+            dc.FillRect(statuslines::ItemStatusBox(m_view.State().m_nSavedWidth), *ground);
         m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
         m_view.State().m_nPictureState = kNoTip;
     }

@@ -200,6 +200,7 @@ int LoadSheetPicture(ViewFrame& view, vd::Dc& dc)
     nav.m_nPictureLeft = fit.left;
     nav.m_nPictureTop = fit.top;
     nav.m_fPictureScale = float(fit.width * 0.001);
+    nav.m_fPictureScaleY = float(fit.height * 0.001);
     view.DrawFrame().m_fRefLongitude = float(fit.left);
     view.DrawFrame().m_fRefLatitude = float(fit.top);
     DrawPictureFrame(dc, fit);

@@ -218,10 +218,8 @@ void CVeldoranView::ShowAlbumPicture(const std::string& entry)
         doc.entry.m_strEntryCaption = doc.entry.m_strEntryTitle;
         if (m_strSlidePicture.find(".bmp") != std::string::npos)
             return;
-        if (m_strSlidePicture.find("@:") != std::string::npos)
-            m_strSlidePicture = ExpandAppPath(doc.folders, m_strSlidePicture);
-        if (m_strSlideCaption.find("@:") != std::string::npos)
-            m_strSlideCaption = ExpandAppPath(doc.folders, m_strSlideCaption);
+        m_strSlidePicture = ResolveAppPath(doc.folders, m_strSlidePicture);
+        m_strSlideCaption = ResolveAppPath(doc.folders, m_strSlideCaption);
         if (!m_strSlideCaption.empty() && doc.entry.m_strPictureCaption == "on") {
             if (vd::ClientDc window = GetDC())
                 m_pPages->DrawCaptionBox(*window, m_strSlideCaption);

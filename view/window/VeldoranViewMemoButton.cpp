@@ -36,8 +36,7 @@ void CVeldoranView::OnButtonMemo()
     const bool mouse = doc.repaint.m_strViewState == "MOUSE";
     const std::string title = mouse ? doc.entry.m_strEntryTitle : vd::ui::applicationTitle();
     const std::string subtitle = mouse ? doc.entry.m_strEntryItem : std::string();
-    if (file.find("@:") != std::string::npos)
-        file = ExpandAppPath(doc.folders, file);
+    file = ResolveAppPath(doc.folders, file);
     std::string text;
     if (picture)
         text = ReadTextSection(doc.entry, file, title, subtitle);

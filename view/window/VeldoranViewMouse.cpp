@@ -15,6 +15,8 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/WaitCursor.h"
+#include "view/common/StatusLines.h"
+#include "view/menubars/MenuBars.h"
 #include "view/navigation/CursorReadout.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pointer/PointerActions.h"
@@ -146,9 +148,13 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
             const int dx = x - nav.m_nDragX, dy = y - nav.m_nDragY;
             if (!m_strDragShape.empty() && dx * dx + dy * dy < 25)
                 return;
-            const int h = m_nSavedHeight;
-            const bool wide = m_nSavedWidth > 800;
-            WritePrompt(wide ? 465 : 0, h - 25, wide ? 885 : 420, wide ? h - 2 : h - 3, wide ? 470 : 2, h - 22,
+            // The prompt takes the status line's place: the caption's tail beside its box goes.
+            const vd::Rect box = statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight);
+            if (m_pBackgroundShadeBrush)
+                window->FillRect(statuslines::StatusBand(box.left, m_nSavedWidth, m_nSavedHeight),
+                                 *m_pBackgroundShadeBrush);
+            const bool wide = m_nSavedWidth > statuslines::kWideView;
+            WritePrompt(box.left, box.top, box.right, box.bottom, wide ? 470 : 2, m_nSavedHeight - 22,
                         "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点を辿ってください！");
             m_pRouteMaps->HoverRoutePoint(*window, x, y);
             nav.m_nDragX = nav.m_nDragY = -10;
@@ -172,6 +178,12 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
     }
     if (mode == 3 && m_strMouseButtonState == "RouteLineData") {
         m_strMouseButtonState.clear();
+        // The drag's prompt goes whole and the status line it stood in for comes back.
+        if (m_pBackgroundShadeBrush) {
+            const int left = statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight).left;
+            window->FillRect(statuslines::StatusBand(left, m_nSavedWidth, m_nSavedHeight), *m_pBackgroundShadeBrush);
+            DrawDataSourceCaption(*this, *window);
+        }
         nav.EndRouteLineByMove(*window);
         return;
     }
@@ -289,9 +301,12 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
     ViewNavigation& nav = *m_pNavigation;
     std::string lon, lat;
     if (doc.position.m_nMapType == 4) {
+        // Thousandths of the picture across and up, as the guide map draws its points: a picture
+        // that is not square has a scale of its own each way.
         const float scale = nav.m_fPictureScale > 0 ? nav.m_fPictureScale : 1;
+        const float scaleY = nav.m_fPictureScaleY > 0 ? nav.m_fPictureScaleY : 1;
         lon = vd::format("%d", static_cast<int>((x - nav.m_nPictureLeft) / scale));
-        lat = vd::format("%d", static_cast<int>(1000 - (y - nav.m_nPictureTop) / scale));
+        lat = vd::format("%d", static_cast<int>(1000 - (y - nav.m_nPictureTop) / scaleY));
     } else {
         const CursorTexts cursor = SheetCursorTexts(x, y, m_drawFrame.m_nFrameNorthSec, m_drawFrame.m_nFrameSouthSec,
                                                     m_drawFrame.m_nFrameEastSec, m_drawFrame.m_nFrameWestSec,

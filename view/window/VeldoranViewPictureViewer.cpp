@@ -37,10 +37,8 @@ void CVeldoranView::RunPictureViewer()
             m_nSlideProgram = vd::ui::startProgram(command);
         return;
     }
-    if (doc.entry.m_strEntryTarget.find("@:") != std::string::npos)
-        doc.entry.m_strEntryTarget = ExpandAppPath(doc.folders, doc.entry.m_strEntryTarget);
-    if (doc.entry.m_strEntryParam.find("@:") != std::string::npos)
-        doc.entry.m_strEntryParam = ExpandAppPath(doc.folders, doc.entry.m_strEntryParam);
+    doc.entry.m_strEntryTarget = ResolveAppPath(doc.folders, doc.entry.m_strEntryTarget);
+    doc.entry.m_strEntryParam = ResolveAppPath(doc.folders, doc.entry.m_strEntryParam);
     if (FileExists(doc.entry.m_strEntryTarget) != 1)
         return;
     if (!doc.entry.m_strEntryParam.empty() && doc.entry.m_strPictureCaption == "on") {

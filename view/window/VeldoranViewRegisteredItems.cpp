@@ -41,9 +41,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
         std::string name, latitude, longitude;
         fields >> name >> latitude >> longitude;
         const std::string part = albums::EntryFilePart(record);
-        std::string album = part.substr(0, part.find(' '));
-        if (album.find("@:") != std::string::npos)
-            album = ExpandAppPath(doc.folders, album);
+        const std::string album = ResolveAppPath(doc.folders, part.substr(0, part.find(' ')));
         StartAlbumPlayback(doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, album, latitude, longitude);
         return;
     }
@@ -100,7 +98,7 @@ void CVeldoranView::OpenRegisteredItem(const std::string& record)
     } else if (doc.environment.m_nPicturePosition == 2) {
         // Surrick's point overview shows the picture; without Surrick nothing is shown.
         if (auto* show = Surrick().OnDlgBmpShow.fn)
-            show(ExpandAppPath(doc.folders, files.target), doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
+            show(ResolveAppPath(doc.folders, files.target), doc.entry.m_strEntryTitle, doc.entry.m_strEntryItem, 0);
         SaveRestoreMap(1, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         doc.entry.m_strEntryTarget.clear();
         doc.entry.m_strEntryParam.clear();
@@ -117,7 +115,7 @@ void CVeldoranView::OpenWebItem()
     std::string& target = doc.entry.m_strEntryTarget;
     target = vd::toLowerAscii(target);
     const bool link = target.find("http") != std::string::npos;
-    const std::string file = link ? target : ExpandAppPath(doc.folders, target);
+    const std::string file = link ? target : ResolveAppPath(doc.folders, target);
     if (!link && FileExists(file) != 1)
         return;
     if (link && m_strBrowser.empty()) {

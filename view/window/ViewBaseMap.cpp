@@ -16,6 +16,7 @@
 #include "platform/ui/FrameWindow.h"
 #include "view/common/RenderContext.h"
 #include "view/common/ViewCommandIds.h"
+#include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
@@ -178,8 +179,7 @@ std::string ViewBaseMap::DrawLayeredMap(vd::Dc& dc)
         const int seaFloorMethod = doc_.depth.m_anSubmarineSetting[0];
         if (doc_.depth.m_nSubmarineLayer == 1 && (seaFloorMethod == 2 || seaFloorMethod == 3) &&
             view_.Tools().m_pBackgroundBrush)
-            dc.FillRect(vd::Rect{0, view_.State().m_nSavedHeight - 26, view_.State().m_nSavedWidth,
-                                 view_.State().m_nSavedHeight},
+            dc.FillRect(statuslines::StatusBand(0, view_.State().m_nSavedWidth, view_.State().m_nSavedHeight),
                         *view_.Tools().m_pBackgroundBrush);
         if (doc_.repaint.m_nOverlayLayer != 999 && doc_.repaint.m_bOverlayOff != 1 &&
             doc_.repaint.m_bOverlayTransparent == 1) {

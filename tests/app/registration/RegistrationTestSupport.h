@@ -62,8 +62,8 @@ protected:
     std::string UpdateAlbum(const std::string& title, const std::string& item, const std::string& albumPath,
                             const std::string& latitude, const std::string& longitude, const std::string& albumState)
     {
-        return ::UpdateAlbum(doc->repaint, doc->pointer, doc->registered, doc->environment, doc->CurrentPointDataFile(),
-                             title, item, albumPath, latitude, longitude, albumState);
+        return ::UpdateAlbum(doc->repaint, doc->pointer, doc->registered, doc->environment, doc->folders,
+                             doc->CurrentPointDataFile(), title, item, albumPath, latitude, longitude, albumState);
     }
 
     static void Answer(const char* entry, const std::string& answer)

@@ -1,7 +1,10 @@
 // A layer dialog's OK shows its result at once, the same picture as ﾌｧｲﾙ > 地図再表示 after it:
-// the seismic hazard layer registered and shown (ﾌｨｰﾙﾄﾞ情報 > 地震動予測地図), then hidden.
+// the seismic hazard layer registered and shown (ﾌｨｰﾙﾄﾞ情報 > 地震動予測地図), then hidden. Its
+// ｷｬﾝｾﾙ leaves the map as it was before the dialog (国土情報 > 自然地形メッシュ...).
 #include "MainWindowFixture.h"
 
+#include "geology/DovanneModule.h"
+#include "geology/settings/GeoSettingsDialog.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/PathForm.h"
 #include "seismic/HalvetteModule.h"
@@ -16,6 +19,7 @@
 namespace {
 
 constexpr int kSeismicSettings = 32835;
+constexpr int kGeologySettings = 32779;
 constexpr int kRedisplayMap = 32885;
 
 int HazardPixels(const QImage& image)
@@ -75,6 +79,28 @@ TEST(LayerDialogRedraw, SeismicHazardShownAndHiddenAtOnce)
         d.click(vd::IDOK);
     }));
     EXPECT_EQ(HazardPixels(w.shown()), 0) << "hidden at once";
+}
+
+// The map is drawn again while the dialog is up (it took the activation), with the layer on for
+// the dialog's sake: the corner box of the geology layer's progress stands on it. ｷｬﾝｾﾙ takes it
+// away again.
+TEST(LayerDialogRedraw, ACancelledGeologyDialogLeavesTheMapAsItWas)
+{
+    MainWindow w;
+    ASSERT_TRUE(w.start());
+    ASSERT_NE(w.doc().geology.m_nGeologyLayer, 1);
+    const QImage before = w.shown();
+    QImage underDialog;
+    ASSERT_TRUE(ChooseAnswered(w, kGeologySettings, kDovanneModule, 200, [&](vd::DialogDriver& d) {
+        waitFor([&] { return !w.main->isActiveWindow() && !w.repaintPending(); }, 5000);
+        underDialog = w.viewWidget()->grab().toImage();
+        d.click(vd::IDCANCEL);
+    }));
+    ASSERT_NE(underDialog, before) << "the map was drawn under the dialog with the layer on";
+    w.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.main));
+    EXPECT_EQ(w.shown(), before);
+    EXPECT_NE(w.doc().geology.m_nGeologyLayer, 1);
 }
 
 } // namespace

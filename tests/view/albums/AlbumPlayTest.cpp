@@ -11,6 +11,7 @@
 #include "dialogs/albums/AlbumFilesDialog.h"
 #include "dialogs/points/PointEntryDisplay.h"
 #include "platform/dc/RecordingDc.h"
+#include "platform/sys/ApplicationFolder.h"
 #include "platform/text/Format.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/WindowImpl.h"
@@ -533,6 +534,11 @@ TEST_F(AlbumPlay, WebPagesOpenInTheBrowserAndWithoutOneOnTheDesktop)
     view->OpenWebItem();
     EXPECT_EQ(script->processes().size(), 2u);
     EXPECT_EQ(script->desktopOpens().size(), 1u);
+
+    // A page named by its drive path opens where it is, not under the application folder.
+    doc->entry.m_strEntryTarget = vd::applicationFolder() + "TEXT\\PAGE.HTM";
+    view->OpenWebItem();
+    EXPECT_EQ(script->processes().size(), 3u);
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+// ﾌｧｲﾙ > ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新 on the bundled sample map: a click on the album point 大阪の見本, whose
+// record names its album "@:ALBUM\MIHON.alb", opens the album update listing the album's pages.
+#include "MainWindowFixture.h"
+
+#include "dialogs/DialogLibraryApp.h"
+#include "dialogs/albums/AlbumUpdateDialog.h"
+#include "platform/ui/DialogDriver.h"
+#include "tests/app/doc/DocumentTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kUpdateData = 32893;
+
+// Where the map drew the registered point whose record begins with the name; (-1, -1) when not drawn.
+QPoint DrawnPoint(const MainWindow& w, const std::string& name)
+{
+    const SheetDrawState& drawn = w.view->DrawFrame();
+    for (std::size_t i = 0; i < drawn.m_astrHitRecord.size() && drawn.m_astrHitRecord[i] != "999"; ++i)
+        if (drawn.m_astrHitRecord[i].rfind(name + " ", 0) == 0)
+            return {drawn.m_anHitX[i], drawn.m_anHitY[i]};
+    return {-1, -1};
+}
+
+TEST(AlbumUpdate, AnAlbumNamedBelowTheApplicationFolderListsItsPages)
+{
+    MainWindow w;
+    ASSERT_TRUE(w.start());
+    const std::string record = doctest::ReadBytes(doctest::Home() / "SOURCE" / "history.dat");
+    ASSERT_NE(record.find("@:ALBUM\\MIHON.alb"), std::string::npos) << "the sample names its album so";
+    const QPoint album = DrawnPoint(w, "大阪の見本");
+    ASSERT_GE(album.x(), 0) << "the sample album is on the start map";
+
+    std::string count = "(not opened)";
+    int pages = -1;
+    w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgAlbumUpdate::IDD, [&](vd::DialogDriver& d) {
+        count = d.text(albumupdateids::IDC_COUNT);
+        pages = int(d.shownTexts(albumupdateids::IDC_PAGES).size());
+        d.click(vd::IDCANCEL);
+    });
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), kUpdateData));
+    QTest::mouseMove(w.viewWidget(), album);
+    QTest::mouseClick(w.viewWidget(), Qt::LeftButton, {}, album);
+    ASSERT_TRUE(waitFor([&] { return pages >= 0; }));
+    EXPECT_EQ(count, "3件");
+    EXPECT_EQ(pages, 3);
+}
+
+} // namespace

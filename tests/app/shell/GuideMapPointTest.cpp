@@ -1,0 +1,96 @@
+// A point registered on a guide map stands where it was clicked whenever the guide map is shown
+// again, in a normal and in a wide window: the sample picture PICT\HILLS.BMP (wider than high)
+// registered as a guide map, ﾌｧｲﾙ > ﾃﾞｰﾀの登録, a click on the picture, the name given.
+#include "MainWindowFixture.h"
+
+#include "app/registration/RegisterTextPictureDialog.h"
+#include "platform/sys/ApplicationFolder.h"
+#include "platform/ui/DialogDriver.h"
+#include "tests/app/doc/DocumentTestSupport.h"
+#include "tests/userdata/UserDataTestSupport.h"
+#include "view/menubars/MenuBars.h"
+#include "view/navigation/ViewNavigation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kRegisterData = 32889;
+
+struct WindowCase {
+    const char* name;
+    int width, height;
+};
+
+class GuideMapPoint : public testing::TestWithParam<WindowCase> {};
+
+// The guide map's picture as the view placed it.
+QRect ShownPicture(const MainWindow& w)
+{
+    const ViewNavigation& nav = w.view->Navigation();
+    return {nav.m_nPictureLeft, nav.m_nPictureTop, nav.m_nPictureWidth, nav.m_nPictureHeight};
+}
+
+// Whether the picture changed within 2 pixels of the point (a symbol's outline or fill).
+bool ChangedAround(const QImage& image, const QImage& before, QPoint at)
+{
+    const QRect around(at - QPoint(2, 2), QSize(5, 5));
+    return image.copy(around) != before.copy(around);
+}
+
+// Chooses the guide map from its menu and waits until it is drawn.
+void ShowGuideMap(MainWindow& w)
+{
+    const auto chosen = [&] {
+        return std::count(w.view->routed.begin(), w.view->routed.end(), ID_GUIDE_MAP_MENU_FIRST);
+    };
+    const auto before = chosen();
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_GUIDE_MAP_MENU_FIRST));
+    ASSERT_TRUE(waitFor([&] { return chosen() > before; }));
+    ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); }));
+    ASSERT_FALSE(ShownPicture(w).isEmpty());
+}
+
+TEST_P(GuideMapPoint, StandsWhereItWasClicked)
+{
+    MainWindow w;
+    // What 絵地図の登録 writes: the guide map's title and its picture.
+    doctest::WriteBytes(doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT",
+                        userdatatest::Cp932Lines({"丘の絵地図 " + vd::applicationFolder() + "PICT\\HILLS.BMP"}));
+    ASSERT_TRUE(w.start());
+    w.main->resize(GetParam().width, GetParam().height);
+    ASSERT_TRUE(w.waitUntilMapShown());
+    ASSERT_NO_FATAL_FAILURE(ShowGuideMap(w));
+    const QImage before = w.shown();
+    const QRect picture = ShownPicture(w);
+    ASSERT_NE(picture.width(), picture.height()) << "not a square";
+
+    // Low on the picture, where a row scaled by the width would land far from the click.
+    const QPoint click = picture.topLeft() + QPoint(picture.width() * 3 / 4, picture.height() * 5 / 6);
+    w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, [](vd::DialogDriver& d) {
+        d.setText(registertextpictureids::IDC_NAME, "point1");
+        d.click(vd::IDOK);
+    });
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
+    QTest::mouseMove(w.viewWidget(), click);
+    QTest::mouseClick(w.viewWidget(), Qt::LeftButton, {}, click);
+    ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() == 1; }));
+    ASSERT_TRUE(ChangedAround(w.shown(), before, click)) << "drawn at the click";
+
+    ASSERT_NO_FATAL_FAILURE(ShowGuideMap(w));
+    const QImage again = w.shown();
+    EXPECT_TRUE(ChangedAround(again, before, click)) << "the symbol stands on the click";
+    const SheetDrawState& drawn = w.view->DrawFrame();
+    ASSERT_EQ(drawn.m_astrHitRecord[0].rfind("point1 ", 0), 0u) << drawn.m_astrHitRecord[0];
+    EXPECT_LE(std::abs(drawn.m_anHitX[0] - click.x()), 1);
+    EXPECT_LE(std::abs(drawn.m_anHitY[0] - click.y()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuideMapPoint,
+                         testing::Values(WindowCase{"Normal", 780, 700}, WindowCase{"Wide", 1200, 900}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,110 @@
+// ﾌｧｲﾙ > ﾏｳｽのﾄﾞﾗｯｸﾞ操作 > ﾙｰﾄﾏｯﾌﾟの作成, then a drag on the sample sheet from 大阪の見本 to 宇治の寺
+// and a move after it, in a normal and in a wide window: the prompt stands alone on the status
+// line while the drag lasts, the status line of the point the drag began on goes whole, and once
+// the route dialog is closed the status line is what it was before the drag.
+#include "MainWindowFixture.h"
+
+#include "platform/dc/BitmapImpl.h"
+#include "view/common/StatusLines.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kDragRouteMap = 32828;
+
+struct WindowCase {
+    const char* name;
+    int width, height;
+};
+
+class RouteDragPrompt : public testing::TestWithParam<WindowCase> {};
+
+// The view's back buffer: what the window shows under its buttons.
+QImage BackBuffer(const MainWindow& w)
+{
+    waitFor([&] { return !w.repaintPending(); });
+    return vd::bitmapImage(w.view->impl()->currentBuffer()).copy();
+}
+
+QPoint DrawnPoint(const MainWindow& w, const std::string& name)
+{
+    const SheetDrawState& drawn = w.view->DrawFrame();
+    for (std::size_t i = 0; i < drawn.m_astrHitRecord.size() && drawn.m_astrHitRecord[i] != "999"; ++i)
+        if (drawn.m_astrHitRecord[i].rfind(name + " ", 0) == 0)
+            return {drawn.m_anHitX[i], drawn.m_anHitY[i]};
+    return {-1, -1};
+}
+
+QRect AsQRect(const vd::Rect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// A move with the left button held, as the window system reports one.
+void MoveHeld(QWidget* view, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+}
+
+// Pixels of the area that differ from the colour; "" when none.
+std::string Differing(const QImage& image, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    QPoint first;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != colour && count++ == 0)
+                first = {x, y};
+    return count == 0 ? ""
+                      : std::to_string(count) + " pixels, first at " + std::to_string(first.x()) + "," +
+                            std::to_string(first.y());
+}
+
+bool SameIn(const QImage& a, const QImage& b, const QRect& area) { return a.copy(area) == b.copy(area); }
+
+TEST_P(RouteDragPrompt, LeavesNothingBehind)
+{
+    MainWindow w;
+    ASSERT_TRUE(w.start());
+    w.main->resize(GetParam().width, GetParam().height);
+    ASSERT_TRUE(w.waitUntilMapShown());
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), kDragRouteMap));
+    QWidget* view = w.viewWidget();
+    const QPoint from = DrawnPoint(w, "大阪の見本"), to = DrawnPoint(w, "宇治の寺");
+    ASSERT_TRUE(from.x() >= 0 && to.x() >= 0) << "both sample points on the start map";
+    const QImage before = BackBuffer(w);
+    const int width = before.width(), height = before.height();
+    const QRgb groundColour = before.pixel(3, height / 2); // beside the map
+    const QRect topLine = AsQRect(statuslines::ItemStatusBox(width)).adjusted(0, 0, 1, 1);
+    const QRect prompt = AsQRect(statuslines::RouteDragPromptBox(width, height));
+    const QRect band = AsQRect(statuslines::StatusBand(prompt.left(), width, height));
+
+    // On the first point (its status line at the top), pressed, and dragged to the second.
+    QTest::mouseMove(view, from);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / 6 + 1;
+    for (int i = 1; i <= steps; ++i)
+        MoveHeld(view, from + (to - from) * i / steps);
+    const QImage during = BackBuffer(w);
+    const QRect besidePrompt(prompt.right() + 1, band.top(), width - prompt.right() - 1, band.height());
+    EXPECT_EQ(Differing(during, besidePrompt, groundColour), "") << "the status line's tail beside the prompt";
+    EXPECT_NE(Differing(during, prompt, groundColour), "") << "the prompt is there";
+    EXPECT_TRUE(SameIn(during, before, topLine)) << "the status line of the point left goes whole";
+
+    // Released on the second point; the next move ends the route, whose dialog is cancelled.
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    QTest::mouseMove(view, to + QPoint(0, 25));
+    ASSERT_TRUE(waitFor([&] { return !w.run.script->dialogsRun().empty(); }));
+    const QImage after = BackBuffer(w);
+    EXPECT_TRUE(SameIn(after, before, band)) << "the status line as before the drag";
+    EXPECT_TRUE(SameIn(after, before, topLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RouteDragPrompt,
+                         testing::Values(WindowCase{"Normal", 780, 700}, WindowCase{"Wide", 1200, 900}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The view's two status lines: the framed box along the top where the registered point under the
+// pointer is named, and the band along the bottom where the data-source caption stands and where
+// a drag's prompt takes its place while the drag lasts. Both lie on the map's shaded ground.
+#include "platform/dc/Geometry.h"
+
+namespace statuslines {
+
+inline constexpr int kWideView = 800; // a view wider than this is a wide one
+inline constexpr int kBandHeight = 26;
+
+// The top line's frame (right and bottom edges excluded, as a rectangle is drawn).
+inline vd::Rect ItemStatusBox(int clientWidth)
+{
+    return {10, 3, clientWidth > kWideView ? 440 : 380, 24};
+}
+
+// The prompt of a route traced by dragging over registered points, a white box on the band.
+inline vd::Rect RouteDragPromptBox(int clientWidth, int clientHeight)
+{
+    const bool wide = clientWidth > kWideView;
+    return {wide ? 465 : 0, clientHeight - 25, wide ? 885 : 420, clientHeight - (wide ? 2 : 3)};
+}
+
+// The bottom band from `left` to the client's right edge.
+inline vd::Rect StatusBand(int left, int clientWidth, int clientHeight)
+{
+    return {left, clientHeight - kBandHeight, clientWidth, clientHeight};
+}
+
+} // namespace statuslines
