@@ -14,10 +14,8 @@ TEST(PrefectureMapShortcut, CtrlGOpensThePrefectureSelection)
     doctest::UseBuiltLibraries();
     ShellRun run;
     ASSERT_TRUE(run.start());
-    QMainWindow* main = ShellRun::frameWidget();
+    QMainWindow* main = ShellRun::activeFrameWidget();
     ASSERT_NE(main, nullptr);
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
     auto* doc = dynamic_cast<CVeldoranDoc*>(run.app->document());
     ASSERT_NE(doc, nullptr);
     doc->repaint.m_fnUpdateAllViews = [] {};

@@ -35,10 +35,8 @@ TEST(EnvSettingsShortcut, CtrlEOpensTheDialogAndItsMenuItemIsEnabled)
     doctest::UseBuiltLibraries();
     ShellRun run;
     ASSERT_TRUE(run.start());
-    QMainWindow* main = ShellRun::frameWidget();
+    QMainWindow* main = ShellRun::activeFrameWidget();
     ASSERT_NE(main, nullptr);
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
 
     auto* doc = dynamic_cast<CVeldoranDoc*>(run.app->document());
     ASSERT_NE(doc, nullptr);
@@ -62,10 +60,8 @@ TEST(EnvSettingsShortcut, AKeywordSavedInACancelledEnvironmentDialogShowsAndStay
     doctest::UseBuiltLibraries();
     ShellRun run;
     ASSERT_TRUE(run.start());
-    QMainWindow* main = ShellRun::frameWidget();
+    QMainWindow* main = ShellRun::activeFrameWidget();
     ASSERT_NE(main, nullptr);
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
     auto* doc = dynamic_cast<CVeldoranDoc*>(run.app->document());
     ASSERT_NE(doc, nullptr);
     const auto openKeywords = [](int envButton) {

@@ -13,23 +13,13 @@ namespace {
 
 constexpr int kUpdateData = 32893;
 
-// Where the map drew the registered point whose record begins with the name; (-1, -1) when not drawn.
-QPoint DrawnPoint(const MainWindow& w, const std::string& name)
-{
-    const SheetDrawState& drawn = w.view->DrawFrame();
-    for (std::size_t i = 0; i < drawn.m_astrHitRecord.size() && drawn.m_astrHitRecord[i] != "999"; ++i)
-        if (drawn.m_astrHitRecord[i].rfind(name + " ", 0) == 0)
-            return {drawn.m_anHitX[i], drawn.m_anHitY[i]};
-    return {-1, -1};
-}
-
 TEST(AlbumUpdate, AnAlbumNamedBelowTheApplicationFolderListsItsPages)
 {
     MainWindow w;
     ASSERT_TRUE(w.start());
     const std::string record = doctest::ReadBytes(doctest::Home() / "SOURCE" / "history.dat");
     ASSERT_NE(record.find("@:ALBUM\\MIHON.alb"), std::string::npos) << "the sample names its album so";
-    const QPoint album = DrawnPoint(w, "大阪の見本");
+    const QPoint album = w.drawnPoint("大阪の見本");
     ASSERT_GE(album.x(), 0) << "the sample album is on the start map";
 
     std::string count = "(not opened)";

@@ -165,6 +165,17 @@ struct MainWindow {
         return viewWidget()->grab().toImage();
     }
 
+    // Where the map drew the registered point whose record begins with the name; (-1, -1) when
+    // not drawn.
+    QPoint drawnPoint(const std::string& name) const
+    {
+        const auto& drawn = view->DrawFrame();
+        for (std::size_t i = 0; i < drawn.m_astrHitRecord.size() && drawn.m_astrHitRecord[i] != "999"; ++i)
+            if (drawn.m_astrHitRecord[i].rfind(name + " ", 0) == 0)
+                return {drawn.m_anHitX[i], drawn.m_anHitY[i]};
+        return {-1, -1};
+    }
+
     ShellRun run{ShellRun::View::Program};
     RoutedCommandsView* view = nullptr;
     QMainWindow* main = nullptr;

@@ -30,15 +30,6 @@ QImage BackBuffer(const MainWindow& w)
     return vd::bitmapImage(w.view->impl()->currentBuffer()).copy();
 }
 
-QPoint DrawnPoint(const MainWindow& w, const std::string& name)
-{
-    const SheetDrawState& drawn = w.view->DrawFrame();
-    for (std::size_t i = 0; i < drawn.m_astrHitRecord.size() && drawn.m_astrHitRecord[i] != "999"; ++i)
-        if (drawn.m_astrHitRecord[i].rfind(name + " ", 0) == 0)
-            return {drawn.m_anHitX[i], drawn.m_anHitY[i]};
-    return {-1, -1};
-}
-
 QRect AsQRect(const vd::Rect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 // A move with the left button held, as the window system reports one.
@@ -73,7 +64,7 @@ TEST_P(RouteDragPrompt, LeavesNothingBehind)
     ASSERT_TRUE(w.waitUntilMapShown());
     ASSERT_TRUE(ChooseFromMenus(w.bar(), kDragRouteMap));
     QWidget* view = w.viewWidget();
-    const QPoint from = DrawnPoint(w, "大阪の見本"), to = DrawnPoint(w, "宇治の寺");
+    const QPoint from = w.drawnPoint("大阪の見本"), to = w.drawnPoint("宇治の寺");
     ASSERT_TRUE(from.x() >= 0 && to.x() >= 0) << "both sample points on the start map";
     const QImage before = BackBuffer(w);
     const int width = before.width(), height = before.height();

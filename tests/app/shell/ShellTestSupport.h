@@ -64,6 +64,17 @@ struct ShellRun {
         return nullptr;
     }
 
+    // The main window made the active one, as a click on it makes it, so that its keys reach it.
+    static QMainWindow* activeFrameWidget()
+    {
+        QMainWindow* main = frameWidget();
+        if (main) {
+            main->activateWindow();
+            QApplication::setActiveWindow(main);
+        }
+        return main;
+    }
+
     std::shared_ptr<vd::ui::Script> script;
     std::unique_ptr<CVeldoranApp> app;
     RecordingView* view = nullptr;
