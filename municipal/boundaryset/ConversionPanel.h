@@ -2,7 +2,8 @@
 // The progress panel of a boundary conversion, drawn into the device context the caller lends
 // (the view's back buffer) and shown at once: a frame with the title, the output file, the
 // source's counts and a bar with "done/count". The panel stays within the window: a narrow one
-// has it moved left, and a text longer than the panel is wide is cut at its right side. The caller's brush is put back by the destructor.
+// has it moved left, and a text longer than the panel is wide is cut at its right side. The
+// caller's brush is put back by the destructor.
 // While it shows, the close box and the termination signals are heard: the conversion then stops
 // between two files.
 #include "municipal/conversion/FolderConversion.h"

@@ -27,7 +27,7 @@ std::string randomSuffix()
     thread_local std::mt19937_64 generator{std::random_device{}()};
     char text[kReplacementSuffixDigits + 1];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(generator()));
-    static_assert(sizeof text == 17);
+    static_assert(kReplacementSuffixDigits == 16, "the format writes 16 digits");
     return text;
 }
 

@@ -28,18 +28,28 @@ void OpenAll(vd::Menu& menu, vd::CommandTarget& target)
             OpenAll(*sub, target);
 }
 
+// The program started on the built libraries, its main window the active one.
+class EnvSettingsShortcut : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        doctest::UseBuiltLibraries();
+        ASSERT_TRUE(run.start());
+        main = ShellRun::activeFrameWidget();
+        ASSERT_NE(main, nullptr);
+        doc = dynamic_cast<CVeldoranDoc*>(run.app->document());
+        ASSERT_NE(doc, nullptr);
+    }
+
+    ShellRun run;
+    QMainWindow* main = nullptr;
+    CVeldoranDoc* doc = nullptr;
+};
+
 } // namespace
 
-TEST(EnvSettingsShortcut, CtrlEOpensTheDialogAndItsMenuItemIsEnabled)
+TEST_F(EnvSettingsShortcut, CtrlEOpensTheDialogAndItsMenuItemIsEnabled)
 {
-    doctest::UseBuiltLibraries();
-    ShellRun run;
-    ASSERT_TRUE(run.start());
-    QMainWindow* main = ShellRun::activeFrameWidget();
-    ASSERT_NE(main, nullptr);
-
-    auto* doc = dynamic_cast<CVeldoranDoc*>(run.app->document());
-    ASSERT_NE(doc, nullptr);
     run.script->answerDialog(CDlgEnvSettings::IDD, [](vd::DialogDriver& d) {
         d.page(CDlgEnvMap::IDD).click(envmapids::IDC_BLOCK_5X5);
         d.click(vd::IDOK);
@@ -55,15 +65,8 @@ TEST(EnvSettingsShortcut, CtrlEOpensTheDialogAndItsMenuItemIsEnabled)
 
 // キーワード1 changed to 城 and saved by the keyword dialog's OK, then ｷｬﾝｾﾙ on 環境設定: the next
 // keyword dialog shows 城, and its OK for another field keeps 城 saved and in the document.
-TEST(EnvSettingsShortcut, AKeywordSavedInACancelledEnvironmentDialogShowsAndStays)
+TEST_F(EnvSettingsShortcut, AKeywordSavedInACancelledEnvironmentDialogShowsAndStays)
 {
-    doctest::UseBuiltLibraries();
-    ShellRun run;
-    ASSERT_TRUE(run.start());
-    QMainWindow* main = ShellRun::activeFrameWidget();
-    ASSERT_NE(main, nullptr);
-    auto* doc = dynamic_cast<CVeldoranDoc*>(run.app->document());
-    ASSERT_NE(doc, nullptr);
     const auto openKeywords = [](int envButton) {
         return [envButton](vd::DialogDriver& d) {
             d.selectTab(envsettingsids::IDC_TABS, 1);

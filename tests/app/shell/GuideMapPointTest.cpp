@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kRegisterData = 32889;
 
-struct WindowCase {
-    const char* name;
-    int width, height;
-};
-
 class GuideMapPoint : public testing::TestWithParam<WindowCase> {};
 
 // The guide map's picture as the view placed it.
@@ -60,9 +55,7 @@ TEST_P(GuideMapPoint, StandsWhereItWasClicked)
     // What 絵地図の登録 writes: the guide map's title and its picture.
     doctest::WriteBytes(doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT",
                         userdatatest::Cp932Lines({"丘の絵地図 " + vd::applicationFolder() + "PICT\\HILLS.BMP"}));
-    ASSERT_TRUE(w.start());
-    w.main->resize(GetParam().width, GetParam().height);
-    ASSERT_TRUE(w.waitUntilMapShown());
+    ASSERT_TRUE(w.startIn(GetParam()));
     ASSERT_NO_FATAL_FAILURE(ShowGuideMap(w));
     const QImage before = w.shown();
     const QRect picture = ShownPicture(w);
@@ -90,7 +83,6 @@ TEST_P(GuideMapPoint, StandsWhereItWasClicked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GuideMapPoint,
-                         testing::Values(WindowCase{"Normal", 780, 700}, WindowCase{"Wide", 1200, 900}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(kNormalWindow, kWideWindow), WindowCaseName);
 
 } // namespace

@@ -17,9 +17,22 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
+
+// The two windows the view lays out differently: a normal one and a wide one (over 800 wide),
+// for tests run in each.
+struct WindowCase {
+    const char* name;
+    int width, height;
+};
+inline constexpr WindowCase kNormalWindow{"Normal", 780, 700};
+inline constexpr WindowCase kWideWindow{"Wide", 1200, 900};
+inline std::string WindowCaseName(const testing::TestParamInfo<WindowCase>& info) { return info.param.name; }
 
 class RoutedCommandsView : public viewtest::StandInView {
 public:
@@ -144,6 +157,15 @@ struct MainWindow {
             return false;
         main = ShellRun::frameWidget();
         return main && waitUntilMapShown();
+    }
+
+    // The same in a window of that size, its map drawn anew for it.
+    bool startIn(const WindowCase& window)
+    {
+        if (!start())
+            return false;
+        main->resize(window.width, window.height);
+        return waitUntilMapShown();
     }
 
     bool waitUntilMapShown()

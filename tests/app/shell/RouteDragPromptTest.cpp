@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kDragRouteMap = 32828;
 
-struct WindowCase {
-    const char* name;
-    int width, height;
-};
-
 class RouteDragPrompt : public testing::TestWithParam<WindowCase> {};
 
 // The view's back buffer: what the window shows under its buttons.
@@ -59,9 +54,7 @@ bool SameIn(const QImage& a, const QImage& b, const QRect& area) { return a.copy
 TEST_P(RouteDragPrompt, LeavesNothingBehind)
 {
     MainWindow w;
-    ASSERT_TRUE(w.start());
-    w.main->resize(GetParam().width, GetParam().height);
-    ASSERT_TRUE(w.waitUntilMapShown());
+    ASSERT_TRUE(w.startIn(GetParam()));
     ASSERT_TRUE(ChooseFromMenus(w.bar(), kDragRouteMap));
     QWidget* view = w.viewWidget();
     const QPoint from = w.drawnPoint("大阪の見本"), to = w.drawnPoint("宇治の寺");
@@ -95,7 +88,6 @@ TEST_P(RouteDragPrompt, LeavesNothingBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RouteDragPrompt,
-                         testing::Values(WindowCase{"Normal", 780, 700}, WindowCase{"Wide", 1200, 900}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(kNormalWindow, kWideWindow), WindowCaseName);
 
 } // namespace
