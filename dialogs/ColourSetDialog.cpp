@@ -76,15 +76,17 @@ bool sameFileName(std::string_view a, std::string_view b)
 constexpr int kAtlasNumbersTried = 100000;
 
 // The first "Atlas<n>.plt" that no line of the list names and no file in the folder has (in any
-// letter case), so a new set never takes the file of a listed set or one it did not write.
-std::string freeAtlasFileName(const std::string& folder, const std::vector<PaletteListEntry>& sets,
-                              const std::vector<PaletteListEntry>& further)
+// letter case), taken on disk: a new set never takes the file of a listed set, one it did not
+// write, or the one another window is registering.
+vd::ReservedFileName reserveAtlasFileName(const std::string& folder, const std::vector<PaletteListEntry>& sets,
+                                          const std::vector<PaletteListEntry>& further)
 {
     std::vector<std::string> listed;
     for (const auto* lines : {&sets, &further})
         for (const PaletteListEntry& e : *lines)
             listed.push_back(e.file);
-    return vd::firstFreeFileName(folder, kAtlasNumbersTried, [](int i) { return atlasFileName(i + 1); }, listed);
+    return vd::reserveFreeFileName(
+        folder, kAtlasNumbersTried, [](int i) { return atlasFileName(i + 1); }, listed);
 }
 
 struct DeletionResult {
@@ -317,9 +319,11 @@ void CDlgColourSet::RegisterSet()
         AfxMessageBox(kDuplicateNameMessage, kQuestion);
         return;
     }
-    const PaletteListEntry entry{name, freeAtlasFileName(m_strPaletteDir, m_aSets, m_aFurther)};
+    vd::ReservedFileName file = reserveAtlasFileName(m_strPaletteDir, m_aSets, m_aFurther);
+    const PaletteListEntry entry{name, file.name()};
     const std::string setPath = m_strPaletteDir + entry.file;
-    if (entry.file.empty() || !WriteColourSetFile(setPath, name, coloursOfClasses(m_crColour))) {
+    if (file.empty() || !WriteColourSetFile(setPath, name, coloursOfClasses(m_crColour))) {
+        file.release();
         reportWriteFailure();
         return;
     }
@@ -330,6 +334,7 @@ void CDlgColourSet::RegisterSet()
         reportWriteFailure();
         return;
     }
+    file.keep();
     m_strSetPath = setPath;
     ReadList();
     FillList(false);

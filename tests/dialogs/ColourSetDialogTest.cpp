@@ -9,6 +9,7 @@
 #include "platform/ui/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -262,6 +263,40 @@ TEST_F(ColourSets, ARegistrationCutShortByAFullDiskLeavesTheListAndNoSetFile)
     list.push_back("高原の緑$Atlas13.plt");
     EXPECT_EQ(Palette("PLTTFILE.DAT"), Cp932Lines(list));
     ASSERT_LT(Palette("Atlas13.plt").size(), limit) << "the set's own file fitted under the limit";
+}
+
+// A disk too full for the new set's own file: nothing is left in the folder for it (not even the
+// empty file that took its name), the list keeps its bytes and the failure is told; with room
+// again the same registration takes the same name.
+TEST_F(ColourSets, ARegistrationWhoseSetFileCannotBeWrittenLeavesNoFileForIt)
+{
+    WriteNumberedSets(12);
+    const std::string before = Palette("PLTTFILE.DAT");
+    std::vector<std::string> left;
+    script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+        d.selectCombo(IDC_SET_COMBO, 12);
+        d.setComboEditText(IDC_SET_COMBO, "高原の緑");
+        {
+            testsupport::FileSizeLimit full(16);
+            d.click(IDC_EDIT);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(Home() / "PALETTE"))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(Palette("PLTTFILE.DAT"), before);
+        d.click(IDC_EDIT);
+        d.click(vd::IDOK);
+    });
+    Answer(0);
+    EXPECT_EQ(left.size(), 13u) << "the list and the twelve sets only";
+    EXPECT_EQ(std::count(left.begin(), left.end(), "Atlas13.plt"), 0);
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{kRegisterSetQuestion, kPaletteWriteFailedMessage, kRegisterSetQuestion}));
+    std::vector<std::string> list;
+    for (int n = 1; n <= 12; ++n)
+        list.push_back(vd::format("配色%d$Atlas%d.plt", n, n));
+    list.push_back("高原の緑$Atlas13.plt");
+    EXPECT_EQ(Palette("PLTTFILE.DAT"), Cp932Lines(list));
+    EXPECT_FALSE(std::filesystem::exists(Home() / "PALETTE" / "Atlas14.plt"));
 }
 
 // Files in the palette folder that no line lists (a set of the user's, one another program left)
