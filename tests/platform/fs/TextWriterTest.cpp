@@ -1,14 +1,18 @@
 #include "platform/fs/ReplacementFiles.h"
 #include "platform/fs/TextLines.h"
 #include "platform/fs/TextWriter.h"
+#include "platform/sys/ExecutableFolder.h"
 #include "platform/text/Cp932.h"
 #include "tests/platform/fs/FsTestSupport.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ReleasedProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -192,6 +196,62 @@ TEST(TextWriter, OverlappingAppendsOfTwoProcessesKeepEveryLineWritten)
         EXPECT_EQ(readBytes(path), c.after) << c.name;
     }
     EXPECT_EQ(entriesIn(scratchFolder()), 1u);
+}
+
+// Several windows register at the same moment, each line an append of its own: every line
+// reported written is in the file once and whole, each window's in the order it wrote them.
+TEST(TextWriter, AppendsOfManyProcessesAtOnceKeepEveryLine)
+{
+    constexpr int kWindows = 8;
+    constexpr int kLines = 200;
+    const fs::path path = scratchFolder() / "history.dat";
+    writeBytes(path, "head\r\n");
+    const std::string appender = (vd::executableFolder() / "text-appender").string();
+    testsupport::StartingGate gate;
+    std::vector<std::unique_ptr<testsupport::ReleasedProcess>> windows;
+    for (int w = 0; w < kWindows; ++w)
+        windows.push_back(std::make_unique<testsupport::ReleasedProcess>(
+            appender, std::vector<std::string>{win(path), "window" + std::to_string(w), std::to_string(kLines)}, gate));
+    for (auto& window : windows)
+        ASSERT_TRUE(window->waitUntilReady());
+    gate.release();
+    for (auto& window : windows)
+        EXPECT_TRUE(window->ended()) << "every append reported written";
+
+    const std::string bytes = readBytes(path);
+    ASSERT_TRUE(bytes.starts_with("head\r\n"));
+    std::vector<std::vector<int>> seen(kWindows, std::vector<int>(kLines, 0));
+    std::vector<int> last(kWindows, -1);
+    int garbled = 0;
+    int outOfOrder = 0;
+    for (std::size_t at = 6; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "the file ends with a whole line";
+        const std::string line = bytes.substr(at, end - at);
+        at = end + 2;
+        int window = -1;
+        int n = -1;
+        char rest = 0;
+        if (std::sscanf(line.c_str(), "window%d %d%c", &window, &n, &rest) != 2 || window < 0 || window >= kWindows ||
+            n < 0 || n >= kLines || line != "window" + std::to_string(window) + " " + std::to_string(n)) {
+            ++garbled;
+            continue;
+        }
+        ++seen[std::size_t(window)][std::size_t(n)];
+        outOfOrder += n <= last[std::size_t(window)];
+        last[std::size_t(window)] = n;
+    }
+    int missing = 0;
+    int repeated = 0;
+    for (const std::vector<int>& lines : seen)
+        for (int count : lines) {
+            missing += count == 0;
+            repeated += count > 1;
+        }
+    EXPECT_EQ(missing, 0) << "of " << kWindows * kLines << " lines";
+    EXPECT_EQ(garbled, 0);
+    EXPECT_EQ(repeated, 0);
+    EXPECT_EQ(outOfOrder, 0);
 }
 
 // Lines that are not changed keep their bytes, even those that do not survive CP932 -> UTF-8
