@@ -10,6 +10,7 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/FreeFileName.h"
 #include "platform/fs/NameFolding.h"
+#include "platform/fs/TextFileRewrite.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
@@ -137,6 +138,14 @@ std::string colourFields(std::uint32_t colour)
 void reportWriteFailure()
 {
     AfxMessageBox(kPaletteWriteFailedMessage, kQuestion);
+}
+
+void reportListFailure(const std::string& path, const vd::RewriteProblem& problem)
+{
+    std::string text = std::string(kPaletteListUnrewritableMessage) + path;
+    if (const std::string cause = vd::rewriteProblemText(problem); !cause.empty())
+        text += "\n" + cause;
+    AfxMessageBox(text, kQuestion);
 }
 
 } // namespace
@@ -342,15 +351,22 @@ void CDlgColourSet::OnDelete()
         return;
     if (AfxMessageBox(kDeleteSetQuestion, kQuestion) != vd::IDOK)
         return;
+    // The list is held against other windows' registrations from its read to its rewrite; one
+    // that cannot be read whole is not rewritten, so no set file is touched either.
+    vd::TextFileRewrite list(ListPath());
+    if (!list.readWhole()) {
+        reportListFailure(ListPath(), list.problem());
+        return;
+    }
     const DeletionResult deletion = deleteColourSet(m_strPaletteDir, m_aSets, m_nSelected);
     bool written = true;
     if (deletion.sets.size() != m_aSets.size()) {
-        std::vector<PaletteListEntry> lines = deletion.sets;
-        lines.insert(lines.end(), m_aFurther.begin(), m_aFurther.end());
-        written = RewritePaletteList(ListPath(), lines);
+        written = RemovePaletteListEntry(list.lines(), std::size_t(m_nSelected), deletion.sets) && list.write();
         m_bFilesWritten = true;
     }
-    if (!deletion.complete || !written)
+    if (!written)
+        reportListFailure(ListPath(), list.problem());
+    else if (!deletion.complete)
         reportWriteFailure();
     ReadList();
     FillList(true);
