@@ -122,6 +122,41 @@ DeletionResult deleteColourSet(const std::string& folder, const std::vector<Pale
     return result;
 }
 
+// What the deletion of a listed set did: whether the list was read whole (else nothing was
+// touched), whether the set went from the folder, whether every file went as meant, and whether
+// the list was rewritten (the problem says why not).
+struct ListedSetDeletion {
+    bool read = false;
+    bool removed = false;
+    bool complete = true;
+    bool written = true;
+    vd::RewriteProblem problem;
+};
+
+// Deletes set `index` with its file and takes its line out of the list, holding the list against
+// other windows' registrations from its read to its rewrite. The lock goes with the return, so no
+// window waits on a message that follows.
+ListedSetDeletion deleteListedSet(const std::string& folder, const std::string& listPath,
+                                  const std::vector<PaletteListEntry>& sets, int index)
+{
+    ListedSetDeletion result;
+    vd::TextFileRewrite list(listPath);
+    result.problem = list.problem();
+    if (!list.readWhole()) {
+        result.written = false;
+        return result;
+    }
+    result.read = true;
+    const DeletionResult deletion = deleteColourSet(folder, sets, index);
+    result.complete = deletion.complete;
+    if (deletion.sets.size() != sets.size()) {
+        result.removed = true;
+        result.written = RemovePaletteListEntry(list.lines(), std::size_t(index), deletion.sets) && list.write();
+        result.problem = list.problem();
+    }
+    return result;
+}
+
 ColourSetColours coloursOfClasses(const std::array<std::uint32_t, 13>& swatches)
 {
     ColourSetColours colours{};
@@ -351,23 +386,15 @@ void CDlgColourSet::OnDelete()
         return;
     if (AfxMessageBox(kDeleteSetQuestion, kQuestion) != vd::IDOK)
         return;
-    // The list is held against other windows' registrations from its read to its rewrite; one
-    // that cannot be read whole is not rewritten, so no set file is touched either.
-    vd::TextFileRewrite list(ListPath());
-    if (!list.readWhole()) {
-        reportListFailure(ListPath(), list.problem());
-        return;
-    }
-    const DeletionResult deletion = deleteColourSet(m_strPaletteDir, m_aSets, m_nSelected);
-    bool written = true;
-    if (deletion.sets.size() != m_aSets.size()) {
-        written = RemovePaletteListEntry(list.lines(), std::size_t(m_nSelected), deletion.sets) && list.write();
-        m_bFilesWritten = true;
-    }
-    if (!written)
-        reportListFailure(ListPath(), list.problem());
+    // A list that cannot be read whole is not rewritten, and no set file is touched either.
+    const ListedSetDeletion deletion = deleteListedSet(m_strPaletteDir, ListPath(), m_aSets, m_nSelected);
+    m_bFilesWritten = m_bFilesWritten || deletion.removed;
+    if (!deletion.written)
+        reportListFailure(ListPath(), deletion.problem);
     else if (!deletion.complete)
         reportWriteFailure();
+    if (!deletion.read)
+        return;
     ReadList();
     FillList(true);
     m_strChangeMark = "PaletteChange_F";
