@@ -1,4 +1,5 @@
 #include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextLines.h"
 #include "platform/fs/TextWriter.h"
 #include "platform/sys/ExecutableFolder.h"
@@ -365,6 +366,48 @@ TEST(TextLines, AbandonedOrImpossibleRewriteLeavesTheOldFile)
     EXPECT_FALSE(lines.write(win(scratchFolder())));
     EXPECT_EQ(readBytes(path), "old\r\n");
     EXPECT_FALSE(vd::TextLines::read(win(scratchFolder() / "missing.dat")));
+}
+
+// A rewrite writes only a file it read whole: one with a line past the reader's limit, or more
+// than that after a Ctrl-Z, stays byte for byte and the problem says why; a missing file is made.
+TEST(TextFileRewrite, AFileNotReadWholeIsNeverWrittenAndSaysWhy)
+{
+    using Kind = vd::RewriteProblem::Kind;
+    const std::string huge((1 << 20) + 1, 'x');
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        Kind kind;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"whole", "a\r\nb\r\n", Kind::None, 0},
+        {"missing", std::nullopt, Kind::Missing, 0},
+        {"a long third line", "a\r\nb\r\n" + huge + "\r\nc\r\n", Kind::LongLine, 3},
+        {"a long last line without its end", "a\r\n" + huge, Kind::LongLine, 2},
+        {"too much after a Ctrl-Z", "a\r\n\x1A" + huge, Kind::LongTail, 0},
+    };
+    const fs::path path = scratchFolder() / "BINDER.DAT";
+    for (const Case& c : cases) {
+        fs::remove(path);
+        if (c.before)
+            writeBytes(path, *c.before);
+        vd::TextFileRewrite rewrite(win(path));
+        EXPECT_EQ(rewrite.problem().kind, c.kind) << c.name;
+        EXPECT_EQ(rewrite.problem().line, c.line) << c.name;
+        EXPECT_EQ(rewrite.readWhole(), c.kind == Kind::None) << c.name;
+        rewrite.lines().appendText("z");
+        const bool writable = c.kind == Kind::None || c.kind == Kind::Missing;
+        EXPECT_EQ(rewrite.write(), writable) << c.name;
+        EXPECT_TRUE(readBytes(path) == (writable ? c.before.value_or("") + "z\r\n" : *c.before)) << c.name;
+        EXPECT_EQ(entriesIn(scratchFolder()), 1u) << c.name;
+    }
+    EXPECT_EQ(vd::rewriteProblemText({Kind::LongLine, 3}), "3 行目が長すぎます(1 MB を超えています)。");
+
+    // A folder in the file's place cannot be read.
+    vd::TextFileRewrite folder(win(scratchFolder()));
+    EXPECT_EQ(folder.problem().kind, Kind::Unreadable);
+    EXPECT_FALSE(folder.write());
 }
 
 // A save killed mid-write leaves its temporary file; the next start removes those of this writer
