@@ -401,6 +401,67 @@ TEST_F(ColourSets, DeletingRenumbersThePositionNumberedFiles)
     EXPECT_EQ(script->messageBoxes().size(), 1u);
 }
 
+// The list ends for the dialog at its first empty line; a deletion takes out the set's line and
+// renames the sets after it, and keeps every other line byte for byte (those after the empty line,
+// a line without "$", what follows a Ctrl-Z). A list holding a line over 1 MB cannot be written
+// back whole: nothing is deleted, and the user is told which line.
+TEST_F(ColourSets, ADeletionKeepsEveryLineItDoesNotMeanToChange)
+{
+    const std::vector<std::string> sets = {"配色1$Atlas1.plt", "配色2$Atlas2.plt", "配色3$Atlas3.plt"};
+    const std::string hidden = "\x1A" + Cp932Lines({"印の後ろ$Atlas7.plt"});
+    struct Case {
+        const char* name;
+        std::vector<std::string> after; // the lines after the sets
+        std::string tail;
+        bool deleted;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"an empty line and a Ctrl-Z", {"", "後の配色$Atlas9.plt", "ドルなし"}, hidden, true, ""},
+        {"a line over 1 MB",
+         {"", "長い$" + std::string((1 << 20) + 10, 'x')},
+         "",
+         false,
+         "\n5 行目が長すぎます(1 MB を超えています)。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = vd::ui::Script::install();
+        std::filesystem::remove_all(Home() / "PALETTE");
+        std::filesystem::create_directories(Home() / "PALETTE");
+        for (int n = 1; n <= 3; ++n)
+            WritePalette(vd::format("Atlas%d.plt", n), SparseSet(vd::format("配色%d", n), n));
+        const std::string third = Palette("Atlas3.plt");
+        std::vector<std::string> lines = sets;
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        WriteHomeFile("PALETTE/PLTTFILE.DAT", Cp932Lines(lines) + c.tail);
+        const std::string before = Palette("PLTTFILE.DAT");
+        std::vector<std::string> shown;
+        script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+            d.click(IDC_DELETE);
+            shown = ComboItems(d);
+            d.click(vd::IDOK);
+        });
+        Answer(1);
+        if (c.deleted) {
+            lines.erase(lines.begin() + 1);
+            lines[1] = "配色3$Atlas2.plt";
+            EXPECT_TRUE(Palette("PLTTFILE.DAT") == Cp932Lines(lines) + c.tail);
+            EXPECT_EQ(Palette("Atlas2.plt"), third);
+            EXPECT_EQ(shown, (std::vector<std::string>{"配色1", "配色3", "新規登録"}));
+            EXPECT_EQ(Texts(), (std::vector<std::string>{kDeleteSetQuestion}));
+        } else {
+            EXPECT_TRUE(Palette("PLTTFILE.DAT") == before);
+            EXPECT_EQ(Palette("Atlas3.plt"), third) << "no set file is touched";
+            EXPECT_TRUE(std::filesystem::exists(Home() / "PALETTE" / "Atlas2.plt"));
+            EXPECT_EQ(shown, (std::vector<std::string>{"配色1", "配色2", "配色3", "新規登録"}));
+            EXPECT_EQ(Texts(),
+                      (std::vector<std::string>{kDeleteSetQuestion, std::string(kPaletteListUnrewritableMessage) +
+                                                                        PaletteFolder() + "PLTTFILE.DAT" + c.cause}));
+        }
+    }
+}
+
 TEST_F(ColourSets, ADeletionLeavesTheListNamingTheFilesAsTheyAre)
 {
     // Set 2 is not position-numbered; the file set 3 would be renamed to already exists.
