@@ -16,13 +16,21 @@ namespace vd {
 
 namespace {
 
-// The window's outer rectangle: once framed, its inside with the frame around; until then its
-// position is where the top-left corner of its frame goes.
+// The top-left corner of the window's frame: where it is, or where it goes while the window is
+// being shown (a window moved before it is shown keeps the frame's corner as its position).
+QPoint frameCorner(const QWidget& window)
+{
+    const QPoint inside = window.geometry().topLeft();
+    // QWidget::pos counts the frame Qt has seen, or is the corner to come.
+    if (inside != window.frameGeometry().topLeft())
+        return window.pos();
+    const QMargins frame = frameMargins(window);
+    return inside - QPoint(frame.left(), frame.top());
+}
+
 QRect outerRect(const QWidget& window, const QMargins& frame)
 {
-    if (!frameMargins(window).isNull())
-        return window.geometry().marginsAdded(frame);
-    return QRect(window.pos(), window.size().grownBy(frame));
+    return QRect(frameCorner(window), window.size().grownBy(frame));
 }
 
 void moveInside(QWidget& window, const QMargins& frame)
