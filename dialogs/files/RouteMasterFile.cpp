@@ -1,5 +1,6 @@
 #include "dialogs/files/RouteMasterFile.h"
 
+#include "platform/fs/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
@@ -30,23 +31,6 @@ void ChangeEntry(vd::TextLines& lines, int index, const std::optional<std::strin
         }
         ++i;
     }
-}
-
-// Moves a route file out of its name, beside it, until its entry is gone from the list: the
-// name it now has ("" when there was no file), or nothing when it cannot be moved (nor removed).
-std::optional<std::string> SetAside(const std::string& routeFile)
-{
-    if (!vd::fileExists(routeFile))
-        return std::string();
-    constexpr int kAsideNamesTried = 100;
-    for (int n = 0; n < kAsideNamesTried; ++n) {
-        const std::string aside = routeFile + "." + std::to_string(n) + ".del";
-        if (vd::renamePath(routeFile, aside))
-            return aside;
-        if (!vd::pathExists(aside))
-            return std::nullopt;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -104,7 +88,7 @@ RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, const st
         return RouteMapDeletion::ListUnwritten;
     }
     ChangeEntry(rewrite.lines(), index, std::nullopt);
-    const std::optional<std::string> aside = SetAside(routeFile);
+    const std::optional<std::string> aside = vd::setFileAside(routeFile);
     if (!aside)
         return RouteMapDeletion::FileKept;
     if (!rewrite.write()) {
