@@ -73,9 +73,9 @@ void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
 {
     CVeldoranDoc& doc = m_doc;
     // The name is held while the album dialog writes its pages, so that another window's album
-    // made in the same minute takes another; an album left without pages leaves no file, as before.
-    // A folder that takes no file still gets the stamped name: the dialog tells when a page
-    // cannot be written there.
+    // made in the same minute takes another; an album left without pages leaves no file. A
+    // folder that takes no file still gets the stamped name: the dialog tells when a page cannot
+    // be written there.
     const vd::ReservedFileName albumName = FreeTimeStampedFileName(kAlbumFileKind, doc.folders.m_strAlbumDir);
     const std::string albumPath =
         doc.folders.m_strAlbumDir + (albumName.empty() ? CurrentTimeStampedFileName(kAlbumFileKind) : albumName.name());
