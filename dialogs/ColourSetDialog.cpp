@@ -7,6 +7,7 @@
 #include "dialogs/points/ExternalEditor.h"
 #include "graphics/TintRamp.h"
 #include "platform/dc/Color.h"
+#include "platform/fs/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/FreeFileName.h"
 #include "platform/fs/NameFolding.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -90,23 +93,46 @@ vd::ReservedFileName reserveAtlasFileName(const std::string& folder, const std::
         folder, kAtlasNumbersTried, [](int i) { return atlasFileName(i + 1); }, listed);
 }
 
+// The files of a deletion until the list is written: the set's file set aside and the
+// position-numbered files after it (Atlas<p + 1>.plt at position p) moved one number down. Undone
+// when the list cannot be written, so that list and files still agree.
 struct DeletionResult {
     std::vector<PaletteListEntry> sets; // the list as the files now are
     bool complete = true;
+    std::string file;                                       // the set's file, "" when it had none
+    std::string aside;                                      // where it is meanwhile
+    std::vector<std::pair<std::string, std::string>> moved; // (old, new) names, in order
+
+    void undo(const std::string& folder) const
+    {
+        for (auto m = moved.rbegin(); m != moved.rend(); ++m)
+            (void)vd::renamePath(folder + m->second, folder + m->first);
+        if (!aside.empty())
+            (void)vd::renamePath(aside, folder + file);
+    }
+    void finish() const
+    {
+        if (!aside.empty())
+            (void)vd::removeFile(aside);
+    }
 };
 
-// Removes the set's file and moves the position-numbered files after it (Atlas<p + 1>.plt at
-// position p) one number down. A file that cannot be removed keeps its set; a rename that fails
-// keeps the old name in the list, so the list never names a missing or wrong file.
+// Sets the set's file aside and moves the position-numbered files after it one number down. A
+// file that cannot be removed keeps its set; a rename that fails keeps the old name in the list,
+// so the list never names a missing or wrong file.
 DeletionResult deleteColourSet(const std::string& folder, const std::vector<PaletteListEntry>& sets, int index)
 {
     DeletionResult result;
     // A line without a file has nothing to remove.
-    const std::string removed = folder + sets[index].file;
-    if (!sets[index].file.empty() && !vd::removeFile(removed) && vd::pathExists(removed)) {
-        result.sets = sets;
-        result.complete = false;
-        return result;
+    if (!sets[index].file.empty()) {
+        const std::optional<std::string> aside = vd::setFileAside(folder + sets[index].file);
+        if (!aside) {
+            result.sets = sets;
+            result.complete = false;
+            return result;
+        }
+        result.file = sets[index].file;
+        result.aside = *aside;
     }
     for (int i = 0; i < int(sets.size()); ++i) {
         if (i == index)
@@ -114,10 +140,12 @@ DeletionResult deleteColourSet(const std::string& folder, const std::vector<Pale
         PaletteListEntry entry = sets[i];
         if (i > index && sameFileName(entry.file, atlasFileName(i + 1))) {
             const std::string target = atlasFileName(i);
-            if (vd::renamePath(folder + entry.file, folder + target))
+            if (vd::renamePath(folder + entry.file, folder + target)) {
+                result.moved.emplace_back(entry.file, target);
                 entry.file = target;
-            else
+            } else {
                 result.complete = false;
+            }
         }
         result.sets.push_back(std::move(entry));
     }
@@ -125,21 +153,36 @@ DeletionResult deleteColourSet(const std::string& folder, const std::vector<Pale
 }
 
 // What the deletion of a listed set did: whether the list was read whole (else nothing was
-// touched), whether the set went from the folder, whether every file went as meant, and whether
-// the list was rewritten (the problem says why not).
+// touched), whether the set was still listed, whether the set went from the folder, whether every
+// file went as meant, and whether the list was rewritten (the problem says why not).
 struct ListedSetDeletion {
     bool read = false;
+    bool listed = true;
     bool removed = false;
     bool complete = true;
     bool written = true;
     vd::RewriteProblem problem;
 };
 
-// Deletes set `index` with its file and takes its line out of the list, holding the list against
-// other windows' registrations from its read to its rewrite. The lock goes with the return, so no
-// window waits on a message that follows.
-ListedSetDeletion deleteListedSet(const std::string& folder, const std::string& listPath,
-                                  const std::vector<PaletteListEntry>& sets, int index)
+// The position of the set named `name` among the sets: where it was shown when it is still there,
+// else the one place that holds it after another window's change (a deletion renumbers the files,
+// so the name tells the set); nothing when it is gone.
+std::optional<int> positionOf(const std::vector<PaletteListEntry>& sets, const std::string& name, int shownAt)
+{
+    if (shownAt < int(sets.size()) && sets[shownAt].name == name)
+        return shownAt;
+    const auto named = [&name](const PaletteListEntry& e) { return e.name == name; };
+    const auto at = std::find_if(sets.begin(), sets.end(), named);
+    if (at == sets.end() || std::count_if(sets.begin(), sets.end(), named) != 1)
+        return std::nullopt;
+    return int(at - sets.begin());
+}
+
+// Deletes the set named `name`, shown at `shownAt`, with its file and takes its line out of the list,
+// holding the list against other windows from its read to its rewrite: the set is found in the
+// list as it is then. The lock goes with the return, so no window waits on a message that follows.
+ListedSetDeletion deleteListedSet(const std::string& folder, const std::string& listPath, const std::string& name,
+                                  int shownAt)
 {
     ListedSetDeletion result;
     vd::TextFileRewrite list(listPath);
@@ -149,12 +192,23 @@ ListedSetDeletion deleteListedSet(const std::string& folder, const std::string& 
         return result;
     }
     result.read = true;
-    const DeletionResult deletion = deleteColourSet(folder, sets, index);
+    std::vector<PaletteListEntry> sets = PaletteListEntries(list.lines());
+    sets.resize(std::min<std::size_t>(sets.size(), kMaxColourSets));
+    const std::optional<int> index = positionOf(sets, name, shownAt);
+    if (!index) {
+        result.listed = false;
+        return result;
+    }
+    const DeletionResult deletion = deleteColourSet(folder, sets, *index);
     result.complete = deletion.complete;
     if (deletion.sets.size() != sets.size()) {
-        result.removed = true;
-        result.written = RemovePaletteListEntry(list.lines(), std::size_t(index), deletion.sets) && list.write();
+        result.written = RemovePaletteListEntry(list.lines(), std::size_t(*index), deletion.sets) && list.write();
         result.problem = list.problem();
+        if (result.written)
+            deletion.finish();
+        else
+            deletion.undo(folder);
+        result.removed = result.written;
     }
     return result;
 }
@@ -392,10 +446,13 @@ void CDlgColourSet::OnDelete()
     if (AfxMessageBox(kDeleteSetQuestion, kQuestion) != vd::IDOK)
         return;
     // A list that cannot be read whole is not rewritten, and no set file is touched either.
-    const ListedSetDeletion deletion = deleteListedSet(m_strPaletteDir, ListPath(), m_aSets, m_nSelected);
+    const ListedSetDeletion deletion =
+        deleteListedSet(m_strPaletteDir, ListPath(), m_aSets[m_nSelected].name, m_nSelected);
     m_bFilesWritten = m_bFilesWritten || deletion.removed;
     if (!deletion.written)
         reportListFailure(ListPath(), deletion.problem);
+    else if (!deletion.listed)
+        AfxMessageBox(kSetGoneMessage, kQuestion);
     else if (!deletion.complete)
         reportWriteFailure();
     if (!deletion.read)

@@ -88,3 +88,4 @@ inline constexpr const char* kPaletteWriteFailedMessage =
     "配色のファイルに書き込めませんでした。PALETTE フォルダを確かめてください。";
 // Followed by the list's path and, on a line of its own, the cause.
 inline constexpr const char* kPaletteListUnrewritableMessage = "配色の一覧を書き換えられません: ";
+inline constexpr const char* kSetGoneMessage = "選んだ配色はもう一覧にありません。ほかのウィンドウで削除されました。";

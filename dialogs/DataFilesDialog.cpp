@@ -137,10 +137,17 @@ void CDlgDataFiles::OnDelete()
     if (m_nSelected <= 0)
         return;
     vd::RewriteProblem problem;
-    if (!RemoveBinderTitle(BinderPath(), m_nSelected, &problem)) {
+    switch (RemoveBinderTitle(BinderPath(), m_nSelected, m_astrTitle[m_nSelected], &problem)) {
+    case BinderRemoval::Unwritten:
         ReportUnwritable(problem);
         return;
+    case BinderRemoval::Gone:
+        vd::ui::AfxMessageBox(kBinderTitleGoneMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        break;
+    case BinderRemoval::Removed:
+        break;
     }
+    // The list as the catalogue now is, also after another window's change.
     m_nSelected = 0;
     FillList();
 }

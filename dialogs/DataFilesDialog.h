@@ -49,5 +49,7 @@ private:
 
 inline constexpr const char* kCommonAreaTitle = "HD(共通領域)";
 inline constexpr const char* kRegisteredMessage = "登録されました！";
+inline constexpr const char* kBinderTitleGoneMessage =
+    "選んだデータファイルはもう一覧(BINDER.DAT)にありません。ほかのウィンドウで削除されました。";
 inline constexpr const char* kBinderUnwritableMessage =
     "データファイルの一覧(BINDER.DAT)に書き込めません。登録も削除もされていません。";

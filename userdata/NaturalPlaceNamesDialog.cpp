@@ -171,6 +171,7 @@ void CDlgNaturalPlaceNames::OnSubclassColours(int middle)
     m_bColoursChanged = colours.m_bChanged;
     if (colours.m_bChanged == 1) {
         m_anColour = colours.m_anColour;
+        m_colourFailureTold = {}; // a new change: its failure is told anew
         SaveColours();
     }
 }
@@ -196,12 +197,16 @@ void CDlgNaturalPlaceNames::SaveSymbols()
 void CDlgNaturalPlaceNames::SaveColours()
 {
     // A file that cannot be rewritten keeps the change pending, so OK tries again; the user is
-    // told why each time.
+    // told why once, and again only when the cause is another.
     vd::RewriteProblem problem;
     if (SavePlaceNameColours(m_strAppDir, m_nMajorClass, m_anColour, &problem)) {
         m_bColoursChanged = 0;
+        m_colourFailureTold = {};
         return;
     }
+    if (problem.kind == m_colourFailureTold.kind && problem.line == m_colourFailureTold.line)
+        return;
+    m_colourFailureTold = problem;
     AfxMessageBox("小分類の色のファイルを書き換えられません: " + PlaceNameColourPath(m_strAppDir) + "\n" +
                       vd::rewriteProblemText(problem),
                   vd::MB_OK | vd::MB_ICONEXCLAMATION);

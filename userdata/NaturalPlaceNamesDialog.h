@@ -5,6 +5,7 @@
 // colours to the class's section of NpClrTbl.dat when the colour dialog reports a change.
 #include "userdata/PlaceNameClassFiles.h"
 
+#include "platform/fs/RewriteProblem.h"
 #include "platform/ui/Dialog.h"
 
 #include <array>
@@ -38,6 +39,9 @@ private:
     std::int16_t* SymbolCell(int middle);
     void SaveSymbols();
     void SaveColours();
+
+    // Why the last colour save failed, as told; OK's second try says nothing more for it.
+    vd::RewriteProblem m_colourFailureTold;
 };
 
 // The symbol cell (row, column) of middle class 0-5 of major class 0-6; row -1 for none.

@@ -56,10 +56,10 @@ std::optional<std::string> RegisterRouteFile(const std::string& routeFolder, int
 {
     if (!vd::makeFolders(routeFolder))
         return std::nullopt;
-    const std::string name = FreeTimeStampedFileName(nameKind, routeFolder);
+    vd::ReservedFileName name = FreeTimeStampedFileName(nameKind, routeFolder);
     if (name.empty())
         return std::nullopt;
-    const std::string path = routeFolder + name;
+    const std::string path = routeFolder + name.name();
     if (!WriteRouteLines(path, entries))
         return std::nullopt;
     vd::TextWriter master;
@@ -73,5 +73,6 @@ std::optional<std::string> RegisterRouteFile(const std::string& routeFolder, int
         (void)vd::removeFile(path);
         return std::nullopt;
     }
+    name.keep();
     return path;
 }

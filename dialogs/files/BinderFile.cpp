@@ -4,6 +4,8 @@
 #include "platform/fs/TextReader.h"
 #include "platform/fs/TextWriter.h"
 
+#include <optional>
+
 namespace {
 
 // A ";" byte cannot start a double-byte character, so the raw line tells as well as the text.
@@ -33,22 +35,35 @@ bool AppendBinderTitle(std::string_view winPath, std::string_view title)
     return writer.close();
 }
 
-bool RemoveBinderTitle(std::string_view winPath, int number, vd::RewriteProblem* problem)
+BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::string_view title,
+                                vd::RewriteProblem* problem)
 {
     vd::TextFileRewrite rewrite(winPath);
-    const auto tell = [&rewrite, problem](bool written) {
+    if (!rewrite.readWhole()) {
         if (problem)
             *problem = rewrite.problem();
-        return written;
-    };
-    if (!rewrite.readWhole())
-        return tell(false);
+        return BinderRemoval::Unwritten;
+    }
     vd::TextLines& lines = rewrite.lines();
+    std::optional<std::size_t> atNumber;
+    std::vector<std::size_t> holding;
     int titles = 0;
-    for (std::size_t n = 0; n < lines.size(); ++n)
-        if (IsTitle(lines.raw(n)) && ++titles == number) {
-            lines.erase(n);
-            return tell(rewrite.write());
-        }
-    return tell(false);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (!IsTitle(lines.raw(n)))
+            continue;
+        ++titles;
+        if (lines.text(n) != title)
+            continue;
+        holding.push_back(n);
+        if (titles == number)
+            atNumber = n;
+    }
+    if (!atNumber && holding.size() != 1)
+        return BinderRemoval::Gone;
+    lines.erase(atNumber.value_or(holding.front()));
+    if (rewrite.write())
+        return BinderRemoval::Removed;
+    if (problem)
+        *problem = rewrite.problem();
+    return BinderRemoval::Unwritten;
 }

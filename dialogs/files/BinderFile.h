@@ -18,9 +18,17 @@ std::vector<std::string> ReadBinderTitles(std::string_view winPath);
 // title was not written.
 bool AppendBinderTitle(std::string_view winPath, std::string_view title);
 
-// Takes title `number` (from 1, counted as ReadBinderTitles counts) out of the catalogue, holding
-// it against other windows' registrations from its read to its rewrite; every other line keeps
-// its bytes (comments, empty lines, titles past the 99th, what follows a Ctrl-Z). A catalogue
-// that cannot be read whole is not rewritten. False when nothing was written; `problem`, when
-// given, says why (nothing when there is no such title).
-bool RemoveBinderTitle(std::string_view winPath, int number, vd::RewriteProblem* problem = nullptr);
+enum class BinderRemoval {
+    Removed,
+    Gone,      // the catalogue no longer holds the title (another window changed it)
+    Unwritten, // the catalogue cannot be read whole or written (`problem` says why)
+};
+
+// Takes the title `title`, shown as title `number` (from 1, counted as ReadBinderTitles counts),
+// out of the catalogue, holding it against other windows' registrations and deletions from its
+// read to its rewrite: the line taken is found by its text there, at its number when it is still
+// there, else the one line holding it (none, or several elsewhere, is Gone). Every other line
+// keeps its bytes (comments, empty lines, titles past the 99th, what follows a Ctrl-Z). A
+// catalogue that cannot be read whole is not rewritten.
+BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::string_view title,
+                                vd::RewriteProblem* problem = nullptr);

@@ -32,6 +32,14 @@ std::optional<std::vector<PaletteListEntry>> ReadPaletteList(std::string_view wi
     return entries;
 }
 
+std::vector<PaletteListEntry> PaletteListEntries(const vd::TextLines& lines)
+{
+    std::vector<PaletteListEntry> entries;
+    for (std::size_t n = 0; n < lines.size() && !lines.raw(n).empty(); ++n)
+        entries.push_back(entryOf(lines.text(n)));
+    return entries;
+}
+
 bool AppendPaletteListEntry(std::string_view winPath, const PaletteListEntry& entry)
 {
     vd::TextWriter writer;

@@ -19,6 +19,9 @@ struct PaletteListEntry {
 // The entries up to the first empty line or the end; nullopt when the file cannot be opened.
 std::optional<std::vector<PaletteListEntry>> ReadPaletteList(std::string_view winPath);
 
+// The entries of the list's lines (as a TextFileRewrite read them), up to the first empty line.
+std::vector<PaletteListEntry> PaletteListEntries(const vd::TextLines& lines);
+
 // Appends one entry to an existing list; never creates the file. False when it was not written.
 bool AppendPaletteListEntry(std::string_view winPath, const PaletteListEntry& entry);
 

@@ -1,5 +1,7 @@
 #include "dialogs/files/RouteMasterFile.h"
 
+#include "platform/fs/FileSetAside.h"
+#include "platform/fs/FileSystem.h"
 #include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 
@@ -8,6 +10,27 @@ namespace {
 bool IsEntry(std::string_view line)
 {
     return !line.empty() && line[0] != ';';
+}
+
+// Leaves out (replacement nullopt) or replaces entry `index`; comments and empty lines go.
+void ChangeEntry(vd::TextLines& lines, int index, const std::optional<std::string>& replacement)
+{
+    int entry = 0;
+    for (std::size_t i = 0; i < lines.size();) {
+        // Comments are tested on the bytes: a ";" byte cannot start a double-byte character.
+        if (!IsEntry(lines.raw(i))) {
+            lines.erase(i);
+            continue;
+        }
+        if (entry++ == index) {
+            if (!replacement) {
+                lines.erase(i);
+                continue;
+            }
+            lines.setText(i, *replacement);
+        }
+        ++i;
+    }
 }
 
 } // namespace
@@ -41,28 +64,40 @@ std::string RouteMasterFile(std::string_view entry)
     return at == std::string_view::npos ? std::string() : std::string(entry.substr(at + 1));
 }
 
-bool RewriteRouteMaster(std::string_view winPath, int index, const std::optional<std::string>& replacement)
+bool RewriteRouteMaster(std::string_view winPath, int index, const std::optional<std::string>& replacement,
+                        vd::RewriteProblem* problem)
 {
     // Held against another window's registration from the read to the rewrite.
     vd::TextFileRewrite rewrite(winPath);
-    if (!rewrite.readWhole())
-        return false;
-    vd::TextLines& lines = rewrite.lines();
-    int entry = 0;
-    for (std::size_t i = 0; i < lines.size();) {
-        // Comments are tested on the bytes: a ";" byte cannot start a double-byte character.
-        if (!IsEntry(lines.raw(i))) {
-            lines.erase(i);
-            continue;
-        }
-        if (entry++ == index) {
-            if (!replacement) {
-                lines.erase(i);
-                continue;
-            }
-            lines.setText(i, *replacement);
-        }
-        ++i;
+    if (rewrite.readWhole()) {
+        ChangeEntry(rewrite.lines(), index, replacement);
+        if (rewrite.write())
+            return true;
     }
-    return rewrite.write();
+    if (problem)
+        *problem = rewrite.problem();
+    return false;
+}
+
+RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, const std::string& routeFile,
+                                vd::RewriteProblem* problem)
+{
+    vd::TextFileRewrite rewrite(masterPath);
+    if (!rewrite.readWhole()) {
+        *problem = rewrite.problem();
+        return RouteMapDeletion::ListUnwritten;
+    }
+    ChangeEntry(rewrite.lines(), index, std::nullopt);
+    const std::optional<std::string> aside = vd::setFileAside(routeFile);
+    if (!aside)
+        return RouteMapDeletion::FileKept;
+    if (!rewrite.write()) {
+        *problem = rewrite.problem();
+        if (!aside->empty())
+            (void)vd::renamePath(*aside, routeFile);
+        return RouteMapDeletion::ListUnwritten;
+    }
+    if (!aside->empty())
+        (void)vd::removeFile(*aside);
+    return RouteMapDeletion::Deleted;
 }

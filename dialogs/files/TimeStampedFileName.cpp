@@ -1,6 +1,5 @@
 #include "dialogs/files/TimeStampedFileName.h"
 
-#include "platform/fs/FileSystem.h"
 #include "platform/ui/Ui.h"
 
 #include <cstdio>
@@ -57,6 +56,14 @@ std::string NameWithNumber(int kind, const std::tm& t, long number)
     return text;
 }
 
+std::tm LocalNow()
+{
+    const std::time_t now = vd::ui::time();
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
 } // namespace
 
 std::string TimeStampedFileName(int kind, const std::tm& localTime)
@@ -64,18 +71,19 @@ std::string TimeStampedFileName(int kind, const std::tm& localTime)
     return NameWithNumber(kind, localTime, StampNumber(kind, localTime));
 }
 
-std::string FreeTimeStampedFileName(int kind, std::string_view winFolder)
+std::string CurrentTimeStampedFileName(int kind) { return TimeStampedFileName(kind, LocalNow()); }
+
+vd::ReservedFileName FreeTimeStampedFileName(int kind, std::string_view winFolder)
 {
-    const std::time_t now = vd::ui::time();
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = LocalNow();
     std::string folder(winFolder);
     if (!folder.empty() && folder.back() != '\\')
         folder += '\\';
-    long number = StampNumber(kind, local);
-    std::string name = NameWithNumber(kind, local, number);
+    const long number = StampNumber(kind, local);
+    if (NameWithNumber(kind, local, number).empty())
+        return {};
     // A folder holds far fewer files than this; the bound only guarantees an end.
-    for (int tries = 0; !name.empty() && tries < 100000 && vd::pathExists(folder + name); ++tries)
-        name = NameWithNumber(kind, local, ++number);
-    return name;
+    constexpr int kNumbersTried = 100000;
+    return vd::reserveFreeFileName(folder, kNumbersTried,
+                                   [&](int i) { return NameWithNumber(kind, local, number + i); }, {});
 }

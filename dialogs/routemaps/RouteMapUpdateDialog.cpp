@@ -2,9 +2,9 @@
 
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/files/RouteMasterFile.h"
-#include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -78,12 +78,19 @@ void CDlgRouteMapUpdate::OnDelete()
 {
     if (m_nSelected < 0)
         return;
-    // A route file already gone counts as removed, so its line can still be deleted.
-    if (vd::fileExists(m_strPath) && !vd::removeFile(m_strPath))
+    // A route file already gone counts as removed, so its line can still be deleted; one that
+    // cannot be removed keeps its line.
+    vd::RewriteProblem problem;
+    switch (DeleteRouteMap(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected, m_strPath, &problem)) {
+    case RouteMapDeletion::FileKept:
         return;
-    if (!RewriteRouteMaster(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected, std::nullopt))
+    case RouteMapDeletion::ListUnwritten:
+        TellListUnwritten(problem);
         return;
-    ListAnew();
+    case RouteMapDeletion::Deleted:
+        ListAnew();
+        return;
+    }
 }
 
 void CDlgRouteMapUpdate::OnRename()
@@ -92,9 +99,21 @@ void CDlgRouteMapUpdate::OnRename()
     // A name beginning with ";" would read back as a comment, one with "@" would cut the path.
     if (name.empty() || name[0] == ';' || name.find('@') != std::string::npos || m_nSelected < 0)
         return;
-    if (!RewriteRouteMaster(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected, name + "@" + m_strPath))
+    vd::RewriteProblem problem;
+    if (!RewriteRouteMaster(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected, name + "@" + m_strPath,
+                            &problem)) {
+        TellListUnwritten(problem);
         return;
+    }
     ListAnew();
+}
+
+void CDlgRouteMapUpdate::TellListUnwritten(const vd::RewriteProblem& problem)
+{
+    vd::ui::AfxMessageBox(
+        vd::rewriteFailureMessage("一覧ファイルを書き換えられません: " + RouteMasterPath(m_strRouteFolder, m_nKind),
+                                  problem),
+        vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
 // The list read again; the old choice no longer names the same line, so it is dropped.

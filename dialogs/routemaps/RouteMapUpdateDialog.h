@@ -1,7 +1,9 @@
 #pragma once
 // The master list's maintenance (template 156), opened by the route map choice: deletes the
-// chosen route or area map (its route file first, then its line) or renames it in place. Both
-// write the master list at once and list it anew; a new choice is then needed for the next one.
+// chosen route or area map (its line and its route file) or renames it in place. Both write the
+// master list at once and list it anew; a new choice is then needed for the next one. A list
+// that cannot be rewritten is told, with its cause, and keeps every line and file.
+#include "platform/fs/RewriteProblem.h"
 #include "platform/ui/Dialog.h"
 
 #include <string>
@@ -37,4 +39,5 @@ private:
     void OnDelete();
     void OnRename();
     void ListAnew();
+    void TellListUnwritten(const vd::RewriteProblem& problem);
 };

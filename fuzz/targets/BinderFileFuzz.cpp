@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = vd::fuzz::writeInputFile("BinderFileFuzz", ".dat", data, size);
-    ReadBinderTitles(path);
-    (void)RemoveBinderTitle(path, 1);
+    const std::vector<std::string> titles = ReadBinderTitles(path);
+    (void)RemoveBinderTitle(path, 1, titles.empty() ? std::string() : titles.front());
     return 0;
 }

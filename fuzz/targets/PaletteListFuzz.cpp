@@ -1,6 +1,7 @@
 // Fuzz target: PLTTFILE.DAT and a colour set, read as the colour-set dialog and the elevation
 // legend read them: the list's entries, each set's rows and their ramp, the set written back
-// under a listed name, and the list without its first set as a deletion rewrites it.
+// under a listed name, and the list without its first set as a deletion rewrites it, from the
+// entries of the lines it holds.
 #include "dialogs/files/ColourSetFile.h"
 #include "dialogs/files/PaletteListFile.h"
 #include "fuzz/support/FuzzScratch.h"
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (sets && !sets->empty()) {
         FormatColourSetLines(sets->front().name, sets->front().file, colours);
         vd::TextFileRewrite list(path);
-        const std::vector<PaletteListEntry> remaining(sets->begin() + 1, sets->end());
+        const std::vector<PaletteListEntry> held = PaletteListEntries(list.lines());
+        const std::vector<PaletteListEntry> remaining(held.empty() ? held.end() : held.begin() + 1, held.end());
         if (list.readWhole() && RemovePaletteListEntry(list.lines(), 0, remaining))
             (void)list.write();
     }

@@ -26,4 +26,10 @@ std::string rewriteProblemText(const RewriteProblem& problem)
     return {};
 }
 
+std::string rewriteFailureMessage(const std::string& what, const RewriteProblem& problem)
+{
+    const std::string cause = rewriteProblemText(problem);
+    return cause.empty() ? what : what + "\n" + cause;
+}
+
 } // namespace vd

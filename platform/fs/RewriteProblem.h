@@ -26,4 +26,7 @@ struct RewriteProblem {
 // ("" for Kind::None).
 std::string rewriteProblemText(const RewriteProblem& problem);
 
+// The message of a rewrite that failed: what was not written, then the cause on a line of its own.
+std::string rewriteFailureMessage(const std::string& what, const RewriteProblem& problem);
+
 } // namespace vd

@@ -5,6 +5,7 @@
 
 #include "contracts/tovendlg.h"
 #include "dialogs/ColourSetDialog.h"
+#include "platform/fs/RewriteProblem.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
@@ -479,6 +480,111 @@ TEST_F(ColourSets, ADeletionLeavesTheListNamingTheFilesAsTheyAre)
     EXPECT_FALSE(std::filesystem::exists(Home() / "PALETTE" / "Atlas1.plt"));
     ASSERT_EQ(script->messageBoxes().size(), 2u);
     EXPECT_EQ(script->messageBoxes()[1].text, kPaletteWriteFailedMessage);
+}
+
+// Another window deletes a set while this one lists them (its list line goes, the numbered files
+// after it move down): the set chosen here is the one deleted, wherever it now stands, and one
+// that is gone is told and deletes nothing.
+TEST_F(ColourSets, ADeletionTakesTheChosenSetAfterAnotherWindowsDeletion)
+{
+    struct Case {
+        const char* name;
+        int deletedMeanwhile; // 1..5
+        std::vector<std::string> after;
+        std::vector<int> filesAfter; // the set each Atlas<n>.plt then holds
+        bool gone;
+    };
+    const Case cases[] = {
+        {"an earlier set deleted", 1, {"配色2$Atlas1.plt", "配色4$Atlas2.plt", "配色5$Atlas3.plt"}, {2, 4, 5}, false},
+        {"the chosen set deleted",
+         3,
+         {"配色1$Atlas1.plt", "配色2$Atlas2.plt", "配色4$Atlas3.plt", "配色5$Atlas4.plt"},
+         {1, 2, 4, 5},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = vd::ui::Script::install();
+        std::filesystem::remove_all(Home() / "PALETTE");
+        std::filesystem::create_directories(Home() / "PALETTE");
+        WriteNumberedSets(5);
+        std::vector<std::string> set(6);
+        for (int n = 1; n <= 5; ++n)
+            set[n] = Palette(vd::format("Atlas%d.plt", n));
+        std::vector<std::string> shown;
+        script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+            // The other window's deletion, as it leaves list and files.
+            std::vector<std::string> list;
+            for (int n = 1, at = 1; n <= 5; ++n) {
+                const auto file = [](int k) { return Home() / "PALETTE" / vd::format("Atlas%d.plt", k); };
+                if (n == c.deletedMeanwhile) {
+                    std::filesystem::remove(file(n));
+                    continue;
+                }
+                std::filesystem::rename(file(n), file(at));
+                list.push_back(vd::format("配色%d$Atlas%d.plt", n, at++));
+            }
+            WritePalette("PLTTFILE.DAT", list);
+            d.selectCombo(IDC_SET_COMBO, 2); // 配色3
+            d.click(IDC_DELETE);
+            shown = ComboItems(d);
+            d.click(vd::IDOK);
+        });
+        Answer(0);
+        EXPECT_EQ(Palette("PLTTFILE.DAT"), Cp932Lines(c.after));
+        std::vector<std::string> names = {"PLTTFILE.DAT"};
+        for (std::size_t n = 0; n < c.filesAfter.size(); ++n) {
+            names.push_back(vd::format("Atlas%d.plt", int(n + 1)));
+            EXPECT_EQ(Palette(names.back()), set[c.filesAfter[n]]) << names.back();
+        }
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(Home() / "PALETTE"))
+            left.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, names) << "nothing else left in the folder";
+        std::vector<std::string> told = {kDeleteSetQuestion};
+        if (c.gone)
+            told.push_back(kSetGoneMessage);
+        EXPECT_EQ(Texts(), told);
+        std::vector<std::string> listed;
+        for (const std::string& line : c.after)
+            listed.push_back(line.substr(0, line.find('$')));
+        listed.push_back("新規登録");
+        EXPECT_EQ(shown, listed) << "the list as it now is";
+    }
+}
+
+// A list that cannot be written after the set's file went and the files after it were renamed
+// (a full disk): every file is put back, so the unchanged list still names each set's own file.
+TEST_F(ColourSets, ADeletionWhoseListCannotBeWrittenLeavesListAndFilesAgreeing)
+{
+    WriteNumberedSets(4);
+    std::vector<std::string> before;
+    for (const char* file : {"PLTTFILE.DAT", "Atlas1.plt", "Atlas2.plt", "Atlas3.plt", "Atlas4.plt"})
+        before.push_back(Palette(file));
+    script->answerDialog(kModule, 177, [](vd::DialogDriver& d) {
+        d.selectCombo(IDC_SET_COMBO, 1);
+        {
+            testsupport::FileSizeLimit full(0);
+            d.click(IDC_DELETE);
+        }
+        EXPECT_EQ(ComboItems(d), (std::vector<std::string>{"配色1", "配色2", "配色3", "配色4", "新規登録"}));
+        d.click(vd::IDOK);
+    });
+    Answer(0);
+    std::vector<std::string> after;
+    for (const char* file : {"PLTTFILE.DAT", "Atlas1.plt", "Atlas2.plt", "Atlas3.plt", "Atlas4.plt"})
+        after.push_back(Palette(file));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(Home() / "PALETTE"), std::filesystem::directory_iterator()),
+        5)
+        << "nothing else left in the folder";
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kDeleteSetQuestion,
+                                                 std::string(kPaletteListUnrewritableMessage) + PaletteFolder() +
+                                                     "PLTTFILE.DAT\n" +
+                                                     vd::rewriteProblemText({vd::RewriteProblem::Kind::Unwritable})}));
 }
 
 TEST_F(ColourSets, MissingAndDamagedFilesShowBlack)

@@ -193,6 +193,55 @@ TEST_F(DataFiles, ADeletionKeepsEveryOtherLineOrTellsWhyItCannot)
     }
 }
 
+// Another window deletes a title while this one still lists it: the title chosen here is the one
+// deleted, wherever it now stands; one already gone is told and deletes nothing; the list then
+// shows the catalogue as it is.
+TEST_F(DataFiles, ADeletionTakesTheChosenTitleAfterAnotherWindowsChange)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> meanwhile; // the catalogue as the other window left it
+        int chosen;
+        std::vector<std::string> after;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"an earlier title deleted", {"京都の寺", "沖縄の海"}, 2, {"沖縄の海"}, {}},
+        {"the chosen title deleted",
+         {"北海道の旅", "京都の寺"},
+         3,
+         {"北海道の旅", "京都の寺"},
+         {kBinderTitleGoneMessage}},
+        {"the title twice elsewhere (edited by hand)",
+         {"京都の寺", "北海道の旅", "北海道の旅"},
+         1,
+         {"京都の寺", "北海道の旅", "北海道の旅"},
+         {kBinderTitleGoneMessage}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = vd::ui::Script::install();
+        WriteBinder({"北海道の旅", "京都の寺", "沖縄の海"});
+        std::vector<std::string> shown;
+        script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+            WriteBinder(c.meanwhile);
+            d.selectCombo(datafilesids::IDC_FILE_COMBO, c.chosen);
+            d.click(datafilesids::IDC_DELETE);
+            shown = ComboItems(d);
+            d.click(vd::IDCANCEL);
+        });
+        choose(0, "off", folder);
+        EXPECT_EQ(Binder(), Cp932Lines(c.after));
+        std::vector<std::string> told;
+        for (const auto& box : script->messageBoxes())
+            told.push_back(box.text);
+        EXPECT_EQ(told, c.told);
+        std::vector<std::string> listed = {kCommonAreaTitle};
+        listed.insert(listed.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(shown, listed);
+    }
+}
+
 TEST_F(DataFiles, RefusesTitlesThatWouldNotReadBackAndNeverCreatesTheCatalogue)
 {
     WriteBinder({"; 題名の一覧", "北海道の旅"});

@@ -12,8 +12,10 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/PathForm.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -54,6 +56,13 @@ protected:
         WriteHomeFile(std::string("ROUTAREA/") + file, Cp932Lines(lines));
     }
     static std::string Master(const char* file) { return ReadHomeFile(std::string("ROUTAREA/") + file); }
+    static std::set<std::string> RouteFolderNames()
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Home() / "ROUTAREA"))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
 
     std::shared_ptr<vd::ui::Script> script;
     OnRouteInformation_fn* choose = nullptr;
@@ -218,6 +227,57 @@ TEST_F(RouteMaps, RenamingKeepsPathAndPlaceAndRefusesEmptyOrCuttingNames)
     });
     choose(0, "AUTO", "", folder);
     EXPECT_EQ(Master("RoutMstr.dat"), Cp932Lines({Line("一", "R1"), Line("二番目", "R2"), Line("三", "R3")}));
+}
+
+// A master list that cannot be rewritten (a line longer than a line is read, a full disk): the
+// deletion and the renaming are told with their cause, and the list and every route file stay as
+// they were, also the file of the map whose deletion failed.
+TEST_F(RouteMaps, AListThatCannotBeRewrittenIsToldAndKeepsEveryLineAndFile)
+{
+    struct Case {
+        const char* name;
+        std::string tail; // the master's last line
+        rlim_t limit;     // the file-size limit while the buttons are pressed
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a line over 1 MB", "長い@" + std::string(1100000, 'x'), RLIM_INFINITY, "3 行目が長すぎます"},
+        {"a full disk", Line("三", "R3"), 0, "ファイルに書き込めません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script->forgetRecords();
+        WriteMaster("RoutMstr.dat", {Line("一", "R1"), Line("二", "R2"), c.tail});
+        const std::string master = Master("RoutMstr.dat");
+        for (const char* file : {"R1", "R2"})
+            WriteHomeFile(std::string("ROUTAREA/") + file, Cp932Lines({std::string("点 35.0000 135.0000 ") + file}));
+        const std::set<std::string> names = RouteFolderNames();
+        script->answerDialog(kModule, CDlgRouteMapUpdate::IDD, [&](vd::DialogDriver& d) {
+            d.selectList(routemapupdateids::IDC_LIST, 1);
+            {
+                testsupport::FileSizeLimit full(c.limit);
+                d.click(routemapupdateids::IDC_DELETE);
+                d.setText(routemapupdateids::IDC_NAME, "二番目");
+                d.click(routemapupdateids::IDC_RENAME);
+            }
+            EXPECT_EQ(ListItems(d, routemapupdateids::IDC_LIST).size(), 3u);
+            d.click(vd::IDOK);
+        });
+        script->answerDialog(kModule, CDlgRouteMapSelect::IDD, [](vd::DialogDriver& d) {
+            d.click(routemapselectids::IDC_UPDATE);
+            d.click(vd::IDCANCEL);
+        });
+        choose(0, "AUTO", "", folder);
+        EXPECT_EQ(script->messageBoxes().size(), 2u) << "the deletion and the renaming, each told once";
+        for (const vd::ui::MessageBoxRequest& told : script->messageBoxes()) {
+            EXPECT_EQ(told.text.rfind("一覧ファイルを書き換えられません: " + folder + "RoutMstr.dat\n", 0), 0u)
+                << told.text;
+            EXPECT_NE(told.text.find(c.cause), std::string::npos) << told.text;
+        }
+        EXPECT_TRUE(Master("RoutMstr.dat") == master) << "the list as it was";
+        EXPECT_EQ(ReadHomeFile("ROUTAREA/R2"), Cp932Lines({"点 35.0000 135.0000 R2"})) << "the map's file kept";
+        EXPECT_EQ(RouteFolderNames(), names) << "nothing else left";
+    }
 }
 
 TEST_F(RouteMaps, ListsOverFiveHundredTwelveKeepTheirTailThroughARewrite)

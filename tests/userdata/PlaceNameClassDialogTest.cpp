@@ -182,29 +182,56 @@ TEST_F(PlaceNameClasses, AColourSaveKeepsTheOtherClassesOrTellsWhyItCannot)
          ""},
         {"a line over 1 MB", longLines, longLines, "4 行目が長すぎます(1 MB を超えています)。"},
     };
+    // OK tries a change that could not be saved once more: a failure for the same cause is not
+    // told a second time.
     for (const Case& c : cases) {
-        script = vd::ui::Script::install();
-        WriteFixture("NpClrTbl.dat", c.before);
-        script->answerDialog(kColourDialog, [](vd::DialogDriver& d) {
-            d.selectCombo(1201, 9);
-            d.click(vd::IDOK);
-        });
-        script->answerDialog(kClassDialog, [](vd::DialogDriver& d) {
-            d.click(1201);
-            d.click(vd::IDCANCEL);
-        });
-        doc->search.m_nGnpfValue3 = 3; // natural names
-        ASSERT_TRUE(doc->runOwnCommand(33281)) << c.name;
-        EXPECT_TRUE(Read("NpClrTbl.dat") == c.after) << c.name;
-        std::vector<std::string> told;
-        for (const auto& box : script->messageBoxes())
-            told.push_back(box.text);
-        EXPECT_EQ(told, c.cause.empty()
-                            ? std::vector<std::string>{}
-                            : std::vector<std::string>{"小分類の色のファイルを書き換えられません: " +
-                                                       vd::applicationFolder() + "NpClrTbl.dat\n" + c.cause})
-            << c.name;
+        for (const int closedWith : {vd::IDCANCEL, vd::IDOK}) {
+            SCOPED_TRACE(std::string(c.name) + (closedWith == vd::IDOK ? ", closed with OK" : ", cancelled"));
+            script = vd::ui::Script::install();
+            WriteFixture("NpClrTbl.dat", c.before);
+            script->answerDialog(kColourDialog, [](vd::DialogDriver& d) {
+                d.selectCombo(1201, 9);
+                d.click(vd::IDOK);
+            });
+            script->answerDialog(kClassDialog, [closedWith](vd::DialogDriver& d) {
+                d.click(1201);
+                d.click(closedWith);
+            });
+            doc->search.m_nGnpfValue3 = 3; // natural names
+            ASSERT_TRUE(doc->runOwnCommand(33281));
+            EXPECT_TRUE(Read("NpClrTbl.dat") == c.after);
+            std::vector<std::string> told;
+            for (const auto& box : script->messageBoxes())
+                told.push_back(box.text);
+            EXPECT_EQ(told, c.cause.empty()
+                                ? std::vector<std::string>{}
+                                : std::vector<std::string>{"小分類の色のファイルを書き換えられません: " +
+                                                           vd::applicationFolder() + "NpClrTbl.dat\n" + c.cause});
+        }
     }
+}
+
+// A colour file mended while the dialog is still open: OK saves the change that failed, and the
+// failure is told once, when it happened.
+TEST_F(PlaceNameClasses, OkSavesAColourChangeThatFailedOnceTheFileCanBeWritten)
+{
+    WriteFixture("NpClrTbl.dat", Cp932Lines({"自然地名", ";" + std::string((1 << 20) + 10, '1')}));
+    script->answerDialog(kColourDialog, [](vd::DialogDriver& d) {
+        d.selectCombo(1201, 9);
+        d.click(vd::IDOK);
+    });
+    script->answerDialog(kClassDialog, [this](vd::DialogDriver& d) {
+        d.click(1201);
+        EXPECT_EQ(script->messageBoxes().size(), 1u);
+        WriteFixture("NpClrTbl.dat", Cp932Lines({"自然地名", "2,6,3"}));
+        d.click(vd::IDOK);
+    });
+    doc->search.m_nGnpfValue3 = 3; // natural names
+    ASSERT_TRUE(doc->runOwnCommand(33281));
+    EXPECT_EQ(script->messageBoxes().size(), 1u);
+    // The class's section is the dialog's table, the other sections stay.
+    EXPECT_EQ(Read("NpClrTbl.dat"), Cp932Lines({"行政区画名", "居住地名", "自然地名", "2,1,9", "交通施設",
+                                                "土地の利用景", "公共施設", "＊＊＊＊"}));
 }
 
 TEST_F(PlaceNameClasses, NationalBodiesPageToTheSixthPage)

@@ -72,8 +72,13 @@ void PointRegistration::RegisterTextPicture(const std::string& longitude, const 
 void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const std::string& latitude, int x, int y)
 {
     CVeldoranDoc& doc = m_doc;
+    // The name is held while the album dialog writes its pages, so that another window's album
+    // made in the same minute takes another; an album left without pages leaves no file. A
+    // folder that takes no file still gets the stamped name: the dialog tells when a page cannot
+    // be written there.
+    const vd::ReservedFileName albumName = FreeTimeStampedFileName(kAlbumFileKind, doc.folders.m_strAlbumDir);
     const std::string albumPath =
-        doc.folders.m_strAlbumDir + FreeTimeStampedFileName(kAlbumFileKind, doc.folders.m_strAlbumDir);
+        doc.folders.m_strAlbumDir + (albumName.empty() ? CurrentTimeStampedFileName(kAlbumFileKind) : albumName.name());
     const std::string answer = RegisterAlbum(doc.repaint, doc.pointer, latitude, longitude, albumPath, "");
     doc.pointer.m_nMouseMode = doc.pointer.m_nMouseTool == 0 ? 3 : 4;
     if (doc.pointer.m_nMouseTool == 0 || answer.empty() || answer == "cancel" || answer == "STOP")

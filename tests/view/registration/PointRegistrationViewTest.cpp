@@ -265,6 +265,11 @@ TEST_F(PointRegistrationView, AnAlbumIsRegisteredUnderAFreeName)
     Click(200, 200);
     EXPECT_EQ(DataBytes(), before);
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
+    // The names held while the dialogs were open are given back: no page was written under them.
+    std::vector<std::string> left;
+    for (const auto& file : std::filesystem::directory_iterator(doctest::Home() / "ALBUM"))
+        left.push_back(file.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{stamped});
 }
 
 } // namespace
