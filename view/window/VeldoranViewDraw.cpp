@@ -5,6 +5,7 @@
 #include "app/document/ColourSetLoad.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/shell/TerminationSignals.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
 #include "platform/dc/Dc.h"
@@ -83,6 +84,8 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
                 doc.pointer.m_nOverviewOriginX = wide ? 560 : 420;
                 m_strBlankLine.assign(wide ? 69 : 59, ' ');
                 result = DrawByMapMode(dc, 0);
+                // The first map is drawn: what the start reads has been read.
+                TerminationSignals::startIsOver();
             }
         }
     }
