@@ -10,6 +10,7 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/FreeFileName.h"
 #include "platform/fs/NameFolding.h"
+#include "platform/fs/TextFileRewrite.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
@@ -76,15 +77,17 @@ bool sameFileName(std::string_view a, std::string_view b)
 constexpr int kAtlasNumbersTried = 100000;
 
 // The first "Atlas<n>.plt" that no line of the list names and no file in the folder has (in any
-// letter case), so a new set never takes the file of a listed set or one it did not write.
-std::string freeAtlasFileName(const std::string& folder, const std::vector<PaletteListEntry>& sets,
-                              const std::vector<PaletteListEntry>& further)
+// letter case), taken on disk: a new set never takes the file of a listed set, one it did not
+// write, or the one another window is registering.
+vd::ReservedFileName reserveAtlasFileName(const std::string& folder, const std::vector<PaletteListEntry>& sets,
+                                          const std::vector<PaletteListEntry>& further)
 {
     std::vector<std::string> listed;
     for (const auto* lines : {&sets, &further})
         for (const PaletteListEntry& e : *lines)
             listed.push_back(e.file);
-    return vd::firstFreeFileName(folder, kAtlasNumbersTried, [](int i) { return atlasFileName(i + 1); }, listed);
+    return vd::reserveFreeFileName(
+        folder, kAtlasNumbersTried, [](int i) { return atlasFileName(i + 1); }, listed);
 }
 
 struct DeletionResult {
@@ -121,6 +124,41 @@ DeletionResult deleteColourSet(const std::string& folder, const std::vector<Pale
     return result;
 }
 
+// What the deletion of a listed set did: whether the list was read whole (else nothing was
+// touched), whether the set went from the folder, whether every file went as meant, and whether
+// the list was rewritten (the problem says why not).
+struct ListedSetDeletion {
+    bool read = false;
+    bool removed = false;
+    bool complete = true;
+    bool written = true;
+    vd::RewriteProblem problem;
+};
+
+// Deletes set `index` with its file and takes its line out of the list, holding the list against
+// other windows' registrations from its read to its rewrite. The lock goes with the return, so no
+// window waits on a message that follows.
+ListedSetDeletion deleteListedSet(const std::string& folder, const std::string& listPath,
+                                  const std::vector<PaletteListEntry>& sets, int index)
+{
+    ListedSetDeletion result;
+    vd::TextFileRewrite list(listPath);
+    result.problem = list.problem();
+    if (!list.readWhole()) {
+        result.written = false;
+        return result;
+    }
+    result.read = true;
+    const DeletionResult deletion = deleteColourSet(folder, sets, index);
+    result.complete = deletion.complete;
+    if (deletion.sets.size() != sets.size()) {
+        result.removed = true;
+        result.written = RemovePaletteListEntry(list.lines(), std::size_t(index), deletion.sets) && list.write();
+        result.problem = list.problem();
+    }
+    return result;
+}
+
 ColourSetColours coloursOfClasses(const std::array<std::uint32_t, 13>& swatches)
 {
     ColourSetColours colours{};
@@ -137,6 +175,14 @@ std::string colourFields(std::uint32_t colour)
 void reportWriteFailure()
 {
     AfxMessageBox(kPaletteWriteFailedMessage, kQuestion);
+}
+
+void reportListFailure(const std::string& path, const vd::RewriteProblem& problem)
+{
+    std::string text = std::string(kPaletteListUnrewritableMessage) + path;
+    if (const std::string cause = vd::rewriteProblemText(problem); !cause.empty())
+        text += "\n" + cause;
+    AfxMessageBox(text, kQuestion);
 }
 
 } // namespace
@@ -317,9 +363,11 @@ void CDlgColourSet::RegisterSet()
         AfxMessageBox(kDuplicateNameMessage, kQuestion);
         return;
     }
-    const PaletteListEntry entry{name, freeAtlasFileName(m_strPaletteDir, m_aSets, m_aFurther)};
+    vd::ReservedFileName file = reserveAtlasFileName(m_strPaletteDir, m_aSets, m_aFurther);
+    const PaletteListEntry entry{name, file.name()};
     const std::string setPath = m_strPaletteDir + entry.file;
-    if (entry.file.empty() || !WriteColourSetFile(setPath, name, coloursOfClasses(m_crColour))) {
+    if (file.empty() || !WriteColourSetFile(setPath, name, coloursOfClasses(m_crColour))) {
+        file.release();
         reportWriteFailure();
         return;
     }
@@ -330,6 +378,7 @@ void CDlgColourSet::RegisterSet()
         reportWriteFailure();
         return;
     }
+    file.keep();
     m_strSetPath = setPath;
     ReadList();
     FillList(false);
@@ -342,16 +391,15 @@ void CDlgColourSet::OnDelete()
         return;
     if (AfxMessageBox(kDeleteSetQuestion, kQuestion) != vd::IDOK)
         return;
-    const DeletionResult deletion = deleteColourSet(m_strPaletteDir, m_aSets, m_nSelected);
-    bool written = true;
-    if (deletion.sets.size() != m_aSets.size()) {
-        std::vector<PaletteListEntry> lines = deletion.sets;
-        lines.insert(lines.end(), m_aFurther.begin(), m_aFurther.end());
-        written = RewritePaletteList(ListPath(), lines);
-        m_bFilesWritten = true;
-    }
-    if (!deletion.complete || !written)
+    // A list that cannot be read whole is not rewritten, and no set file is touched either.
+    const ListedSetDeletion deletion = deleteListedSet(m_strPaletteDir, ListPath(), m_aSets, m_nSelected);
+    m_bFilesWritten = m_bFilesWritten || deletion.removed;
+    if (!deletion.written)
+        reportListFailure(ListPath(), deletion.problem);
+    else if (!deletion.complete)
         reportWriteFailure();
+    if (!deletion.read)
+        return;
     ReadList();
     FillList(true);
     m_strChangeMark = "PaletteChange_F";

@@ -86,3 +86,5 @@ inline constexpr const char* kUpdateAtOkQuestion = "配色を更新しますか�
 inline constexpr const char* kBlackHintMessage = "中間の標高を無視する時は黒色を指定してください！";
 inline constexpr const char* kPaletteWriteFailedMessage =
     "配色のファイルに書き込めませんでした。PALETTE フォルダを確かめてください。";
+// Followed by the list's path and, on a line of its own, the cause.
+inline constexpr const char* kPaletteListUnrewritableMessage = "配色の一覧を書き換えられません: ";

@@ -119,7 +119,7 @@ void CDlgDataFiles::OnRegister()
     if (title.empty() || title.starts_with("登録") || title.starts_with(";"))
         return;
     if (!AppendBinderTitle(BinderPath(), title)) {
-        ReportUnwritable();
+        ReportUnwritable({});
         return;
     }
     auto* combo = item<vd::ComboBox>(IDC_FILE_COMBO);
@@ -136,21 +136,21 @@ void CDlgDataFiles::OnDelete()
     // The common area cannot be deleted.
     if (m_nSelected <= 0)
         return;
-    std::vector<std::string> kept;
-    for (int n = 1; n < m_nCount; ++n)
-        if (n != m_nSelected)
-            kept.push_back(m_astrTitle[n]);
-    if (!RewriteBinderTitles(BinderPath(), kept)) {
-        ReportUnwritable();
+    vd::RewriteProblem problem;
+    if (!RemoveBinderTitle(BinderPath(), m_nSelected, &problem)) {
+        ReportUnwritable(problem);
         return;
     }
     m_nSelected = 0;
     FillList();
 }
 
-void CDlgDataFiles::ReportUnwritable()
+void CDlgDataFiles::ReportUnwritable(const vd::RewriteProblem& problem)
 {
-    vd::ui::AfxMessageBox(kBinderUnwritableMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    std::string text = kBinderUnwritableMessage;
+    if (const std::string cause = vd::rewriteProblemText(problem); !cause.empty())
+        text += "\n" + cause;
+    vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
 extern "C" std::string OnDataSourceSet(int chosenEntry, std::string useCommon, std::string sourceFolder)

@@ -70,7 +70,7 @@ int DepthFileBuilder::ReadSoundings(const DepthBlock& block)
             ++files;
             dc_.SetTextColor(vd::RGB(255, 0, 0));
             dc_.SetBkColor(vd::RGB(255, 255, 255));
-            topLine_.Write(10, vd::format("水深ﾃﾞｰﾀ (File No.%d  ", files) + path + ")");
+            topLine_.WritePath(10, vd::format("水深ﾃﾞｰﾀ (File No.%d  ", files) + path + ")");
             bottomLine_.Write(440, "500mﾒｯｼｭ水深ﾃﾞｰﾀを入力中。しばらくお待ちください！  " +
                                        vd::format("(No.%3d)", written_ + 1));
             vd::ui::showDrawingSoFar();

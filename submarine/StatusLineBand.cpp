@@ -20,7 +20,17 @@ StatusLineBand::StatusLineBand(vd::Dc& dc, int top, int width) : dc_(dc), top_(t
 void StatusLineBand::Write(int x, const std::string& text)
 {
     Clear();
-    const std::string fitted = vd::textFittingWidth(dc_, text, width_);
+    Show(x, vd::textFittingWidth(dc_, text, width_));
+}
+
+void StatusLineBand::WritePath(int x, const std::string& text)
+{
+    Clear();
+    Show(x, vd::pathFittingWidth(dc_, text, width_));
+}
+
+void StatusLineBand::Show(int x, const std::string& fitted)
+{
     const vd::Size extent = dc_.GetTextExtent(fitted);
     const int left = std::max(0, std::min(x, width_ - extent.cx));
     shown_ = {left, top_, left + std::max(1, extent.cx), top_ + std::max(extent.cy, CellHeight(dc_))};

@@ -1,23 +1,26 @@
 #pragma once
 // Rewriting the line of the point data file that holds a key: replaced or removed. A rewrite keeps
-// every other line of the file with its original bytes (also lines past the record list's bound
-// and lines of any length) and goes through a temporary file, so a failed write leaves the old
-// file whole.
+// every other line of the file with its original bytes (also lines past the record list's bound)
+// and goes through a temporary file, so a failed write leaves the old file whole. It holds the
+// file's append lock throughout, so another window's registration is never lost to it. A file
+// that cannot be read whole (a line over the reader's limit) is not rewritten; `problem`, when
+// given, says why a rewrite was not written (nothing when the key was not found).
+#include "platform/fs/RewriteProblem.h"
 #include "userdata/RecordLines.h"
 
 #include <string>
 
 // Replaces the first non-empty line whose lower-case form holds key (lowered here) with text, and
 // with text followed by the lowered key when appendKey. listed receives the file's first 4999
-// non-empty lines as read, the replaced one as written; only the end mark when the file cannot
-// be read. False when nothing was replaced or written.
+// non-empty lines as read, the replaced one as written; the file's lines as every reader reads
+// them when it cannot be read whole. False when nothing was replaced or written.
 bool ReplaceKeyLine(const std::string& path, const std::string& key, const std::string& text, bool appendKey,
-                    RecordList& listed);
+                    RecordList& listed, vd::RewriteProblem* problem = nullptr);
 
 // Rewrites the point data file without the first non-empty line whose lower-case form holds key
 // (lowered here) and which holds exactKey as written; a removed first line leaves an empty line
 // in its place, every other line keeps its bytes and empty lines are dropped. listed, when
-// given, receives the file's first 4999 non-empty lines as read.
+// given, receives the file's first 4999 non-empty lines as read (as for ReplaceKeyLine).
 enum class KeyLineRemoval { Unreadable, NotFound, Removed, WriteFailed };
 KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, const std::string& exactKey,
-                             RecordList* listed = nullptr);
+                             RecordList* listed = nullptr, vd::RewriteProblem* problem = nullptr);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/Ui.h"
 
 #include <algorithm>
 
@@ -194,6 +195,14 @@ void CDlgNaturalPlaceNames::SaveSymbols()
 
 void CDlgNaturalPlaceNames::SaveColours()
 {
-    if (SavePlaceNameColours(m_strAppDir, m_nMajorClass, m_anColour))
+    // A file that cannot be rewritten keeps the change pending, so OK tries again; the user is
+    // told why each time.
+    vd::RewriteProblem problem;
+    if (SavePlaceNameColours(m_strAppDir, m_nMajorClass, m_anColour, &problem)) {
         m_bColoursChanged = 0;
+        return;
+    }
+    AfxMessageBox("小分類の色のファイルを書き換えられません: " + PlaceNameColourPath(m_strAppDir) + "\n" +
+                      vd::rewriteProblemText(problem),
+                  vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }

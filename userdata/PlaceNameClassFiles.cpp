@@ -1,6 +1,6 @@
 #include "userdata/PlaceNameClassFiles.h"
 
-#include "platform/fs/TextLines.h"
+#include "platform/fs/TextFileRewrite.h"
 #include "platform/text/Format.h"
 
 #include <algorithm>
@@ -88,12 +88,14 @@ void InsertLines(vd::TextLines& file, std::size_t at, const std::vector<std::str
 
 } // namespace
 
+std::string PlaceNameColourPath(const std::string& appDir) { return appDir + "NpClrTbl.dat"; }
+
 PlaceNameColourTable ReadPlaceNameColours(const std::string& appDir, int majorClass)
 {
     PlaceNameColourTable colours;
     for (auto& row : colours)
         row.fill(-1);
-    const auto file = vd::TextLines::read(appDir + "NpClrTbl.dat");
+    const auto file = vd::TextLines::read(PlaceNameColourPath(appDir));
     if (!file)
         return colours;
     const int section = SectionOf(majorClass);
@@ -129,9 +131,19 @@ bool WritePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable
     return file.write(appDir + "NpSymbol.dat");
 }
 
-bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& colours)
+bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& colours,
+                          vd::RewriteProblem* problem)
 {
-    vd::TextLines file = vd::TextLines::read(appDir + "NpClrTbl.dat").value_or(vd::TextLines());
+    vd::TextFileRewrite rewrite(PlaceNameColourPath(appDir));
+    const auto told = [&rewrite, problem] {
+        if (problem)
+            *problem = rewrite.problem();
+        return !rewrite.problem();
+    };
+    // A missing file is made anew; one that cannot be read whole keeps every class's colours.
+    if (!rewrite.readWhole() && !rewrite.missing())
+        return told();
+    vd::TextLines& file = rewrite.lines();
     const int section = SectionOf(majorClass);
     const std::vector<std::string> cells = CellLines(colours);
     std::array<bool, kSections.size()> present{};
@@ -186,5 +198,6 @@ bool SavePlaceNameColours(const std::string& appDir, int majorClass, const Place
             lines.insert(lines.end(), cells.begin(), cells.end());
         InsertLines(file, at, lines);
     }
-    return file.write(appDir + "NpClrTbl.dat");
+    (void)rewrite.write();
+    return told();
 }

@@ -4,6 +4,8 @@
 // section of "row,position,colour" lines per major class, 公共施設 shared by both public parts,
 // closed by "＊＊＊＊"). Both are rewritten through a temporary file that replaces the old one in
 // one step, so a failed save leaves the old file whole.
+#include "platform/fs/RewriteProblem.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,8 +26,13 @@ PlaceNameColourTable ReadPlaceNameColours(const std::string& appDir, int majorCl
 // Writes NpSymbol.dat; false when it could not be written (the old file then stays).
 bool WritePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable& symbols);
 
+// The colour file of the application folder `appDir`.
+std::string PlaceNameColourPath(const std::string& appDir);
+
 // Rewrites the section of major class 0-6 in NpClrTbl.dat with the cells that are not -1; the
 // other lines stay, empty and comment lines are dropped. A missing section is added in its
-// place, a missing file is made with all six sections and the closing line. False when it
-// could not be written.
-bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& colours);
+// place, a missing file is made with all six sections and the closing line. A file that cannot
+// be read whole (a line over the reader's limit) is left as it is. False when it was not
+// written; `problem`, when given, says why.
+bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& colours,
+                          vd::RewriteProblem* problem = nullptr);

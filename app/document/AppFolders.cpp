@@ -1,5 +1,7 @@
-// The "@:" paths below the application folder.
+// The "@:" paths, and the relative ones a user types, below the application folder.
 #include "app/document/AppFolders.h"
+
+#include "platform/fs/WinPath.h"
 
 std::string ExpandAppPath(const AppFolders& folders, const std::string& path)
 {
@@ -12,4 +14,10 @@ std::string ExpandAppPath(const AppFolders& folders, const std::string& path)
 std::string ResolveAppPath(const AppFolders& folders, const std::string& path)
 {
     return path.find("@:") != std::string::npos ? ExpandAppPath(folders, path) : path;
+}
+
+std::string ResolveAppRelativePath(const AppFolders& folders, const std::string& path)
+{
+    const bool relative = !path.empty() && path.find(':') == std::string::npos && !vd::isWinSeparator(path.front());
+    return relative ? folders.m_strAppDir + path : ResolveAppPath(folders, path);
 }

@@ -26,3 +26,8 @@ std::string ExpandAppPath(const AppFolders& folders, const std::string& path);
 // any other path (a drive path, a web address) as it is. Every reader of a record opens its files
 // through this, so a record's "@:" path and its absolute form name the same file everywhere.
 std::string ResolveAppPath(const AppFolders& folders, const std::string& path);
+
+// A file a user names by hand (a guide map's picture): as ResolveAppPath, and a path with neither
+// a drive nor a leading separator ("PICT\HILLS.BMP") below the application folder as well, as an
+// "@:" path is; the program has no current folder of its own that such a path could start from.
+std::string ResolveAppRelativePath(const AppFolders& folders, const std::string& path);

@@ -1,7 +1,6 @@
 #include "app/layers/SampleLayerRows.h"
 
-#include "platform/fs/FileSystem.h"
-#include "platform/fs/TextLines.h"
+#include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 
 #include <algorithm>
@@ -51,18 +50,17 @@ void InstallSampleLayerRows(const std::string& appDir, const std::string& settin
     if (rows.empty())
         return;
     const std::string path = appDir + settingsFile;
-    std::optional<vd::TextLines> settings = vd::TextLines::read(path);
-    if (!settings && createMissing && !vd::pathExists(path))
-        settings.emplace();
-    if (!settings)
+    vd::TextFileRewrite rewrite(path);
+    if (!rewrite.readWhole() && !(createMissing && rewrite.missing()))
         return;
+    vd::TextLines& settings = rewrite.lines();
     for (const std::string& row : rows) {
         bool replaced = false;
-        for (std::size_t i = 0; i < settings->size() && !replaced; ++i)
-            if (KeyOf(settings->text(i)) == KeyOf(row))
-                replaced = settings->setText(i, row);
+        for (std::size_t i = 0; i < settings.size() && !replaced; ++i)
+            if (KeyOf(settings.text(i)) == KeyOf(row))
+                replaced = settings.setText(i, row);
         if (!replaced)
-            settings->appendText(row);
+            settings.appendText(row);
     }
-    (void)settings->write(path);
+    (void)rewrite.write();
 }

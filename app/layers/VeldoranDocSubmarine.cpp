@@ -1,6 +1,7 @@
 // The submarine topography layer and the depth-file displays, the picture maps' registration,
 // opening a guide map and the return from a temporary display.
 #include "app/document/FileExists.h"
+#include "app/document/GuideMapPicture.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/layers/LayerAnswer.h"
@@ -9,6 +10,7 @@
 #include "contracts/ombrisk.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/TextWriter.h"
+#include "platform/fs/WinPath.h"
 #include "platform/ui/Ui.h"
 
 void CVeldoranDoc::OnSubmarineSettings()
@@ -84,8 +86,8 @@ void CVeldoranDoc::OnRegisterPictureMaps() { RegisterMenuFile(2); }
 
 std::string CVeldoranDoc::GuideMapPointFile(const std::string& picture) const
 {
-    const std::size_t slash = picture.rfind('\\');
-    std::string base = slash == std::string::npos ? picture : picture.substr(slash + 1);
+    // The picture's name after its last folder mark, "\" or a typed "/".
+    std::string base = vd::winFileName(picture);
     base = base.substr(0, base.find('.'));
     return folders.m_strAppDir + "GUIDEMAP\\" + base + ".dat";
 }
@@ -102,7 +104,7 @@ void CVeldoranDoc::OpenGuideMap(int n)
         return;
     auto& current = menus.m_astrGuideMapCurrent;
     current[1] = entry.substr(0, blank);
-    current[0] = entry.substr(blank + 1);
+    current[0] = GuideMapPicture(folders, entry);
     current[2] = GuideMapPointFile(current[0]);
     if (FileExists(current[2]) != 1) {
         // The points registered on this guide map go here; a file that cannot be made is not

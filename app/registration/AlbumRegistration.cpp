@@ -60,15 +60,19 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
     const std::size_t actionAt = at;
     const int action = vd::parseInt(NextField(answer, at, '|'));
     const std::string record = RestFrom(answer, at);
+    vd::RewriteProblem problem;
     switch (action) {
     case 1:
-        ReplaceRecord(registered, pointDataFile, 1, record, albumPath);
-        return "update";
     case 2:
-        ReplaceRecord(registered, pointDataFile, 1, record, albumPath);
-        return "update_end";
+        if (!ReplaceRecord(registered, pointDataFile, 1, record, albumPath, &problem) && problem)
+            TellRecordRewriteFailure(pointDataFile, problem);
+        return action == 1 ? "update" : "update_end";
     case 3:
-        DeleteRecord(registered, registered.m_strDataFile, "", albumPath, item);
+        // The album goes with its point only: a point left in the file keeps its album.
+        if (!DeleteRecord(registered, registered.m_strDataFile, "", albumPath, item, &problem) && problem) {
+            TellRecordRewriteFailure(registered.m_strDataFile, problem);
+            return "deleate";
+        }
         (void)vd::removeFile(albumFile);
         return "deleate";
     default:

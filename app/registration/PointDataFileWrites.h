@@ -1,8 +1,10 @@
 #pragma once
 // Writing the point data file: appending a record, replacing or deleting the line that holds a
 // key. The writers that read the file back leave its first records in the registered data's record
-// list, as the registration and selection commands read it.
+// list, as the registration and selection commands read it. A rewrite that is not written tells
+// why through `problem` (nothing when the key was not found).
 #include "app/registration/RegisteredData.h"
+#include "platform/fs/RewriteProblem.h"
 
 #include <string>
 
@@ -11,7 +13,12 @@ bool AppendRecord(const std::string& dataFile, const std::string& line);
 // Replaces the first line of dataFile that holds key (compared in lower case) with text; mode 1
 // appends the lowered key to the text. False when nothing was replaced or written.
 bool ReplaceRecord(RegisteredData& registered, const std::string& dataFile, int mode, const std::string& text,
-                   const std::string& key);
+                   const std::string& key, vd::RewriteProblem* problem = nullptr);
 // Deletes the first line of path that holds key (alternativeKey when key is empty) and exactKey.
 bool DeleteRecord(RegisteredData& registered, const std::string& path, const std::string& key,
-                  const std::string& alternativeKey, const std::string& exactKey);
+                  const std::string& alternativeKey, const std::string& exactKey,
+                  vd::RewriteProblem* problem = nullptr);
+
+// Tells the user that `path` was not rewritten, and why: "データファイルを書き換えられません: "
+// with the path, then the cause on a line of its own.
+void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem& problem);

@@ -1,6 +1,6 @@
 // A click in update mode on a registered point: the update dialog of a detailed map's point (132)
 // or of a guide map's point (145) filled from the data file, and the record rewritten from the
-// dialog's fields.
+// dialog's fields; a rewrite that could not be written is told.
 #include "app/registration/PointUpdate.h"
 
 #include "app/document/FileKind.h"
@@ -65,8 +65,11 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
         const std::string record =
             PointRecordLine(WithoutFieldBlanks(dialog->m_strName), dialog->m_strLatitude, dialog->m_strLongitude,
                             WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile, dialog->m_strTextFile);
-        ReplaceRecord(registered, pointDataFile, 0, record,
-                      dialog->m_strPickedFile.empty() ? fileKey : dialog->m_strPickedFile);
+        vd::RewriteProblem problem;
+        if (!ReplaceRecord(registered, pointDataFile, 0, record,
+                           dialog->m_strPickedFile.empty() ? fileKey : dialog->m_strPickedFile, &problem) &&
+            problem)
+            TellRecordRewriteFailure(pointDataFile, problem);
     }
     registered.m_nDivisionEdited = dialog->m_bDivisionsChanged;
     if (registered.m_nDivisionEdited == 1) {
@@ -111,11 +114,14 @@ std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, Curre
     pointer.m_nMouseTool = dialog.m_nState;
     if (result != vd::IDOK)
         return "cancel";
-    if (!dialog.m_strTextFile.empty() || !dialog.m_strPictureFile.empty())
-        ReplaceRecord(registered, pointDataFile, 0,
-                      PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY, dialog.m_strX,
-                                      WithoutFieldBlanks(dialog.m_strItem), dialog.m_strPictureFile,
-                                      dialog.m_strTextFile),
-                      record);
+    vd::RewriteProblem problem;
+    if ((!dialog.m_strTextFile.empty() || !dialog.m_strPictureFile.empty()) &&
+        !ReplaceRecord(registered, pointDataFile, 0,
+                       PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY, dialog.m_strX,
+                                       WithoutFieldBlanks(dialog.m_strItem), dialog.m_strPictureFile,
+                                       dialog.m_strTextFile),
+                       record, &problem) &&
+        problem)
+        TellRecordRewriteFailure(pointDataFile, problem);
     return "";
 }

@@ -1,6 +1,7 @@
 #include "app/registration/UpdatePointDataDialog.h"
 
 #include "app/registration/PictureFileChooser.h"
+#include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
 #include "platform/text/Format.h"
 #include "platform/text/StringOps.h"
@@ -229,14 +230,15 @@ void CDlgUpdatePointData::OnDeleteLine()
     const std::string key = m_strTextFile.empty() ? vd::toLowerAscii(m_strPictureFile) : m_strTextFile;
     // The line goes only when one holds the file and the name; the user is told otherwise and
     // the dialog stays, since nothing was deleted.
-    switch (RemoveKeyLine(m_strDataFile, key, m_strName)) {
+    vd::RewriteProblem problem;
+    switch (RemoveKeyLine(m_strDataFile, key, m_strName, nullptr, &problem)) {
     case KeyLineRemoval::Removed:
         break;
     case KeyLineRemoval::NotFound:
         AfxMessageBox("データファイルにこの地点の行がありません。", vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return;
     default:
-        AfxMessageBox("データファイルを書き換えられません: " + m_strDataFile, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        TellRecordRewriteFailure(m_strDataFile, problem);
         return;
     }
     m_strTextFile.clear();

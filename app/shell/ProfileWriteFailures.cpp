@@ -6,8 +6,11 @@
 
 #include <cstdio>
 
-std::string ProfileWriteFailureMessage(const std::filesystem::path& file)
+std::string ProfileWriteFailureMessage(const std::filesystem::path& file, vd::ProfileStore::WriteFailure cause)
 {
+    if (cause == vd::ProfileStore::WriteFailure::TooLarge)
+        return "設定ファイル「" + file.string() +
+               "」は保存すると大きすぎて読めなくなります。設定は保存されていません。";
     std::error_code error;
     const auto type = std::filesystem::status(file, error).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular &&
@@ -21,10 +24,11 @@ std::string ProfileWriteFailureMessage(const std::filesystem::path& file)
 
 void TellFailedProfileWrites()
 {
-    vd::ProfileStore::setWriteFailureHandler([](const std::filesystem::path& file) {
-        const std::string message = ProfileWriteFailureMessage(file);
-        // Also where a session that ends without anyone at the screen leaves its trace.
-        std::fprintf(stderr, "veldoran: %s\n", message.c_str());
-        vd::ui::AfxMessageBox(message, vd::MB_OK | vd::MB_ICONEXCLAMATION);
-    });
+    vd::ProfileStore::setWriteFailureHandler(
+        [](const std::filesystem::path& file, vd::ProfileStore::WriteFailure cause) {
+            const std::string message = ProfileWriteFailureMessage(file, cause);
+            // Also where a session that ends without anyone at the screen leaves its trace.
+            std::fprintf(stderr, "veldoran: %s\n", message.c_str());
+            vd::ui::AfxMessageBox(message, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        });
 }

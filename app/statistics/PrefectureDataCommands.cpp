@@ -3,6 +3,7 @@
 #include "app/statistics/PrefectureDataCommands.h"
 
 #include "app/document/MapDisplayMode.h"
+#include "app/document/UnopenableFile.h"
 #include "app/libraries/MissingPart.h"
 #include "app/statistics/DataListDialog.h"
 #include "app/statistics/PrefectureRanking.h"
@@ -24,7 +25,7 @@ std::string UnreadableDataSet(const std::string& file)
         return {};
     const auto data = ReadPrefectureDataFile(file);
     if (!data)
-        return "都道府県別データのファイル " + file + " を開けません。\n地図は変わりません。";
+        return UnopenableFileMessage("都道府県別データのファイル", file, true);
     if (data->rows.empty())
         return "都道府県別データのファイル " + file + " に都道府県のデータがありません。\n地図は変わりません。";
     return {};

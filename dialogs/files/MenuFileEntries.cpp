@@ -2,7 +2,7 @@
 
 #include "dialogs/files/MenuFileCounts.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/fs/TextLines.h"
+#include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/WinPath.h"
 #include "platform/text/Cp932Text.h"
@@ -72,11 +72,10 @@ vd::TextLines emptyItemMenuFile()
     return lines;
 }
 
-bool writeMaking(const vd::TextLines& lines, std::string_view winPath)
+bool writeMaking(vd::TextFileRewrite& rewrite, std::string_view winPath)
 {
     // The folder may be missing in a new application folder.
-    return (vd::folderExists(vd::winFolderOf(winPath)) || vd::makeFolders(vd::winFolderOf(winPath))) &&
-           lines.write(winPath);
+    return (vd::folderExists(vd::winFolderOf(winPath)) || vd::makeFolders(vd::winFolderOf(winPath))) && rewrite.write();
 }
 
 } // namespace
@@ -144,13 +143,13 @@ MenuSlots ReadGuideMapMenu(std::string_view winPath)
 
 bool RewriteItemMenu(std::string_view winPath, int menu, const MenuSlots& slots)
 {
-    std::optional<vd::TextLines> read = vd::TextLines::read(winPath);
-    if (!read) {
-        if (vd::pathExists(winPath))
+    vd::TextFileRewrite rewrite(winPath);
+    if (!rewrite.readWhole()) {
+        if (!rewrite.missing())
             return false;
-        read = emptyItemMenuFile();
+        rewrite.lines() = emptyItemMenuFile();
     }
-    vd::TextLines& lines = *read;
+    vd::TextLines& lines = rewrite.lines();
     std::array<bool, kMenuSlotCount> written{};
     bool found = false;
     bool inMenu = false;
@@ -190,15 +189,15 @@ bool RewriteItemMenu(std::string_view winPath, int menu, const MenuSlots& slots)
         if (!written[std::size_t(slot)] && !text.empty())
             lines.insertText(sectionEnd++, vd::format("%02d=", slot) + text);
     }
-    return writeMaking(lines, winPath);
+    return writeMaking(rewrite, winPath);
 }
 
 bool RewriteGuideMapMenu(std::string_view winPath, const MenuSlots& slots)
 {
-    std::optional<vd::TextLines> read = vd::TextLines::read(winPath);
-    if (!read && vd::pathExists(winPath))
+    vd::TextFileRewrite rewrite(winPath);
+    if (!rewrite.readWhole() && !rewrite.missing())
         return false;
-    vd::TextLines lines = read.value_or(vd::TextLines{});
+    vd::TextLines& lines = rewrite.lines();
     // The leading comments stay with their bytes; empty lines among them and everything after go.
     std::size_t kept = 0;
     while (kept < lines.size()) {
@@ -214,5 +213,5 @@ bool RewriteGuideMapMenu(std::string_view winPath, const MenuSlots& slots)
     for (const MenuSlot& slot : slots)
         if (!slot.title.empty())
             lines.appendText(GuideMapTitleForFile(slot.title) + " " + slot.target);
-    return writeMaking(lines, winPath);
+    return writeMaking(rewrite, winPath);
 }

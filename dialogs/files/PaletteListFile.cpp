@@ -10,6 +10,14 @@ std::string lineOf(const PaletteListEntry& entry)
     return entry.name + "$" + entry.file;
 }
 
+PaletteListEntry entryOf(const std::string& line)
+{
+    const auto dollar = line.find('$');
+    if (dollar == std::string::npos)
+        return {line, {}};
+    return {line.substr(0, dollar), line.substr(dollar + 1)};
+}
+
 } // namespace
 
 std::optional<std::vector<PaletteListEntry>> ReadPaletteList(std::string_view winPath)
@@ -19,13 +27,8 @@ std::optional<std::vector<PaletteListEntry>> ReadPaletteList(std::string_view wi
         return std::nullopt;
     std::vector<PaletteListEntry> entries;
     std::string line;
-    while (reader.readLine(line) && !line.empty()) {
-        const auto dollar = line.find('$');
-        if (dollar == std::string::npos)
-            entries.push_back({line, {}});
-        else
-            entries.push_back({line.substr(0, dollar), line.substr(dollar + 1)});
-    }
+    while (reader.readLine(line) && !line.empty())
+        entries.push_back(entryOf(line));
     return entries;
 }
 
@@ -38,12 +41,15 @@ bool AppendPaletteListEntry(std::string_view winPath, const PaletteListEntry& en
     return writer.close();
 }
 
-bool RewritePaletteList(std::string_view winPath, const std::vector<PaletteListEntry>& entries)
+bool RemovePaletteListEntry(vd::TextLines& lines, std::size_t index, const std::vector<PaletteListEntry>& remaining)
 {
-    vd::TextWriter writer;
-    if (!writer.open(winPath, vd::WriteMode::Replace))
-        return false;
-    for (const PaletteListEntry& entry : entries)
-        writer.writeLine(lineOf(entry));
-    return writer.close();
+    // The list ends at its first empty line.
+    for (std::size_t n = 0; n <= index; ++n)
+        if (n >= lines.size() || lines.raw(n).empty())
+            return false;
+    lines.erase(index);
+    for (std::size_t n = index; n < remaining.size() && n < lines.size(); ++n)
+        if (entryOf(lines.text(n)) != remaining[n])
+            lines.setText(n, lineOf(remaining[n]));
+    return true;
 }

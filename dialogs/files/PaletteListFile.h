@@ -2,6 +2,9 @@
 // PLTTFILE.DAT in the PALETTE\ folder, as the dialog library reads and writes it: one colour set
 // a line, its name, "$" and its file name relative to PALETTE\, CP932 with CR LF. The list ends at
 // the first empty line; line n (from 0) is colour set number n.
+#include "platform/fs/TextLines.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +22,8 @@ std::optional<std::vector<PaletteListEntry>> ReadPaletteList(std::string_view wi
 // Appends one entry to an existing list; never creates the file. False when it was not written.
 bool AppendPaletteListEntry(std::string_view winPath, const PaletteListEntry& entry);
 
-// Writes the list anew with these entries, through a temporary file, so a failed write leaves
-// the old list whole.
-bool RewritePaletteList(std::string_view winPath, const std::vector<PaletteListEntry>& entries);
+// Takes entry `index` out of the list's lines (as a TextFileRewrite read them) and writes each
+// later entry that `remaining` (the listed entries after the removal, in order) gives another
+// file; every other line keeps its bytes, also those after an empty line. False when the lines
+// hold no entry `index`.
+bool RemovePaletteListEntry(vd::TextLines& lines, std::size_t index, const std::vector<PaletteListEntry>& remaining);

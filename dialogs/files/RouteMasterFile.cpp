@@ -1,6 +1,6 @@
 #include "dialogs/files/RouteMasterFile.h"
 
-#include "platform/fs/TextLines.h"
+#include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 
 namespace {
@@ -43,24 +43,26 @@ std::string RouteMasterFile(std::string_view entry)
 
 bool RewriteRouteMaster(std::string_view winPath, int index, const std::optional<std::string>& replacement)
 {
-    std::optional<vd::TextLines> lines = vd::TextLines::read(winPath);
-    if (!lines)
+    // Held against another window's registration from the read to the rewrite.
+    vd::TextFileRewrite rewrite(winPath);
+    if (!rewrite.readWhole())
         return false;
+    vd::TextLines& lines = rewrite.lines();
     int entry = 0;
-    for (std::size_t i = 0; i < lines->size();) {
+    for (std::size_t i = 0; i < lines.size();) {
         // Comments are tested on the bytes: a ";" byte cannot start a double-byte character.
-        if (!IsEntry(lines->raw(i))) {
-            lines->erase(i);
+        if (!IsEntry(lines.raw(i))) {
+            lines.erase(i);
             continue;
         }
         if (entry++ == index) {
             if (!replacement) {
-                lines->erase(i);
+                lines.erase(i);
                 continue;
             }
-            lines->setText(i, *replacement);
+            lines.setText(i, *replacement);
         }
         ++i;
     }
-    return lines->write(winPath);
+    return rewrite.write();
 }

@@ -1,11 +1,12 @@
 // Fuzz target: PLTTFILE.DAT and a colour set, read as the colour-set dialog and the elevation
-// legend read them: the list's entries, each set's rows and their ramp, and the set written back
-// under a listed name.
+// legend read them: the list's entries, each set's rows and their ramp, the set written back
+// under a listed name, and the list without its first set as a deletion rewrites it.
 #include "dialogs/files/ColourSetFile.h"
 #include "dialogs/files/PaletteListFile.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "graphics/ColourSet.h"
 #include "graphics/TintRamp.h"
+#include "platform/fs/TextFileRewrite.h"
 
 #include <string>
 
@@ -21,7 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int i = kColourSetClasses[k].rampIndex;
         colours[k] = std::uint32_t(ramp.red[i]) | std::uint32_t(ramp.green[i]) << 8 | std::uint32_t(ramp.blue[i]) << 16;
     }
-    if (sets && !sets->empty())
+    if (sets && !sets->empty()) {
         FormatColourSetLines(sets->front().name, sets->front().file, colours);
+        vd::TextFileRewrite list(path);
+        const std::vector<PaletteListEntry> remaining(sets->begin() + 1, sets->end());
+        if (list.readWhole() && RemovePaletteListEntry(list.lines(), 0, remaining))
+            (void)list.write();
+    }
     return 0;
 }

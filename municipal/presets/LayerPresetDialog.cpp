@@ -151,18 +151,21 @@ void CDlgLayerPreset::OnRegister()
     }
     // A list that cannot be opened would leave a preset file no list names: nothing is written.
     const auto listed = surrick::ReadPresetList(ListPath());
-    const std::string file =
-        listed ? surrick::NewPresetFileName(LinkFolder(), vd::ui::time(), *listed) : std::string();
+    vd::ReservedFileName file =
+        listed ? surrick::NewPresetFileName(LinkFolder(), vd::ui::time(), *listed) : vd::ReservedFileName();
     surrick::PresetSelection preset{m_astrOpenSelection, m_anFamily};
-    const std::string presetPath = LinkFolder() + file;
+    const std::string presetPath = LinkFolder() + file.name();
     if (file.empty() || !surrick::WritePresetFile(presetPath, preset)) {
+        file.release();
         vd::ui::AfxMessageBox(kListMissing, vd::MB_ICONEXCLAMATION);
         return;
     }
-    if (!surrick::AppendPresetListLine(ListPath(), {nameDialog.m_strName, file})) {
+    if (!surrick::AppendPresetListLine(ListPath(), {nameDialog.m_strName, file.name()})) {
         (void)vd::removeFile(presetPath);
         vd::ui::AfxMessageBox(kListMissing, vd::MB_ICONEXCLAMATION);
+        return;
     }
+    file.keep();
 }
 
 void CDlgLayerPreset::OnEdit()

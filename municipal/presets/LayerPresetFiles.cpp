@@ -1,6 +1,5 @@
 #include "municipal/presets/LayerPresetFiles.h"
 
-#include "platform/fs/FreeFileName.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/TextWriter.h"
 #include "platform/text/Format.h"
@@ -99,7 +98,8 @@ std::string PresetFileName(const std::tm& local)
            Base36(local.tm_hour) + vd::format("%02d", local.tm_min) + ".pst";
 }
 
-std::string NewPresetFileName(const std::string& folder, std::time_t now, const std::vector<PresetEntry>& taken)
+vd::ReservedFileName NewPresetFileName(const std::string& folder, std::time_t now,
+                                       const std::vector<PresetEntry>& taken)
 {
     std::vector<std::string> files;
     for (const PresetEntry& entry : taken)
@@ -110,7 +110,7 @@ std::string NewPresetFileName(const std::string& folder, std::time_t now, const 
         localtime_r(&at, &local);
         return PresetFileName(local);
     };
-    return vd::firstFreeFileName(folder, kMinutesTried, nameAtMinute, files);
+    return vd::reserveFreeFileName(folder, kMinutesTried, nameAtMinute, files);
 }
 
 } // namespace surrick

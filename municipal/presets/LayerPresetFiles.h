@@ -3,6 +3,8 @@
 // the list DdPreset.dat ("name blank file" a line) and one preset file a preset (the seven
 // selection strings, then the eight family flags as digits, 9 standing for -1), named after the
 // time of its registration.
+#include "platform/fs/FreeFileName.h"
+
 #include <array>
 #include <ctime>
 #include <optional>
@@ -45,8 +47,10 @@ bool AppendPresetListLine(const std::string& path, const PresetEntry& entry);
 // The file name of a registration at this local time: year "%02d", month 1-9/A-C, day "%02d",
 // hour 0-9/A-N, minute "%02d", ".pst".
 std::string PresetFileName(const std::tm& local);
-// The name for a registration now in `folder` (ending in a backslash): the first minute from
-// `now` on whose name is neither a file there nor taken in the list; "" when none is free.
-std::string NewPresetFileName(const std::string& folder, std::time_t now, const std::vector<PresetEntry>& taken);
+// The name for a registration now in `folder` (ending in a backslash), taken on disk: the first
+// minute from `now` on whose name is neither a file there nor taken in the list; no name when
+// none is free or none can be taken.
+vd::ReservedFileName NewPresetFileName(const std::string& folder, std::time_t now,
+                                       const std::vector<PresetEntry>& taken);
 
 } // namespace surrick

@@ -3,6 +3,7 @@
 #include "platform/dc/Dc.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Cp932Text.h"
+#include "platform/text/PathShortening.h"
 
 namespace vd {
 
@@ -21,6 +22,14 @@ std::string textFittingWidth(const Dc& dc, std::string_view text, int width)
             tooWide = middle;
     }
     return cp932Left(text, fits);
+}
+
+std::string pathFittingWidth(const Dc& dc, std::string_view text, int width)
+{
+    const auto extent = [&dc](std::string_view part) { return dc.GetTextExtent(part).cx; };
+    if (auto shortened = shortenedPath(text, extent, width))
+        return std::move(*shortened);
+    return textFittingWidth(dc, text, width);
 }
 
 } // namespace vd

@@ -1,6 +1,7 @@
 #pragma once
 // A text cut to the room it has on a device context: lines drawn at a fixed place (a status line,
-// a progress panel) whose text may be longer than the window or panel is wide.
+// a progress panel) whose text may be longer than the window or panel is wide, and such a line
+// that names a file, shortened in its folders instead.
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,11 @@ class Dc;
 // The longest start of the text, cut between characters, that is at most `width` pixels wide in
 // the font the device context holds; empty when not even one character fits.
 std::string textFittingWidth(const Dc& dc, std::string_view text, int width);
+
+// A line that names a file (a path, or a text that ends in one), as it fits in `width` pixels:
+// whole, or with the path's folders shortened to the drive's start and "…" so that the file's
+// name shows whole, as the controls of paths show them; cut as textFittingWidth cuts when not
+// even the name fits.
+std::string pathFittingWidth(const Dc& dc, std::string_view text, int width);
 
 } // namespace vd

@@ -1,5 +1,6 @@
 #include "platform/fs/FileSink.h"
 
+#include "platform/fs/AppendLock.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/RegularFile.h"
 #include "platform/fs/ReplacementFiles.h"
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,8 +19,6 @@ namespace {
 
 constexpr size_t kFlushSize = 64 * 1024;
 constexpr char kEndOfText = 0x1A;
-// How often an append follows its file to a new one under the same name (replaced meanwhile).
-constexpr int kReopenAttempts = 20;
 
 std::string randomSuffix()
 {
@@ -42,21 +40,6 @@ std::optional<char> byteAt(int fd, off_t offset)
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Whether `path` names the file open as `fd`.
-bool namesFile(const std::string& path, int fd)
-{
-    struct stat open{};
-    struct stat named{};
-    return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && sameFile(open, named);
-}
-
-void lockExclusive(int fd)
-{
-    // A file system without locks is written unlocked, as before locks were taken.
-    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
 }
 
 // Opens a file to append to (written at offsets the append finds under its lock, so without
@@ -290,7 +273,8 @@ bool FileSink::startTextAppend()
 void FileSink::commitAppend()
 {
     // The file under the name when the lock is had: one replaced meanwhile (another window's
-    // rewrite) is no longer the list file, and the append goes to the file that took its place.
+    // rewrite, which holds this lock until its new file is in place) is no longer the list
+    // file, and the append goes to the file that took its place.
     for (int attempt = 0;; ++attempt) {
         if (!holdLock()) {
             failed_ = true;
@@ -301,7 +285,7 @@ void FileSink::commitAppend()
         releaseLock();
         ::close(fd_);
         fd_ = -1;
-        if (attempt == kReopenAttempts || !openAppend()) {
+        if (attempt == kReplacedNameFollows || !openAppend()) {
             failed_ = true;
             return;
         }

@@ -1,26 +1,36 @@
 #include "platform/fs/TextLines.h"
 
+#include "platform/fs/FileSystem.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/TextWriter.h"
 #include "platform/text/Cp932.h"
 
 namespace vd {
 
-std::optional<TextLines> TextLines::read(std::string_view winPath)
+std::optional<TextLines> TextLines::read(std::string_view winPath, RewriteProblem* problem)
 {
+    const auto fail = [problem](RewriteProblem::Kind kind, std::size_t line = 0) {
+        if (problem)
+            *problem = {kind, line};
+        return std::nullopt;
+    };
     TextReader reader;
     if (!reader.open(winPath))
-        return std::nullopt;
+        return fail(pathExists(winPath) ? RewriteProblem::Kind::Unreadable : RewriteProblem::Kind::Missing);
     TextLines lines;
     std::string raw;
     while (reader.readRawLine(raw)) {
         // A rewrite would lose the bytes past the limit: such a file is not ours to rewrite.
         if (reader.lineCut())
-            return std::nullopt;
+            return fail(RewriteProblem::Kind::LongLine, lines.raw_.size() + 1);
         lines.raw_.push_back(raw);
     }
-    if (reader.failed() || !reader.readPastEndMark(lines.pastEndMark_))
-        return std::nullopt;
+    if (reader.failed())
+        return fail(RewriteProblem::Kind::Unreadable);
+    if (!reader.readPastEndMark(lines.pastEndMark_))
+        return fail(reader.failed() ? RewriteProblem::Kind::Unreadable : RewriteProblem::Kind::LongTail);
+    if (problem)
+        *problem = {};
     // A mark that only ends the file hides nothing: dropped, as an append writes over it.
     if (lines.pastEndMark_.size() == 1)
         lines.pastEndMark_.clear();

@@ -4,6 +4,9 @@
 // round trip through UTF-8), changed lines are converted from UTF-8. write() goes through a
 // temporary file, so a failed rewrite leaves the old file whole. A Ctrl-Z ends the lines, as it
 // does for every reader; it and whatever follows it are written back after them as they were.
+// A rewrite of a file that other windows append to goes through TextFileRewrite.h.
+#include "platform/fs/RewriteProblem.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,8 +20,8 @@ public:
     TextLines() = default;
 
     // nullopt when the file cannot be opened or read, or holds a line longer than the text reader's
-    // default limit (it could not be written back whole).
-    [[nodiscard]] static std::optional<TextLines> read(std::string_view winPath);
+    // default limit (it could not be written back whole); `problem`, when given, then says why.
+    [[nodiscard]] static std::optional<TextLines> read(std::string_view winPath, RewriteProblem* problem = nullptr);
 
     size_t size() const { return raw_.size(); }
     bool empty() const { return raw_.empty(); }

@@ -176,16 +176,20 @@ LoadedProfile& currentProfileOf(const std::filesystem::path& file)
 // and is told. A save that would leave every value as it is does not touch the file. A file
 // another program changed since it was read is read again first, so its changes are kept; an
 // entry written as read gives way to such a change of its own value. Other processes' saves
-// wait from the re-read to the rename, so what each of them changed is kept.
-bool writeValues(const std::filesystem::path& file, const std::vector<ProfileEntry>& entries)
+// wait from the re-read to the rename, so what each of them changed is kept. A save that would
+// make a file too large to be read again is not made. The answer is the cause of a failure, none
+// when the values are in the file.
+std::optional<ProfileStore::WriteFailure> writeValues(const std::filesystem::path& file,
+                                                      const std::vector<ProfileEntry>& entries)
 {
+    using Failure = ProfileStore::WriteFailure;
     std::lock_guard lock(profilesMutex());
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error); // a first run's folders
     const ProfileSaveLock turn(file.parent_path());
     LoadedProfile& profile = currentProfileOf(file);
     if (!profile.readable)
-        return false; // never replaced by a file without its entries
+        return Failure::Unwritten; // never replaced by a file without its entries
     ProfileEntries next = profile.entries;
     ProfileEntries known = profile.known;
     Spellings spellings = profile.spellings;
@@ -205,9 +209,11 @@ bool writeValues(const std::filesystem::path& file, const std::vector<ProfileEnt
     }
     if (!changed) {
         profile.known = std::move(known);
-        return true;
+        return std::nullopt;
     }
     const QByteArray bytes = profileFileBytes(next);
+    if (std::uintmax_t(bytes.size()) > ProfileStore::kLargestFile)
+        return Failure::TooLarge;
     FileSink sink;
     const bool written = sink.openLinuxPath(file.string(), WriteMode::Replace) &&
                          sink.write(std::string_view(bytes.constData(), size_t(bytes.size()))) && sink.close();
@@ -215,8 +221,9 @@ bool writeValues(const std::filesystem::path& file, const std::vector<ProfileEnt
         profile.setEntries(std::move(next));
         profile.known = std::move(known);
         profile.stamp = linuxFileStamp(file.string());
+        return std::nullopt;
     }
-    return written;
+    return Failure::Unwritten;
 }
 
 // The stored value as text, false when there is none. Read from memory: the file is read once.
@@ -257,7 +264,7 @@ bool parseInt(std::string_view text, int& value)
 }
 
 struct WriteFailures {
-    std::function<void(const std::filesystem::path&)> handler;
+    ProfileStore::WriteFailureHandler handler;
     bool told = false;
 };
 
@@ -267,21 +274,21 @@ WriteFailures& writeFailures()
     return failures;
 }
 
-bool noteWrite(const std::filesystem::path& file, bool written)
+bool noteWrite(const std::filesystem::path& file, std::optional<ProfileStore::WriteFailure> failure)
 {
     WriteFailures& failures = writeFailures();
-    if (written) {
+    if (!failure) {
         failures.told = false;
     } else if (!failures.told && failures.handler) {
         failures.told = true;
-        failures.handler(file);
+        failures.handler(file, *failure);
     }
-    return written;
+    return !failure;
 }
 
 } // namespace
 
-void ProfileStore::setWriteFailureHandler(std::function<void(const std::filesystem::path&)> handler)
+void ProfileStore::setWriteFailureHandler(WriteFailureHandler handler)
 {
     writeFailures() = {std::move(handler), false};
 }

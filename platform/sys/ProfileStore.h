@@ -37,8 +37,15 @@ public:
     // tens of kilobytes, a hundred or two with every list full of long paths. A larger file is no
     // profile of the program (a stray or damaged file) and is neither read nor written over: read
     // whole it would take memory without bound. At this size even a file of tiny entries is read
-    // and written back in under a hundred megabytes.
+    // and written back in under a hundred megabytes. No save makes a larger file either: the next
+    // start would read none of its settings.
     static constexpr std::uintmax_t kLargestFile = std::uintmax_t(1) << 20;
+
+    // Why a write failed.
+    enum class WriteFailure {
+        Unwritten, // the file could not be written, or is there and cannot be read
+        TooLarge,  // the file would have grown past kLargestFile: it was left as it was
+    };
 
     // The stored value, or `defaultValue` when there is none. A stored empty text is a value.
     // An integer that is not a whole decimal number in the range of int reads as the default.
@@ -46,16 +53,19 @@ public:
     std::string getString(std::string_view section, std::string_view key,
                           std::string_view defaultValue = {}) const;
 
-    // False when the file could not be written (or a name is empty or holds "/" or "\").
+    // False when the file could not be written, or would have grown past kLargestFile (it is
+    // then left as it was), or a name is empty or holds "/" or "\".
     bool writeInt(std::string_view section, std::string_view key, int value);
     bool writeString(std::string_view section, std::string_view key, std::string_view value);
     // Several values in one save of the file (one wait for the disk instead of one per value).
     // False when the file could not be written or a name is refused (the others are written).
     bool writeAll(const std::vector<ProfileEntry>& entries);
 
-    // Called with the file when a write to it fails, once until a write succeeds again, so the
-    // many keys of one save tell it once. The program shows a message; none by default.
-    static void setWriteFailureHandler(std::function<void(const std::filesystem::path&)> handler);
+    // Called with the file and the cause when a write to it fails, once until a write succeeds
+    // again, so the many keys of one save tell it once. The program shows a message; none by
+    // default.
+    using WriteFailureHandler = std::function<void(const std::filesystem::path&, WriteFailure)>;
+    static void setWriteFailureHandler(WriteFailureHandler handler);
 
     // Reads the file again when another program changed it since this process last read or wrote
     // it: for a caller about to act on what the file holds now (a list another window added to).

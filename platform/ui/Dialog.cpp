@@ -2,6 +2,7 @@
 
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogImpl.h"
+#include "platform/ui/DialogWorkArea.h"
 #include "platform/ui/QtBridge.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/Ui.h"
@@ -21,10 +22,12 @@ QtDialog::QtDialog(DialogImpl& impl, QWidget* parent, bool child)
     : QDialog(parent), impl_(impl), child_(child)
 {
     // A page is a plain child widget of the dialog that holds it.
-    if (child)
+    if (child) {
         setWindowFlags(Qt::Widget);
-    else
+    } else {
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        keepDialogsInWorkArea();
+    }
 }
 
 void QtDialog::reject()
@@ -259,7 +262,11 @@ bool Dialog::build(Window* parent, bool modal)
                 pd->children.push_back(impl.get());
         }
     impl_ = impl;
-    buildDialogWindow(*impl, widgetOf(parent));
+    // A page stands among its dialog's controls, scrolled with them where they scroll.
+    QWidget* host = widgetOf(parent);
+    if (impl->parentDialog && t->isChild() && impl->parentDialog->holder)
+        host = impl->parentDialog->holder;
+    buildDialogWindow(*impl, host);
     if (OnCreate() == -1) {
         impl->destroy();
         impl_.reset();

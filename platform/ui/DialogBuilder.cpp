@@ -324,9 +324,18 @@ void buildDialogWindow(DialogImpl& d, QWidget* parent)
     d.baseUnits = dialogBaseUnits(font);
 
     if (hasGeometry(t)) {
+        QSize size = toPixels(*t.place, d.baseUnits).size();
+        if (t.isChild()) {
+            dialog->setFixedSize(size);
+            d.holder = dialog;
+        } else {
+            // A window is at least as wide as its title bar needs to show the whole caption.
+            size.setWidth(std::max(size.width(), ui::titleBarWidth(dialog->windowTitle(), font)));
+            d.holder = holderOfFixedSize(*dialog, size, parent);
+        }
         int order = 0;
         for (const auto& ct : t.controls) {
-            auto c = createControl(&d, ct, order++, dialog);
+            auto c = createControl(&d, ct, order++, d.holder);
             d.controls.push_back(c);
             placeControl(*c, ct, d.baseUnits);
         }
@@ -334,12 +343,8 @@ void buildDialogWindow(DialogImpl& d, QWidget* parent)
         for (auto& c : d.controls)
             if (c->kind == ControlKind::GroupBox)
                 c->widget->lower();
-        QSize size = toPixels(*t.place, d.baseUnits).size();
-        // A window is at least as wide as its title bar needs to show the whole caption.
-        if (!t.isChild())
-            size.setWidth(std::max(size.width(), ui::titleBarWidth(dialog->windowTitle(), font)));
-        dialog->setFixedSize(size);
     } else {
+        d.holder = dialog;
         autoLayout(d, dialog, parent);
     }
     for (std::size_t i = 0; i < t.controls.size() && i < d.controls.size(); ++i)
@@ -354,7 +359,7 @@ void buildDialogWindow(DialogImpl& d, QWidget* parent)
             for (auto& c : d.parentDialog->controls)
                 if (auto* tabs = dynamic_cast<TabCtrl*>(handleOf(c.get()))) {
                     const ui::Rect r = tabs->GetDisplayRect();
-                    const QPoint at = c->widget->mapTo(d.parentDialog->widget, QPoint(r.left, r.top));
+                    const QPoint at = c->widget->mapTo(dialog->parentWidget(), QPoint(r.left, r.top));
                     dialog->setGeometry(QRect(at, QSize(r.Width(), r.Height())));
                     break;
                 }

@@ -5,6 +5,7 @@
 #include "platform/ui/WindowImpl.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     int result = 0;
     int focusedId = 0;
     QSize baseUnits{6, 13};
+    // What holds the controls and pages of a dialog of a fixed size: its window, or the canvas
+    // that scrolls inside it on a screen too small for it.
+    QPointer<QWidget> holder;
 
     QtDialog* qdialog() const;
     WindowImpl* control(int id) const;
@@ -74,6 +78,10 @@ std::shared_ptr<WindowImpl> createControl(DialogImpl* dialog, const ui::ControlT
 // least sizes, else with the body scrolled above the buttons, which stay in reach
 // (DialogScreenFit.cpp).
 QSize fitToScreen(QDialog& dialog, QBoxLayout& outer, QWidget& body, QSize wanted, const QWidget* parent);
+// Gives a top-level dialog of a fixed size that size where its screen's work area holds it with
+// the window's frame, and returns the dialog; else returns a canvas of that size, scrolled inside
+// the dialog, made as large as the screen holds (DialogScreenFit.cpp).
+QWidget* holderOfFixedSize(QDialog& dialog, QSize size, const QWidget* parent);
 // Dialog units of a font: the average character width and the character height.
 QSize dialogBaseUnits(const QFont& font);
 QRect toPixels(const ui::DialogUnits& du, QSize baseUnits);

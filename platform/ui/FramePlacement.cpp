@@ -1,9 +1,10 @@
 #include "platform/ui/FramePlacement.h"
 
 #include <QEvent>
-#include <QPointer>
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -11,62 +12,127 @@ namespace vd {
 
 namespace {
 
-bool frameKnown(const QWidget& window)
-{
-    return window.frameGeometry() != window.geometry();
-}
+bool frameKnown(const QWidget& window) { return !frameMargins(window).isNull(); }
 
 void placeCountingTheFrame(QWidget& window, const QRect& outer)
 {
-    const int frameWidth = window.frameGeometry().width() - window.width();
-    const int frameHeight = window.frameGeometry().height() - window.height();
-    window.move(outer.topLeft());
-    window.resize(std::max(1, outer.width() - frameWidth), std::max(1, outer.height() - frameHeight));
+    const QMargins frame = frameMargins(window);
+    if (frame.isNull()) {
+        // Not framed yet (moved before it is shown, a window is placed by its frame's corner).
+        window.move(outer.topLeft());
+        window.resize(std::max(1, outer.width()), std::max(1, outer.height()));
+        return;
+    }
+    // The inside given exactly: QWidget::move counts the frame Qt last saw, which can be none.
+    const QRect inside = outer.marginsRemoved(frame);
+    window.setGeometry(inside.left(), inside.top(), std::max(1, inside.width()), std::max(1, inside.height()));
 }
 
-// Places the window again, once, as soon as its frame is known; a later placement replaces it.
-class PlacementOnceFramed : public QObject {
+// Runs its action once, as soon as the shown window's frame is known: when the window system next
+// moves or resizes the window, at its next show, or at one of the looks it takes at the window
+// for a while after it was made (a window framed where it was placed may hear of nothing). A move
+// or resize by the program first ends it.
+class OnceFramed : public QObject {
 public:
-    PlacementOnceFramed(QWidget& window, const QRect& outer) : QObject(&window), outer_(outer)
+    OnceFramed(QWidget& window, const char* name, std::function<void(QWidget&)> action)
+        : QObject(&window), window_(window), action_(std::move(action))
     {
-        setObjectName(kName);
+        setObjectName(QString::fromLatin1(name));
         window.installEventFilter(this);
+        startTimer(kLookEveryMs);
     }
-    static void replace(QWidget& window, const QRect& outer)
+
+    // Replaced by a later placement, or given up: it does nothing any more.
+    void cancel()
     {
-        for (QObject* old : window.findChildren<PlacementOnceFramed*>(kName, Qt::FindDirectChildrenOnly))
-            delete old;
-        new PlacementOnceFramed(window, outer);
+        done_ = true;
+        window_.removeEventFilter(this);
+        deleteLater();
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         const QEvent::Type type = event->type();
         if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show)
             return false;
-        auto& window = static_cast<QWidget&>(*watched);
-        if (!window.isVisible() || !frameKnown(window))
-            return false;
-        window.removeEventFilter(this);
-        if (window.frameGeometry() != outer_)
-            placeCountingTheFrame(window, outer_);
-        deleteLater();
+        // Moved by the program meanwhile: its new place is the one it wants.
+        if (type != QEvent::Show && !event->spontaneous())
+            cancel();
+        else
+            actOnceFramed();
         return false;
     }
 
+    // A window still not framed after the looks has no window manager to frame it: nothing is
+    // left to do (and a later move is the user's, not to be undone).
+    void timerEvent(QTimerEvent*) override
+    {
+        if (done_)
+            return;
+        if (++looks_ > kLooks)
+            cancel();
+        else
+            actOnceFramed();
+    }
+
 private:
-    static constexpr const char* kName = "vdPlacementOnceFramed";
-    QRect outer_;
+    static constexpr int kLookEveryMs = 50;
+    static constexpr int kLooks = 100;
+
+    void actOnceFramed()
+    {
+        if (done_ || !window_.isVisible() || !frameKnown(window_))
+            return;
+        done_ = true;
+        window_.removeEventFilter(this);
+        action_(window_);
+        deleteLater();
+    }
+
+    QWidget& window_;
+    std::function<void(QWidget&)> action_;
+    int looks_ = 0;
+    bool done_ = false;
 };
 
 } // namespace
+
+QMargins frameMargins(const QWidget& window)
+{
+    if (!window.isVisible())
+        return {};
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins seen(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                        frame.bottom() - inner.bottom());
+    if (!seen.isNull())
+        return seen;
+    // A widget learns its frame only when the window system moves or resizes it, so a window
+    // framed where it was placed never hears of it: the platform is asked, once the window is on
+    // screen (asked before, it would keep "no frame" until the window next changes).
+    const QWindow* handle = window.windowHandle();
+    return handle && handle->isExposed() ? handle->frameMargins() : QMargins();
+}
+
+void whenFramed(QWidget& window, const char* name, std::function<void(QWidget&)> action)
+{
+    for (OnceFramed* old : window.findChildren<OnceFramed*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+        old->cancel();
+    if (window.isVisible() && frameKnown(window))
+        action(window);
+    else
+        new OnceFramed(window, name, std::move(action));
+}
 
 void placeFrame(QWidget& window, const QRect& outer)
 {
     placeCountingTheFrame(window, outer);
     if (!frameKnown(window))
-        PlacementOnceFramed::replace(window, outer);
+        whenFramed(window, "vdPlacementOnceFramed", [outer](QWidget& framed) {
+            if (framed.geometry().marginsAdded(frameMargins(framed)) != outer)
+                placeCountingTheFrame(framed, outer);
+        });
 }
 
 } // namespace vd

@@ -2,6 +2,8 @@
 // the list items of controls that show paths.
 #include "platform/ui/PathDisplay.h"
 
+#include "platform/text/PathShortening.h"
+
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QStyleOptionComboBox>
@@ -9,43 +11,15 @@
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 
-#include <algorithm>
-
 namespace vd {
-
-namespace {
-
-const QString kEllipsis = QStringLiteral("\u2026");
-
-// The longest start of `text`, ending before `end`, that fits in `room` pixels; a character
-// is never split.
-QString fittingStart(const QString& text, qsizetype end, const QFontMetrics& metrics, int room)
-{
-    qsizetype low = 0, high = end;
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(text.left(mid)) <= room)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    if (low > 0 && text.at(low - 1).isHighSurrogate())
-        --low;
-    return text.left(low);
-}
-
-} // namespace
 
 QString elidedPath(const QString& path, const QFontMetrics& metrics, int width)
 {
-    if (metrics.horizontalAdvance(path) <= width)
-        return path;
-    const qsizetype mark = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    if (mark > 0) {
-        const QString tail = kEllipsis + path.mid(mark);
-        if (const int room = width - metrics.horizontalAdvance(tail); room >= 0)
-            return fittingStart(path, mark, metrics, room) + tail;
-    }
+    const auto advance = [&metrics](std::string_view part) {
+        return metrics.horizontalAdvance(QString::fromUtf8(part.data(), qsizetype(part.size())));
+    };
+    if (const auto shortened = shortenedPath(path.toStdString(), advance, width))
+        return QString::fromStdString(*shortened);
     return metrics.elidedText(path, Qt::ElideMiddle, width);
 }
 

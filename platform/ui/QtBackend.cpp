@@ -1,5 +1,6 @@
 #include "platform/ui/QtBackend.h"
 
+#include "platform/ui/DialogWorkArea.h"
 #include "platform/ui/MenuImpl.h"
 #include "platform/ui/QtBridge.h"
 
@@ -132,6 +133,8 @@ QMessageBox::Icon iconFor(unsigned style)
 QtBackend::QtBackend()
 {
     startClock();
+    // Qt's own dialogs (messages, files, colours, fonts, printing) open whole on the screen too.
+    keepDialogsInWorkArea();
 }
 
 QtBackend::~QtBackend() = default;

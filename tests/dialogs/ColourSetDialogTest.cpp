@@ -9,6 +9,7 @@
 #include "platform/ui/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -264,6 +265,40 @@ TEST_F(ColourSets, ARegistrationCutShortByAFullDiskLeavesTheListAndNoSetFile)
     ASSERT_LT(Palette("Atlas13.plt").size(), limit) << "the set's own file fitted under the limit";
 }
 
+// A disk too full for the new set's own file: nothing is left in the folder for it (not even the
+// empty file that took its name), the list keeps its bytes and the failure is told; with room
+// again the same registration takes the same name.
+TEST_F(ColourSets, ARegistrationWhoseSetFileCannotBeWrittenLeavesNoFileForIt)
+{
+    WriteNumberedSets(12);
+    const std::string before = Palette("PLTTFILE.DAT");
+    std::vector<std::string> left;
+    script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+        d.selectCombo(IDC_SET_COMBO, 12);
+        d.setComboEditText(IDC_SET_COMBO, "高原の緑");
+        {
+            testsupport::FileSizeLimit full(16);
+            d.click(IDC_EDIT);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(Home() / "PALETTE"))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(Palette("PLTTFILE.DAT"), before);
+        d.click(IDC_EDIT);
+        d.click(vd::IDOK);
+    });
+    Answer(0);
+    EXPECT_EQ(left.size(), 13u) << "the list and the twelve sets only";
+    EXPECT_EQ(std::count(left.begin(), left.end(), "Atlas13.plt"), 0);
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{kRegisterSetQuestion, kPaletteWriteFailedMessage, kRegisterSetQuestion}));
+    std::vector<std::string> list;
+    for (int n = 1; n <= 12; ++n)
+        list.push_back(vd::format("配色%d$Atlas%d.plt", n, n));
+    list.push_back("高原の緑$Atlas13.plt");
+    EXPECT_EQ(Palette("PLTTFILE.DAT"), Cp932Lines(list));
+    EXPECT_FALSE(std::filesystem::exists(Home() / "PALETTE" / "Atlas14.plt"));
+}
+
 // Files in the palette folder that no line lists (a set of the user's, one another program left)
 // are never written over by a new set, nor removed when its list line cannot be appended.
 TEST_F(ColourSets, ARegistrationLeavesTheFolderUnlistedFilesByteForByte)
@@ -364,6 +399,67 @@ TEST_F(ColourSets, DeletingRenumbersThePositionNumberedFiles)
     });
     EXPECT_EQ(Answer(0), "4|0|0|201|1|2|3|4|5|6|");
     EXPECT_EQ(script->messageBoxes().size(), 1u);
+}
+
+// The list ends for the dialog at its first empty line; a deletion takes out the set's line and
+// renames the sets after it, and keeps every other line byte for byte (those after the empty line,
+// a line without "$", what follows a Ctrl-Z). A list holding a line over 1 MB cannot be written
+// back whole: nothing is deleted, and the user is told which line.
+TEST_F(ColourSets, ADeletionKeepsEveryLineItDoesNotMeanToChange)
+{
+    const std::vector<std::string> sets = {"配色1$Atlas1.plt", "配色2$Atlas2.plt", "配色3$Atlas3.plt"};
+    const std::string hidden = "\x1A" + Cp932Lines({"印の後ろ$Atlas7.plt"});
+    struct Case {
+        const char* name;
+        std::vector<std::string> after; // the lines after the sets
+        std::string tail;
+        bool deleted;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"an empty line and a Ctrl-Z", {"", "後の配色$Atlas9.plt", "ドルなし"}, hidden, true, ""},
+        {"a line over 1 MB",
+         {"", "長い$" + std::string((1 << 20) + 10, 'x')},
+         "",
+         false,
+         "\n5 行目が長すぎます(1 MB を超えています)。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = vd::ui::Script::install();
+        std::filesystem::remove_all(Home() / "PALETTE");
+        std::filesystem::create_directories(Home() / "PALETTE");
+        for (int n = 1; n <= 3; ++n)
+            WritePalette(vd::format("Atlas%d.plt", n), SparseSet(vd::format("配色%d", n), n));
+        const std::string third = Palette("Atlas3.plt");
+        std::vector<std::string> lines = sets;
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        WriteHomeFile("PALETTE/PLTTFILE.DAT", Cp932Lines(lines) + c.tail);
+        const std::string before = Palette("PLTTFILE.DAT");
+        std::vector<std::string> shown;
+        script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+            d.click(IDC_DELETE);
+            shown = ComboItems(d);
+            d.click(vd::IDOK);
+        });
+        Answer(1);
+        if (c.deleted) {
+            lines.erase(lines.begin() + 1);
+            lines[1] = "配色3$Atlas2.plt";
+            EXPECT_TRUE(Palette("PLTTFILE.DAT") == Cp932Lines(lines) + c.tail);
+            EXPECT_EQ(Palette("Atlas2.plt"), third);
+            EXPECT_EQ(shown, (std::vector<std::string>{"配色1", "配色3", "新規登録"}));
+            EXPECT_EQ(Texts(), (std::vector<std::string>{kDeleteSetQuestion}));
+        } else {
+            EXPECT_TRUE(Palette("PLTTFILE.DAT") == before);
+            EXPECT_EQ(Palette("Atlas3.plt"), third) << "no set file is touched";
+            EXPECT_TRUE(std::filesystem::exists(Home() / "PALETTE" / "Atlas2.plt"));
+            EXPECT_EQ(shown, (std::vector<std::string>{"配色1", "配色2", "配色3", "新規登録"}));
+            EXPECT_EQ(Texts(),
+                      (std::vector<std::string>{kDeleteSetQuestion, std::string(kPaletteListUnrewritableMessage) +
+                                                                        PaletteFolder() + "PLTTFILE.DAT" + c.cause}));
+        }
+    }
 }
 
 TEST_F(ColourSets, ADeletionLeavesTheListNamingTheFilesAsTheyAre)

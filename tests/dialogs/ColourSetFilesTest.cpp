@@ -6,6 +6,7 @@
 #include "dialogs/files/ColourSetFile.h"
 #include "dialogs/files/PaletteListFile.h"
 #include "platform/dc/Color.h"
+#include "platform/fs/TextFileRewrite.h"
 
 namespace {
 
@@ -22,11 +23,39 @@ TEST(PaletteListFile, ReadsUpToTheFirstEmptyLineAndAppendsOnlyToAList)
     EXPECT_FALSE(std::filesystem::exists(Home() / "PALETTE" / "PLTTFILE.DAT"));
 
     WriteHomeFile("PALETTE/plttfile.dat", Cp932Lines({"地図帳$ATLAS1.PLT", "ドルなし", "二つ$a$b.plt", "$", "", "後$X.PLT"}));
-    EXPECT_EQ(ReadPaletteList(list), (std::vector<PaletteListEntry>{
-                                         {"地図帳", "ATLAS1.PLT"}, {"ドルなし", ""}, {"二つ", "a$b.plt"}, {"", ""}}));
-    ASSERT_TRUE(RewritePaletteList(list, {{"一", "Atlas1.plt"}}));
+    const std::vector<PaletteListEntry> listed = {
+        {"地図帳", "ATLAS1.PLT"}, {"ドルなし", ""}, {"二つ", "a$b.plt"}, {"", ""}};
+    EXPECT_EQ(ReadPaletteList(list), listed);
     ASSERT_TRUE(AppendPaletteListEntry(list, {"二", "Atlas2.plt"}));
-    EXPECT_EQ(ReadHomeFile("PALETTE/plttfile.dat"), Cp932Lines({"一$Atlas1.plt", "二$Atlas2.plt"}));
+    EXPECT_EQ(ReadHomeFile("PALETTE/plttfile.dat"),
+              Cp932Lines({"地図帳$ATLAS1.PLT", "ドルなし", "二つ$a$b.plt", "$", "", "後$X.PLT", "二$Atlas2.plt"}));
+}
+
+// A set taken out of the list: the later listed sets that moved to another file get their new
+// line, every other line keeps its bytes (a line without "$", those after the empty line).
+TEST(PaletteListFile, ARemovalChangesOnlyTheLinesItMeansTo)
+{
+    const std::vector<std::string> lines = {"地図帳$ATLAS1.PLT", "消す$Atlas2.plt", "ドルなし", "三$Atlas4.plt", "",
+                                            "後$X.PLT"};
+    const std::vector<PaletteListEntry> remaining = {{"地図帳", "ATLAS1.PLT"}, {"ドルなし", ""}, {"三", "Atlas3.plt"}};
+    struct Case {
+        std::size_t index;
+        bool removed;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {1, true, {"地図帳$ATLAS1.PLT", "ドルなし", "三$Atlas3.plt", "", "後$X.PLT"}},
+        {4, false, lines}, // the empty line ends the list
+        {9, false, lines},
+    };
+    for (const Case& c : cases) {
+        WriteHomeFile("PALETTE/PLTTFILE.DAT", Cp932Lines(lines));
+        vd::TextFileRewrite rewrite(HomeWin() + "PALETTE\\PLTTFILE.DAT");
+        ASSERT_TRUE(rewrite.readWhole());
+        EXPECT_EQ(RemovePaletteListEntry(rewrite.lines(), c.index, remaining), c.removed) << c.index;
+        ASSERT_TRUE(rewrite.write());
+        EXPECT_EQ(ReadHomeFile("PALETTE/PLTTFILE.DAT"), Cp932Lines(c.after)) << c.index;
+    }
 }
 
 TEST(ColourSetFile, WritesTheAnchorsOfASet)

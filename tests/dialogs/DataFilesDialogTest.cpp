@@ -114,7 +114,7 @@ TEST_F(DataFiles, RegistersOnceAndDeletesByRewritingTheTitles)
     EXPECT_EQ(choose(0, "off", folder), "4|off|信州の山");
     EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅", "京都の寺", "沖縄の海", "信州の山"}));
 
-    // Deleting the second title rewrites the titles without the comment; the list is read again.
+    // Deleting the second title takes out its line only; the list is read again.
     script->answerDialog(kModule, CDlgDataFiles::IDD, [](vd::DialogDriver& d) {
         d.click(datafilesids::IDC_DELETE);
         EXPECT_EQ(ComboItems(d).size(), 5u) << "the common area cannot be deleted";
@@ -126,7 +126,8 @@ TEST_F(DataFiles, RegistersOnceAndDeletesByRewritingTheTitles)
         d.click(vd::IDCANCEL);
     });
     EXPECT_EQ(choose(0, "off", folder), "");
-    EXPECT_EQ(Binder(), Cp932Lines({"北海道の旅", "沖縄の海", "信州の山"})) << "kept although cancelled";
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅", "沖縄の海", "信州の山"}))
+        << "kept although cancelled";
 
     // A registration and a deletion in one dialog: the new title stays.
     script->answerDialog(kModule, CDlgDataFiles::IDD, [](vd::DialogDriver& d) {
@@ -138,8 +139,58 @@ TEST_F(DataFiles, RegistersOnceAndDeletesByRewritingTheTitles)
         d.click(vd::IDOK);
     });
     EXPECT_EQ(choose(0, "on", folder), "0|on|HD(共通領域)");
-    EXPECT_EQ(Binder(), Cp932Lines({"沖縄の海", "信州の山", "四国の島"}));
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "沖縄の海", "信州の山", "四国の島"}));
     EXPECT_TRUE(script->messageBoxes().empty());
+}
+
+// A deletion takes out the title's line only: comments, empty lines, titles past the 99th the list
+// shows and what follows a Ctrl-Z keep their bytes. A catalogue holding a line over 1 MB cannot be
+// written back whole: it stays as it is, and the user is told which line.
+TEST_F(DataFiles, ADeletionKeepsEveryOtherLineOrTellsWhyItCannot)
+{
+    std::vector<std::string> titles = {"; 題名の一覧", "北海道の旅", "", "; 途中の注記", "京都の寺"};
+    for (int n = 1; n <= 100; ++n)
+        titles.push_back("資料" + std::to_string(n));
+    const std::string hidden = "\x1A" + Cp932Lines({"; 印の後ろ", "隠れた題名"});
+    std::vector<std::string> kept = titles;
+    kept.erase(kept.begin() + 4);
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+        std::vector<std::string> told;
+    };
+    const std::vector<std::string> longComment = {"; 題名の一覧", "北海道の旅", "; " + std::string((1 << 20) + 10, 'x'),
+                                                  "京都の寺", "沖縄の海"};
+    const Case cases[] = {
+        {"comments, an empty line, a long list and a Ctrl-Z",
+         Cp932Lines(titles) + hidden,
+         Cp932Lines(kept) + hidden,
+         {}},
+        {"a line over 1 MB",
+         Cp932Lines(longComment),
+         Cp932Lines(longComment),
+         {std::string(kBinderUnwritableMessage) + "\n3 行目が長すぎます(1 MB を超えています)。"}},
+    };
+    for (const Case& c : cases) {
+        script = vd::ui::Script::install();
+        WriteHomeFile("SOURCE/BINDER.DAT", c.before);
+        std::vector<std::string> shown;
+        script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+            d.selectCombo(datafilesids::IDC_FILE_COMBO, 2);
+            d.click(datafilesids::IDC_DELETE);
+            shown = ComboItems(d);
+            d.click(vd::IDOK);
+        });
+        choose(0, "off", folder);
+        EXPECT_TRUE(Binder() == c.after) << c.name;
+        std::vector<std::string> told;
+        for (const auto& box : script->messageBoxes())
+            told.push_back(box.text);
+        EXPECT_EQ(told, c.told) << c.name;
+        ASSERT_GE(shown.size(), 3u) << c.name;
+        EXPECT_EQ(shown[2], c.told.empty() ? "資料1" : "京都の寺") << c.name << ": the list as the file now is";
+    }
 }
 
 TEST_F(DataFiles, RefusesTitlesThatWouldNotReadBackAndNeverCreatesTheCatalogue)

@@ -6,6 +6,8 @@
 //   veldoran-screen-probe drawn <file.png> <x> <y> <w> <h> prints the non-white pixels there
 //   veldoran-screen-probe cover <x> <y> <w> <h> <ms>
 //   veldoran-screen-probe close <window id>               asks the window to close, as a window manager does
+//   veldoran-screen-probe panel <height>                   a desktop panel along the screen's bottom, reserving
+//                                                          its height from the work area, until ended
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -23,7 +26,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: veldoran-screen-probe grab|same|drawn|cover|close ...\n");
+    std::fprintf(stderr, "usage: veldoran-screen-probe grab|same|drawn|cover|close|panel ...\n");
     return 2;
 }
 
@@ -55,6 +58,36 @@ int askToClose(unsigned long window)
     const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
     XCloseDisplay(display);
     return sent ? 0 : 1;
+}
+
+// A desktop panel: a dock window along the bottom of the screen whose strut the window manager
+// takes from the work area (_NET_WORKAREA), as a desktop's task bar does.
+int showPanel(int height)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QWidget panel;
+    panel.setWindowTitle("veldoran-panel");
+    panel.setGeometry(screen.left(), screen.bottom() + 1 - height, screen.width(), height);
+    panel.setStyleSheet("background: #303030");
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 1;
+    const Window window = static_cast<Window>(panel.winId());
+    const auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
+    const Atom dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(display, window, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then the start and end of each edge's strut.
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, screen.left(), screen.right()};
+    XChangeProperty(display, window, atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(display, window, atom("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
+    XFlush(display);
+    panel.show();
+    const int result = QApplication::exec();
+    XCloseDisplay(display);
+    return result;
 }
 
 } // namespace
@@ -103,5 +136,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(atoi(argv[6]), &app, &QApplication::quit);
         return app.exec();
     }
+    if (std::strcmp(command, "panel") == 0 && argc == 3)
+        return showPanel(atoi(argv[2]));
     return usage();
 }

@@ -2,7 +2,8 @@
 # process started, an X server of the run's own, the window manager, a fresh program run with
 # its own application folder and settings, paths in the program's form, waits that poll with a
 # bound, the program's windows, menus by keyboard and the checks of a clean end.
-#   Set `program`, `probe` and `wm` (none|openbox) before sourcing.
+#   Set `program`, `probe` and `wm` (none|openbox) before sourcing; `screen_size` (default
+#   1280x1024) is the X screen's, `wm_config` an openbox configuration file to use.
 
 patience=60 # seconds per step, only against a hang
 
@@ -72,7 +73,7 @@ start_x() {
         # -noreset: without a window manager the server has no client between two runs of the
         # program (or after the readiness check below) and resets; a program connecting during
         # the reset was refused ("could not connect to display") on a busy machine.
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
         xpid=$!
         end=$((SECONDS + patience))
         while kill -0 "$xpid" 2>/dev/null && ((SECONDS < end)); do
@@ -91,7 +92,7 @@ start_x() {
 
 start_wm() {
     [ "$wm" = openbox ] || return 0
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable ${wm_config:+--config-file "$wm_config"} >/dev/null 2>&1 &
     pids+=($!)
     wait_for "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
 }

@@ -38,3 +38,22 @@ set_tests_properties(EndToEnd.LiveReplacements PROPERTIES TIMEOUT 300 COST 30)
 add_test(NAME EndToEnd.HugeFiles
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/huge-files.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
 set_tests_properties(EndToEnd.HugeFiles PROPERTIES TIMEOUT 600 COST 60)
+
+# Every dialog of the menus and keys opens whole on a 1024 x 768 screen less a desktop panel and on
+# a 1280 x 1024 screen, from a main window at the top and at the bottom of the screen, with a window
+# manager and without one.
+add_executable(veldoran-e2e-dialog-placement ${CMAKE_CURRENT_LIST_DIR}/DialogPlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogWatch.cpp ${CMAKE_CURRENT_LIST_DIR}/XScreenReads.cpp)
+target_include_directories(veldoran-e2e-dialog-placement PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(veldoran-e2e-dialog-placement PRIVATE veldoran-core vd-test-fixtures veldoran-platform
+  Qt6::Widgets Qt6::Test X11::X11)
+set_target_properties(veldoran-e2e-dialog-placement PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_dependencies(veldoran-e2e-dialog-placement pelmora surrick dovanne tovendlg halvette ombrisk bundled-data)
+foreach(screen 1024x768 1280x1024)
+  foreach(wm none openbox)
+    add_test(NAME EndToEnd.DialogPlacement.${screen}.${wm}
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/dialog-placement.sh ${VD_BIN_DIR}/veldoran
+        $<TARGET_FILE:veldoran-e2e-dialog-placement> $<TARGET_FILE:veldoran-screen-probe> ${screen} ${wm})
+    set_tests_properties(EndToEnd.DialogPlacement.${screen}.${wm} PROPERTIES TIMEOUT 600 COST 100)
+  endforeach()
+endforeach()

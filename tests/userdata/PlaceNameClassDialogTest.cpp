@@ -159,6 +159,54 @@ TEST_F(PlaceNameClasses, PublicSectionIsRewrittenInPlaceAndOddLinesAreDropped)
     EXPECT_EQ(Read("NpClrTbl.dat"), once);
 }
 
+// Saving one class's colours rewrites the file around its section: empty and comment lines go,
+// every other class's lines and what follows a Ctrl-Z stay. A file holding a line over 1 MB
+// cannot be written back whole: it stays byte for byte, and the user is told which line.
+TEST_F(PlaceNameClasses, AColourSaveKeepsTheOtherClassesOrTellsWhyItCannot)
+{
+    const std::string hidden = "\x1A" + Cp932Lines({"自然地名", "2,2,2"});
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+        std::string cause;
+    };
+    const std::string longLines =
+        Cp932Lines({"行政区画名", "1,1,4", "居住地名", ";" + std::string((1 << 20) + 10, '1'), "自然地名", "2,6,3"});
+    const Case cases[] = {
+        {"an empty line, a comment and a Ctrl-Z",
+         Cp932Lines({"; colours", "行政区画名", "1,1,4", "", "自然地名", "2,6,3"}) + hidden,
+         Cp932Lines({"行政区画名", "1,1,4", "居住地名", "自然地名", "2,1,9", "2,6,3", "交通施設", "土地の利用景",
+                     "公共施設", "＊＊＊＊"}) +
+             hidden,
+         ""},
+        {"a line over 1 MB", longLines, longLines, "4 行目が長すぎます(1 MB を超えています)。"},
+    };
+    for (const Case& c : cases) {
+        script = vd::ui::Script::install();
+        WriteFixture("NpClrTbl.dat", c.before);
+        script->answerDialog(kColourDialog, [](vd::DialogDriver& d) {
+            d.selectCombo(1201, 9);
+            d.click(vd::IDOK);
+        });
+        script->answerDialog(kClassDialog, [](vd::DialogDriver& d) {
+            d.click(1201);
+            d.click(vd::IDCANCEL);
+        });
+        doc->search.m_nGnpfValue3 = 3; // natural names
+        ASSERT_TRUE(doc->runOwnCommand(33281)) << c.name;
+        EXPECT_TRUE(Read("NpClrTbl.dat") == c.after) << c.name;
+        std::vector<std::string> told;
+        for (const auto& box : script->messageBoxes())
+            told.push_back(box.text);
+        EXPECT_EQ(told, c.cause.empty()
+                            ? std::vector<std::string>{}
+                            : std::vector<std::string>{"小分類の色のファイルを書き換えられません: " +
+                                                       vd::applicationFolder() + "NpClrTbl.dat\n" + c.cause})
+            << c.name;
+    }
+}
+
 TEST_F(PlaceNameClasses, NationalBodiesPageToTheSixthPage)
 {
     std::vector<std::string> firstNames;

@@ -100,9 +100,12 @@ public:
     {
         standIns.makeSubmarineMeshFile ? standIns.makeSubmarineMeshFile(dc) : CVeldoranView::MakeSubmarineMeshFile(dc);
     }
-    void DrawSheetPicture(vd::Dc& dc) override
+    bool DrawSheetPicture(vd::Dc& dc) override
     {
-        standIns.drawSheetPicture ? standIns.drawSheetPicture(dc) : CVeldoranView::DrawSheetPicture(dc);
+        if (!standIns.drawSheetPicture)
+            return CVeldoranView::DrawSheetPicture(dc);
+        standIns.drawSheetPicture(dc);
+        return true;
     }
     void DrawDragCircle(vd::Dc& dc, int x, int y) override
     {

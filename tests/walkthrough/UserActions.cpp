@@ -85,6 +85,13 @@ std::map<int, std::vector<QAction*>> barCommands(QMenuBar* bar)
     return items;
 }
 
+std::map<int, std::vector<QAction*>> menuItems(QMenu* menu)
+{
+    std::map<int, std::vector<QAction*>> items;
+    collect(menu, {}, items);
+    return items;
+}
+
 std::vector<int> menuCommands(int menuId)
 {
     vd::Menu loaded;

@@ -14,6 +14,7 @@
 class QAbstractButton;
 class QAction;
 class QMainWindow;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -28,6 +29,8 @@ namespace walk {
 
 // The command items of a menu bar: id -> the path of actions (its menu's title, sub-menus, the item).
 std::map<int, std::vector<QAction*>> barCommands(QMenuBar* bar);
+// The same of a menu: id -> the path of actions from the menu's own items (sub-menus, the item).
+std::map<int, std::vector<QAction*>> menuItems(QMenu* menu);
 // The command ids of a menu resource (the right-click menu), its sub-menus' included.
 std::vector<int> menuCommands(int menuId);
 // The item's menu texts joined by " > ".

@@ -1,6 +1,7 @@
 #include "view/menubars/MenuBars.h"
 
 #include "app/document/AppFolders.h"
+#include "app/document/GuideMapPicture.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/MapPosition.h"
 #include "app/document/RepaintState.h"
@@ -12,6 +13,7 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/ui/FrameWindow.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/Ui.h"
 #include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
@@ -146,6 +148,14 @@ void OnMapFileMenu(ViewFrame& view, int id)
 void OnGuideMapMenu(ViewFrame& view, int id)
 {
     MenuDocument& doc = view.MenuParts();
+    // A guide map whose picture cannot be opened is not entered: the user is told, and the map on
+    // screen stays as it is.
+    const std::string picture =
+        GuideMapPicture(doc.folders, doc.menus.m_astrGuideMap[std::size_t(id - ID_GUIDE_MAP_MENU_FIRST)]);
+    if (!picture.empty() && !GuideMapPictureOpens(picture)) {
+        vd::ui::AfxMessageBox(UnopenableGuideMapMessage(picture, true), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    }
     doc.position.m_nMapType = 4;
     view.State().m_nGuideMapShown = 1;
     removeViewButtons(view, 1);

@@ -1,8 +1,6 @@
 #include "view/sheetpicture/SheetPictures.h"
 
-#include "app/document/EntryPicture.h"
-#include "app/document/FileExists.h"
-#include "app/document/FileKind.h"
+#include "app/document/GuideMapPicture.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/libraries/MissingPart.h"
@@ -171,25 +169,11 @@ int LoadSheetPicture(ViewFrame& view, vd::Dc& dc)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     ViewNavigation& nav = view.Navigation();
-    const std::string path = doc.menus.m_astrGuideMapCurrent[0];
-    doc.entry.m_nFileKind = GetFileKind(path);
-    if (FileExists(path) != 1) {
+    if (!LoadGuideMapPicture(doc.entry, doc.menus.m_astrGuideMapCurrent[0])) {
         doc.entry.m_strEntryParam.clear();
         return -1;
-    }
-    {
-        vd::WaitCursor wait;
-        if (doc.entry.m_nFileKind != 0)
-            LoadJpegBitmap(doc.entry, path);
-        else
-            LoadBmpPicture(doc.entry, path);
     }
     const vd::Dib& picture = doc.entry.m_bmpPicture;
-    // A picture that does not decode, or has no size, is as good as missing.
-    if (doc.entry.m_bPictureLoaded != 1 || picture.IsNull() || picture.Width() <= 0 || picture.AbsHeight() <= 0) {
-        doc.entry.m_strEntryParam.clear();
-        return -1;
-    }
     const int w = picture.Width();
     const int h = picture.AbsHeight();
     view.Pages().SetPictureBackground(doc.environment.m_nBmpBackground);
@@ -221,7 +205,25 @@ int LoadSheetPicture(ViewFrame& view, vd::Dc& dc)
     return 0;
 }
 
-void DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
+namespace {
+
+// A guide map whose picture can no longer be shown (gone or damaged since it was chosen) is left
+// for the sheet map, as choosing a sheet from the menu leaves it, and the user is told why.
+void LeaveGuideMapWithoutPicture(ViewFrame& view)
+{
+    CVeldoranDoc& doc = *view.GetDocument();
+    vd::ui::AfxMessageBox(UnopenableGuideMapMessage(doc.menus.m_astrGuideMapCurrent[0], false),
+                          vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    view.Navigation().RemoveViewButtons(8);
+    doc.menus.m_nGuideMapIndex = -1;
+    doc.position.m_nMapType = 1;
+    doc.repaint.m_nMapDisplayMode = map_display::kMainMap;
+    view.InvalidateView(true);
+}
+
+} // namespace
+
+bool DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
 {
     CVeldoranDoc& doc = *view.GetDocument();
     ViewNavigation& buttons = view.Navigation();
@@ -234,10 +236,12 @@ void DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
     doc.repaint.m_nSavedMapDisplayMode = doc.repaint.m_nMapDisplayMode;
     if (restoring) {
         view.State().m_nPictureState = 1;
-        return;
+        return true;
     }
-    if (LoadSheetPicture(view, dc) == -1)
-        return;
+    if (LoadSheetPicture(view, dc) == -1) {
+        LeaveGuideMapWithoutPicture(view);
+        return false;
+    }
     {
         RenderReport report;
         const RenderContext context = DocumentRenderContext(dc, doc, view.DrawFrame(), w, h, report);
@@ -250,4 +254,5 @@ void DrawSheetPicture(ViewFrame& view, vd::Dc& dc)
     buttons.SetViewButton(12, std::string("他地域"), x0, y0 + 3, 65, 1);
     buttons.SetViewButton(27, std::string("1/20万"), x0, y0 + 29, x0 + 79, y0 + 52);
     doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
+    return true;
 }

@@ -9,7 +9,9 @@ class ViewFrame;
 
 void DrawSubmarineMeshMap(ViewFrame& view, vd::Dc& dc);
 void MakeSubmarineMeshFile(ViewFrame& view, vd::Dc& dc);
-void DrawSheetPicture(ViewFrame& view, vd::Dc& dc);
+// False when the guide map's picture could not be shown: the user was told, the guide map left
+// and the sheet map asked for.
+bool DrawSheetPicture(ViewFrame& view, vd::Dc& dc);
 // Loads the guide map's picture and shows it fitted to the rows of the window that its buttons
 // leave free; -1 when the file is missing or cannot be decoded (nothing drawn).
 int LoadSheetPicture(ViewFrame& view, vd::Dc& dc);

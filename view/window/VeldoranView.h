@@ -179,7 +179,7 @@ public:
     virtual void DrawTextPage(vd::Dc& dc);            // a text page while printing
     virtual void DrawSubmarineMeshMap(vd::Dc& dc);    // 22 (view/sheetpicture/)
     virtual void MakeSubmarineMeshFile(vd::Dc& dc);   // 23
-    virtual void DrawSheetPicture(vd::Dc& dc);        // 24
+    virtual bool DrawSheetPicture(vd::Dc& dc);        // 24; false when its picture could not be shown
     virtual void ShowRouteAreaSheets();               // 3, the first stage of a repaint
     // The drag overview's 3-degree circle at the cursor, and a registered point's symbol.
     virtual void DrawDragCircle(vd::Dc& dc, int x, int y);

@@ -220,7 +220,10 @@ int CVeldoranView::DrawByMapMode(vd::Dc& dc, int result)
         doc.repaint.m_nMapDisplayMode = kIdle;
         break;
     case kSheetPicture:
-        DrawSheetPicture(dc);
+        // Without its picture the guide map was left: the map kept is put back until the sheet
+        // map asked for is drawn.
+        if (!DrawSheetPicture(dc))
+            return 0;
         doc.repaint.m_bMapOnScreen = 1;
         SetFrameTitle(doc.entry.m_strSheetPictureTitle);
         break;

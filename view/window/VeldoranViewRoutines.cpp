@@ -84,9 +84,9 @@ void CVeldoranView::MakeSubmarineMeshFile(vd::Dc& dc)
     ::MakeSubmarineMeshFile(*this, dc);
 }
 
-void CVeldoranView::DrawSheetPicture(vd::Dc& dc)
+bool CVeldoranView::DrawSheetPicture(vd::Dc& dc)
 {
-    ::DrawSheetPicture(*this, dc);
+    return ::DrawSheetPicture(*this, dc);
 }
 
 void CVeldoranView::AppendMapFileMenu()

@@ -89,7 +89,8 @@ TEST_F(DocumentCommands, GuideMapGetsItsOwnEmptyPointFile)
     EXPECT_EQ(doc->menus.m_nGuideMapIndex, 2);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 24);
     EXPECT_EQ(doc->menus.m_astrGuideMapCurrent[1], "京都");
-    EXPECT_EQ(doc->menus.m_astrGuideMapCurrent[0], "MAPS\\KYOTO.JPG");
+    EXPECT_EQ(doc->menus.m_astrGuideMapCurrent[0], doc->folders.m_strAppDir + "MAPS\\KYOTO.JPG")
+        << "a picture typed relative to the application folder lies below it";
     EXPECT_EQ(doc->menus.m_astrGuideMapCurrent[2], doc->folders.m_strAppDir + "GUIDEMAP\\KYOTO.dat");
     const fs::path file = doctest::Home() / "GUIDEMAP" / "KYOTO.dat";
     ASSERT_TRUE(fs::exists(file)) << "the folder is made as well";

@@ -235,8 +235,57 @@ TEST_F(Registration, ADeletionThatCannotBeWrittenIsToldAndTheFileStays)
     EXPECT_EQ(RegisterPointData("全国", "sapporo.txt", "", "", ""), "cancel");
     EXPECT_TRUE(stayed);
     ASSERT_EQ(script->messageBoxes().size(), 1u);
-    EXPECT_EQ(script->messageBoxes()[0].text, "データファイルを書き換えられません: " + doc->registered.m_strDataFile);
+    EXPECT_EQ(script->messageBoxes()[0].text,
+              "データファイルを書き換えられません: " + doc->registered.m_strDataFile +
+                  "\nファイルに書き込めません。ディスクの空きと書き込みの許可を確かめてください。");
     EXPECT_EQ(DataBytes(), before);
+}
+
+// OK after an edit on a data file that cannot be rewritten (a line over 1 MB, which could not be
+// written back whole, or a full disk) tells why and leaves the file as it was; the record list
+// still holds every line of the file.
+TEST_F(Registration, AnUpdateThatCannotBeWrittenIsToldAndTheListKeepsTheFile)
+{
+    const std::string longLine = "; " + std::string(2 << 20, 'x');
+    struct Case {
+        const char* name;
+        bool withLongLine;
+        rlim_t limit;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"a line over 1 MB", true, RLIM_INFINITY, "3 行目が長すぎます(1 MB を超えています)。"},
+        {"a full disk", false, 64, "ファイルに書き込めません。ディスクの空きと書き込みの許可を確かめてください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = vd::ui::Script::install();
+        std::vector<std::string> lines = kPoints;
+        if (c.withLongLine)
+            lines.insert(lines.begin() + 2, longLine);
+        WriteDataFile(lines);
+        const std::string before = DataBytes();
+        script->answerDialog(132, [](vd::DialogDriver& d) {
+            EXPECT_EQ(d.text(IDC_NAME), "仙台");
+            d.setText(IDC_ITEM, "城址");
+            d.click(vd::IDOK);
+        });
+        std::string state;
+        {
+            testsupport::FileSizeLimit full(c.limit);
+            state = RegisterPointData("全国", "sendai.txt", "", "", "");
+        }
+        EXPECT_EQ(state, "");
+        ASSERT_EQ(script->messageBoxes().size(), 1u);
+        EXPECT_EQ(script->messageBoxes()[0].text,
+                  "データファイルを書き換えられません: " + doc->registered.m_strDataFile + "\n" + c.cause);
+        EXPECT_TRUE(DataBytes() == before);
+        const std::vector<std::string> listed = userdatatest::Listed(doc->registered.m_astrPointRecord);
+        ASSERT_EQ(listed.size(), lines.size()) << "every line of the file";
+        for (std::size_t n = 0; n < lines.size(); ++n)
+            if (lines[n] != longLine)
+                EXPECT_EQ(listed[n], lines[n]);
+    }
 }
 
 TEST_F(Registration, EditedDivisionsComeBackToTheDocument)

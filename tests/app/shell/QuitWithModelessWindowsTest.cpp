@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -112,7 +113,38 @@ TEST(QuitWithUnwritableProfile, TellsWhichFileCouldNotBeWritten)
     EXPECT_EQ(run.app->Run(), 0);
     int told = 0;
     for (const auto& box : run.script->messageBoxes())
-        told += box.text == ProfileWriteFailureMessage(profile);
+        told += box.text == ProfileWriteFailureMessage(profile, vd::ProfileStore::WriteFailure::Unwritten);
     EXPECT_EQ(told, 1);
+    vd::ProfileStore::setWriteFailureHandler({});
+}
+
+// A session whose settings would make the profile too large for a start to read (here a district
+// name of 1.1 MB): quitting by the menu tells that once, by the file's name, and the profile keeps
+// every setting it held, byte for byte.
+TEST(QuitWithUnwritableProfile, TellsASaveTooLargeToBeReadAndKeepsTheProfile)
+{
+    namespace fs = std::filesystem;
+    const fs::path profile = vd::ProfileStore::defaultFile();
+    TellFailedProfileWrites();
+    MainWindow w;
+    ASSERT_TRUE(w.start());
+    vd::ProfileStore().writeString("LastData", "District", "近畿中部");
+    const auto bytes = [&] {
+        std::ifstream in(profile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    w.doc().position.m_strDistrict = std::string(1'100'000, 'd');
+
+    QTimer::singleShot(0, [&] { ASSERT_TRUE(ChooseFromMenuBar(w.bar(), shell::ID_APP_EXIT)); });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); }); // only against a hung run
+    EXPECT_EQ(w.run.app->Run(), 0);
+    int told = 0;
+    for (const auto& box : w.run.script->messageBoxes())
+        told += box.text == ProfileWriteFailureMessage(profile, vd::ProfileStore::WriteFailure::TooLarge);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(bytes() == before) << "the profile was changed";
+    vd::ProfileStore::rereadFiles();
+    EXPECT_EQ(vd::ProfileStore().getString("LastData", "District"), "近畿中部");
     vd::ProfileStore::setWriteFailureHandler({});
 }

@@ -193,6 +193,30 @@ TEST_F(LayerPresets, ARegistrationCutShortByAFullDiskLeavesTheListAndNoPresetFil
     EXPECT_EQ(script->messageBoxes()[0].text, "LINKDATA\\DdPreset.dat に登録できませんでした。");
 }
 
+// A disk too full for the preset file itself: nothing is left in LINKDATA\ for it (not even the
+// empty file that took its name), the list keeps its bytes and the registration is told as not
+// made; with room again a registration in the same minute takes the same name.
+TEST_F(LayerPresets, ARegistrationWhosePresetFileCannotBeWrittenLeavesNoFileForIt)
+{
+    folder.WriteText("LINKDATA/DdPreset.dat", {"; presets"});
+    const auto linkFolder = std::filesystem::path(std::getenv("VELDORAN_HOME")) / TestName() / "LINKDATA";
+    const auto entries = [&] { return std::distance(std::filesystem::directory_iterator(linkFolder), {}); };
+    const auto before = entries();
+    {
+        testsupport::FileSizeLimit full(16);
+        Register("名前", LocalTime(2026, 1, 5, 7, 3));
+    }
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(Bytes("LINKDATA/DdPreset.dat"), "; presets\r\n");
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, "LINKDATA\\DdPreset.dat に登録できませんでした。");
+
+    Register("名前", LocalTime(2026, 1, 5, 7, 3));
+    EXPECT_EQ(Bytes("LINKDATA/DdPreset.dat"), vd::utf8ToCp932("; presets\r\n名前 26105703.pst\r\n"));
+    EXPECT_TRUE(Exists("LINKDATA/26105703.pst"));
+    EXPECT_EQ(entries(), before + 1);
+}
+
 TEST_F(LayerPresets, ChoosingAPresetGivesItsStringsAndIndex)
 {
     std::vector<std::string> list{"; presets", ""};

@@ -1,14 +1,19 @@
 #include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextLines.h"
 #include "platform/fs/TextWriter.h"
+#include "platform/sys/ExecutableFolder.h"
 #include "platform/text/Cp932.h"
 #include "tests/platform/fs/FsTestSupport.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ReleasedProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -194,6 +199,62 @@ TEST(TextWriter, OverlappingAppendsOfTwoProcessesKeepEveryLineWritten)
     EXPECT_EQ(entriesIn(scratchFolder()), 1u);
 }
 
+// Several windows register at the same moment, each line an append of its own: every line
+// reported written is in the file once and whole, each window's in the order it wrote them.
+TEST(TextWriter, AppendsOfManyProcessesAtOnceKeepEveryLine)
+{
+    constexpr int kWindows = 8;
+    constexpr int kLines = 200;
+    const fs::path path = scratchFolder() / "history.dat";
+    writeBytes(path, "head\r\n");
+    const std::string appender = (vd::executableFolder() / "text-appender").string();
+    testsupport::StartingGate gate;
+    std::vector<std::unique_ptr<testsupport::ReleasedProcess>> windows;
+    for (int w = 0; w < kWindows; ++w)
+        windows.push_back(std::make_unique<testsupport::ReleasedProcess>(
+            appender, std::vector<std::string>{win(path), "window" + std::to_string(w), std::to_string(kLines)}, gate));
+    for (auto& window : windows)
+        ASSERT_TRUE(window->waitUntilReady());
+    gate.release();
+    for (auto& window : windows)
+        EXPECT_TRUE(window->ended()) << "every append reported written";
+
+    const std::string bytes = readBytes(path);
+    ASSERT_TRUE(bytes.starts_with("head\r\n"));
+    std::vector<std::vector<int>> seen(kWindows, std::vector<int>(kLines, 0));
+    std::vector<int> last(kWindows, -1);
+    int garbled = 0;
+    int outOfOrder = 0;
+    for (std::size_t at = 6; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "the file ends with a whole line";
+        const std::string line = bytes.substr(at, end - at);
+        at = end + 2;
+        int window = -1;
+        int n = -1;
+        char rest = 0;
+        if (std::sscanf(line.c_str(), "window%d %d%c", &window, &n, &rest) != 2 || window < 0 || window >= kWindows ||
+            n < 0 || n >= kLines || line != "window" + std::to_string(window) + " " + std::to_string(n)) {
+            ++garbled;
+            continue;
+        }
+        ++seen[std::size_t(window)][std::size_t(n)];
+        outOfOrder += n <= last[std::size_t(window)];
+        last[std::size_t(window)] = n;
+    }
+    int missing = 0;
+    int repeated = 0;
+    for (const std::vector<int>& lines : seen)
+        for (int count : lines) {
+            missing += count == 0;
+            repeated += count > 1;
+        }
+    EXPECT_EQ(missing, 0) << "of " << kWindows * kLines << " lines";
+    EXPECT_EQ(garbled, 0);
+    EXPECT_EQ(repeated, 0);
+    EXPECT_EQ(outOfOrder, 0);
+}
+
 // Lines that are not changed keep their bytes, even those that do not survive CP932 -> UTF-8
 // -> CP932 (an NEC-selected IBM extension, an invalid byte) and lines ending in LF only.
 TEST(TextLines, RewriteKeepsUntouchedLinesByteForByte)
@@ -305,6 +366,48 @@ TEST(TextLines, AbandonedOrImpossibleRewriteLeavesTheOldFile)
     EXPECT_FALSE(lines.write(win(scratchFolder())));
     EXPECT_EQ(readBytes(path), "old\r\n");
     EXPECT_FALSE(vd::TextLines::read(win(scratchFolder() / "missing.dat")));
+}
+
+// A rewrite writes only a file it read whole: one with a line past the reader's limit, or more
+// than that after a Ctrl-Z, stays byte for byte and the problem says why; a missing file is made.
+TEST(TextFileRewrite, AFileNotReadWholeIsNeverWrittenAndSaysWhy)
+{
+    using Kind = vd::RewriteProblem::Kind;
+    const std::string huge((1 << 20) + 1, 'x');
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        Kind kind;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"whole", "a\r\nb\r\n", Kind::None, 0},
+        {"missing", std::nullopt, Kind::Missing, 0},
+        {"a long third line", "a\r\nb\r\n" + huge + "\r\nc\r\n", Kind::LongLine, 3},
+        {"a long last line without its end", "a\r\n" + huge, Kind::LongLine, 2},
+        {"too much after a Ctrl-Z", "a\r\n\x1A" + huge, Kind::LongTail, 0},
+    };
+    const fs::path path = scratchFolder() / "BINDER.DAT";
+    for (const Case& c : cases) {
+        fs::remove(path);
+        if (c.before)
+            writeBytes(path, *c.before);
+        vd::TextFileRewrite rewrite(win(path));
+        EXPECT_EQ(rewrite.problem().kind, c.kind) << c.name;
+        EXPECT_EQ(rewrite.problem().line, c.line) << c.name;
+        EXPECT_EQ(rewrite.readWhole(), c.kind == Kind::None) << c.name;
+        rewrite.lines().appendText("z");
+        const bool writable = c.kind == Kind::None || c.kind == Kind::Missing;
+        EXPECT_EQ(rewrite.write(), writable) << c.name;
+        EXPECT_TRUE(readBytes(path) == (writable ? c.before.value_or("") + "z\r\n" : *c.before)) << c.name;
+        EXPECT_EQ(entriesIn(scratchFolder()), 1u) << c.name;
+    }
+    EXPECT_EQ(vd::rewriteProblemText({Kind::LongLine, 3}), "3 行目が長すぎます(1 MB を超えています)。");
+
+    // A folder in the file's place cannot be read.
+    vd::TextFileRewrite folder(win(scratchFolder()));
+    EXPECT_EQ(folder.problem().kind, Kind::Unreadable);
+    EXPECT_FALSE(folder.write());
 }
 
 // A save killed mid-write leaves its temporary file; the next start removes those of this writer

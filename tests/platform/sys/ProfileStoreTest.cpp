@@ -308,7 +308,10 @@ TEST(ProfileStore, AProfileThatIsNoRegularFileIsLeftAloneWithoutWaiting)
         const fs::path file = scratch / "Veldoran.ini";
         c.make(file);
         std::vector<fs::path> told;
-        vd::ProfileStore::setWriteFailureHandler([&](const fs::path& f) { told.push_back(f); });
+        vd::ProfileStore::setWriteFailureHandler([&](const fs::path& f, vd::ProfileStore::WriteFailure cause) {
+            EXPECT_EQ(cause, vd::ProfileStore::WriteFailure::Unwritten);
+            told.push_back(f);
+        });
         testsupport::FifoWatch watch(file);
         vd::ProfileStore profile(file);
         EXPECT_EQ(profile.getString("System", "MapName", "京都及大阪"), "京都及大阪");
@@ -333,7 +336,10 @@ TEST(ProfileStore, AFileFarLargerThanAnyProfileIsNeitherReadNorReplaced)
     struct stat before{};
     ASSERT_EQ(stat(file.c_str(), &before), 0);
     std::vector<std::filesystem::path> told;
-    vd::ProfileStore::setWriteFailureHandler([&](const std::filesystem::path& f) { told.push_back(f); });
+    vd::ProfileStore::setWriteFailureHandler([&](const std::filesystem::path& f, vd::ProfileStore::WriteFailure cause) {
+        EXPECT_EQ(cause, vd::ProfileStore::WriteFailure::Unwritten);
+        told.push_back(f);
+    });
 
     const long peakBefore = peakResidentKb();
     vd::ProfileStore profile;
@@ -351,4 +357,66 @@ TEST(ProfileStore, AFileFarLargerThanAnyProfileIsNeitherReadNorReplaced)
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1) << "nothing made beside it";
+}
+
+// No save makes a file larger than a start reads: one that would pass the limit fails, is told
+// as such once, and leaves the file byte for byte with every earlier value; a file of exactly the
+// limit is saved and read again whole.
+TEST(ProfileStore, NoSaveMakesAFileLargerThanAStartReads)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = vd::ProfileStore::defaultFile();
+    writeWhole(file, "[LastData]\nMapMode=5\n\n[System]\nEditer=/usr/bin/mousepad\nNote=x\n");
+    vd::ProfileStore::rereadFiles();
+    // The note of a file of exactly the limit.
+    const std::size_t longest = vd::ProfileStore::kLargestFile - readWhole(file).size() + 1;
+    const std::string past(longest + 1, 'n');
+    std::vector<vd::ProfileStore::WriteFailure> told;
+    vd::ProfileStore::setWriteFailureHandler([&](const fs::path& f, vd::ProfileStore::WriteFailure cause) {
+        EXPECT_EQ(f, file);
+        told.push_back(cause);
+    });
+
+    struct Case {
+        const char* name;
+        std::vector<vd::ProfileEntry> entries;
+        bool written;
+        const char* mapMode; // stored afterwards
+        std::size_t note;    // the stored note's length afterwards
+    };
+    const Case cases[] = {
+        {"one byte past the limit", {{"System", "Note", past}}, false, "5", 1},
+        {"a value of 1.1 MB", {{"System", "Note", std::string(1'100'000, 'n')}}, false, "5", 1},
+        {"with a value that fits, in one save",
+         {{"LastData", "MapMode", "6"}, {"System", "Note", past}},
+         false,
+         "5",
+         1},
+        {"exactly the limit", {{"System", "Note", std::string(longest, 'n')}}, true, "5", longest},
+        {"a new key on a full file", {{"System", "Screen", "1"}}, false, "5", longest},
+        {"shorter again", {{"LastData", "MapMode", "6"}, {"System", "Note", "x"}}, true, "6", 1},
+    };
+    vd::ProfileStore profile;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = readWhole(file);
+        EXPECT_EQ(profile.writeAll(c.entries), c.written);
+        if (!c.written)
+            EXPECT_TRUE(readWhole(file) == before) << "the file was changed";
+        EXPECT_LE(fs::file_size(file), vd::ProfileStore::kLargestFile);
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1) << "nothing left beside it";
+        // As this run holds the values, and as the next start reads them.
+        for (const bool nextStart : {false, true}) {
+            if (nextStart)
+                vd::ProfileStore::rereadFiles();
+            EXPECT_EQ(profile.getString("LastData", "MapMode"), c.mapMode) << nextStart;
+            EXPECT_EQ(profile.getString("System", "Note").size(), c.note) << nextStart;
+            EXPECT_EQ(profile.getString("System", "Editer"), "/usr/bin/mousepad") << nextStart;
+            EXPECT_EQ(profile.getInt("System", "Screen", 7), 7) << nextStart;
+        }
+    }
+    // Told once for the failures before the save that fitted, once for the one after it.
+    using Failure = vd::ProfileStore::WriteFailure;
+    EXPECT_EQ(told, (std::vector<Failure>{Failure::TooLarge, Failure::TooLarge}));
+    vd::ProfileStore::setWriteFailureHandler({});
 }

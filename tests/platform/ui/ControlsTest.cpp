@@ -180,7 +180,8 @@ public:
     }
     int OnCreate() override
     {
-        SetWindowPos(747, 320);
+        // Where the 800 x 800 screen holds it whole.
+        SetWindowPos(400, 320);
         return 0;
     }
     bool OnInitDialog() override
@@ -210,7 +211,7 @@ TEST(UiControls, SimpleComboShowsItsListAndEndsOnADoubleClick)
     SheetDialog dialog;
     script->answerDialog(138, [&](DialogDriver& d) {
         EXPECT_EQ(d.text(101), "京都及大阪");
-        EXPECT_EQ(dialog.GetWindowRect().left, 747);
+        EXPECT_EQ(dialog.GetWindowRect().left, 400);
         EXPECT_GT(dialog.GetDlgItem(101)->GetClientRect().Height(), 100) << "the list is part of the control";
         d.selectCombo(101, 2);
         d.doubleClickCombo(101, 0);

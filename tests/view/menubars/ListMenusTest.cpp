@@ -4,6 +4,7 @@
 #include "tests/support/TestPaths.h"
 
 #include "app/shell/ShellResources.h"
+#include "platform/dc/Dib.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Cp932.h"
@@ -166,7 +167,8 @@ TEST_F(ListMenus, TheSheetCommandShowsItsSheetAndLeavesAGuideMap)
 TEST_F(ListMenus, TheGuideMapCommandOpensItsPicture)
 {
     ShowButtons({13, 40});
-    WriteHomeFile("GUIDE/PICT.BMP", std::string());
+    const std::vector<std::uint8_t> picture = vd::Dib::Create(4, 3, 24).FileBytes();
+    WriteHomeFile("GUIDE/PICT.BMP", std::string(picture.begin(), picture.end()));
     doc->menus.m_astrGuideMap[1] = "案内 " + doc->folders.m_strAppDir + "GUIDE\\PICT.BMP";
     ASSERT_TRUE(view->routeCommand(2351));
     EXPECT_EQ(doc->position.m_nMapType, 4);

@@ -167,23 +167,34 @@ TEST_F(SheetPicture, TheButtonsGoUpAboveWidth800)
     }
 }
 
-TEST_F(SheetPicture, AMissingOrUndecodablePictureDrawsNothing)
+// A picture gone or damaged since its guide map was chosen draws nothing; the user is told, and
+// the guide map is left for the sheet map.
+TEST_F(SheetPicture, AMissingOrUndecodablePictureIsToldAndLeftForTheSheetMap)
 {
     WritePoints({});
     WriteHomeFile("GUIDE/NOTJPEG.JPG", Bitmap(10, 10));
     WriteHomeFile("GUIDE/EMPTY.BMP", "");
     for (const std::string name : {"MISSING.BMP", "NOTJPEG.JPG", "EMPTY.BMP"}) {
-        doc->menus.m_astrGuideMapCurrent[0] = doc->folders.m_strAppDir + "GUIDE\\" + name;
+        const std::string picture = doc->folders.m_strAppDir + "GUIDE\\" + name;
+        doc->menus.m_astrGuideMapCurrent[0] = picture;
         doc->entry.m_strEntryParam = "note";
-        doc->repaint.m_nMapDisplayMode = 24;
         vd::RecordingDc dc;
         EXPECT_EQ(LoadSheetPicture(*view, dc), -1) << name;
         EXPECT_TRUE(dc.Calls().empty()) << name;
         EXPECT_EQ(doc->entry.m_strEntryParam, "") << name;
+
+        doc->position.m_nMapType = 4;
+        doc->menus.m_nGuideMapIndex = 0;
+        doc->repaint.m_nMapDisplayMode = 24;
+        const std::size_t told = script->messageBoxes().size();
         view->Navigation().RemoveViewButtons(1);
-        DrawSheetPicture(*view, dc);
+        EXPECT_FALSE(DrawSheetPicture(*view, dc)) << name;
+        ASSERT_EQ(script->messageBoxes().size(), told + 1) << name;
+        EXPECT_EQ(script->messageBoxes().back().text, "絵地図の画像ファイル " + picture + " を開けません。");
         EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"28 設定", "29 ｽﾗｲﾄﾞ"})) << "the picture's own go up with it";
-        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 24) << name;
+        EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5) << name;
+        EXPECT_EQ(doc->position.m_nMapType, 1) << name;
+        EXPECT_EQ(doc->menus.m_nGuideMapIndex, -1) << name;
     }
 }
 

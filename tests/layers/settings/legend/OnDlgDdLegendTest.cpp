@@ -12,7 +12,12 @@
 #include "tests/layers/settings/SettingsFilesSupport.h"
 #include "tests/support/TestPaths.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(OnDlgDdLegend, TheDialogShowsTheSampleLinesOfTheChosenRows)
 {
@@ -33,8 +38,11 @@ TEST(OnDlgDdLegend, TheDialogShowsTheSampleLinesOfTheChosenRows)
         // Line 1's red sample at y = 26, the white fill beside it.
         EXPECT_EQ(dc.GetPixel(20, 26), vd::RGB(255, 0, 0));
         EXPECT_EQ(dc.GetPixel(40, 26), vd::RGB(255, 255, 255));
-        EXPECT_EQ(d.dialog().GetWindowRect().left, 747);
-        EXPECT_EQ(d.dialog().GetWindowRect().top, 320);
+        // At (747, 320), moved inside the 800 x 800 screen where it would reach past its edge.
+        const vd::ui::Rect placed = d.dialog().GetWindowRect();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_EQ(placed.left, std::min(747, screen.right() + 1 - placed.Width()));
+        EXPECT_EQ(placed.top, std::min(320, screen.bottom() + 1 - placed.Height()));
         d.click(vd::IDOK);
     });
     std::string flags = "0|1|";

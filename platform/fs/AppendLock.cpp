@@ -1,0 +1,52 @@
+#include "platform/fs/AppendLock.h"
+
+#include "platform/fs/RegularFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vd {
+
+void lockExclusive(int fd)
+{
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+bool namesFile(const std::string& linuxPath, int fd)
+{
+    struct stat open{};
+    struct stat named{};
+    return fstat(fd, &open) == 0 && stat(linuxPath.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+AppendLock::AppendLock(const std::string& linuxPath)
+{
+    for (int attempt = 0; attempt <= kReplacedNameFollows; ++attempt) {
+        // A flock needs only an open file: read access, or write access for a write-only file.
+        int fd = openRegularFile(linuxPath, O_RDONLY);
+        if (fd < 0 && errno == EACCES)
+            fd = openRegularFile(linuxPath, O_WRONLY);
+        if (fd < 0)
+            return;
+        lockExclusive(fd);
+        if (namesFile(linuxPath, fd)) {
+            fd_ = fd;
+            return;
+        }
+        ::close(fd); // replaced while we waited: the lock of the file now under the name
+    }
+}
+
+void AppendLock::release()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+} // namespace vd

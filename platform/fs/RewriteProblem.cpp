@@ -1,0 +1,29 @@
+#include "platform/fs/RewriteProblem.h"
+
+#include "platform/fs/TextReader.h"
+#include "platform/text/Format.h"
+
+namespace vd {
+
+static_assert(TextReader::kDefaultLineLimit == std::size_t{1} << 20, "the texts say 1 MB");
+
+std::string rewriteProblemText(const RewriteProblem& problem)
+{
+    switch (problem.kind) {
+    case RewriteProblem::Kind::None:
+        return {};
+    case RewriteProblem::Kind::Missing:
+        return "ファイルがありません。";
+    case RewriteProblem::Kind::Unreadable:
+        return "ファイルを読めません。";
+    case RewriteProblem::Kind::LongLine:
+        return format("%zu 行目が長すぎます(1 MB を超えています)。", problem.line);
+    case RewriteProblem::Kind::LongTail:
+        return "終わりの印(Ctrl-Z)の後ろが長すぎます(1 MB を超えています)。";
+    case RewriteProblem::Kind::Unwritable:
+        return "ファイルに書き込めません。ディスクの空きと書き込みの許可を確かめてください。";
+    }
+    return {};
+}
+
+} // namespace vd
