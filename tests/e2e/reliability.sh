@@ -14,7 +14,9 @@
 #    the close box while it runs: exit 0 within 5 s, no window shown meanwhile (the coastline
 #    question), the settings written with the municipality and coastline folders they named
 #    before, every output written whole (as the converter writes it) and none left half-written,
-#    not even the one a killed conversion had left there.
+#    not even the one a killed conversion had left there. The program is held still (SIGSTOP)
+#    from its first output until the ending is sent, so the ending meets most files still to
+#    convert however busy the machine is.
 # 4. The same conversion whose municipality half has finished, ended by SIGTERM and by the close
 #    box while the coastline files (60 c23 files) are converted: exit 0 within 5 s, the coastline
 #    folder the settings named before still named and its files as they were, the municipality
@@ -181,6 +183,29 @@ outputs_whole() {
     shopt -u nullglob dotglob
 }
 
+# A conversion of the 60 files takes about a second, less than the steps between its first output
+# and the ending may take on a busy machine: the program is held still as its first output comes,
+# so the ending comes with most files still to convert, and goes on once the ending is sent (the
+# signal, or the close message, waits for it).
+# hold_when <what> <command...>: polls without a pause or a process started, so the moment the
+# command succeeds is not missed by much, then holds the program; bounded as wait_for is.
+hold_when() {
+    local what=$1 end=$((SECONDS + patience))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < end)) || fail "timed out waiting for: $what"
+    done
+    kill -STOP "$pid"
+}
+# end_held_program <TERM|close>: the ending sent to the program held, which then goes on.
+end_held_program() {
+    case $1 in
+        close) "$probe" close "$win" ;;
+        *) kill -"$1" "$pid" ;;
+    esac
+    kill -CONT "$pid"
+}
+
 # The folders typed, OK, はい. The settings name a municipality and a coastline folder of their own,
 # which a stopped conversion must leave named; the output folder holds what a killed conversion
 # left half-written, which goes. The windows the window manager takes on are recorded from the
@@ -197,17 +222,14 @@ long_conversion() {
     convert_folders "$sources/" "$work/c23/"
     wait_for "the question" window_named '^Veldoran$'
     xdotool key Return
-    wait_for "the conversion to begin" converting
+    hold_when "the conversion to begin" converting
     wait_for "the question to go" bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^Veldoran\$'"
     # The spy's first line is the list as it is before the ending.
     stdbuf -oL xprop -root -spy _NET_CLIENT_LIST >"$work/clients" 2>/dev/null &
     spy=$!
     pids+=("$spy")
     wait_for "the window list to be watched" test -s "$work/clients"
-    case $ending in
-        close) "$probe" close "$win" ;;
-        *) kill -"$ending" "$pid" ;;
-    esac
+    end_held_program "$ending"
     expect_clean_end "$ending during the conversion" 5
     kill "$spy" 2>/dev/null || true
     wait "$spy" 2>/dev/null || true
@@ -251,11 +273,8 @@ coastline_half() {
     answer_message "the question of the municipality half"
     answer_message "the closing message of the municipality half"
     answer_message "the question of the coastline half"
-    wait_for "the coastline conversion to begin" coastline_converting
-    case $ending in
-        close) "$probe" close "$win" ;;
-        *) kill -"$ending" "$pid" ;;
-    esac
+    hold_when "the coastline conversion to begin" coastline_converting
+    end_held_program "$ending"
     expect_clean_end "$ending during the coastline conversion" 5
     grep -qxF "$coastline_folder" "$VELDORAN_PROFILE" ||
         fail "$ending: the coastline folder became $(grep -i '^CoastlineDir=' "$VELDORAN_PROFILE")"
