@@ -272,7 +272,10 @@ coastline_half() {
     convert_folders "$work/n03-short/" "$coast_sources/"
     answer_message "the question of the municipality half"
     answer_message "the closing message of the municipality half"
-    answer_message "the question of the coastline half"
+    # The coastline question answered, the program is held as the conversion's first output
+    # comes, not once the question has gone: the conversion runs meanwhile.
+    wait_for "the question of the coastline half" window_named '^Veldoran$'
+    xdotool key Return
     hold_when "the coastline conversion to begin" coastline_converting
     end_held_program "$ending"
     expect_clean_end "$ending during the coastline conversion" 5
