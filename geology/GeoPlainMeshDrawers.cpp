@@ -12,6 +12,7 @@
 #include "platform/fs/TextReader.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <algorithm>
 
@@ -163,7 +164,12 @@ void CGeoMeshRenderer::DrawTerrainMesh(int cellCount, int code, int displayOptio
 
     m_nLayerFlag = 0;
     int drawn = 0;
+    bool stopped = false;
     for (int i = 0; i < count; ++i) {
+        // The end of the program asked for: the cells left are not drawn, and the classes of a
+        // part of the map are not kept.
+        if ((stopped = vd::ui::endRequested()))
+            break;
         drawing.Progress(*this, i, count);
         const std::string cell = CellMeshCode(count, i, cellCount, base, quad, 0, m_strCentreMesh, running);
         running = cell;
@@ -178,7 +184,7 @@ void CGeoMeshRenderer::DrawTerrainMesh(int cellCount, int code, int displayOptio
         ClassifyTerrainRecords(*this, prefix, cell, count > 1, drawn, theme, displayOption,
                                [&] { FillRecord(*this, steps, colours); });
     }
-    if (m_nWorkFileDetail < kGeoFullDetail)
+    if (m_nWorkFileDetail < kGeoFullDetail && !stopped)
         WriteGeoWorkFile(m_strDataFolder, "Geofile.dat", GeoPlainWorkBytes(*this, theme, side));
     drawing.Finish(*this, theme, displayOption, m_nWorkFileDetail < kGeoFullDetail || legendAlways);
 }

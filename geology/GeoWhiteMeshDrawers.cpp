@@ -11,6 +11,7 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <cmath>
 
@@ -112,10 +113,12 @@ public:
             dc_.TextOut(r_.m_nLabelX, r_.m_nLabelY, r_.m_strLine);
     }
     // The classes that occur, for every theme (the valley density too, so that the legend list
-    // never shows an earlier map's classes), then the legend in a font of its own.
-    void Finish(int theme)
+    // never shows an earlier map's classes), then the legend in a font of its own. A drawing
+    // stopped part-way keeps no classes.
+    void Finish(int theme, bool stopped = false)
     {
-        WriteGeoWorkFile(r_.m_strDataFolder, "GeoWmap.dat", GeoWhiteWorkBytes(r_, theme));
+        if (!stopped)
+            WriteGeoWorkFile(r_.m_strDataFolder, "GeoWmap.dat", GeoWhiteWorkBytes(r_, theme));
         dc_.SetBkMode(vd::OPAQUE);
         dc_.SelectObject(pen_);
         dc_.SetBkColor(vd::RGB(255, 255, 255));
@@ -152,13 +155,17 @@ void CGeoMeshRenderer::DrawWhiteTerrainMesh(int cellCount, int theme, int, const
     const int base = vd::parseInt(m_strCentreMesh);
     const std::string prefix = GeoDataPrefix(m_strDataPrefix);
     int drawn = 0;
+    bool stopped = false;
     for (int i = 0; i < cellCount; ++i) {
+        // The end of the program asked for: the cells left are not drawn.
+        if ((stopped = vd::ui::endRequested()))
+            break;
         drawing.Progress(i, cellCount);
         const std::string cell =
             cellCount == 1 ? m_strCentreMesh : meshcode::WhiteBlockCellCode(cellCount, base, i, m_strCentreMesh);
         ClassifyTerrainRecords(*this, prefix, cell, cellCount > 1, drawn, theme, 0, [&] { drawing.FillRecord(); });
     }
-    drawing.Finish(theme);
+    drawing.Finish(theme, stopped);
 }
 
 void CGeoMeshRenderer::DrawWhiteLandClassMesh(int cellCount, int theme, int, const std::string& selection,

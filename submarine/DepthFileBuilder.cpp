@@ -33,18 +33,26 @@ void DepthFileBuilder::ClearStatusLines()
     bottomLine_.Clear();
 }
 
-void DepthFileBuilder::Build(const DepthBlock& block)
+bool DepthFileBuilder::Build(const DepthBlock& block)
 {
     const int southCode = block.southDegree * 60 / kMeshHeightMinutes;
     grid_.Clear((block.southDegree + kDegreesOfBlockHeight) * kSecondsPerDegree, block.westDegree * kSecondsPerDegree);
-    if (ReadSoundings(block) == 0)
-        return;
+    const int read = ReadSoundings(block);
+    // A grid without all of its soundings would give files of wrong depths.
+    if (vd::ui::endRequested())
+        return false;
+    if (read == 0)
+        return true;
     grid_.FillGaps();
     for (int meshRow = 0; meshRow < kDepthBlockMeshes; ++meshRow)
         for (int meshColumn = 0; meshColumn < kDepthBlockMeshes; ++meshColumn)
-            if (grid_.DataCells(meshRow, meshColumn) > kLeastDataCells)
+            if (grid_.DataCells(meshRow, meshColumn) > kLeastDataCells) {
+                if (vd::ui::endRequested())
+                    return false;
                 WriteMesh(meshRow, meshColumn, southCode + kDepthBlockMeshes - 1 - meshRow,
                           block.westDegree - kFirstLongitudeDegree + meshColumn);
+            }
+    return true;
 }
 
 // The 16 depth text files around the block; the number of those read.
@@ -53,6 +61,8 @@ int DepthFileBuilder::ReadSoundings(const DepthBlock& block)
     int files = 0;
     for (int latitude = block.southDegree - 1; latitude <= block.southDegree + 2; ++latitude)
         for (int longitude = block.westDegree - 1; longitude <= block.westDegree + 2; ++longitude) {
+            if (vd::ui::endRequested())
+                return files;
             const std::string path = depthFolder_ + DepthTextFileName(latitude, longitude);
             const auto soundings = ReadDepthTextFile(path);
             if (!soundings)

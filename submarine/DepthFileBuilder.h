@@ -3,7 +3,9 @@
 // depth text files around it (with a status line for each), fills the work grid and its gaps,
 // and writes the intermediate depth file of every mesh with more than 160 data cells, listing and
 // framing each file written on the overview. The two status lines, at the window's top and
-// bottom, report the work while it runs and are taken off when it ends.
+// bottom, report the work while it runs and are taken off when it ends. Once the end of the
+// program is asked for, no further file is read or written: the files written stay whole, and a
+// block read only in part writes nothing.
 #include "platform/dc/Dc.h"
 #include "submarine/DepthBuildRegions.h"
 #include "submarine/DepthWorkGrid.h"
@@ -19,7 +21,8 @@ public:
     DepthFileBuilder(vd::Dc& dc, const SubmarineOverviewProjection& projection, std::string depthFolder, int statusBase,
                      int width);
 
-    void Build(const DepthBlock& block);
+    // False when the end of the program stopped it.
+    bool Build(const DepthBlock& block);
     int FilesWritten() const { return written_; }
     // The work is done: the status lines go, showing what lay under them.
     void ClearStatusLines();

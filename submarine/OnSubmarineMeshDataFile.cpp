@@ -34,7 +34,8 @@ extern "C" void OnSubmarineMeshDataFile(vd::Dc* dc, std::string depthFolder, std
             vd::removeLeftReplacements(*seaFloor);
         DepthFileBuilder builder(dc, projection, depthFolder, statusBase, width);
         for (const DepthBlock& block : DepthBlocksOfRegion(region))
-            builder.Build(block);
+            if (!builder.Build(block))
+                break;
         builder.ClearStatusLines();
 
         dc.SelectObject(saved.pen);

@@ -17,6 +17,7 @@ struct SearchDrawn {
     LazyArray<std::string, 30000> records;
     LazyArray<std::array<std::int16_t, 3>, 30000> kinds;
     int majorClass = -1;
+    bool stopped = false; // the end of the program stopped the search part-way
 };
 
 struct PlaceNameSearchState {

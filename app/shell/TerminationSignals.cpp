@@ -1,5 +1,7 @@
 #include "app/shell/TerminationSignals.h"
 
+#include "platform/ui/Ui.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -13,10 +15,14 @@ namespace {
 // A closed terminal (SIGHUP) ends the program as a desktop session's end (SIGTERM) does.
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// How long the event loop has to take up a signal. A loop that does not (the start still reading
-// before it runs, a read that holds it) is not waited for: the signal then ends the process as its
-// default action does. What a killed save leaves behind goes at the next start.
+// How long the event loop has to take up a signal during the start. A loop that does not (the
+// start still reading before it runs, or drawing the first map) is not waited for: the signal then
+// ends the process as its default action does. What a killed save leaves behind goes at the next
+// start.
 constexpr unsigned kGraceSeconds = 3;
+
+// Whether the start still runs: only then is a signal's grace bounded.
+volatile sig_atomic_t g_starting = 1;
 
 // The write end of the pipe, for the signal handler (only async-signal-safe calls there).
 volatile sig_atomic_t g_writeEnd = -1;
@@ -26,11 +32,13 @@ volatile sig_atomic_t g_waitingSignal = 0;
 void onTerminationSignal(int signalNumber)
 {
     const int savedErrno = errno;
+    // Heard at once by a long command that delivers no events.
+    vd::ui::setEndRequested(true);
     const char byte = static_cast<char>(signalNumber);
     // A full pipe already holds a byte that ends the program: nothing is lost.
     if (g_writeEnd >= 0 && write(g_writeEnd, &byte, 1) < 0) {
     }
-    if (g_waitingSignal == 0) {
+    if (g_starting && g_waitingSignal == 0) {
         g_waitingSignal = signalNumber;
         alarm(kGraceSeconds);
     }
@@ -94,6 +102,8 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
         d->handled[i] = sigaction(kSignals[i], &action, nullptr) == 0;
     }
 }
+
+void TerminationSignals::startIsOver() { g_starting = 0; }
 
 TerminationSignals::~TerminationSignals()
 {

@@ -4,6 +4,7 @@
 
 #include "meshcode/BlockCellCode.h"
 #include "meshcode/MeshCode.h"
+#include "platform/ui/Ui.h"
 
 #include <algorithm>
 
@@ -76,6 +77,9 @@ void CLayerRenderer::ForEachCellPrefecture(const CellWalk& walk, const std::func
     StatusFlag = 0;
     int read = 0;
     for (int n = 0; n < walk.cellCount; ++n) {
+        // The end of the program asked for: the cells left are not drawn.
+        if (vd::ui::endRequested())
+            break;
         ShowLayerProgress(-1, DataName, n, walk.cellCount, 0);
         const std::string code = CellFileName(walk.cellCount, n, walk.mode, walk.meshNumber, walk.attributeCells ? 1 : 0,
                                               walk.roadOption ? 1 : 0, MeshCode);

@@ -5,12 +5,16 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+
 namespace vd::ui {
 
 namespace {
 
 int g_pendingDeliveries = 0; // processPendingEvents calls under way
-bool g_endRequested = false;
+// Set from a signal handler too: a lock-free atomic is safe there.
+std::atomic<bool> g_endRequested = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 std::shared_ptr<Backend>& installed()
 {

@@ -166,9 +166,11 @@ bool deliveringPendingEvents();
 void showDrawingSoFar();
 
 // Whether the end of the run was asked for (the close box, the exit command, a termination
-// signal): a long operation that delivers pending events stops at its next step (between two
-// files), so that the end follows at once. Set by the main frame's close, cleared when a frame
-// is built.
+// signal): a long command (a file build, a conversion, a drawing cell by cell) stops at its next
+// file or step, leaving every file it wrote whole, so that the end follows at once. Set by the
+// main frame's close and by the termination signals' handler as the signal comes (so a command
+// that delivers no events learns of it too), cleared when a frame is built. Setting it is safe
+// in a signal handler.
 bool endRequested();
 void setEndRequested(bool requested);
 

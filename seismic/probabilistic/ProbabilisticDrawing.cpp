@@ -9,6 +9,7 @@
 #include "platform/fs/TextReader.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 #include "seismic/SeismicCellLayout.h"
 #include "seismic/SeismicLayerRenderer.h"
 #include "seismic/SeismicRelief.h"
@@ -235,6 +236,9 @@ int CSeismicLayerRenderer::DrawProbabilistic(Walk walk, Paint paint, int givenCo
     StatusFlag = 0;
     std::string previous = vd::cp932Left(Strings[1], 4);
     for (int i = 0; i < count; ++i) {
+        // The end of the program asked for: the cells left are not drawn.
+        if (vd::ui::endRequested())
+            break;
         ShowLayerProgress(i, count);
         std::string code = CellCode(walk, count, i);
         if (walk == Walk::WholeCountry) {

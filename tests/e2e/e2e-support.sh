@@ -1,7 +1,7 @@
 # What the end-to-end scripts share (sourced, bash): a work folder removed at the end with every
 # process started, an X server of the run's own, the window manager, a fresh program run with
-# its own application folder and settings, waits that poll with a bound, the program's windows,
-# menus by keyboard and the checks of a clean end.
+# its own application folder and settings, paths in the program's form, waits that poll with a
+# bound, the program's windows, menus by keyboard and the checks of a clean end.
 #   Set `program`, `probe` and `wm` (none|openbox) before sourcing; `screen_size` (default
 #   1280x1024) is the X screen's, `wm_config` an openbox configuration file to use.
 
@@ -128,6 +128,10 @@ start_program() {
     launch
     first_map
 }
+
+# Windows form of a Linux path (Z: is /), and that form as the settings file holds it ("\" doubled).
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+setting_path() { windows_path "$1" | sed 's/\\/\\\\/g'; }
 
 # xdotool's criteria are alternatives unless --all is given.
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }

@@ -14,7 +14,13 @@
 #    the close box while it runs: exit 0 within 5 s, no window shown meanwhile (the coastline
 #    question), the settings written with the municipality and coastline folders they named
 #    before, every output written whole (as the converter writes it) and none left half-written,
-#    not even the one a killed conversion had left there.
+#    not even the one a killed conversion had left there. The program is held still (SIGSTOP)
+#    from its first output until the ending is sent, so the ending meets most files still to
+#    convert however busy the machine is.
+# 4. The same conversion whose municipality half has finished, ended by SIGTERM and by the close
+#    box while the coastline files (60 c23 files) are converted: exit 0 within 5 s, the coastline
+#    folder the settings named before still named and its files as they were, the municipality
+#    folder converted whole named, every coastline output written whole and none half-written.
 # Every wait polls for its condition and gives up after a bound; a sanitizer build's report fails.
 set -euo pipefail
 
@@ -26,9 +32,6 @@ wm=openbox
 source "$(dirname "${BASH_SOURCE[0]}")/e2e-support.sh"
 start_x
 start_wm
-
-# Windows form of a Linux path (Z: is /).
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # ---- 1. A profile that cannot be used
 any_window() { visible_windows | grep -q .; }
@@ -117,7 +120,7 @@ expect_clean_end "SIGTERM after the statistics map over a FIFO" 5
 run_folders depth
 mkdir -p "$VELDORAN_HOME/DEPTH/SEAFLOOR" "$(dirname "$VELDORAN_PROFILE")"
 mkfifo "$VELDORAN_HOME/DEPTH/SEAFLOOR/Sf5235.dat"
-printf '[System]\nSubmarine=%s\n' "$(windows_path "$VELDORAN_HOME/DEPTH/" | sed 's/\\/\\\\/g')" >"$VELDORAN_PROFILE"
+printf '[System]\nSubmarine=%s\n' "$(setting_path "$VELDORAN_HOME/DEPTH/")" >"$VELDORAN_PROFILE"
 launch
 wait_for "the first map" map_window
 win=$(map_window)
@@ -141,45 +144,92 @@ sources=$work/n03
 "$converter" "$sources" n03 >/dev/null
 mv "$sources/CityPlgn" "$work/converted"
 
-# ﾏｯﾋﾟﾝｸﾞ > 行政界・海岸線変換..., its last item; the folders typed into the dialog, OK, はい.
-# The settings name a municipality and a coastline folder of their own, which a stopped conversion
-# must leave named; the output folder holds what a killed conversion left half-written, which goes.
-# The windows the window manager takes on are recorded from the ending on: none may be added.
-converting() { compgen -G "$sources/CityPlgn/Pg001_*.dat"; }
-client_ids() { grep -o '0x[0-9a-f]*' | sort -u; }
-long_conversion() {
-    local ending=$1 output done=0 municipality_folder coastline_folder spy shown
-    rm -rf "$sources/CityPlgn"
-    mkdir "$sources/CityPlgn"
-    echo "half a file" >"$sources/CityPlgn/.Pg001_00.dat.0123456789abcdef.tmp"
-    run_folders "conversion-$ending"
-    mkdir -p "$(dirname "$VELDORAN_PROFILE")" "$work/municipal/CityPlgn" "$work/coast" "$work/c23"
-    municipality_folder="CityBorderDir=$(windows_path "$work/municipal/" | sed 's/\\/\\\\/g')"
-    coastline_folder="CoastlineDir=$(windows_path "$work/coast/" | sed 's/\\/\\\\/g')"
+# A run whose settings name the municipality and coastline folders given, started up to its first
+# map; the settings' two lines are in $municipality_folder and $coastline_folder.
+start_with_folders() {
+    run_folders "$1"
+    mkdir -p "$(dirname "$VELDORAN_PROFILE")"
+    municipality_folder="CityBorderDir=$(setting_path "$2")"
+    coastline_folder="CoastlineDir=$(setting_path "$3")"
     printf '[System]\n%s\n%s\n' "$municipality_folder" "$coastline_folder" >"$VELDORAN_PROFILE"
     launch
     first_map
+}
+# ﾏｯﾋﾟﾝｸﾞ > 行政界・海岸線変換..., its last item; the two folders typed into the dialog, OK.
+convert_folders() {
     open_menu alt+m
     xdotool key Up Return
     wait_for "the conversion dialog" window_named '行政界・海岸線変換'
     xdotool key ctrl+a
-    xdotool type --delay 2 "$(windows_path "$sources/")"
+    xdotool type --delay 2 "$(windows_path "$1")"
     xdotool key Tab Tab ctrl+a
-    xdotool type --delay 2 "$(windows_path "$work/c23/")"
+    xdotool type --delay 2 "$(windows_path "$2")"
     xdotool key Return
+}
+# outputs_whole <ending> <output folder> <name pattern> <folder of the converter's outputs>: every
+# file of the output folder is an output as the converter writes it, byte for byte, and no other
+# (no temporary) is there; their count in $outputs.
+outputs_whole() {
+    local output
+    outputs=0
+    shopt -s nullglob dotglob
+    for output in "$2"/*; do
+        case $(basename "$output") in
+            $3) cmp -s "$output" "$4/$(basename "$output")" || fail "$1: $output is not whole" ;;
+            *) fail "$1: $(basename "$output") left in $(basename "$2")" ;;
+        esac
+        outputs=$((outputs + 1))
+    done
+    shopt -u nullglob dotglob
+}
+
+# A conversion of the 60 files takes about a second, less than the steps between its first output
+# and the ending may take on a busy machine: the program is held still as its first output comes,
+# so the ending comes with most files still to convert, and goes on once the ending is sent (the
+# signal, or the close message, waits for it).
+# hold_when <what> <command...>: polls without a pause or a process started, so the moment the
+# command succeeds is not missed by much, then holds the program; bounded as wait_for is.
+hold_when() {
+    local what=$1 end=$((SECONDS + patience))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < end)) || fail "timed out waiting for: $what"
+    done
+    kill -STOP "$pid"
+}
+# end_held_program <TERM|close>: the ending sent to the program held, which then goes on.
+end_held_program() {
+    case $1 in
+        close) "$probe" close "$win" ;;
+        *) kill -"$1" "$pid" ;;
+    esac
+    kill -CONT "$pid"
+}
+
+# The folders typed, OK, はい. The settings name a municipality and a coastline folder of their own,
+# which a stopped conversion must leave named; the output folder holds what a killed conversion
+# left half-written, which goes. The windows the window manager takes on are recorded from the
+# ending on: none may be added.
+converting() { compgen -G "$sources/CityPlgn/Pg001_*.dat"; }
+client_ids() { grep -o '0x[0-9a-f]*' | sort -u; }
+long_conversion() {
+    local ending=$1 spy shown
+    rm -rf "$sources/CityPlgn"
+    mkdir "$sources/CityPlgn"
+    echo "half a file" >"$sources/CityPlgn/.Pg001_00.dat.0123456789abcdef.tmp"
+    mkdir -p "$work/municipal/CityPlgn" "$work/coast" "$work/c23"
+    start_with_folders "conversion-$ending" "$work/municipal/" "$work/coast/"
+    convert_folders "$sources/" "$work/c23/"
     wait_for "the question" window_named '^Veldoran$'
     xdotool key Return
-    wait_for "the conversion to begin" converting
+    hold_when "the conversion to begin" converting
     wait_for "the question to go" bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^Veldoran\$'"
     # The spy's first line is the list as it is before the ending.
     stdbuf -oL xprop -root -spy _NET_CLIENT_LIST >"$work/clients" 2>/dev/null &
     spy=$!
     pids+=("$spy")
     wait_for "the window list to be watched" test -s "$work/clients"
-    case $ending in
-        close) "$probe" close "$win" ;;
-        *) kill -"$ending" "$pid" ;;
-    esac
+    end_held_program "$ending"
     expect_clean_end "$ending during the conversion" 5
     kill "$spy" 2>/dev/null || true
     wait "$spy" 2>/dev/null || true
@@ -189,18 +239,57 @@ long_conversion() {
         fail "$ending: the municipality folder became $(grep -i '^CityBorderDir=' "$VELDORAN_PROFILE")"
     grep -qxF "$coastline_folder" "$VELDORAN_PROFILE" ||
         fail "$ending: the coastline folder became $(grep -i '^CoastlineDir=' "$VELDORAN_PROFILE")"
-    shopt -s nullglob dotglob
-    for output in "$sources/CityPlgn"/*; do
-        case $(basename "$output") in
-            Pg001_*.dat) cmp -s "$output" "$work/converted/$(basename "$output")" || fail "$ending: $output is not whole" ;;
-            *) fail "$ending: $(basename "$output") left in CityPlgn" ;;
-        esac
-        done=$((done + 1))
-    done
-    shopt -u nullglob dotglob
-    echo "conversion ended by $ending after $done of 60 files"
+    outputs_whole "$ending" "$sources/CityPlgn" 'Pg001_*.dat' "$work/converted"
+    echo "conversion ended by $ending after $outputs of 60 files"
 }
 long_conversion TERM
 long_conversion close
+
+# ---- 4. The coastline half ended while it runs
+# A municipality folder of two small files, converted at once; the coastline sources, and what the
+# converter writes of them.
+"$make_sources" "$work/n03-short" 2 20
+coast_sources=$work/c23-sources
+"$make_sources" "$coast_sources" 60 2000 c23
+"$converter" "$coast_sources" c23 >/dev/null
+mv "$coast_sources/CoastC23" "$work/converted-c23"
+
+# answer_message <what>: waits for the message, answers it with Return and waits until it has gone.
+answer_message() {
+    local message
+    wait_for "$1" window_named '^Veldoran$'
+    message=$(window_named '^Veldoran$')
+    xdotool key Return
+    wait_for "$1 to go" bash -c "! xdotool search --all --onlyvisible --pid $pid --name '^Veldoran\$' | grep -qx $message"
+}
+coastline_converting() { compgen -G "$coast_sources/CoastC23/Ln001_*.dat"; }
+coastline_half() {
+    local ending=$1
+    rm -rf "$coast_sources/CoastC23" "$work/n03-short/CityPlgn" "$work/coast"
+    mkdir -p "$work/coast/CoastC23"
+    echo "the coastline of the folder named before" >"$work/coast/CoastC23/Ln001_00.dat"
+    start_with_folders "coastline-$ending" "$work/municipal/" "$work/coast/"
+    convert_folders "$work/n03-short/" "$coast_sources/"
+    answer_message "the question of the municipality half"
+    answer_message "the closing message of the municipality half"
+    # The coastline question answered, the program is held as the conversion's first output
+    # comes, not once the question has gone: the conversion runs meanwhile.
+    wait_for "the question of the coastline half" window_named '^Veldoran$'
+    xdotool key Return
+    hold_when "the coastline conversion to begin" coastline_converting
+    end_held_program "$ending"
+    expect_clean_end "$ending during the coastline conversion" 5
+    grep -qxF "$coastline_folder" "$VELDORAN_PROFILE" ||
+        fail "$ending: the coastline folder became $(grep -i '^CoastlineDir=' "$VELDORAN_PROFILE")"
+    grep -qxF "CityBorderDir=$(setting_path "$work/n03-short/")" "$VELDORAN_PROFILE" ||
+        fail "$ending: the municipality folder converted whole is $(grep -i '^CityBorderDir=' "$VELDORAN_PROFILE")"
+    [ "$(cat "$work/coast/CoastC23/Ln001_00.dat")" = "the coastline of the folder named before" ] ||
+        fail "$ending: the coastline folder named before was changed"
+    outputs_whole "$ending" "$coast_sources/CoastC23" 'Ln001_*.dat' "$work/converted-c23"
+    ((outputs < 60)) || fail "$ending: the coastline conversion was not stopped"
+    echo "coastline conversion ended by $ending after $outputs of 60 files"
+}
+coastline_half TERM
+coastline_half close
 
 echo "end to end: reliability passed"

@@ -24,6 +24,11 @@ add_test(NAME EndToEnd.Reliability
     $<TARGET_FILE:veldoran-e2e-boundary-sources> $<TARGET_FILE:veldoran-convert-boundaries>)
 set_tests_properties(EndToEnd.Reliability PROPERTIES TIMEOUT 600 COST 100)
 
+# A long command (the depth build) ended by SIGTERM and SIGHUP: the run's settings written.
+add_test(NAME EndToEnd.LongCommands
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/long-commands.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
+set_tests_properties(EndToEnd.LongCommands PROPERTIES TIMEOUT 600 COST 60)
+
 # A start while another window writes replacements: its temporary files stay, left-overs go.
 add_test(NAME EndToEnd.LiveReplacements
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/live-replacements.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)

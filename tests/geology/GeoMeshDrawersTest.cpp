@@ -3,11 +3,13 @@
 #include "geology/GeoMeshSetup.h"
 #include "platform/dc/RecordingDc.h"
 #include "tests/geology/GeoFixtures.h"
+#include "tests/support/EndAskingDc.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using namespace geology_test;
@@ -229,4 +231,45 @@ TEST_F(DrawerFixture, WhiteTerrainBlocksLabelsAndWorkFiles)
     ASSERT_EQ(classes.size(), 200u);
     EXPECT_EQ(classes[9], 1); // 57 and 48 are both class 9
     EXPECT_EQ(classes[24], 0);
+}
+
+// The end of the program asked for while a mesh map is drawn (a termination signal, the close
+// box): no further cell is drawn, and no work file keeps the classes of a part of the map.
+TEST_F(DrawerFixture, AnEndAskedForStopsTheDrawingBeforeItsNextCell)
+{
+    WhiteG4MeshArgs white;
+    white.blockMode = 2, white.detailLevel = 2, white.modeCode = 2, white.statusLineY = 600;
+    white.originX = 0, white.originY = 0, white.zoomX = 1, white.zoomY = 1;
+    white.centreMesh = "5339", white.cellCountAndText = "9/" + kAllPrefectures;
+    white.dataText = folder.Windows() + "(GEOSET01)", white.applicationFolder = folder.Windows();
+    white.selection = "10000000000001";
+    const struct {
+        const char* name;
+        std::string trigger;
+        std::string workFile;
+        std::function<void(vd::Dc&)> draw;
+        int cellsBegun;
+    } cases[] = {
+        {"plain map, asked before", "", "TEMP/Geofile.dat", [&](vd::Dc& dc) { Draw(dc, Plain(1020, 2, 10001, "1")); },
+         0},
+        {"white map of 9 meshes, asked at the first", " 1/9", "TEMP/GeoWmap.dat",
+         [&](vd::Dc& dc) { DrawWhite(dc, white); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Linux(c.workFile));
+        testsupport::EndAskingDc dc(c.trigger, {1024, 768, true});
+        c.draw(dc);
+        int begun = 0;
+        for (const auto& t : dc.Texts())
+            begun += t.text.starts_with("地形分類(自然地形ﾒｯｼｭ)"); // the progress box of each cell
+        EXPECT_EQ(begun, c.cellsBegun);
+        EXPECT_FALSE(std::filesystem::exists(Linux(c.workFile)));
+    }
+    // Without an end asked for, the same calls write their work files.
+    for (const auto& c : cases) {
+        vd::RecordingDc dc;
+        c.draw(dc);
+        EXPECT_TRUE(std::filesystem::exists(Linux(c.workFile))) << c.name;
+    }
 }

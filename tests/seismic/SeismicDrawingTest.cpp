@@ -7,6 +7,7 @@
 #include "seismic/SeismicLayerRenderer.h"
 #include "seismic/lists/SeismicDataList.h"
 #include "tests/seismic/SeismicFixtures.h"
+#include "tests/support/EndAskingDc.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,31 @@ TEST(SeismicDrawing, WhiteMapBlocksOfNineAndTwentyFive)
     WhiteMap(wide, r.folder, 2, "25=大阪");
     EXPECT_EQ(block25.At(wide, "52410000"), kSvClass14);
     EXPECT_EQ(block25.At(wide, "53390000"), vd::RGB(255, 255, 0));
+}
+
+// The end of the program asked for while the block is drawn (a termination signal, the close box):
+// no further mesh is drawn.
+TEST(SeismicDrawing, AnEndAskedForStopsTheBlockBeforeItsNextMesh)
+{
+    Registered r(Home() / "data" / "B_SV.CSV",
+                 Lines({{"54380000", 200}, {"53390000", 75}, {"52407709", 165}, {"52410000", 165}}));
+    const float shrink = 0.9974748f;
+    const Screen block9{132000, 496800, 0.08888889f * shrink, 0.13333334f * shrink, 1, -30 * 0.13333334f * shrink + 2};
+    {
+        testsupport::EndAskingDc dc(" 1/9", {1024, 768, true});
+        WhiteMap(dc, r.folder, 2, "9=京都");
+        EXPECT_EQ(block9.At(dc, "53390000"), kWhite) << "the centre, the fifth mesh, drawn";
+        EXPECT_EQ(block9.At(dc, "52407709"), kWhite) << "the south-east mesh, the last, drawn";
+        int begun = 0;
+        for (const vd::RecordedText& t : dc.Texts())
+            begun += t.text.ends_with("/9"); // the progress box of each mesh
+        EXPECT_EQ(begun, 1);
+    }
+    // Without an end asked for they are drawn.
+    vd::ImageDc whole(1024, 768);
+    WhiteMap(whole, r.folder, 2, "9=京都");
+    EXPECT_EQ(block9.At(whole, "53390000"), vd::RGB(255, 255, 0));
+    EXPECT_EQ(block9.At(whole, "52407709"), kSvClass14);
 }
 
 TEST(SeismicDrawing, WholeCountryWalksTheWideAreaBlockUnshrunk)

@@ -5,6 +5,8 @@
 
 #include "contracts/ombrisk.h"
 #include "platform/dc/RecordingDc.h"
+#include "platform/ui/Ui.h"
+#include "tests/support/EndAskingDc.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,16 @@ std::vector<std::string> IsolatedCells(int count)
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i)
         lines.push_back(CellLine(kBlock34_134, 170 + 10 * (i / 80), 160 + 2 * (i % 80), 50));
+    return lines;
+}
+
+// Rows 320 and 321 of the block (the top rows of mesh 5134), across its first 160 columns.
+std::vector<std::string> TwoRowsOfMesh5134()
+{
+    std::vector<std::string> lines;
+    for (int row = 320; row <= 321; ++row)
+        for (int column = 0; column < 160; ++column)
+            lines.push_back(CellLine(kBlock34_134, row, column, 200));
     return lines;
 }
 
@@ -266,4 +278,50 @@ TEST_F(DepthFileBuilder, TheStatusLinesStayInTheWindowAndGoWhenTheWorkEnds)
                 listed += window.GetPixel(x, y) == vd::RGB(0, 0, 0);
         EXPECT_GT(listed, 20);
     }
+}
+
+// The end of the program asked for while the build runs (a termination signal, the close box):
+// it stops before its next depth text file or intermediate file. The files written stay whole; a
+// block read only in part writes nothing; no further block is begun.
+TEST_F(DepthFileBuilder, AnEndAskedForStopsTheBuildAtItsNextFile)
+{
+    // Block 34-36 N, 134-137 E reads DP34_134 (mesh 5134) before DP35_135 (mesh 5235), and writes
+    // mesh 5235 first (the northern row first).
+    WriteBytes(depth.linux / "DP34_134.txt", CrLf(TwoRowsOfMesh5134()));
+    WriteBytes(depth.linux / "DP35_135.txt", CrLf(TwoRowsOfMesh5235()));
+    const struct {
+        const char* when;
+        std::string trigger;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"before the build", "", {}},
+        {"after the first depth text file", "水深ﾃﾞｰﾀ (File No.1", {}},
+        {"after the first intermediate file", "No.1 Sf", {"Sf5235.dat"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        fs::remove_all(depth.linux / "SEAFLOOR");
+        testsupport::EndAskingDc window(c.trigger);
+        OnSubmarineMeshDataFile(&window, depth.win, map.win, 1, kStatusBase, kWidth, kOriginX, 0);
+        EXPECT_TRUE(vd::ui::endRequested());
+        EXPECT_EQ(SeaFloorNames(), c.written);
+        if (!c.written.empty()) {
+            EXPECT_EQ(ReadBytes(depth.linux / "SEAFLOOR" / "Sf5235.dat"), ExpectedMesh5235());
+        }
+        // Nothing read or written after the end was asked for.
+        const std::vector<vd::RecordedText> texts = window.Texts();
+        auto work = texts.begin();
+        if (!c.trigger.empty()) {
+            work =
+                std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text.starts_with(c.trigger); });
+            ASSERT_NE(work, texts.end());
+            ++work;
+        }
+        for (; work != texts.end(); ++work) {
+            EXPECT_FALSE(work->text.starts_with("水深ﾃﾞｰﾀ (File") || work->text.starts_with("No.")) << work->text;
+        }
+    }
+    // Without an end asked for, the block writes both files.
+    Build();
+    EXPECT_EQ(SeaFloorNames(), (std::vector<std::string>{"Sf5134.dat", "Sf5235.dat"}));
 }

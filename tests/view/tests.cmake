@@ -5,6 +5,7 @@ add_dependencies(test-view pelmora dovanne tovendlg)
 # The sheet registration command runs the built Surrick.
 add_dependencies(test-view surrick)
 vd_fake_library(test-view view-fake-surrick ${CMAKE_CURRENT_LIST_DIR}/fake/FakeSurrick.cpp)
+target_link_libraries(view-fake-surrick PRIVATE veldoran-platform)
 vd_fake_library(test-view view-fake-tovendlg ${CMAKE_CURRENT_LIST_DIR}/fake/FakeTovendlg.cpp)
 # A Dovanne that logs the sheet map's calls with their arguments.
 vd_fake_library(test-view view-fake-dovanne-sheets

@@ -14,6 +14,7 @@
 #include "platform/fs/TextReader.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 #include "view/common/MapPalette.h"
 #include "view/common/RenderContext.h"
 #include "view/placenames/NameLabel.h"
@@ -149,8 +150,12 @@ SearchDrawn SearchTable(const RenderContext& context, const std::string& path, i
     if (reader.open(path)) {
         std::string_view line;
         while (reader.readRawLine(line)) {
-            if (++records % stepRecords == 0)
+            if (++records % stepRecords == 0) {
+                // The end of the program asked for: the rest of the table is not searched.
+                if ((out.stopped = vd::ui::endRequested()))
+                    break;
                 progress.Step(records / stepRecords);
+            }
             std::optional<Hit> hit = test(line, wantFile && kept < kSearchResultRoom);
             if (!hit)
                 continue;
@@ -291,7 +296,8 @@ SearchDrawn DrawPlaceNameSearch(const RenderContext& context)
                                    search.m_strGnpfText4, search.m_strGnpfText5, labels)
             : DrawAnnotationNames(context, search.m_nGnpfValue3, search.m_nGnpfValue4, search.m_nGnpfValue5,
                                   search.m_nGnpfValue6, search.m_strGnpfText4, search.m_strGnpfText5, labels);
-    if (!search.m_strGnpfText0.empty())
+    // A search stopped part-way leaves the results file of the last whole one.
+    if (!search.m_strGnpfText0.empty() && !drawn.stopped)
         WriteSearchResults(search, context.draw.m_astrResultFileLine, drawn.listed);
     return drawn;
 }

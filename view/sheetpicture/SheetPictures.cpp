@@ -148,12 +148,15 @@ void MakeSubmarineMeshFile(ViewFrame& view, vd::Dc& dc)
             make(&dc, doc.folders.m_strSubmarineDir, doc.folders.m_strCoastDir, doc.depth.m_nSubmarineView,
                  view.State().m_nSavedHeight, view.State().m_nSavedWidth, doc.pointer.m_nOverviewOriginX, 0);
         }
-        // Only a build that wrote a file says it made them.
-        if (DepthFiles(doc.folders.m_strSubmarineDir) != before)
-            WritePageLines(dc, {"500mメッシュ水深データの中間ファイルを作成しました！"});
-        else
-            WritePageLines(dc, {"この海域の水深データがないため、中間ファイルは作成しませんでした。",
-                                "水深データのフォルダ: " + doc.folders.m_strSubmarineDir});
+        // Only a build that wrote a file says it made them; one stopped by the end of the program
+        // says nothing, as the window goes.
+        if (!vd::ui::endRequested()) {
+            if (DepthFiles(doc.folders.m_strSubmarineDir) != before)
+                WritePageLines(dc, {"500mメッシュ水深データの中間ファイルを作成しました！"});
+            else
+                WritePageLines(dc, {"この海域の水深データがないため、中間ファイルは作成しませんでした。",
+                                    "水深データのフォルダ: " + doc.folders.m_strSubmarineDir});
+        }
     } else {
         std::vector<std::string> lines;
         AppendMissingPartLines(lines, Ombrisk().OnSubmarineMeshDataFile);

@@ -5,6 +5,7 @@
 #include "app/document/ColourSetLoad.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/shell/TerminationSignals.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
 #include "platform/dc/Dc.h"
@@ -83,6 +84,8 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
                 doc.pointer.m_nOverviewOriginX = wide ? 560 : 420;
                 m_strBlankLine.assign(wide ? 69 : 59, ' ');
                 result = DrawByMapMode(dc, 0);
+                // The first map is drawn: what the start reads has been read.
+                TerminationSignals::startIsOver();
             }
         }
     }
@@ -297,15 +300,16 @@ void CVeldoranView::SetUpCityBoundaries(vd::Dc& dc)
             doc.folders.m_strCityBorderDir = boundaryDir;
             profile.writeString("System", "CityBorderDir", boundaryDir);
         }
-        if (hash != std::string::npos) {
-            const std::string coastlineDir = answer.substr(hash + 1);
-            if (coastlineDir != doc.folders.m_strCoastlineDir) {
-                doc.folders.m_strCoastlineDir = coastlineDir;
-                profile.writeString("System", "CoastlineDir", coastlineDir);
-            }
+        const std::string coastlineDir =
+            hash != std::string::npos ? answer.substr(hash + 1) : doc.folders.m_strCoastlineDir;
+        if (!coastlineDir.empty() && coastlineSet)
+            coastlineSet(&dc, coastlineDir);
+        // A coastline conversion stopped by the end of the program leaves the new folder with
+        // part of the prefectures: the folder used so far stays, whole.
+        if (coastlineDir != doc.folders.m_strCoastlineDir && !vd::ui::endRequested()) {
+            doc.folders.m_strCoastlineDir = coastlineDir;
+            profile.writeString("System", "CoastlineDir", coastlineDir);
         }
-        if (!doc.folders.m_strCoastlineDir.empty() && coastlineSet)
-            coastlineSet(&dc, doc.folders.m_strCoastlineDir);
     }
     doc.repaint.m_nMapDisplayMode = kMainMap;
     m_pNavigation->RunButtonCommand(327);

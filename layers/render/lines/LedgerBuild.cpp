@@ -13,6 +13,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <algorithm>
 #include <utility>
@@ -185,6 +186,11 @@ bool JoinRecords(BuildProgress& progress, const std::string& intermediate, NodeT
     std::string raw;
     std::string joinedLine;
     while (data.readRawLine(raw)) {
+        // The end of the program asked for: no ledger of a part of the records.
+        if (vd::ui::endRequested()) {
+            out.Abandon();
+            return false;
+        }
         const std::string dataKey = vd::paddedRawField(raw, 3, 10);
         const int section = sections.byDataKey.TakeFirst(dataKey, sections.used);
         if (section < 0)
@@ -225,11 +231,11 @@ public:
     {
         NodeTable nodes;
         SectionTable sections;
-        if (!ReadNodes(source, parted_, nodes) || !ReadSections(source, sections))
+        if (!ReadNodes(source, parted_, nodes) || !ReadSections(source, sections) || vd::ui::endRequested())
             return false;
         progress_.Show(20, 702, kWait);
         const std::string intermediate = folder_ + kIntermediateName;
-        bool built = CopyDataRecords(source, intermediate);
+        bool built = CopyDataRecords(source, intermediate) && !vd::ui::endRequested();
         progress_.Show(20, 702,
                        kWait + vd::format("   Table=%d (Node=%d)", int(sections.linkKeys.size()),
                                           int(nodes.Count())));
@@ -318,7 +324,7 @@ std::string BuildPartedLedgers(CLayerRenderer& r, const std::string& dataPath, c
     LedgerBuilder builder(r, folder, true);
     builder.Announce(ledger::kLedgerParts[0].ledgerFile);
     for (std::size_t part = 0; part < ledger::kLedgerParts.size(); ++part)
-        if (!WritePart(dataPath, int(part), folder + ledger::kLedgerParts[part].dataFile))
+        if (vd::ui::endRequested() || !WritePart(dataPath, int(part), folder + ledger::kLedgerParts[part].dataFile))
             return {};
     for (const ledger::LedgerPart& part : ledger::kLedgerParts) {
         builder.Announce(part.ledgerFile);

@@ -13,6 +13,7 @@
 #include "platform/fs/TextReader.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <array>
 #include <cmath>
@@ -231,6 +232,11 @@ void CLayerRenderer::DrawLedgerLines(int, int cellCount)
     const int spacing = DetailLevel >= 3 ? 1600 : 2500;
 
     const ledger::LedgerChoice built = ledger::SplitLedgerAnswer(BuildLedgerFiles(DataSetPath));
+    // The build stopped by the end of the program: the lines are not read either.
+    if (vd::ui::endRequested()) {
+        DeviceContext.SelectObject(kept);
+        return;
+    }
     const bool parted = ledger::PathHasCode(DataSetPath, "C32");
     if (cellCount >= 1 && parted)
         DetailLevel = 1;

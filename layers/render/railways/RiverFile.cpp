@@ -11,6 +11,7 @@
 #include "platform/fs/TextReader.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -87,6 +88,11 @@ void JoinLinks(BuildProgress& progress, const std::string& linkPath, const std::
     std::string field;
     int joined = 0;
     while (links.readRawLine(raw)) {
+        // The end of the program asked for: no river file of a part of the links.
+        if (vd::ui::endRequested()) {
+            out.Abandon();
+            return;
+        }
         if (raw.empty() || raw[0] != 'L') {
             out.Line(raw);
             continue;
@@ -140,9 +146,9 @@ void BuildRiverFile(CLayerRenderer& r, const std::string& dataPath)
     const std::string linkPath = folder + "台帳Link.dat";
     progress.Show(20, 683, "台帳データファイルを作成(1)");
     progress.Show(20, 702, kWait);
-    if (CacheExists(groupPath) || WriteGroups(dataPath, groupPath)) {
+    if ((CacheExists(groupPath) || WriteGroups(dataPath, groupPath)) && !vd::ui::endRequested()) {
         progress.Show(20, 683, "台帳データファイルを作成(2)");
-        if (CacheExists(linkPath) || WriteLinks(dataPath, linkPath)) {
+        if ((CacheExists(linkPath) || WriteLinks(dataPath, linkPath)) && !vd::ui::endRequested()) {
             progress.Show(20, 683, "台帳データファイルを作成(3)");
             JoinLinks(progress, linkPath, groupPath, riverPath);
         }

@@ -9,6 +9,7 @@
 #include "platform/fs/RawFields.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <map>
 
@@ -77,7 +78,8 @@ void CLayerRenderer::BuildStationFile()
             if (sheet != names.end() && slot >= 0)
                 sheet->second[slot] = railways::StationName(raw);
         }
-        if (data.seek(0)) {
+        // The end of the program asked for: the second pass is not begun.
+        if (!vd::ui::endRequested() && data.seek(0)) {
             while (data.readRawLine(raw) && !(!raw.empty() && raw[0] == 'L')) {
                 if (raw.empty() || raw[0] != 'N' || vd::parseInt(vd::rawField(raw, 31, 2)) == 0)
                     continue;
@@ -92,7 +94,7 @@ void CLayerRenderer::BuildStationFile()
                                        (name == table.end() ? std::string() : name->second));
             }
         }
-        if (data.failed()) {
+        if (data.failed() || vd::ui::endRequested()) {
             out.Abandon();
         } else {
             for (std::size_t i = 0; i < sheets.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "layers/render/surfaces/SurfaceLayer.h"
 #include "meshcode/MeshCode.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <algorithm>
 #include <utility>
@@ -88,6 +89,9 @@ void CLayerRenderer::DrawSurfaceAreas(int cellCount, int fillFlag, int labelFlag
     std::vector<std::string> prefectures;
     StatusFlag = 0;
     for (int n = 0; n < cells; ++n) {
+        // The end of the program asked for: the cells left are not drawn.
+        if (vd::ui::endRequested())
+            break;
         tools.ForProgress();
         ShowLayerProgress(-1, DataName, n, cells, 0);
         tools.ForDrawing();
@@ -132,6 +136,9 @@ void CLayerRenderer::DrawCountrySurfaceC(int cellCount, int fillFlag, int labelF
         attributes = surfaces::ReadAreaAttributes(DataSetPath, surfaces::AreaFileKind::Country);
     StatusFlag = 0;
     for (int n = 0; n < cells; ++n) {
+        // The end of the program asked for: the cells left are not drawn.
+        if (vd::ui::endRequested())
+            break;
         tools.ForProgress();
         ShowLayerProgress(-1, DataName, n, cells, 0);
         tools.ForDrawing();

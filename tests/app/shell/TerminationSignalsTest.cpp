@@ -1,7 +1,10 @@
 // An ending signal is taken up by the event loop, which ends the run the normal way; one that no
-// event loop takes up (the start reads on before its loop runs) still ends the process, by the
-// signal's own action. Each case runs in a child process, which the signal is sent to.
+// event loop takes up during the start (it reads on before its loop runs) still ends the process,
+// by the signal's own action. After the start a signal waits for the loop however long a command
+// holds it, and the command learns at once that the end was asked for. Each case runs in a child
+// process, which the signal is sent to.
 #include "app/shell/TerminationSignals.h"
+#include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -53,6 +56,34 @@ TEST(TerminationSignals, AreTakenUpByTheEventLoop)
             std::exit(taken ? 0 : 4);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// A long command after the start (one that delivers no events) hears the signal at once, stops at
+// its next step and returns to the loop, which then ends the run with its settings written: the
+// signal does not end the process meanwhile.
+TEST(TerminationSignals, AfterTheStartWaitForTheLoopAndAskLongCommandsToStop)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int signalNumber : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        EXPECT_EXIT(
+            {
+                bool taken = false;
+                TerminationSignals handled([&taken] {
+                    taken = true;
+                    QCoreApplication::quit();
+                });
+                TerminationSignals::startIsOver();
+                std::raise(signalNumber);
+                if (!vd::ui::endRequested())
+                    std::exit(5);
+                sleepFor(std::chrono::seconds(5)); // a command's step, longer than the start's grace
+                QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+                QCoreApplication::exec();
+                std::exit(taken ? 0 : 4);
+            },
+            testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace

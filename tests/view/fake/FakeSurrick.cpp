@@ -1,6 +1,9 @@
 // A stand-in for Surrick's municipality set-up and point overview: OnCityBoundarySet answers what
-// VD_FAKE_SURRICK_ANSWER says ("" = cancel) and every call is logged for the test to read.
+// VD_FAKE_SURRICK_ANSWER says ("" = cancel), OnCoastlineSet is stopped by the end of the program
+// (asked for as a termination signal does) when VD_FAKE_SURRICK_COASTLINE_ENDS is set, and every
+// call is logged for the test to read.
 #include "contracts/surrick.h"
+#include "platform/ui/Ui.h"
 #include "tests/support/FakeLog.h"
 
 #include <cstdlib>
@@ -18,6 +21,8 @@ extern "C" VD_EXPORT std::string OnCityBoundarySet(vd::Dc* dc, std::string bound
 extern "C" VD_EXPORT void OnCoastlineSet(vd::Dc* dc, std::string coastlineFolder)
 {
     Log() += "OnCoastlineSet(" + std::string(dc ? "dc" : "null") + "," + coastlineFolder + ");";
+    if (std::getenv("VD_FAKE_SURRICK_COASTLINE_ENDS"))
+        vd::ui::setEndRequested(true);
 }
 
 extern "C" VD_EXPORT void OnDlgBmpShow(std::string path, std::string name, std::string textAndMode, int shade)

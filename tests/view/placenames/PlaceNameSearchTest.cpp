@@ -8,6 +8,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/EndAskingDc.h"
 #include "tests/support/FileSizeLimit.h"
 #include "view/common/MapPalette.h"
 #include "view/placenames/NameLabel.h"
@@ -313,6 +314,35 @@ TEST_F(PlaceNameSearch, TheProgressBoxGrowsEveryStepAndIsClearedAtTheEnd)
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::FillRect).size(), 1u);
     EXPECT_EQ(doc->search.m_nResultCount, 0);
     EXPECT_EQ(doc->search.m_astrPlaceRecord[0], "999");
+}
+
+// The end of the program asked for while the table is searched (a termination signal, the close
+// box): the search stops at its next step, and the results file keeps what it held.
+TEST_F(PlaceNameSearch, AnEndAskedForStopsTheSearchAtItsNextStepAndWritesNoResults)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 2 * 5200 + 3; ++i)
+        lines.push_back("1,26101,16,1,校" + std::to_string(i) + ",区,523501,1354100.00,345200.00");
+    WriteTable("koukyou.csv", lines);
+    viewtest::WriteHomeFile("out.txt", "an earlier search's results\r\n");
+    doc->search.m_strGnpfText0 = WindowsPath("out.txt");
+    doc->search.m_nGnpfValue1 = 1;
+    doc->search.m_nGnpfValue2 = 0;
+    doc->search.m_nPlaceNameLayer = 1;
+    doc->search.m_nGnpfValue3 = 0;
+    doc->search.m_nGnpfValue4 = 16;
+    doc->search.m_nGnpfValue5 = -1;
+    doc->search.m_nGnpfValue6 = 0;
+    testsupport::EndAskingDc ended(" 5%"); // the first step's percentage
+    RenderReport report;
+    const SearchDrawn drawn =
+        DrawPlaceNameSearch(viewtest::SheetMapContext(ended, *doc, drawFrame, width, 700, report));
+    EXPECT_TRUE(drawn.stopped);
+    EXPECT_EQ(drawn.found, 2 * 5200 - 1) << "the records before the second step";
+    EXPECT_EQ(doctest::ReadBytes(doctest::Home() / "out.txt"), "an earlier search's results\r\n");
+    for (const vd::RecordedText& t : ended.Texts()) {
+        EXPECT_NE(t.text, "10%");
+    }
 }
 
 TEST_F(PlaceNameSearch, TheListKeeps29999HitsAndTheEndMarkAndTheFileOnlyThose)

@@ -10,6 +10,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/Ui.h"
 #include "view/sheetmap/SheetSelectDialog.h"
 
 #include <cstdlib>
@@ -454,6 +455,43 @@ TEST_F(MapViewWithSurrick, TheMunicipalitySetUpStoresTheChosenFoldersAndConverts
     EXPECT_EQ(doc->folders.m_strCityBorderDir, "Z:\\new\\city\\");
     EXPECT_EQ(doc->position.m_nMapFrame, 2);
     EXPECT_EQ(log()->find("OnCoastlineSet", log()->find("OnCoastlineSet") + 1), std::string::npos);
+}
+
+// Another coastline folder chosen: it becomes the folder once its conversion has returned; a
+// conversion stopped by the end of the program (a termination signal, the close box) leaves that
+// folder with part of the prefectures, so the folder named before stays, in the profile too. The
+// municipality folder, converted whole before, is kept either way.
+TEST_F(MapViewWithSurrick, TheCoastlineFolderChangesOnlyWithAConversionNotStopped)
+{
+    PastFirstPaint();
+    const struct {
+        const char* name;
+        bool ended;
+        const char* coastline;
+    } cases[] = {{"converted", false, "Z:\\new\\coast\\"}, {"stopped", true, "Z:\\old\\coast\\"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vd::ProfileStore profile;
+        profile.writeString("System", "CoastlineDir", "Z:\\old\\coast\\");
+        doc->folders.m_strCityBorderDir = "Z:\\old\\city\\";
+        doc->folders.m_strCoastlineDir = "Z:\\old\\coast\\";
+        setenv("VD_FAKE_SURRICK_ANSWER", "Z:\\new\\city\\#Z:\\new\\coast\\", 1);
+        if (c.ended)
+            setenv("VD_FAKE_SURRICK_COASTLINE_ENDS", "1", 1);
+        doc->repaint.m_nMapDisplayMode = 30;
+        Repaint();
+        unsetenv("VD_FAKE_SURRICK_COASTLINE_ENDS");
+        EXPECT_EQ(vd::ui::endRequested(), c.ended);
+        vd::ui::setEndRequested(false);
+        using LogFn = const std::string*();
+        auto* log = vd::entryPoint<LogFn>("SURRICK.DLL", "FakeSurrickLog");
+        ASSERT_NE(log, nullptr);
+        EXPECT_TRUE(log()->ends_with("OnCoastlineSet(dc,Z:\\new\\coast\\);")) << *log();
+        EXPECT_EQ(doc->folders.m_strCoastlineDir, c.coastline);
+        EXPECT_EQ(profile.getString("System", "CoastlineDir", "?"), c.coastline);
+        EXPECT_EQ(doc->folders.m_strCityBorderDir, "Z:\\new\\city\\");
+        EXPECT_EQ(profile.getString("System", "CityBorderDir", "?"), "Z:\\new\\city\\");
+    }
 }
 
 TEST_F(MapViewWithoutSurrick, TheMunicipalitySetUpChangesNothing)

@@ -6,6 +6,7 @@
 #include "tests/layers/render/CountryLineFixtures.h"
 #include "tests/layers/render/LayerFixtures.h"
 #include "tests/layers/render/LedgerFixtures.h"
+#include "tests/support/EndAskingDc.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,47 @@ TEST_F(LedgerBuild, AnInterruptedPartedBuildIsBuiltAgainOnTheNextDraw)
     // Part a's line is drawn from the rebuilt part file.
     CLayerRenderer pens(dc, {});
     EXPECT_EQ(dc.Segments(pens.LinePen(1)), (std::vector<vd::Segment>{{At(501000, 128000), At(502000, 128500)}}));
+}
+
+// The end of the program asked for while a ledger is built (a termination signal, the close box):
+// the build stops at its next record or pass, keeps no ledger of a part of the records and leaves
+// no temporary, and the lines are not drawn. The ledgers finished before stay.
+TEST_F(LedgerBuild, AnEndAskedForStopsTheBuildAndKeepsOnlyWholeLedgers)
+{
+    const std::string k1 = "0000000001";
+    folder.WriteLines("C26-59L.txt", {Node("5339", 1, 501000, 128000), Node("5339", 2, 502000, 128100),
+                                      Section(Key("5339", 1), k1), "533900000001", Section(Key("5339", 2), k1),
+                                      "533900000002", Data(k1, {{41, "A1"}}), Data(k1, {{41, "B2"}})});
+    folder.WriteLines("c32-59l.txt", PartedDataSet());
+    const struct {
+        const char* name;
+        std::string data;
+        std::string trigger;
+        std::vector<std::string> ledgers; // whole after the stop
+        std::vector<std::string> missing;
+    } cases[] = {
+        {"in the join, after its first record", "C26-59L.txt", k1, {}, {"台帳C26.dat"}},
+        {"at the second part", "c32-59l.txt", "(台帳c32b.dat)", {"台帳c32a.dat"}, {"台帳c32b.dat", "台帳c32c.dat"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            testsupport::EndAskingDc ended(c.trigger);
+            CLayerRenderer r(ended, MeshParams(folder.Windows() + c.data, folder.Windows(), 1));
+            r.DrawLedgerLines(0, 1);
+            CLayerRenderer pens(ended, {});
+            EXPECT_TRUE(ended.Segments(pens.LinePen(1)).empty()) << "lines drawn";
+        }
+        for (const std::string& ledger : c.ledgers)
+            EXPECT_TRUE(std::filesystem::exists(folder.LinuxPath() / ledger)) << ledger;
+        for (const std::string& ledger : c.missing)
+            EXPECT_FALSE(std::filesystem::exists(folder.LinuxPath() / ledger)) << ledger;
+        EXPECT_FALSE(std::filesystem::exists(folder.LinuxPath() / "台帳.dat"));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.LinuxPath()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+    // Asked no more, the next drawing builds what is missing.
+    EXPECT_EQ(Build("C26-59L.txt"), folder.Windows() + "台帳C26.dat/0");
 }
 
 TEST_F(LedgerBuild, DamagedCountsAndShortRecordsReadAsFarAsTheFileGoes)

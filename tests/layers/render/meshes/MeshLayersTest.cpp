@@ -10,6 +10,7 @@
 #include "tests/layers/render/LayerFixtures.h"
 #include "tests/layers/render/MeshFixtures.h"
 #include "tests/layers/render/PointFixtures.h"
+#include "tests/support/EndAskingDc.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,21 @@ TEST_F(MeshLayers, ClimateCellsInTheirClassColours)
     EXPECT_EQ(Renderer(PerPrefecture("climate_x"), 3, 800).DrawPrefectureMeshCells(-1, 1000, 3, 0, WholeCountry()), -1);
     EXPECT_EQ(Cells(dc).size(), 3u);
     EXPECT_TRUE(dc.Texts().empty());
+}
+
+// The end of the program asked for (a termination signal, the close box) before the walk reaches a
+// cell: the cell is not drawn.
+TEST_F(MeshLayers, AnEndAskedForDrawsNoFurtherCell)
+{
+    Write("climate_13.txt", {Climate(Cell5339(0, 0, 0, 0), -5), Climate(Cell5339(1, 0, 3, 4), 5)});
+    {
+        testsupport::EndAskingDc ended("");
+        CLayerRenderer r(ended, Params(PerPrefecture("climate_x"), 3, 800));
+        r.DrawPrefectureMeshCells(-1, 0, 3, 0, WholeCountry());
+        EXPECT_TRUE(Cells(ended).empty());
+    }
+    Renderer(PerPrefecture("climate_x"), 3, 800).DrawPrefectureMeshCells(-1, 0, 3, 0, WholeCountry());
+    EXPECT_EQ(Cells(dc).size(), 2u);
 }
 
 TEST_F(MeshLayers, CellsAcrossTheWestEdgeAtFullDetail)

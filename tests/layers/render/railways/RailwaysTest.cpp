@@ -5,12 +5,20 @@
 #include "tests/layers/render/CountryLineFixtures.h"
 #include "tests/layers/render/LayerFixtures.h"
 #include "tests/layers/render/RailwayFixtures.h"
+#include "tests/support/EndAskingDc.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 namespace {
+
+// No file of the folder is a temporary left behind.
+void ExpectNoTemporaries(const std::filesystem::path& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
 
 using namespace railway_test;
 using namespace country_line_test;
@@ -67,6 +75,21 @@ TEST_F(Railways, StationFileOfEverySheetInIndexOrderWithItsOwnNames)
     dc.Clear();
     Draw(0);
     EXPECT_TRUE(dc.Texts().empty()); // made once
+}
+
+// The end of the program asked for once the build has begun (a termination signal, the close box):
+// its second pass is not begun and no station file of a part is kept.
+TEST_F(Railways, AnEndAskedForStopsTheStationFileBuild)
+{
+    {
+        testsupport::EndAskingDc ended("駅名ファイルを作成します。");
+        CLayerRenderer r(ended, MeshParams(DataPath(), folder.Windows(), 0));
+        r.BuildStationFile();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.LinuxPath() / "RL_駅.dat"));
+    ExpectNoTemporaries(folder.LinuxPath());
+    Draw(0);
+    EXPECT_TRUE(std::filesystem::exists(folder.LinuxPath() / "RL_駅.dat")) << "built by the next drawing";
 }
 
 TEST_F(Railways, SheetListEndsAt4630)
@@ -224,6 +247,26 @@ TEST_F(CountryRivers, RiverFileJoinsEveryLinkWithItsGroupAndKeepsTheLastGroup)
 
     // Another data set builds nothing here.
     EXPECT_EQ(r.BuildLedgerFiles(folder.Windows() + "C26-59L.txt"), "");
+}
+
+// The end of the program asked for as the join begins (a termination signal, the close box): no
+// river file of a part of the links is kept, and the intermediates go.
+TEST_F(CountryRivers, AnEndAskedForStopsTheRiverFileBuild)
+{
+    folder.WriteLines("W15-52L.txt", {"H header", RiverLink("5339", "000001", 1), Points({{501000, 128000}}),
+                                      RiverLink("5339", "000002", 1), Points({{502000, 128000}}), "S section",
+                                      RiverAttribute("5339000001", 3, 1), RiverAttribute("5339000002", 4, 0)});
+    {
+        testsupport::EndAskingDc ended("台帳データファイルを作成(3)");
+        CLayerRenderer r(ended, MeshParams(DataPath(), folder.Windows(), 0));
+        EXPECT_EQ(r.BuildLedgerFiles(DataPath()), "");
+    }
+    for (const char* name : {"Riverddd.dat", "台帳wwww.dat", "台帳Link.dat"})
+        EXPECT_FALSE(std::filesystem::exists(folder.LinuxPath() / name)) << name;
+    ExpectNoTemporaries(folder.LinuxPath());
+    CLayerRenderer r(dc, MeshParams(DataPath(), folder.Windows(), 0));
+    r.BuildLedgerFiles(DataPath());
+    EXPECT_TRUE(std::filesystem::exists(folder.LinuxPath() / "Riverddd.dat")) << "built when asked no more";
 }
 
 TEST_F(CountryRivers, AFolderThatCannotTakeTheRiverFileBuildsNothingAndSaysNothing)

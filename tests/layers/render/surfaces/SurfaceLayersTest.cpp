@@ -10,9 +10,11 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/text/Format.h"
 #include "tests/layers/render/LayerFixtures.h"
+#include "tests/support/EndAskingDc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -370,6 +372,37 @@ TEST_F(SurfaceLayers, OnlyTheDrawingCellsOfTheBlockDrawAreas)
             drawings += call.op.kind == vd::DrawOp::Polyline && call.op.points.size() == 6 ? 1 : 0;
         // Each drawing cell draws both square areas (13101 and 13102).
         EXPECT_EQ(drawings, 2 * c.drawings) << c.country << " " << c.cells << " " << c.areaKind;
+    }
+}
+
+// The end of the program asked for (a termination signal, the close box) before the walk reaches a
+// cell: neither the prefecture files nor the whole-country file draw an area of it.
+TEST_F(SurfaceLayers, AnEndAskedForDrawsNoFurtherCellOfAreas)
+{
+    WriteSquareAreas(folder);
+    for (const bool country : {false, true}) {
+        SCOPED_TRACE(country ? "whole country" : "prefectures");
+        const std::string dataSet = folder.Windows() + (country ? "AREAS00113.txt" : "(AREAS001xx.txt)");
+        const auto draw = [&](vd::Dc& target) {
+            CLayerRenderer r = Renderer(target, dataSet, 7);
+            if (country)
+                r.DrawCountrySurfaceC(9, 0, 0, "");
+            else
+                r.DrawSurfaceAreas(9, 0, 0, Flags(13));
+        };
+        const auto shapes = [](const vd::RecordingDc& target) {
+            return std::count_if(target.Calls().begin(), target.Calls().end(), [](const vd::RecordedCall& call) {
+                return call.op.kind == vd::DrawOp::Polyline || call.op.kind == vd::DrawOp::Polygon;
+            });
+        };
+        {
+            testsupport::EndAskingDc ended("");
+            draw(ended);
+            EXPECT_EQ(shapes(ended), 0);
+        }
+        vd::RecordingDc drawn;
+        draw(drawn);
+        EXPECT_GT(shapes(drawn), 0) << "drawn when no end is asked for";
     }
 }
 
