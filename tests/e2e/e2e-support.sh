@@ -47,7 +47,7 @@ describe_run() {
     [ -n "${DISPLAY:-}" ] || return 0
     [ -n "${pid:-}" ] || return 0
     for w in $(timeout 10 xdotool search --pid "$pid" 2>/dev/null); do
-        echo "  window $w \"$(timeout 5 xdotool getwindowname "$w" 2>/dev/null)\": $(timeout 5 xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')"
+        echo "  window $w \"$(timeout 5 xdotool getwindowname "$w" 2>/dev/null)\": $(timeout 5 xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' '), $(timeout 5 xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state' && echo managed || echo "not managed")"
     done
 }
 
@@ -95,6 +95,23 @@ start_wm() {
     openbox --sm-disable ${wm_config:+--config-file "$wm_config"} >/dev/null 2>&1 &
     pids+=($!)
     wait_for "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+    # openbox names itself before it manages windows: on a busy machine a window mapped in between
+    # (the program's first message) was never mapped at all. A window of our own seen on screen
+    # says the manager is at work; one it missed is shown again.
+    local end=$((SECONDS + patience)) probe_pid tries
+    while :; do
+        xmessage -name vd-wm-probe -title vd-wm-probe probe >/dev/null 2>&1 &
+        probe_pid=$!
+        for tries in $(seq 20); do
+            xdotool search --onlyvisible --name '^vd-wm-probe$' >/dev/null 2>&1 && break 2
+            sleep 0.1
+        done
+        kill "$probe_pid" 2>/dev/null || true
+        wait "$probe_pid" 2>/dev/null || true
+        ((SECONDS < end)) || fail "timed out waiting for: the window manager to map a window"
+    done
+    kill "$probe_pid" 2>/dev/null || true
+    wait "$probe_pid" 2>/dev/null || true
 }
 
 # run_folders <name>: the application folder and settings of a fresh run (made, not started), so
