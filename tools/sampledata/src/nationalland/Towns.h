@@ -10,6 +10,9 @@
 
 namespace sampledata {
 
+// A district's place this near the place of its municipality is one place named twice.
+inline constexpr double kFormerPlaceApartKm = 3.0;
+
 struct Town {
   int64_t id = 0;
   std::string name;  // Japanese where known (japaneseTownName), else the GeoNames name until
@@ -40,6 +43,11 @@ std::optional<std::string> japaneseTownName(int64_t id, const std::map<std::stri
 // prefecture already bears the name, with or without its ending 市, 町, 村 or 区; seats of
 // government come first, then the larger places. The rest are left out: a Japanese map shows
 // no romaji.
+// A place in a ward takes its designated city's name while no place names the city. Last, a name
+// ending in 市, 町 or 村 that no municipality of today bears is mended: the place takes the name of
+// the municipality that holds it where that is not named otherwise (元町 at 美幌町, 能代町 at
+// 能代市), else keeps its own name without the ending as a district (浜北 in 浜松市), or is left
+// out where that would be one character or stand by the municipality's own place.
 // `misplaced` counts the places left out for standing outside their municipality.
 std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas,
                                           int* misplaced);
