@@ -105,7 +105,8 @@ const std::string& placeNameOf(const MunicipalArea& area) { return area.city.emp
 // into 浜松市, the districts 元町 and 本町) is not left to pass for one. Where the municipality that
 // holds the place bears the same name with another ending, or no other place names that
 // municipality, the place takes the municipality's name; else it keeps its own name without the
-// ending, as a district, unless that is a single character, another municipality's name (平田) or
+// ending, as a district, unless that is a single character, still ends so (今市 of 今市市), another
+// municipality's name (平田) or
 // stands within kFormerPlaceApartKm of the municipality's place (串木野 by いちき串木野市), where it
 // is left out. Seats and larger places
 // first, so the place that stands for the town takes its name.
@@ -135,7 +136,7 @@ void nameFormerMunicipalities(std::vector<Town>* towns, const std::vector<Munici
       continue;
     }
     const QString stem = withoutEnding(town->name);
-    if (sameStem || stem.size() < 2 || borneByAny(stem.toStdString(), areas) ||
+    if (sameStem || stem.size() < 2 || endsAsMunicipality(stem.toStdString()) || borneByAny(stem.toStdString(), areas) ||
         (named && distanceKm(named->at, town->at) < kFormerPlaceApartKm)) {
       dropped.insert(town);
       continue;
@@ -244,6 +245,14 @@ std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::ve
   return towns;
 }
 
+void markListedCities(std::vector<Town>* towns, const std::map<std::string, std::string>& listedCities,
+                      const std::vector<MunicipalArea>& areas) {
+  for (auto& town : *towns) {
+    const MunicipalArea* area = municipalityOfPoint(town.at, areas);
+    town.listedLarge = area && listedCities.contains(area->name) && bearsName(*area, town.name);
+  }
+}
+
 ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<PrefecturePolygon>& polygons,
                     MeshPrefectures* meshes) {
   ByteBuffer out;
@@ -264,12 +273,9 @@ ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<Prefecture
 // The sources give no elevation: below -899 the program prints none.
 constexpr const char* kNoElevation = " -999";
 
-ByteBuffer placeNameFile(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns) {
+ByteBuffer placeNameFile(const std::vector<Town>& places) {
   ByteBuffer out;
-  for (const auto& p : prefectures)
-    appendLine(&out, toCp932(p.name) + " " + degreesMinutesSeconds(p.officeLatMinutes / 60.0, "%ld.%02ld%02ld") + " " +
-                         degreesMinutesSeconds(p.officeLonMinutes / 60.0, "%ld.%02ld%02ld") + kNoElevation);
-  for (const Town& t : towns)
+  for (const Town& t : places)
     appendLine(&out, toCp932(t.name) + " " + degreesMinutesSeconds(t.at.lat, "%ld.%02ld%02ld") + " " +
                          degreesMinutesSeconds(t.at.lon, "%ld.%02ld%02ld") + kNoElevation);
   return out;

@@ -23,7 +23,12 @@ struct Town {
   int64_t population = 0;
   LonLat at;
   bool capital = false;  // the country's or a prefecture's seat (PPLC, PPLA)
+  bool listedLarge = false;  // a core city by the public list (markListedCities), whatever GeoNames' figure
 };
+
+// Marks the towns that bear the name of a listed city (the core cities) and stand in it.
+void markListedCities(std::vector<Town>* towns, const std::map<std::string, std::string>& listedCities,
+                      const std::vector<MunicipalArea>& areas);
 
 // The places of the country code ("JP") in the file's order, each named by japaneseTownName.
 // Throws on a damaged file.
@@ -57,8 +62,8 @@ std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::ve
 ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<PrefecturePolygon>& polygons,
                     MeshPrefectures* meshes);
 
-// placenmn.dat: "name D.MMSS DDD.MMSS -999" (no elevation known): the prefectures' labels at their offices, then
-// the towns in their order.
-ByteBuffer placeNameFile(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns);
+// placenmn.dat: "name D.MMSS DDD.MMSS -999" (no elevation known), the places in their order
+// (a prefecture's label is one too).
+ByteBuffer placeNameFile(const std::vector<Town>& places);
 
 }  // namespace sampledata
