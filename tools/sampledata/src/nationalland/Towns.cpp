@@ -235,8 +235,10 @@ std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::ve
     if (!area || (!town->municipalityCode.empty() && town->municipalityCode != area->code)) continue;
     // A place in a ward stands for its designated city while no place names the city (相模原).
     const std::string prefecture = area->code.substr(0, 2);
+    // The ward is named then too: a second place of it would name the same place again.
+    const bool wardNamed = !shown.insert({prefecture, withoutEnding(area->name)}).second;
     if (!area->city.empty() && shown.insert({prefecture, withoutEnding(area->city)}).second) town->name = area->city;
-    else if (shown.insert({prefecture, withoutEnding(area->name)}).second) town->name = area->name;
+    else if (!wardNamed) town->name = area->name;
     else continue;
     town->japaneseName = true;
   }
