@@ -214,7 +214,7 @@ TEST(SampleDataTowns, TheSheetsAloneNameAboutAsManyPlacesAsBefore)
     int total = 0;
     for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
         total += onSheet(sheet.mesh);
-    EXPECT_GE(total, 880);
+    EXPECT_GE(total, 900);
     const struct {
         const char* sheet;
         int before;

@@ -9,7 +9,7 @@ namespace sampledata {
 namespace {
 
 constexpr int kSearchDepth = 12;
-constexpr size_t kBeamWidth = 200;
+constexpr size_t kBeamWidth = 800;
 
 // The kept items' (item, map) pairs that fall at an index the map does not draw.
 std::vector<std::pair<int, int>> misplaced(const std::vector<int>& order, const std::vector<OrderItem>& items,
