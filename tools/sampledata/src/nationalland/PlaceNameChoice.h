@@ -1,8 +1,8 @@
 #pragma once
-// Which towns placenmn.dat names and which the towns layer (CITIES_S.TXT) names, and the check of
-// the written files: at 自動選択 every sheet, 3 x 3 and 5 x 5 block and prefecture map names each
-// great city standing on it (a prefecture's seat, a designated city, a place of 200,000 people
-// or more), each place is named once with both files drawn, and a municipality's name stands in
+// Which towns placenmn.dat names, in which order, and which the towns layer (CITIES_S.TXT) names,
+// and the check of the written files: at 自動選択 the sheets, blocks and prefecture maps name the
+// prefectures' seats and designated cities standing on them with no other name over their
+// labels, each place is named once with both files drawn, and a municipality's name stands in
 // it. The maps' frames and the automatic level are the program's own code.
 #include "tools/sampledata/src/nationalland/MunicipalAreas.h"
 #include "tools/sampledata/src/nationalland/Towns.h"
