@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <ranges>
 #include <set>
 
 namespace sampledata {
@@ -294,7 +293,9 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
         ++index[m];
       }
     bool dropped = false;
-    for (const int m : std::set<int>{std::views::values(failingOf).begin(), std::views::values(failingOf).end()})
+    std::set<int> failing;
+    for (const auto& [item, m] : failingOf) failing.insert(m);
+    for (const int m : failing)
       for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
         if (rank(**it) == 0 && holds(maps[m], seconds((*it)->at.lat), seconds((*it)->at.lon))) {
           chosen.erase(std::next(it).base());
