@@ -86,7 +86,7 @@ convert() {
     --stations "$tool/inputs/N02-2023_kansai_stations.geojson" \
     --population "$tool/inputs/prefecture-population-2020.tsv" \
     --prefecture-areas "$tool/inputs/N03-2021_japan_prefectures_s0010.geojson" \
-    --municipalities "$tool/inputs/N03-2021_japan_s0001.geojson" \
+    --municipalities "$tool/inputs/N03-2021_japan_s0001.geojson" --core-cities "$tool/inputs/core-cities.tsv" \
     --boundaries "$tool/inputs/N03-2022_kansai.geojson" --out "$1"
 }
 echo "make-sample-data: converting"

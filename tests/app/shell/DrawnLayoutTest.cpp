@@ -150,7 +150,7 @@ TEST_P(DrawnLayout, TheStartSheet)
     if (GetParam().screen.cx < 1280)
         return;
     const auto texts = textsDrawn();
-    for (const char* place : {"名古屋市", "刈谷市"})
+    for (const char* place : {"名古屋市", "知多市"})
         EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& t) { return t.first == place && t.second.left > 1000; }))
             << place;
 }

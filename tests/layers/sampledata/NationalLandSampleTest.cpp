@@ -158,7 +158,7 @@ TEST(NationalLandSample, AirportsLieInJapanAndAreDrawnOnTheirMesh)
 TEST(NationalLandSample, TownsLieInJapanAndAreDrawnOnTheStartMesh)
 {
     const auto records = PointRecords(KsjFolder() + "CITIES_S.TXT");
-    EXPECT_EQ(records.size(), 502u);
+    EXPECT_EQ(records.size(), 123u);
     int inStartMesh = 0;
     for (const std::string& record : records) {
         const meshcode::MeshCorner at = meshcode::PointRecordSeconds(record);
@@ -182,11 +182,11 @@ TEST(NationalLandSample, TownsAreLabelledInJapanese)
         for (const vd::RecordedText& text : dc.Texts())
             labels.push_back(text.text);
     }
-    EXPECT_GT(labels.size(), 50u);
+    EXPECT_GT(labels.size(), 40u);
     for (const std::string& label : labels)
         EXPECT_EQ(label.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
             << label;
-    for (const char* town : {"吉野町", "宇陀市", "葛城市", "河内長野市", "東大阪市", "大和郡山市"})
+    for (const char* town : {"河内長野市", "東大阪市", "大和郡山市"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), town), labels.end()) << town;
 }
 

@@ -18,10 +18,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kStartMesh = 5235; // the sheet the program opens on
 
 bool HoldsJapanese(const QString& name)
 {
@@ -147,17 +150,19 @@ TEST(SampleDataTowns, TheBundledPlaceNamesAreAllJapanese)
 }
 
 // The bundled place names and towns as the sample-data tool checks them: at 自動選択 every sheet,
-// 3 x 3 and 5 x 5 block and prefecture map keeps the great cities on it (those a user missed:
-// 京都市, 大阪市 and 大津市 on the start sheet, 神戸市 on its block, 奈良 on its prefecture map,
-// 函館市 and 北見市 on 北海道's), no place is named twice with both files drawn, and a
-// municipality's name stands in it (幕別町 by 稚内, 那珂市 by つくば and 府中町 at 府中市 did not).
+// 3 x 3 block, prefecture map and the start sheet's 5 x 5 block keeps the seats and designated
+// cities on it (those a user missed: 京都市, 大阪市 and 大津市 on the start sheet, 神戸市 on its
+// block, 奈良 on its prefecture map, 相模原市 missing), no other name is written over their
+// labels, no place is named twice with both files drawn, all prefectures are named, and a name
+// with a municipality's ending is a municipality of today standing in it (幕別町 by 稚内,
+// 府中町 at 府中市, 能代町 and 浜北市 did not).
 TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceInItsMunicipality)
 {
     const std::string data = vd::test::sampleDataDir(), inputs = vd::test::sampleDataInputs();
     std::vector<sampledata::Town> greatCities;
     for (const std::string& line : sampledata::readLines(data + "/placenmn.dat")) {
         const std::string name = vd::cp932ToUtf8(Word(line));
-        for (const char* city : {"京都市", "大阪市", "大津市", "神戸市", "奈良", "函館市", "北見市"})
+        for (const char* city : {"京都市", "大阪市", "大津市", "神戸市", "奈良", "相模原市"})
             if (name == city) {
                 sampledata::Town town;
                 town.name = name;
@@ -169,11 +174,53 @@ TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceInItsMunicipality
                 greatCities.push_back(town);
             }
     }
-    EXPECT_EQ(greatCities.size(), 7u);
+    EXPECT_EQ(greatCities.size(), 6u);
     const auto areas = sampledata::readMunicipalAreas(inputs + "/N03-2021_japan_s0001.geojson");
     const auto maps = sampledata::automaticNameMaps(sampledata::readSheetMeshes(inputs + "/sheets-200k.tsv"));
     EXPECT_EQ(sampledata::checkPlaceNames(data, sampledata::readPrefectureTable(inputs + "/prefectures.tsv"),
-                                          greatCities, areas, maps),
+                                          greatCities, areas, maps, kStartMesh),
               0)
         << "run tools/sampledata/make-sample-data.sh";
+}
+
+// 地点を探す lists placenmn.dat: it finds the towns a user looked for and every prefecture.
+TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheTownsUsersSearchFor)
+{
+    std::set<std::string> names;
+    for (const std::string& line : sampledata::readLines(vd::test::sampleDataDir() + "/placenmn.dat"))
+        names.insert(vd::cp932ToUtf8(Word(line)));
+    for (const auto& p : sampledata::readPrefectureTable(vd::test::sampleDataInputs() + "/prefectures.tsv"))
+        EXPECT_TRUE(names.contains(p.name)) << p.name;
+    for (const char* town : {"舞鶴市", "彦根市", "福知山市", "橿原市", "相模原市", "京都市", "大津市"})
+        EXPECT_TRUE(names.contains(town)) << town;
+    for (const char* former : {"能代町", "浜北市", "串木野市", "元町", "本町", "港町"})
+        EXPECT_FALSE(names.contains(former)) << former;
+}
+
+// The sheets drawn alone name about as many places as before the great cities were kept at
+// 自動選択 (970 on the 130 sheets then, by the same count of the file of that time), none fewer
+// than three quarters of it among the sheets a user counted.
+TEST(SampleDataTowns, TheSheetsAloneNameAboutAsManyPlacesAsBefore)
+{
+    const std::string inputs = vd::test::sampleDataInputs();
+    const auto maps = sampledata::automaticNameMaps(sampledata::readSheetMeshes(inputs + "/sheets-200k.tsv"));
+    const auto drawn = sampledata::namesDrawnAutomatically(vd::test::sampleDataDir() + "/placenmn.dat", maps);
+    auto onSheet = [&](int mesh) {
+        for (size_t m = 0; m < maps.size(); ++m)
+            if (maps[m].frame == 1 && maps[m].mesh == mesh)
+                return drawn[m];
+        return -1;
+    };
+    int total = 0;
+    for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
+        total += onSheet(sheet.mesh);
+    EXPECT_GE(total, 900);
+    const struct {
+        const char* sheet;
+        int before;
+    } counted[] = {{"宮津", 4}, {"名古屋", 47}, {"千葉", 39}, {"水戸", 26}, {"宇都宮", 28}, {"熊本", 33}};
+    for (const auto& c : counted)
+        for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
+            if (sheet.name == c.sheet)
+                EXPECT_GE(onSheet(sheet.mesh) * 4, c.before * 3) << c.sheet;
 }

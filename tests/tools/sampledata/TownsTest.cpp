@@ -80,7 +80,7 @@ TEST(SampleDataTowns, APlaceKnownOnlyInRomajiIsNamedAfterTheMunicipalityItStands
         {"Yoshino-chō", false, "29441", false, 8829, {135.85, 34.35}, "吉野町"},
         {"Kamiichi", false, "", false, 3000, {135.82, 34.38}, nullptr},          // its municipality named already
         {"Honmachi", false, "", false, 50000, {135.51, 34.66}, nullptr},         // the seat goes first
-        {"Chūō-ku", false, "", true, 0, {135.52, 34.68}, "大阪市中央区"},
+        {"Chūō-ku", false, "", true, 0, {135.52, 34.68}, "大阪市"},             // a ward's place: its city
         {"Haibara", false, "29441", false, 20000, {135.91, 34.41}, nullptr},      // GeoNames says another
         {"Ōuda", false, "", true, 0, {136.12, 34.42}, "宇陀市"},                  // in the second piece
         {"Soni", false, "", false, 1000, {135.95, 34.45}, "曽爾村"},             // in the hole: the enclave's
@@ -130,4 +130,60 @@ TEST(SampleDataTowns, TheJapaneseNameComesFromTheTableThenACatalogueEntryWithout
         {9, std::nullopt},     // in neither
     };
     for (const auto& c : cases) EXPECT_EQ(japaneseTownName(c.id, table, catalogue), c.name) << c.id;
+}
+
+// A name ending in 市, 町 or 村 that no municipality of today bears: the place takes its
+// municipality's name where no other place names it, else stays as a district without the ending
+// or, where that would mislead, is left out; a place in a ward names its designated city.
+TEST(SampleDataTowns, ANameOfNoMunicipalityOfTodayGivesWayToTheMunicipalitysName)
+{
+    const std::string features[] = {
+        Feature("05202", "秋田県", "null", "能代市", Polygon(Square(140.0, 40.1, 0.1))),
+        Feature("01543", "北海道", "網走郡", "美幌町", Polygon(Square(144.1, 43.8, 0.1))),
+        Feature("22137", "静岡県", "浜松市", "浜北区", Polygon(Square(137.7, 34.8, 0.1))),
+        Feature("22131", "静岡県", "浜松市", "中区", Polygon(Square(137.7, 34.7, 0.1))),
+        Feature("09206", "栃木県", "null", "日光市", Polygon(Square(139.6, 36.7, 0.1))),
+        Feature("46216", "鹿児島県", "null", "いちき串木野市", Polygon(Square(130.2, 31.7, 0.1))),
+        Feature("14153", "神奈川県", "相模原市", "中央区", Polygon(Square(139.3, 35.5, 0.1))),
+        Feature("07365", "福島県", "石川郡", "平田村", Polygon(Square(140.5, 37.2, 0.1))),
+        Feature("32203", "島根県", "null", "出雲市", Polygon(Square(132.7, 35.4, 0.1))),
+    };
+    std::string geoJson = R"({"type":"FeatureCollection","features":[)";
+    for (const auto& f : features)
+        geoJson += (&f == features ? "" : ",\n") + f;
+    const auto path = vd::applicationFolderPath() / "former.geojson";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << geoJson << "]}";
+    const std::vector<MunicipalArea> areas = readMunicipalAreas(path.string());
+
+    const struct {
+        const char* name;
+        bool japanese;
+        int64_t population;
+        LonLat at;
+        const char* named; // nullptr: left out
+    } cases[] = {
+        {"能代町", true, 50000, {140.05, 40.15}, "能代市"},            // the same stem, another ending
+        {"元町", true, 20000, {144.15, 43.85}, "美幌町"},              // a district standing for its town
+        {"浜松", true, 600000, {137.75, 34.75}, "浜松"},
+        {"浜北市", true, 80000, {137.75, 34.85}, nullptr},            // 浜北 is a ward's name
+        {"日光", true, 90000, {139.65, 36.75}, "日光"},
+        {"今市市", true, 60000, {139.62, 36.72}, nullptr},            // 今市 would still end in 市
+        {"いちき串木野市", true, 30000, {130.25, 31.75}, "いちき串木野市"},
+        {"串木野市", true, 20000, {130.26, 31.75}, nullptr},          // by the town's own place
+        {"Sagamihara", false, 700000, {139.35, 35.55}, "相模原市"},   // in a ward: its city
+        {"平田市", true, 30000, {132.75, 35.45}, "出雲市"},            // 出雲市 named by no other place
+    };
+    std::vector<Town> towns;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        towns.push_back({0, c.name, c.japanese, "", false, c.population, c.at});
+        if (c.named)
+            expected.push_back(c.named);
+    }
+    std::vector<std::string> names;
+    int misplaced = 0;
+    for (const Town& town : nameTownsByMunicipality(towns, areas, &misplaced))
+        names.push_back(town.name);
+    EXPECT_EQ(names, expected);
 }

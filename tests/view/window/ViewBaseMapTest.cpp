@@ -182,7 +182,7 @@ TEST_F(BaseMapRoutines, SiteNamesSetTheirDensityLevelAndTips)
 }
 
 // The bundled place names at 表示数 自動選択 on the start sheet, the 3 x 3 block the program starts
-// on and the 5 x 5 block: each names the great cities standing on it.
+// on and the 5 x 5 block: each names the prefectures' seats and designated cities standing on it.
 TEST_F(BaseMapRoutines, TheBundledPlaceNamesKeepTheGreatCitiesAtAutomaticDensity)
 {
     std::filesystem::copy_file(std::filesystem::path(vd::test::sampleDataDir()) / "placenmn.dat",
@@ -197,7 +197,7 @@ TEST_F(BaseMapRoutines, TheBundledPlaceNamesKeepTheGreatCitiesAtAutomaticDensity
         std::vector<std::string> cities;
     } maps[] = {
         {1, 9, {"京都市", "大阪市", "大津市", "奈良"}},
-        {2, 9, {"京都市", "大阪市", "神戸市", "大津市", "奈良", "堺市", "姫路市", "和歌山市"}},
+        {2, 9, {"京都市", "大阪市", "神戸市", "大津市", "奈良", "堺市", "和歌山市"}},
         {2, 25, {"京都市", "大阪市", "神戸市", "名古屋市", "岡山市", "津市", "岐阜", "福井市"}},
     };
     for (const auto& map : maps) {

@@ -3,6 +3,8 @@
 #include "basemap/projection/PrefectureFrames.h"
 #include "basemap/projection/SheetBlockReach.h"
 #include "basemap/projection/SheetGrid.h"
+#include "tools/sampledata/src/nationalland/LabelCover.h"
+#include "tools/sampledata/src/nationalland/ThinningOrder.h"
 #include "tools/sampledata/src/output/Output.h"
 #include "userdata/PointThinning.h"
 
@@ -10,7 +12,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace sampledata {
@@ -47,9 +51,11 @@ bool samePlace(const std::string& a, LonLat at, const std::string& b, LonLat bt)
   return withoutEnding(a) == withoutEnding(b) && distanceKm(at, bt) < kSamePlaceKm;
 }
 
+// A designated city's name, with its ending or without (さいたま); 神戸町 is not 神戸市.
 bool isDesignatedCity(const std::string& name, const std::vector<MunicipalArea>& areas) {
+  const QString text = QString::fromStdString(name);
   return std::any_of(areas.begin(), areas.end(), [&](const MunicipalArea& area) {
-    return !area.city.empty() && withoutEnding(area.city) == withoutEnding(name);
+    return !area.city.empty() && (area.city == name || (withoutEnding(name) == text && withoutEnding(area.city) == text));
   });
 }
 
@@ -82,6 +88,84 @@ std::vector<Record> townLayerRecords(const std::string& path) {
   return records;
 }
 
+// The divisor of an automatic level: the map draws the names whose index it divides.
+int divisorOfLevel(int level) {
+  int divisor = 1;
+  while (!IsDrawnAtLevel(level, divisor)) ++divisor;
+  return divisor;
+}
+
+bool isSeat(const Town& t, const std::vector<MunicipalArea>& areas) {
+  return t.capital || isDesignatedCity(t.name, areas);
+}
+
+bool isGreat(const Town& t, const std::vector<MunicipalArea>& areas) {
+  return isSeat(t, areas) || t.population >= kGreatCityPopulation || t.listedLarge;
+}
+
+bool endsAsMunicipality(const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  return text.size() > 1 && QStringLiteral("市町村").contains(text.back());
+}
+
+// The label scales a name is kept off a great city's label at: the sheet, the 3 x 3 block, and
+// the 5 x 5 block where both stand on the one around the start sheet.
+class LabelCovers {
+ public:
+  LabelCovers(const std::vector<NameMap>& maps, int startMesh) : sheet_(labelScaleOf(1)), block_(labelScaleOf(3)),
+                                                                  wide_(labelScaleOf(5)) {
+    for (const auto& map : maps)
+      if (map.frame == 2 && map.mode == 25 && map.mesh == startMesh) startBlock_ = map;
+  }
+  // Whether a's label covers b's at one of the scales.
+  bool covers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
+    if (distanceKm(a, b) > 60.0) return false;
+    if (coveredShare(aName, a, bName, b, sheet_) >= kCoveredShare) return true;
+    if (coveredShare(aName, a, bName, b, block_) >= kCoveredShare) return true;
+    return onStartBlock(a) && onStartBlock(b) && coveredShare(aName, a, bName, b, wide_) >= kCoveredShare;
+  }
+  bool eitherCovers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
+    return covers(aName, a, bName, b) || covers(bName, b, aName, a);
+  }
+  const LabelScale& scaleOf(const NameMap& map) const { return map.frame == 1 ? sheet_ : map.mode == 9 ? block_ : wide_; }
+
+ private:
+  bool onStartBlock(LonLat p) const { return startBlock_ && holds(*startBlock_, seconds(p.lat), seconds(p.lon)); }
+  LabelScale sheet_, block_, wide_;
+  std::optional<NameMap> startBlock_;
+};
+
+// Where a prefecture's label goes: at its office, unless it would cover a great city's label or
+// lie under one; then the nearest point of the prefecture, in steps of 3 km outwards in eight
+// directions, where it does neither.
+LonLat labelPlace(const Prefecture& p, const std::vector<PrefecturePolygon>& polygons,
+                  const std::vector<const Town*>& great, const LabelCovers& covers) {
+  const LonLat office{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0};
+  auto clear = [&](LonLat at) {
+    return std::none_of(great.begin(), great.end(),
+                        [&](const Town* g) { return covers.eitherCovers(p.name, at, g->name, g->at); });
+  };
+  if (clear(office)) return office;
+  for (int km = 3; km <= 60; km += 3)
+    for (int direction = 0; direction < 8; ++direction) {
+      const double angle = direction * M_PI / 4.0;
+      const LonLat at{office.lon + km * std::sin(angle) / (111.32 * std::cos(office.lat * M_PI / 180.0)),
+                      office.lat + km * std::cos(angle) / 111.32};
+      if (prefectureOfPoint(at, polygons) == p.code && clear(at)) return at;
+    }
+  return office;
+}
+
+// Whether the choice gives way on the map so that every seat on it is drawn: not on a 5 x 5 block
+// other than the start sheet's.
+bool keepsSeats(const NameMap& map, int startMesh) { return !(map.frame == 2 && map.mode == 25 && map.mesh != startMesh); }
+
+// A town at the minute-rounded place placenmn.dat writes.
+Town atWrittenPlace(Town town) {
+  town.at = {seconds(town.at.lon) / 3600.0, seconds(town.at.lat) / 3600.0};
+  return town;
+}
+
 }  // namespace
 
 std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
@@ -89,103 +173,217 @@ std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
   for (const int mesh : sheetMeshes) {
     const int south = MeshSouthSeconds(mesh), west = MeshWestSeconds(mesh);
     maps.push_back({"sheet " + std::to_string(mesh), south, west, south + kMeshHeightSeconds,
-                    west + kMeshWidthSeconds, 1, 1});
+                    west + kMeshWidthSeconds, 1, 1, mesh});
     for (const int mode : {9, 25}) {
       const SheetBlockReach reach = *SheetBlockReachOf(mode);
       maps.push_back({"block " + std::to_string(mode) + " around " + std::to_string(mesh),
                       south - reach.below * kMeshHeightSeconds, west - reach.below * kMeshWidthSeconds,
-                      south + reach.above * kMeshHeightSeconds, west + reach.above * kMeshWidthSeconds, 2, mode});
+                      south + reach.above * kMeshHeightSeconds, west + reach.above * kMeshWidthSeconds, 2, mode,
+                      mesh});
     }
   }
   for (int index = 0; const auto row = PrefectureExtentRow(index); ++index)
     maps.push_back({std::string("prefecture map ") + row->name, dmsSeconds(row->south), dmsSeconds(row->west),
-                    dmsSeconds(row->north), dmsSeconds(row->east), 0, 0});
+                    dmsSeconds(row->north), dmsSeconds(row->east), 0, 0, 0});
   return maps;
 }
 
-PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns,
-                                 const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps) {
+PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
+                                 const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
+                                 const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps,
+                                 int startMesh) {
   PlaceNameChoice choice;
-  auto great = [&](const Town& t) {
-    return t.capital || t.population >= kGreatCityPopulation || isDesignatedCity(t.name, areas);
-  };
-  auto office = [](const Prefecture& p) { return LonLat{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0}; };
+  const LabelCovers covers(maps, startMesh);
+  // Seats first, then the great cities, then by falling population; a town that a larger town
+  // of its name names already is left out.
+  std::vector<Town> written;
+  for (const auto& town : towns) written.push_back(atWrittenPlace(town));
+  auto rank = [&](const Town& t) { return isSeat(t, areas) ? 2 : isGreat(t, areas) ? 1 : 0; };
   std::vector<const Town*> candidates;
-  for (const auto& town : towns) candidates.push_back(&town);
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Town* a, const Town* b) { return a->population > b->population; });
-  for (const auto& p : prefectures)
-    if (std::none_of(candidates.begin(), candidates.end(), [&](const Town* t) {
-          return great(*t) && distanceKm(t->at, office(p)) < kSamePlaceKm;
-        }))
-      choice.labels.push_back(p);
-  // A town that a larger town of its name names already is left out.
-  std::vector<const Town*> byPopulation;
+  for (const auto& town : written) candidates.push_back(&town);
+  std::stable_sort(candidates.begin(), candidates.end(), [&](const Town* a, const Town* b) {
+    const int ra = rank(*a), rb = rank(*b);
+    if (ra != rb) return ra > rb;
+    const int64_t pa = a->listedLarge ? std::max(a->population, kGreatCityPopulation) : a->population;
+    const int64_t pb = b->listedLarge ? std::max(b->population, kGreatCityPopulation) : b->population;
+    return pa > pb;
+  });
+  std::vector<const Town*> byPriority;
   for (const Town* town : candidates)
-    if (std::none_of(byPopulation.begin(), byPopulation.end(),
+    if (std::none_of(byPriority.begin(), byPriority.end(),
                      [&](const Town* t) { return samePlace(t->name, t->at, town->name, town->at); }))
-      byPopulation.push_back(town);
-  std::vector<int> counts(maps.size(), 0);
-  std::vector<bool> holdsGreat(maps.size(), false);
-  auto forMapsOf = [&](LonLat at, auto&& visit) {
+      byPriority.push_back(town);
+  auto mapsOf = [&](LonLat at) {
+    std::vector<int> on;
     for (size_t m = 0; m < maps.size(); ++m)
-      if (holds(maps[m], seconds(at.lat), seconds(at.lon))) visit(m);
+      if (holds(maps[m], seconds(at.lat), seconds(at.lon))) on.push_back(static_cast<int>(m));
+    return on;
   };
-  for (const auto& p : choice.labels) forMapsOf(office(p), [&](size_t m) { ++counts[m]; });
-  std::vector<bool> named(byPopulation.size(), false);
-  for (size_t i = 0; i < byPopulation.size(); ++i)
-    if (great(*byPopulation[i])) {
-      named[i] = true;
-      choice.greatCities.push_back(*byPopulation[i]);
-      forMapsOf(byPopulation[i]->at, [&](size_t m) { ++counts[m], holdsGreat[m] = true; });
-    }
-  // The others by falling population, while no map with a great city on it is thinned.
-  for (size_t i = 0; i < byPopulation.size(); ++i) {
-    if (named[i]) continue;
-    bool fits = std::none_of(choice.labels.begin(), choice.labels.end(), [&](const Prefecture& p) {
-      return distanceKm(byPopulation[i]->at, office(p)) < kSamePlaceKm;
-    });
-    forMapsOf(byPopulation[i]->at, [&](size_t m) {
-      fits = fits && (!holdsGreat[m] || automaticLevel(maps[m], counts[m] + 1) == 0);
-    });
-    if (!fits) continue;
-    named[i] = true;
-    forMapsOf(byPopulation[i]->at, [&](size_t m) { ++counts[m]; });
+  // The great cities, each kept off the labels of those before it (the seats off nothing).
+  std::vector<const Town*> great, chosen;
+  for (const Town* town : byPriority) {
+    if (rank(*town) == 0) break;
+    const bool seat = rank(*town) == 2;
+    if (!seat && std::any_of(great.begin(), great.end(), [&](const Town* g) {
+          return covers.covers(town->name, town->at, g->name, g->at);
+        }))
+      continue;
+    great.push_back(town);
+    if (seat) choice.greatCities.push_back(*town);
   }
-  std::set<const Town*> inLayer;
-  for (size_t i = 0; i < byPopulation.size(); ++i)
-    if (named[i]) choice.placeNames.push_back(*byPopulation[i]);
-    else inLayer.insert(byPopulation[i]);
+  std::vector<Town> labels;
+  for (const auto& p : prefectures) {
+    Town label;
+    label.name = p.name;
+    label.at = labelPlace(p, polygons, great, covers);
+    labels.push_back(atWrittenPlace(label));
+  }
+  std::vector<int> sheetNames(maps.size(), 0);
+  auto count = [&](LonLat at) {
+    for (const int m : mapsOf(at)) ++sheetNames[m];
+  };
+  auto roomOnSheets = [&](LonLat at) {
+    const auto on = mapsOf(at);
+    return std::none_of(on.begin(), on.end(),
+                        [&](int m) { return maps[m].frame == 1 && sheetNames[m] >= kSheetNameCeiling; });
+  };
+  for (const auto& label : labels) count(label.at);
+  for (const Town* g : great) {
+    if (rank(*g) == 1 && !roomOnSheets(g->at)) continue;
+    chosen.push_back(g);
+    count(g->at);
+  }
+  for (const Town* town : byPriority) {
+    if (rank(*town) != 0 || !roomOnSheets(town->at)) continue;
+    if (std::any_of(great.begin(), great.end(),
+                    [&](const Town* g) { return covers.covers(town->name, town->at, g->name, g->at); }))
+      continue;
+    if (std::any_of(labels.begin(), labels.end(),
+                    [&](const Town& l) { return distanceKm(l.at, town->at) < kSamePlaceKm; }))
+      continue;
+    chosen.push_back(town);
+    count(town->at);
+  }
+  // The order. Where a seat cannot be kept, the map's last town (the least) gives way. The 5 x 5
+  // blocks but the start sheet's are left out of it: no order was found that keeps their seats
+  // without giving way so many towns that the sheets named fewer than before (one block reaches
+  // 25 sheets); the check lists the seats they thin.
+  std::map<std::string, int> gaveWay;
+  std::vector<OrderItem> items;
+  std::vector<int> divisors;
+  ThinningOrder order;
+  for (;;) {
+    items.clear();
+    for (const auto& label : labels) items.push_back({mapsOf(label.at), false});
+    for (const Town* town : chosen) items.push_back({mapsOf(town->at), rank(*town) == 2});
+    std::vector<int> names(maps.size(), 0);
+    for (const auto& item : items)
+      for (const int m : item.maps) ++names[m];
+    divisors.clear();
+    for (size_t m = 0; m < maps.size(); ++m)
+      divisors.push_back(keepsSeats(maps[m], startMesh) ? divisorOfLevel(automaticLevel(maps[m], names[m])) : 1);
+    order = orderForThinning(items, divisors);
+    // For each unkept seat one map that does not draw it; its least town gives way.
+    std::vector<int> index(maps.size(), 0);
+    std::map<int, int> failingOf;  // seat item -> map
+    const std::set<int> unkept(order.unkeptItems.begin(), order.unkeptItems.end());
+    for (const int i : order.order)
+      for (const int m : items[i].maps) {
+        if (unkept.contains(i) && index[m] % divisors[m] != 0 && !failingOf.contains(i)) failingOf[i] = m;
+        ++index[m];
+      }
+    bool dropped = false;
+    std::set<int> failing;
+    for (const auto& [item, m] : failingOf) failing.insert(m);
+    for (const int m : failing)
+      for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
+        if (rank(**it) == 0 && holds(maps[m], seconds((*it)->at.lat), seconds((*it)->at.lon))) {
+          chosen.erase(std::next(it).base());
+          ++gaveWay[maps[m].title];
+          dropped = true;
+          break;
+        }
+    if (!dropped) break;  // kept, or nothing left to give way
+  }
+  for (const int i : order.order)
+    choice.placeNames.push_back(i < static_cast<int>(labels.size()) ? labels[i] : *chosen[i - labels.size()]);
+  const auto inFile = [&] {
+    std::vector<int> names(maps.size(), 0);
+    for (const auto& place : choice.placeNames)
+      for (const int m : mapsOf(place.at)) ++names[m];
+    return names;
+  }();
+  for (size_t m = 0; m < maps.size(); ++m)
+    if (gaveWay.contains(maps[m].title))
+      choice.seatsWon.push_back(maps[m].title + ": " + std::to_string(gaveWay[maps[m].title]) + " towns gave way, " +
+                                std::to_string(inFile[m]) + " names");
+  std::set<int64_t> named;
+  for (const Town* town : chosen) named.insert(town->id);
   for (const auto& town : towns)
-    if (inLayer.contains(&town)) choice.layerTowns.push_back(town);
+    if (!named.contains(town.id)) choice.layerTowns.push_back(town);
   return choice;
 }
 
+std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const std::vector<NameMap>& maps) {
+  const auto names = placeNameRecords(placeNamePath);
+  std::vector<int> drawn;
+  for (const auto& map : maps) {
+    int count = 0;
+    for (const auto& record : names) count += holds(map, seconds(record.at.lat), seconds(record.at.lon));
+    const int divisor = divisorOfLevel(automaticLevel(map, count));
+    drawn.push_back((count + divisor - 1) / divisor);
+  }
+  return drawn;
+}
+
 int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& prefectures,
-                    const std::vector<Town>& greatCities,
-                    const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps) {
+                    const std::vector<Town>& greatCities, const std::vector<MunicipalArea>& areas,
+                    const std::vector<NameMap>& maps, int startMesh) {
   int faults = 0;
   auto fault = [&](const std::string& what) {
-    if (faults++ < 10) std::printf("check: %s\n", what.c_str());
+    if (faults++ < 20) std::printf("check: %s\n", what.c_str());
   };
   const auto names = placeNameRecords(dataDir + "/placenmn.dat");
   const auto layer = townLayerRecords(dataDir + "/KSJ/CITIES_S.TXT");
-  // Each great city named on every map that holds it, at 自動選択 through the program's rule.
-  int thinnedMaps = 0;
+  const LabelCovers covers(maps, startMesh);
+  auto isGreatRecord = [&](const Record& r) {
+    return std::any_of(greatCities.begin(), greatCities.end(),
+                       [&](const Town& c) { return r.name == c.name && distanceKm(r.at, c.at) < 0.1; });
+  };
+  // Each great city drawn on every map that holds it, at 自動選択 through the program's rule, and
+  // on the sheets and blocks no other drawn name over its label.
+  int thinnedMaps = 0, sheetNames = 0;
+  std::map<std::string, std::string> thinnedSeats;  // on the 5 x 5 blocks left to the order
   for (const auto& map : maps) {
     std::vector<const Record*> shown;  // the map's list, in the file's order
     for (const auto& record : names)
       if (holds(map, seconds(record.at.lat), seconds(record.at.lon))) shown.push_back(&record);
     const int level = automaticLevel(map, static_cast<int>(shown.size()));
     if (level != 0) ++thinnedMaps;
+    std::vector<const Record*> drawn;
+    for (size_t i = 0; i < shown.size(); ++i)
+      if (IsDrawnAtLevel(level, static_cast<int>(i))) drawn.push_back(shown[i]);
+    if (map.frame == 1) sheetNames += static_cast<int>(drawn.size());
     for (const auto& city : greatCities) {
       if (!holds(map, seconds(city.at.lat), seconds(city.at.lon))) continue;
       const auto at = std::find_if(shown.begin(), shown.end(), [&](const Record* r) {
         return r->name == city.name && distanceKm(r->at, city.at) < 0.1;
       });
       if (at == shown.end()) fault(map.title + ": " + city.name + " is not in placenmn.dat");
-      else if (!IsDrawnAtLevel(level, static_cast<int>(at - shown.begin())))
-        fault(map.title + ": " + city.name + " is thinned away at 自動選択");
+      else if (IsDrawnAtLevel(level, static_cast<int>(at - shown.begin()))) continue;
+      else if (keepsSeats(map, startMesh)) fault(map.title + ": " + city.name + " is thinned away at 自動選択");
+      else thinnedSeats[map.title] += " " + city.name;
+    }
+    const bool coverChecked = map.frame == 1 || map.mode == 9 || map.mesh == startMesh;
+    if (!coverChecked) continue;
+    for (const Record* city : drawn) {
+      if (!isGreatRecord(*city)) continue;
+      for (const Record* other : drawn) {
+        if (other == city) continue;
+        if (isGreatRecord(*other) && distanceKm(other->at, city->at) < kNeighbourCitiesKm) continue;
+        if (coveredShare(other->name, other->at, city->name, city->at, covers.scaleOf(map)) >= kCoveredShare)
+          fault(map.title + ": " + other->name + " is written over " + city->name);
+      }
     }
   }
   // Each place named once with both files drawn.
@@ -196,21 +394,32 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
     for (size_t j = i + 1; j < all.size(); ++j)
       if (samePlace(all[i]->name, all[i]->at, all[j]->name, all[j]->at))
         fault(all[i]->name + " and " + all[j]->name + " name one place twice");
-  // Nothing stands on a prefecture's label.
-  for (const auto& label : names)
-    if (std::any_of(prefectures.begin(), prefectures.end(),
-                    [&](const Prefecture& p) { return p.name == label.name; }))
-      for (const auto& other : names)
-        if (&other != &label && distanceKm(other.at, label.at) < kSamePlaceKm)
-          fault(other.name + " stands on the label " + label.name);
-  // A municipality's name stands in it.
-  for (const Record* r : all)
+  // Every prefecture named, and nothing standing on its label.
+  for (const auto& p : prefectures) {
+    const auto label = std::find_if(names.begin(), names.end(), [&](const Record& r) { return r.name == p.name; });
+    if (label == names.end()) {
+      fault(p.name + " is not in placenmn.dat");
+      continue;
+    }
+    for (const auto& other : names)
+      if (&other != &*label && distanceKm(other.at, label->at) < kSamePlaceKm)
+        fault(other.name + " stands on the label " + label->name);
+  }
+  // A municipality's name stands in it, and a name with a municipality's ending is one.
+  for (const Record* r : all) {
     if (!standsInItsMunicipality(r->at, r->name, areas))
       fault(r->name + " stands outside its municipality (" + std::to_string(r->at.lat) + " " +
             std::to_string(r->at.lon) + ")");
-  std::printf("place names: %zu in placenmn.dat, %zu in CITIES_S.TXT, %zu great cities; %d of %zu maps thinned "
-              "at 自動選択\n",
-              names.size(), layer.size(), greatCities.size(), thinnedMaps, maps.size());
+    if (endsAsMunicipality(r->name) &&
+        std::none_of(areas.begin(), areas.end(), [&](const MunicipalArea& a) { return bearsName(a, r->name); }))
+      fault(r->name + " is no municipality of today");
+  }
+  for (const auto& [title, cities] : thinnedSeats) std::printf("seats thinned on %s:%s\n", title.c_str(), cities.c_str());
+  std::printf("place names: %zu in placenmn.dat, %zu in CITIES_S.TXT, %zu seats and designated cities; %d of %zu "
+              "maps thinned at 自動選択; the %d sheets alone draw %d names; seats thinned on %zu 5 x 5 blocks\n",
+              names.size(), layer.size(), greatCities.size(), thinnedMaps, maps.size(),
+              static_cast<int>(std::count_if(maps.begin(), maps.end(), [](const NameMap& m) { return m.frame == 1; })),
+              sheetNames, thinnedSeats.size());
   return faults;
 }
 

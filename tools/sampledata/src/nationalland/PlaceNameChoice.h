@@ -1,8 +1,8 @@
 #pragma once
-// Which towns placenmn.dat names and which the towns layer (CITIES_S.TXT) names, and the check of
-// the written files: at 自動選択 every sheet, 3 x 3 and 5 x 5 block and prefecture map names each
-// great city standing on it (a prefecture's seat, a designated city, a place of 200,000 people
-// or more), each place is named once with both files drawn, and a municipality's name stands in
+// Which towns placenmn.dat names, in which order, and which the towns layer (CITIES_S.TXT) names,
+// and the check of the written files: at 自動選択 the sheets, blocks and prefecture maps name the
+// prefectures' seats and designated cities standing on them with no other name over their
+// labels, each place is named once with both files drawn, and a municipality's name stands in
 // it. The maps' frames and the automatic level are the program's own code.
 #include "tools/sampledata/src/nationalland/MunicipalAreas.h"
 #include "tools/sampledata/src/nationalland/Towns.h"
@@ -15,35 +15,55 @@ struct NameMap {
   int south, west, north, east;
   int frame;  // 1 one sheet, 2 a block of `mode` sheets, 0 a prefecture map
   int mode;
+  int mesh;   // the sheet, or the block's origin sheet; 0 for a prefecture map
 };
 
 // Every sheet of the index, the 3 x 3 and 5 x 5 blocks around it, and the 47 prefecture maps.
 std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes);
 
 struct PlaceNameChoice {
-  std::vector<Prefecture> labels;  // the prefectures whose label no great city's name stands on
-  std::vector<Town> placeNames;  // after the prefectures in placenmn.dat, by falling population
-  std::vector<Town> layerTowns;  // the towns placenmn.dat does not name, in the source's order
-  std::vector<Town> greatCities;
+  std::vector<Town> placeNames;   // placenmn.dat's lines in their order: the prefectures' labels and towns
+  std::vector<Town> layerTowns;   // the towns placenmn.dat does not name, in the source's order
+  std::vector<Town> greatCities;  // the prefectures' seats and the designated cities
+  std::vector<std::string> seatsWon;  // the maps that gave up names so that their seats are drawn
 };
 
-// The great cities, and as many other towns by falling population as keep every map that holds a
-// great city unthinned at 自動選択. A prefecture's label at its office is left out where a great
-// city's name stands on it (大津市 on 滋賀県), and no other town of placenmn.dat stands on a label
-// that remains.
-PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns,
-                                 const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps);
+// placenmn.dat names every prefecture, seat and designated city, then the cities of 200,000
+// people or more (GeoNames' figure, or a core city by the public list) and the other towns by
+// falling population, while no sheet holds more than kSheetNameCeiling names (so that a sheet
+// alone is never thinned). A name is left out where its label would cover a seat's, a designated
+// city's or a great city's label on a sheet or a 3 x 3 block (on the 5 x 5 block around the start
+// sheet too); a prefecture's label that would stand on such a label moves off it, within its
+// prefecture. The file's order keeps every seat and designated city drawn at 自動選択 on each
+// map it stands on (ThinningOrder); where no order can, the map's least towns are left out until
+// one can (the seats win), and the map is listed in `seatsWon`.
+PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
+                                 const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
+                                 const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps,
+                                 int startMesh);
 
-// Reads placenmn.dat and CITIES_S.TXT back and checks the three rules above (a prefecture's
-// label with another name on it is named twice too); prints the faults and gives their number.
+// Reads placenmn.dat and CITIES_S.TXT back and checks them: each great city is drawn at 自動選択
+// on every map that holds it, and no other drawn name covers its label on a sheet or 3 x 3
+// block (or the 5 x 5 block around the start sheet; two great cities within
+// kNeighbourCitiesKm aside); each place is named once with both files drawn; nothing stands on a
+// prefecture's label; all prefectures are named; a name ending in 市, 町 or 村 is a municipality
+// of today, standing in it. Prints the faults, the names drawn on the sheets, and gives the number
+// of faults.
 int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& prefectures,
-                    const std::vector<Town>& greatCities,
-                    const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps);
+                    const std::vector<Town>& greatCities, const std::vector<MunicipalArea>& areas,
+                    const std::vector<NameMap>& maps, int startMesh);
+
+// The names placenmn.dat draws on each map at 自動選択, by the program's level rule and thinning.
+std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const std::vector<NameMap>& maps);
 
 // Two names of one place closer than this (about seven pixels of the start block) stand on each
 // other.
 inline constexpr double kSamePlaceKm = 3.0;
-// A city of this many people or more (GeoNames' figure for the place) is a great city.
+// A city of this many people or more is a great city.
 inline constexpr int64_t kGreatCityPopulation = 200000;
+// The most names a sheet holds: at 50 自動選択 thins a sheet alone.
+inline constexpr int kSheetNameCeiling = 49;
+// Two great cities this near may cover each other's labels (京都市 and 大津市).
+inline constexpr double kNeighbourCitiesKm = 12.0;
 
 }  // namespace sampledata

@@ -89,6 +89,63 @@ QString withoutEnding(const std::string& name) {
   return text;
 }
 
+bool endsAsMunicipality(const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  return text.size() > 1 && QStringLiteral("市町村").contains(text.back());
+}
+
+bool borneByAny(const std::string& name, const std::vector<MunicipalArea>& areas) {
+  return std::any_of(areas.begin(), areas.end(), [&](const MunicipalArea& a) { return bearsName(a, name); });
+}
+
+// The name a municipality's place takes: a ward's designated city, else the municipality.
+const std::string& placeNameOf(const MunicipalArea& area) { return area.city.empty() ? area.name : area.city; }
+
+// A name ending in 市, 町 or 村 that no municipality of today bears (能代町 for 能代市, 浜北市 merged
+// into 浜松市, the districts 元町 and 本町) is not left to pass for one. Where the municipality that
+// holds the place bears the same name with another ending, or no other place names that
+// municipality, the place takes the municipality's name; else it keeps its own name without the
+// ending, as a district, unless that is a single character, still ends so (今市 of 今市市), another
+// municipality's name (平田) or
+// stands within kFormerPlaceApartKm of the municipality's place (串木野 by いちき串木野市), where it
+// is left out. Seats and larger places
+// first, so the place that stands for the town takes its name.
+void nameFormerMunicipalities(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas) {
+  std::vector<Town*> former;
+  for (auto& town : *towns)
+    if (endsAsMunicipality(town.name) && !borneByAny(town.name, areas)) former.push_back(&town);
+  std::stable_sort(former.begin(), former.end(), [](const Town* a, const Town* b) {
+    return a->seat != b->seat ? a->seat : a->population > b->population;
+  });
+  std::set<const Town*> dropped;
+  for (Town* town : former) {
+    const MunicipalArea* area = municipalityOfPoint(town->at, areas);
+    const bool sameStem = area && withoutEnding(town->name) == withoutEnding(placeNameOf(*area));
+    // Another place of the same municipality (of the same designated city) bearing its name.
+    const Town* named = nullptr;
+    if (area)
+      for (const auto& other : *towns) {
+        if (&other == town || dropped.contains(&other) ||
+            withoutEnding(other.name) != withoutEnding(placeNameOf(*area)))
+          continue;
+        const MunicipalArea* holder = municipalityOfPoint(other.at, areas);
+        if (holder && placeNameOf(*holder) == placeNameOf(*area)) named = &other;
+      }
+    if (area && !named) {
+      town->name = placeNameOf(*area);
+      continue;
+    }
+    const QString stem = withoutEnding(town->name);
+    if (sameStem || stem.size() < 2 || endsAsMunicipality(stem.toStdString()) || borneByAny(stem.toStdString(), areas) ||
+        (named && distanceKm(named->at, town->at) < kFormerPlaceApartKm)) {
+      dropped.insert(town);
+      continue;
+    }
+    town->name = stem.toStdString();
+  }
+  std::erase_if(*towns, [&](const Town& t) { return dropped.contains(&t); });
+}
+
 // D.MMSS, whole seconds rounded.
 std::string degreesMinutesSeconds(double degrees, const char* format) {
   const long seconds = std::lround(degrees * 3600.0);
@@ -176,12 +233,26 @@ std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::ve
   for (Town* town : unnamed) {
     const MunicipalArea* area = municipalityOfPoint(town->at, areas);
     if (!area || (!town->municipalityCode.empty() && town->municipalityCode != area->code)) continue;
-    if (!shown.insert({area->code.substr(0, 2), withoutEnding(area->name)}).second) continue;
-    town->name = area->name;
+    // A place in a ward stands for its designated city while no place names the city (相模原).
+    const std::string prefecture = area->code.substr(0, 2);
+    // The ward is named then too: a second place of it would name the same place again.
+    const bool wardNamed = !shown.insert({prefecture, withoutEnding(area->name)}).second;
+    if (!area->city.empty() && shown.insert({prefecture, withoutEnding(area->city)}).second) town->name = area->city;
+    else if (!wardNamed) town->name = area->name;
+    else continue;
     town->japaneseName = true;
   }
   std::erase_if(towns, [](const Town& t) { return !t.japaneseName; });
+  nameFormerMunicipalities(&towns, areas);
   return towns;
+}
+
+void markListedCities(std::vector<Town>* towns, const std::map<std::string, std::string>& listedCities,
+                      const std::vector<MunicipalArea>& areas) {
+  for (auto& town : *towns) {
+    const MunicipalArea* area = municipalityOfPoint(town.at, areas);
+    town.listedLarge = area && listedCities.contains(area->name) && bearsName(*area, town.name);
+  }
 }
 
 ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<PrefecturePolygon>& polygons,
@@ -204,12 +275,9 @@ ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<Prefecture
 // The sources give no elevation: below -899 the program prints none.
 constexpr const char* kNoElevation = " -999";
 
-ByteBuffer placeNameFile(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns) {
+ByteBuffer placeNameFile(const std::vector<Town>& places) {
   ByteBuffer out;
-  for (const auto& p : prefectures)
-    appendLine(&out, toCp932(p.name) + " " + degreesMinutesSeconds(p.officeLatMinutes / 60.0, "%ld.%02ld%02ld") + " " +
-                         degreesMinutesSeconds(p.officeLonMinutes / 60.0, "%ld.%02ld%02ld") + kNoElevation);
-  for (const Town& t : towns)
+  for (const Town& t : places)
     appendLine(&out, toCp932(t.name) + " " + degreesMinutesSeconds(t.at.lat, "%ld.%02ld%02ld") + " " +
                          degreesMinutesSeconds(t.at.lon, "%ld.%02ld%02ld") + kNoElevation);
   return out;

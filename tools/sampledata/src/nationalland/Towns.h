@@ -10,6 +10,9 @@
 
 namespace sampledata {
 
+// A district's place this near the place of its municipality is one place named twice.
+inline constexpr double kFormerPlaceApartKm = 3.0;
+
 struct Town {
   int64_t id = 0;
   std::string name;  // Japanese where known (japaneseTownName), else the GeoNames name until
@@ -20,7 +23,12 @@ struct Town {
   int64_t population = 0;
   LonLat at;
   bool capital = false;  // the country's or a prefecture's seat (PPLC, PPLA)
+  bool listedLarge = false;  // a core city by the public list (markListedCities), whatever GeoNames' figure
 };
+
+// Marks the towns that bear the name of a listed city (the core cities) and stand in it.
+void markListedCities(std::vector<Town>* towns, const std::map<std::string, std::string>& listedCities,
+                      const std::vector<MunicipalArea>& areas);
 
 // The places of the country code ("JP") in the file's order, each named by japaneseTownName.
 // Throws on a damaged file.
@@ -40,6 +48,11 @@ std::optional<std::string> japaneseTownName(int64_t id, const std::map<std::stri
 // prefecture already bears the name, with or without its ending 市, 町, 村 or 区; seats of
 // government come first, then the larger places. The rest are left out: a Japanese map shows
 // no romaji.
+// A place in a ward takes its designated city's name while no place names the city. Last, a name
+// ending in 市, 町 or 村 that no municipality of today bears is mended: the place takes the name of
+// the municipality that holds it where that is not named otherwise (元町 at 美幌町, 能代町 at
+// 能代市), else keeps its own name without the ending as a district (浜北 in 浜松市), or is left
+// out where that would be one character or stand by the municipality's own place.
 // `misplaced` counts the places left out for standing outside their municipality.
 std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas,
                                           int* misplaced);
@@ -49,8 +62,8 @@ std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::ve
 ByteBuffer townFile(const std::vector<Town>& towns, const std::vector<PrefecturePolygon>& polygons,
                     MeshPrefectures* meshes);
 
-// placenmn.dat: "name D.MMSS DDD.MMSS -999" (no elevation known): the prefectures' labels at their offices, then
-// the towns in their order.
-ByteBuffer placeNameFile(const std::vector<Prefecture>& prefectures, const std::vector<Town>& towns);
+// placenmn.dat: "name D.MMSS DDD.MMSS -999" (no elevation known), the places in their order
+// (a prefecture's label is one too).
+ByteBuffer placeNameFile(const std::vector<Town>& places);
 
 }  // namespace sampledata

@@ -1,0 +1,149 @@
+#include "tools/sampledata/src/nationalland/ThinningOrder.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace sampledata {
+
+namespace {
+
+constexpr int kSearchDepth = 12;
+constexpr size_t kBeamWidth = 800;
+
+// The kept items' (item, map) pairs that fall at an index the map does not draw.
+std::vector<std::pair<int, int>> misplaced(const std::vector<int>& order, const std::vector<OrderItem>& items,
+                                           const std::vector<int>& divisors) {
+  std::vector<std::pair<int, int>> result;
+  std::vector<int> count(divisors.size(), 0);
+  for (const int i : order)
+    for (const int m : items[i].maps) {
+      if (items[i].kept && count[m] % divisors[m] != 0) result.push_back({i, m});
+      ++count[m];
+    }
+  return result;
+}
+
+}  // namespace
+
+ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::vector<int>& divisors) {
+  ThinningOrder result;
+  // The maps that thin each kept item's list.
+  std::vector<std::vector<int>> firm(items.size());
+  for (size_t i = 0; i < items.size(); ++i)
+    for (const int m : items[i].maps)
+      if (divisors[m] > 1) firm[i].push_back(m);
+  std::vector<int> count(divisors.size(), 0);
+  std::vector<int> pending, fillers;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    if (!items[i].kept) {
+      fillers.push_back(i);
+      continue;
+    }
+    pending.push_back(i);
+  }
+  auto place = [&](int i) {
+    result.order.push_back(i);
+    for (const int m : items[i].maps) ++count[m];
+  };
+  auto drawnNext = [&](int m) { return count[m] % divisors[m] == 0; };
+  size_t nextFiller = 0;  // fillers before it are placed (marked -1 after)
+  while (!pending.empty()) {
+    const auto ready = std::find_if(pending.begin(), pending.end(), [&](int i) {
+      return std::all_of(firm[i].begin(), firm[i].end(), drawnNext);
+    });
+    if (ready != pending.end()) {
+      const int i = *ready;
+      pending.erase(ready);
+      place(i);
+      continue;
+    }
+    // The pending kept item nearest to its place (the fewest names short on its maps) is
+    // brought closer by the fillers, up to kSearchDepth, that leave its maps shortest of a drawn
+    // index (fillers standing on the same of its maps are alike: the first in the given order is
+    // taken). An item no such step brings closer is given up.
+    auto shortOf = [&](int m, int added) { return ((divisors[m] - (count[m] + added) % divisors[m]) % divisors[m]); };
+    const auto target = std::min_element(pending.begin(), pending.end(), [&](int a, int b) {
+      auto total = [&](int i) {
+        int sum = 0;
+        for (const int m : firm[i]) sum += shortOf(m, 0);
+        return sum;
+      };
+      return total(a) < total(b);
+    });
+    const std::vector<int>& targetMaps = firm[*target];
+    std::map<std::vector<char>, std::vector<size_t>> kinds;
+    for (size_t f = nextFiller; f < fillers.size(); ++f) {
+      if (fillers[f] < 0) continue;
+      std::vector<char> on(targetMaps.size(), 0);
+      bool any = false;
+      for (const int m : items[fillers[f]].maps) {
+        const auto at = std::lower_bound(targetMaps.begin(), targetMaps.end(), m);
+        if (at != targetMaps.end() && *at == m) on[at - targetMaps.begin()] = 1, any = true;
+      }
+      if (any && kinds[on].size() < kSearchDepth) kinds[on].push_back(f);
+    }
+    std::vector<const std::vector<size_t>*> kindFillers;
+    std::vector<const std::vector<char>*> kindMaps;
+    for (const auto& [on, list] : kinds) kindMaps.push_back(&on), kindFillers.push_back(&list);
+    // A beam search over sets of kinds, kept by how short they leave the item's maps.
+    const int n = static_cast<int>(kindMaps.size());
+    struct Partial {
+      std::vector<int> kinds;  // ascending, a kind as often as it is used
+      std::vector<int> added;  // by target map
+      int shortSum;
+    };
+    auto shortSum = [&](const std::vector<int>& added) {
+      int sum = 0;
+      for (size_t j = 0; j < targetMaps.size(); ++j) sum += shortOf(targetMaps[j], added[j]);
+      return sum;
+    };
+    std::vector<Partial> beam{{{}, std::vector<int>(targetMaps.size(), 0), 0}};
+    beam[0].shortSum = shortSum(beam[0].added);
+    std::vector<int> bestKinds;
+    int bestShort = beam[0].shortSum;
+    for (int depth = 0; depth < kSearchDepth && bestShort > 0; ++depth) {
+      std::vector<Partial> next;
+      std::set<std::vector<int>> seen;
+      for (const Partial& partial : beam)
+        for (int k = partial.kinds.empty() ? 0 : partial.kinds.back(); k < n; ++k) {
+          const auto uses = std::count(partial.kinds.begin(), partial.kinds.end(), k);
+          if (static_cast<size_t>(uses) >= kindFillers[k]->size()) continue;
+          Partial grown = partial;
+          grown.kinds.push_back(k);
+          if (!seen.insert(grown.kinds).second) continue;
+          for (size_t j = 0; j < targetMaps.size(); ++j) grown.added[j] += (*kindMaps[k])[j];
+          grown.shortSum = shortSum(grown.added);
+          if (grown.shortSum < bestShort) bestShort = grown.shortSum, bestKinds = grown.kinds;
+          next.push_back(std::move(grown));
+        }
+      std::stable_sort(next.begin(), next.end(),
+                       [](const Partial& a, const Partial& b) { return a.shortSum < b.shortSum; });
+      if (next.size() > kBeamWidth) next.resize(kBeamWidth);
+      beam = std::move(next);
+    }
+    if (bestKinds.empty()) {
+      result.unkeptItems.push_back(*target);
+      pending.erase(target);
+      continue;
+    }
+    std::map<int, size_t> used;
+    for (const int k : bestKinds) {
+      const size_t f = (*kindFillers[k])[used[k]++];
+      place(fillers[f]);
+      fillers[f] = -1;
+    }
+    while (nextFiller < fillers.size() && fillers[nextFiller] < 0) ++nextFiller;
+  }
+  // What no filler could bring into place goes first among the fillers left.
+  for (const int i : result.unkeptItems) place(i);
+  for (const int f : fillers)
+    if (f >= 0) place(f);
+  result.unkeptItems.clear();
+  for (const auto& [item, map] : misplaced(result.order, items, divisors))
+    if (std::find(result.unkeptItems.begin(), result.unkeptItems.end(), item) == result.unkeptItems.end())
+      result.unkeptItems.push_back(item);
+  return result;
+}
+
+}  // namespace sampledata
