@@ -1,10 +1,16 @@
 // The standard headers that the program's and the libraries' files include most, precompiled once
 // for the targets that share them (vd_share_precompiled_headers in cmake/VeldoranTargets.cmake).
-// Rarely used heavy headers (<filesystem>, the streams) stay out: every file would load them.
+// g++ loads a precompiled header whole, so its set stays lean: a bigger one costs the many small
+// files more than it saves. clang reads only what a file uses and takes the wider set.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifdef __clang__
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,8 +19,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+#endif
