@@ -42,3 +42,13 @@ function(vd_run_time_library target)
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
   endif()
 endfunction()
+
+# vd_share_precompiled_headers(<host> <header> [<target>...]): <host> compiles <header> into a
+# precompiled header that it and each <target> include first. The targets must be compiled with
+# the host's flags and macros (a target may add macros of its own), or the compiler refuses it.
+function(vd_share_precompiled_headers host header)
+  target_precompile_headers(${host} PRIVATE ${header})
+  if(ARGN)
+    set_target_properties(${ARGN} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${host})
+  endif()
+endfunction()

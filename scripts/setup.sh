@@ -53,6 +53,9 @@ fi
 # hits the cache of the last build.
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=true
+# The precompiled headers: a file compiled with one is cached only when ccache may ignore the
+# header's fresh time stamps and the macros the precompiled header defines.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 ccache --set-config hash_dir=false >/dev/null 2>&1 || true
 
 # The sanitizer tree was once built with g++: a tree configured for another compiler is made
