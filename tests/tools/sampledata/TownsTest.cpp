@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using namespace sampledata;
 
@@ -37,6 +38,19 @@ std::string Square(double west, double south, double side)
 
 std::string Polygon(const std::string& rings) { return R"({"type":"Polygon","coordinates":[)" + rings + "]}"; }
 
+// The municipal areas read back from a GeoJSON file of these features, written under the given name.
+template <std::size_t N>
+std::vector<MunicipalArea> AreasOf(const std::string (&features)[N], const char* fileName)
+{
+    std::string geoJson = R"({"type":"FeatureCollection","features":[)";
+    for (const auto& f : features)
+        geoJson += (&f == features ? "" : ",\n") + f;
+    const auto path = vd::applicationFolderPath() / fileName;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << geoJson << "]}";
+    return readMunicipalAreas(path.string());
+}
+
 } // namespace
 
 TEST(SampleDataTowns, APlaceKnownOnlyInRomajiIsNamedAfterTheMunicipalityItStandsForOrLeftOut)
@@ -58,13 +72,7 @@ TEST(SampleDataTowns, APlaceKnownOnlyInRomajiIsNamedAfterTheMunicipalityItStands
         Feature("17204", "石川県", "null", "輪島市", Polygon(Square(136.80, 37.30, 0.1))),
         Feature("null", "石川県", "null", "所属未定地", Polygon(Square(136.0, 37.0, 0.1))),
     };
-    std::string geoJson = R"({"type":"FeatureCollection","features":[)";
-    for (const auto& f : features)
-        geoJson += (&f == features ? "" : ",\n") + f;
-    const auto path = vd::applicationFolderPath() / "municipalities.geojson";
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << geoJson << "]}";
-    const std::vector<MunicipalArea> areas = readMunicipalAreas(path.string());
+    const std::vector<MunicipalArea> areas = AreasOf(features, "municipalities.geojson");
     ASSERT_EQ(areas.size(), 10u);
     EXPECT_EQ(areas[3].name, "大阪市中央区"); // a ward with its city
 
@@ -148,13 +156,7 @@ TEST(SampleDataTowns, ANameOfNoMunicipalityOfTodayGivesWayToTheMunicipalitysName
         Feature("07365", "福島県", "石川郡", "平田村", Polygon(Square(140.5, 37.2, 0.1))),
         Feature("32203", "島根県", "null", "出雲市", Polygon(Square(132.7, 35.4, 0.1))),
     };
-    std::string geoJson = R"({"type":"FeatureCollection","features":[)";
-    for (const auto& f : features)
-        geoJson += (&f == features ? "" : ",\n") + f;
-    const auto path = vd::applicationFolderPath() / "former.geojson";
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << geoJson << "]}";
-    const std::vector<MunicipalArea> areas = readMunicipalAreas(path.string());
+    const std::vector<MunicipalArea> areas = AreasOf(features, "former.geojson");
 
     const struct {
         const char* name;
