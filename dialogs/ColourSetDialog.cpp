@@ -233,10 +233,7 @@ void reportWriteFailure()
 
 void reportListFailure(const std::string& path, const vd::RewriteProblem& problem)
 {
-    std::string text = std::string(kPaletteListUnrewritableMessage) + path;
-    if (const std::string cause = vd::rewriteProblemText(problem); !cause.empty())
-        text += "\n" + cause;
-    AfxMessageBox(text, kQuestion);
+    AfxMessageBox(vd::rewriteFailureMessage(std::string(kPaletteListUnrewritableMessage) + path, problem), kQuestion);
 }
 
 } // namespace

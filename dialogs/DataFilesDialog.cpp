@@ -154,10 +154,8 @@ void CDlgDataFiles::OnDelete()
 
 void CDlgDataFiles::ReportUnwritable(const vd::RewriteProblem& problem)
 {
-    std::string text = kBinderUnwritableMessage;
-    if (const std::string cause = vd::rewriteProblemText(problem); !cause.empty())
-        text += "\n" + cause;
-    vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    vd::ui::AfxMessageBox(vd::rewriteFailureMessage(kBinderUnwritableMessage, problem),
+                          vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
 extern "C" std::string OnDataSourceSet(int chosenEntry, std::string useCommon, std::string sourceFolder)

@@ -207,7 +207,7 @@ void CDlgNaturalPlaceNames::SaveColours()
     if (problem.kind == m_colourFailureTold.kind && problem.line == m_colourFailureTold.line)
         return;
     m_colourFailureTold = problem;
-    AfxMessageBox("小分類の色のファイルを書き換えられません: " + PlaceNameColourPath(m_strAppDir) + "\n" +
-                      vd::rewriteProblemText(problem),
+    AfxMessageBox(vd::rewriteFailureMessage(
+                      "小分類の色のファイルを書き換えられません: " + PlaceNameColourPath(m_strAppDir), problem),
                   vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }

@@ -28,8 +28,6 @@ bool DeleteRecord(RegisteredData& registered, const std::string& path, const std
 
 void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem& problem)
 {
-    std::string text = "データファイルを書き換えられません: " + path;
-    if (const std::string cause = vd::rewriteProblemText(problem); !cause.empty())
-        text += "\n" + cause;
-    vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    vd::ui::AfxMessageBox(vd::rewriteFailureMessage("データファイルを書き換えられません: " + path, problem),
+                          vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
