@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace prefecturemaptest {
 
 using basemap_test::FixtureFolder;
 using vd::Point;
@@ -253,4 +253,4 @@ TEST(PrefectureLat, BandMapMeridiansTakeTheRatioOfEachEnd)
     EXPECT_NE(lines[3].from.x, lines[3].to.x);
 }
 
-} // namespace
+} // namespace prefecturemaptest

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-namespace {
+namespace trackdrawtest {
 
 using basemap_test::FixtureFolder;
 using vd::Segment;
@@ -340,4 +340,4 @@ TEST_F(TrackDraw, PictureShowsTheTrackAndItsMarks)
     EXPECT_EQ(picture.GetPixel(west.x, west.y), vd::RGB(246, 246, 246));
 }
 
-} // namespace
+} // namespace trackdrawtest

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace {
+namespace coloursetdialogtest {
 
 using namespace dialogtest;
 using vd::RGB;
@@ -636,4 +636,4 @@ TEST_F(ColourSets, MissingAndDamagedFilesShowBlack)
     EXPECT_EQ(Palette("PLTTFILE.DAT"), Cp932Lines({"無い$gone.plt", "壊れ$broken.plt"}));
 }
 
-} // namespace
+} // namespace coloursetdialogtest

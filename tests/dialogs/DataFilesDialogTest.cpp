@@ -13,7 +13,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace datafilesdialogtest {
 
 using namespace dialogtest;
 
@@ -315,4 +315,4 @@ TEST_F(DataFiles, AFullCatalogueTakesNoMoreTitles)
     EXPECT_EQ(Binder(), Cp932Lines(lines));
 }
 
-} // namespace
+} // namespace datafilesdialogtest

@@ -11,7 +11,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace elevationlegendandmaptypetest {
 
 using namespace dialogtest;
 using namespace legendids;
@@ -221,4 +221,4 @@ TEST_F(MapType, APrefectureChosenEndsTheDialogWithAPrefectureMap)
     EXPECT_EQ(choose(1, 3, 10001, 0, 0, PaletteFolder(), Flags(26, true)), "1|1|3|0|0|0|0|0|0|0|" + Flags(26, true));
 }
 
-} // namespace
+} // namespace elevationlegendandmaptypetest

@@ -13,7 +13,7 @@
 
 using namespace geology_test;
 
-namespace {
+namespace geologypalettetest {
 
 using Rgb = std::array<std::int16_t, 3>;
 const Rgb kWhite{255, 255, 255};
@@ -39,7 +39,6 @@ const std::vector<std::string> kPalette = {
     "12 70 80 90",
 };
 
-} // namespace
 
 TEST(GeologyPalette, OnlyTheThemesSectionIsTaken)
 {
@@ -123,3 +122,5 @@ TEST(GeologyPalette, ShippedPaletteColoursEveryClass)
     EXPECT_EQ(r.m_astrClassNames[44], "火山岩類");
     EXPECT_EQ(r.m_astrClassNames[81], "変成岩類");
 }
+
+} // namespace geologypalettetest

@@ -17,7 +17,7 @@ using namespace seismicfixtures;
 
 using scenariofixtures::Point;
 
-namespace {
+namespace scenariodrawingtest {
 
 const vd::COLORREF kWhite = vd::RGB(255, 255, 255);
 const vd::COLORREF kBedrock75 = vd::RGB(255, 255, 0);    // velocity class 7
@@ -87,7 +87,6 @@ int DrawnPixels(const vd::ImageDc& dc)
     return count;
 }
 
-} // namespace
 
 TEST(ScenarioDrawing, EachQuantityColoursTheCellOfItsRecord)
 {
@@ -130,7 +129,6 @@ TEST(ScenarioDrawing, TheListFormIsReadWhole)
     EXPECT_EQ(CellPixel(other, 139.75, 35.25), kWhite) << "read as the plain form";
 }
 
-namespace {
 
 // 30 records a degree at 138.5, 139.5 (the first at 35.25 N) and 140.5, 77 bytes each.
 std::string SubductionData(const std::vector<std::string>& degreeLines)
@@ -142,7 +140,6 @@ std::string SubductionData(const std::vector<std::string>& degreeLines)
     return scenariofixtures::DataFile(cells, false, degreeLines);
 }
 
-} // namespace
 
 TEST(ScenarioDrawing, SubductionFilesSeekByDegree)
 {
@@ -183,7 +180,6 @@ TEST(ScenarioDrawing, NothingRegisteredOrNoFileDrawsNoCell)
     EXPECT_EQ(DrawnPixels(gone), 0) << "no data file, and the fault flag of the option code off";
 }
 
-namespace {
 
 // A triangle inside mesh 5239 whose first point is `depth` km deep.
 std::vector<Point> Triangle(double depthKm, double shift = 0)
@@ -192,7 +188,6 @@ std::vector<Point> Triangle(double depthKm, double shift = 0)
             {139.5 + shift, 34.9, depthKm * 1000 + 5000}};
 }
 
-} // namespace
 
 TEST(ScenarioDrawing, TheFaultOutlineOverTheCells)
 {
@@ -275,3 +270,5 @@ TEST(ScenarioDrawing, SubductionDepthLines)
     EXPECT_EQ(capped.Segments(kBlackDotted).size(), 147u);
     EXPECT_EQ(capped.Segments(kBlack).size(), 147u);
 }
+
+} // namespace scenariodrawingtest

@@ -119,7 +119,7 @@ TEST(FaultPlaneFiles, OutlineAsperitiesAndSubductionRecords)
     EXPECT_EQ(records[0].depth, 10000.0f);
 }
 
-namespace {
+namespace scenariofilestest {
 
 // A subduction file over 139 to 141 degrees: 30 records at 138.5, 30 at 139.5, 30 at 140.5.
 std::string SubductionData(const std::vector<std::string>& degreeLines)
@@ -131,7 +131,6 @@ std::string SubductionData(const std::vector<std::string>& degreeLines)
     return scenariofixtures::DataFile(cells, false, degreeLines);
 }
 
-} // namespace
 
 TEST(DegreeSeekIndex, BuiltFromTheHeaderDegreesAndWrittenOnce)
 {
@@ -172,3 +171,5 @@ TEST(DegreeSeekIndex, LongHeadersAndWideIndexesAreReadWhole)
     EXPECT_EQ(index->degrees[40], (DegreeEntry{140, 60}));
     EXPECT_EQ(index->degrees[149], (DegreeEntry{249, 90})) << "east of every record: after the last";
 }
+
+} // namespace scenariofilestest

@@ -15,7 +15,7 @@
 
 using namespace seismicfixtures;
 
-namespace {
+namespace seismicdrawingtest {
 
 const vd::COLORREF kWhite = vd::RGB(255, 255, 255);
 const vd::COLORREF kPsClass4 = vd::RGB(232, 0, 56);
@@ -69,7 +69,6 @@ void WhiteMap(vd::Dc& dc, const std::string& folder, int frameMode, const std::s
 // The single mesh 5339 at zoom 1: 127200-129600 by 500400-504000 seconds.
 const Screen kOneMesh{129600, 500400, 0.08888889, 0.13333334, 2, -4};
 
-} // namespace
 
 TEST(SeismicDrawing, WhiteMapOfOneMeshColoursItsCells)
 {
@@ -326,3 +325,5 @@ TEST(SeismicCallSetup, DigitsBlocksAndTitles)
     EXPECT_EQ(SeismicMapKindTitle(1), "主要９８断層");
     EXPECT_EQ(SeismicMapKindTitle(2), "");
 }
+
+} // namespace seismicdrawingtest

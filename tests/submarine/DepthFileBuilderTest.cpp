@@ -17,7 +17,7 @@
 using namespace submarinetest;
 namespace fs = std::filesystem;
 
-namespace {
+namespace depthfilebuildertest {
 
 constexpr int kStatusBase = 600;
 constexpr int kWidth = 1024; // the status line's 60 bytes of 8 pixels fit from x 440
@@ -124,7 +124,6 @@ protected:
     const vd::Pen orange{vd::PS_SOLID, 1, vd::RGB(255, 128, 0)};
 };
 
-} // namespace
 
 TEST_F(DepthFileBuilder, WritesTheMeshFileByteForByteAndFramesIt)
 {
@@ -325,3 +324,5 @@ TEST_F(DepthFileBuilder, AnEndAskedForStopsTheBuildAtItsNextFile)
     Build();
     EXPECT_EQ(SeaFloorNames(), (std::vector<std::string>{"Sf5134.dat", "Sf5235.dat"}));
 }
+
+} // namespace depthfilebuildertest

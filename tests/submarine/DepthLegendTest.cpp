@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace depthlegendtest {
 
 constexpr int kCyan = int(vd::RGB(0, 255, 255));
 constexpr int kRight = 1000;
@@ -46,7 +46,6 @@ Drawn Legend(int kind, int relief, int baseColour = kCyan, int bottom = 4000)
 
 vd::Rect SwatchAt(int top, int row) { return {kRight - 135, top + 30 + 22 * row, kRight - 105, top + 45 + 22 * row}; }
 
-} // namespace
 
 TEST(DepthLegend, TintClassesDownToMinus5500)
 {
@@ -145,3 +144,5 @@ TEST(DepthLegend, SwatchPixelsOnAPicture)
     // The outline in black.
     EXPECT_EQ(image.GetPixel(1024 - 135, 340 + 30 + 7), vd::RGB(0, 0, 0));
 }
+
+} // namespace depthlegendtest

@@ -9,7 +9,7 @@
 
 using namespace submarinetest;
 
-namespace {
+namespace depthsoundingstest {
 
 constexpr int kStatusBase = 600;
 // Mesh 5235 (35-36 E, 34 40'-35 20' N), one pixel every 10 arc-seconds from (10, 20).
@@ -63,7 +63,6 @@ protected:
 constexpr vd::COLORREF kRed = vd::RGB(255, 0, 0);
 constexpr vd::COLORREF kBlack = vd::RGB(0, 0, 0);
 
-} // namespace
 
 TEST_F(DepthSoundings, PointsOfTheAreaByKindAndMethod)
 {
@@ -119,3 +118,5 @@ TEST_F(DepthSoundings, FixedColumnsTwin)
     EXPECT_EQ(Pixels(), expected);
     EXPECT_EQ(Texts(), std::vector<std::string>{"20,556:測深地点数=2  最深度=8000m"});
 }
+
+} // namespace depthsoundingstest

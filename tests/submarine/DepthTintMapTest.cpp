@@ -13,7 +13,7 @@
 
 using namespace submarinetest;
 
-namespace {
+namespace depthtintmaptest {
 
 constexpr int kCyan = int(vd::RGB(0, 255, 255));
 constexpr int kStatusBase = 600;
@@ -85,7 +85,6 @@ protected:
     const vd::Pen redCross{vd::PS_SOLID, 2, vd::RGB(255, 0, 0)};
 };
 
-} // namespace
 
 TEST_F(DepthTintMap, CellsTakeTheColourOfTheirDepthClass)
 {
@@ -295,3 +294,5 @@ TEST_F(DepthTintMap, NeighbouringCellsMeetWhereTheBlockRuleWouldLeaveSeams)
     for (std::size_t j = 1; j < row.size(); ++j)
         EXPECT_LE(row[j].left, row[j - 1].right) << j;
 }
+
+} // namespace depthtintmaptest

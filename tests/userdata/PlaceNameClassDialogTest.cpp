@@ -15,7 +15,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace placenameclassdialogtest {
 
 using namespace userdatatest;
 
@@ -299,4 +299,4 @@ TEST(ColorComboBox, DrawsTheSwatchInsideTheItemAndTheFocusFrame)
     EXPECT_EQ(dc.GetPixel(0, 0), vd::RGB(0, 0, 0)) << "the focus frame inverts the white border";
 }
 
-} // namespace
+} // namespace placenameclassdialogtest

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace placenametest {
 
 using namespace userdatatest;
 
@@ -141,4 +141,4 @@ TEST(PlaceNameTables, SymbolsReadWithinTheTableWhenTheDocumentIsBuilt)
     EXPECT_EQ(doc->placeNameClasses.m_anSymbolSetting[0][0], 17);
 }
 
-} // namespace
+} // namespace placenametest

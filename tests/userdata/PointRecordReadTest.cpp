@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace pointrecordreadtest {
 
 using namespace userdatatest;
 
@@ -235,4 +235,4 @@ TEST_F(PointRecordRead, EntryFromRecordByKind)
     }
 }
 
-} // namespace
+} // namespace pointrecordreadtest

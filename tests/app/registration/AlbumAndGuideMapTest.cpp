@@ -9,7 +9,9 @@
 
 using namespace registrationtest;
 
-namespace {
+// Named, so that the dialog's control names stay apart from another dialog's where the test
+// files are compiled together.
+namespace albumandguidemaptest {
 
 using namespace updatetextpictureids;
 
@@ -126,4 +128,4 @@ TEST_F(Registration, AGuideMapPointIsEditedInTheUpdateDialog)
     EXPECT_EQ(script->fileDialogs()[0].initialName, "*.bmp");
 }
 
-} // namespace
+} // namespace albumandguidemaptest

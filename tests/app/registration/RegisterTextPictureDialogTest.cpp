@@ -6,7 +6,9 @@
 
 using namespace registrationtest;
 
-namespace {
+// Named, so that the dialog's control names stay apart from another dialog's where the test
+// files are compiled together.
+namespace registertextpicturetest {
 
 using namespace registertextpictureids;
 
@@ -56,4 +58,4 @@ TEST_F(Registration, RegistrationDialogKeepsFilesAndShowsTheText)
     EXPECT_EQ(second.m_strItem, "滝");
 }
 
-} // namespace
+} // namespace registertextpicturetest

@@ -12,7 +12,9 @@
 
 using namespace registrationtest;
 
-namespace {
+// Named, so that the dialog's control names stay apart from another dialog's where the test
+// files are compiled together.
+namespace updatepointtest {
 
 using namespace updatepointids;
 
@@ -335,4 +337,4 @@ TEST_F(Registration, EditedDivisionsComeBackToTheDocument)
     EXPECT_EQ(doc->registered.m_astrDivName[0], firstName);
 }
 
-} // namespace
+} // namespace updatepointtest

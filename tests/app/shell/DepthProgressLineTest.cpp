@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Window {
+// The layout the program starts in: the normal window or the wide one.
+struct ScreenSetting {
     const char* name;
     bool wide;
 };
@@ -37,7 +38,7 @@ struct LongApplicationFolder {
     }
 };
 
-class DepthProgressLine : public ::testing::TestWithParam<Window> {
+class DepthProgressLine : public ::testing::TestWithParam<ScreenSetting> {
 protected:
     void SetUp() override
     {
@@ -76,7 +77,7 @@ TEST_P(DepthProgressLine, NamesTheFileBeingReadWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen1024x768, DepthProgressLine,
-                         ::testing::Values(Window{"Normal", false}, Window{"Wide", true}),
+                         ::testing::Values(ScreenSetting{"Normal", false}, ScreenSetting{"Wide", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

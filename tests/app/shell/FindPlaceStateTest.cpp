@@ -2,6 +2,7 @@
 // search text and a municipality shown, then closed: its outline goes from the map, and the next
 // find-place (Ctrl+R) lists every place, its search box as empty as its filter.
 #include "MainWindowFixture.h"
+#include "view/common/ViewCommandIds.h"
 
 #include "platform/ui/Controls.h"
 #include "view/findplace/FindPlaceDialog.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kFindMunicipality = 32833;
-constexpr int kRedisplayMap = 32885;
 
 QWidget* Control(CDlgFindPlace& dialog, int id)
 {
@@ -74,7 +74,7 @@ TEST(FindPlaceState, AClosedMunicipalitySearchLeavesNoOutlineAndNoFilter)
     ASSERT_TRUE(waitFor([&] { return !dialog.IsWindow(); }));
     ASSERT_TRUE(Settled(w) && w.waitUntilMapShown());
     const QImage closed = w.shown();
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRedisplayMap) && Settled(w) && w.waitUntilMapShown());
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_REDISPLAY_MAP) && Settled(w) && w.waitUntilMapShown());
     EXPECT_EQ(closed, w.shown()) << "the outline outlived its dialog";
 
     // Ctrl+R: the place list unfiltered, the same as after 検索 with the empty box.

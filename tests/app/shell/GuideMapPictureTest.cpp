@@ -4,6 +4,7 @@
 // screen stays as it was and usable; one gone after it was shown is told, and the sheet map
 // comes back in its place.
 #include "MainWindowFixture.h"
+#include "view/common/ViewCommandIds.h"
 
 #include "dialogs/menus/MenuEntryDialog.h"
 #include "dialogs/menus/MenuRegisterDialog.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/PathForm.h"
 #include "view/menubars/MenuBars.h"
-#include "view/navigation/ViewNavigation.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRegisterGuideMaps = 32820;
-constexpr int kRedisplayMap = 32885;
 
 struct GuideMapEntry {
     std::string title, picture;
@@ -82,15 +81,9 @@ bool Choose(MainWindow& w, int id)
 
 bool ChooseGuideMap(MainWindow& w, int index) { return Choose(w, ID_GUIDE_MAP_MENU_FIRST + index); }
 
-QRect ShownPicture(const MainWindow& w)
-{
-    const ViewNavigation& nav = w.view->Navigation();
-    return {nav.m_nPictureLeft, nav.m_nPictureTop, nav.m_nPictureWidth, nav.m_nPictureHeight};
-}
-
 bool GuideMapShown(const MainWindow& w)
 {
-    return w.doc().repaint.m_nMapDisplayMode == 10 && w.doc().menus.m_nGuideMapIndex >= 0 && !ShownPicture(w).isEmpty();
+    return w.doc().repaint.m_nMapDisplayMode == 10 && w.doc().menus.m_nGuideMapIndex >= 0 && !ShownGuidePicture(w).isEmpty();
 }
 
 // The captions of the view's buttons that show, in order.
@@ -149,7 +142,7 @@ TEST(GuideMapPicture, APictureTypedRelativeToTheApplicationFolderShows)
         EXPECT_TRUE(w.run.script->messageBoxes().empty()) << w.run.script->messageBoxes().front().text;
         // The picture, not the grey around it, at its centre.
         const QImage shown = w.shown();
-        EXPECT_NE(shown.pixel(ShownPicture(w).center()), qRgb(160, 160, 160));
+        EXPECT_NE(shown.pixel(ShownGuidePicture(w).center()), qRgb(160, 160, 160));
     }
     EXPECT_TRUE(fs::exists(vd::applicationFolderPath() / "GUIDEMAP" / "HILLS.dat")) << "its point file";
 }
@@ -198,7 +191,7 @@ TEST(GuideMapPicture, APictureThatCannotBeOpenedIsToldAndTheMapStays)
     }
 
     const std::size_t messages = w.run.script->messageBoxes().size();
-    ASSERT_TRUE(Choose(w, kRedisplayMap));
+    ASSERT_TRUE(Choose(w, ID_REDISPLAY_MAP));
     ASSERT_TRUE(w.waitUntilMapShown());
     EXPECT_TRUE(w.shown() == map) << "drawn again as it was";
     ASSERT_TRUE(ChooseGuideMap(w, 3));
@@ -223,7 +216,7 @@ TEST(GuideMapPicture, APictureGoneAfterItWasShownIsToldAndTheSheetMapComesBack)
     ASSERT_TRUE(waitFor([&] { return GuideMapShown(w); }));
     ASSERT_TRUE(fs::remove(vd::applicationFolderPath() / "PICT" / "GONE.BMP"));
     const std::size_t before = w.run.script->messageBoxes().size();
-    ASSERT_TRUE(Choose(w, kRedisplayMap));
+    ASSERT_TRUE(Choose(w, ID_REDISPLAY_MAP));
     ASSERT_TRUE(w.waitUntilMapShown());
     EXPECT_EQ(w.run.script->messageBoxes().size(), before + 1);
     EXPECT_EQ(MessageSince(w, before), Unopenable(picture, false));
@@ -233,7 +226,7 @@ TEST(GuideMapPicture, APictureGoneAfterItWasShownIsToldAndTheSheetMapComesBack)
     EXPECT_EQ(ShownButtons(w), sheetButtons) << "the sheet map's own buttons";
 
     // Drawn again, it stays the sheet map and says nothing more.
-    ASSERT_TRUE(Choose(w, kRedisplayMap));
+    ASSERT_TRUE(Choose(w, ID_REDISPLAY_MAP));
     ASSERT_TRUE(w.waitUntilMapShown());
     EXPECT_EQ(w.run.script->messageBoxes().size(), before + 1);
 }

@@ -9,7 +9,6 @@
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/userdata/UserDataTestSupport.h"
 #include "view/menubars/MenuBars.h"
-#include "view/navigation/ViewNavigation.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +20,6 @@ namespace {
 constexpr int kRegisterData = 32889;
 
 class GuideMapPoint : public testing::TestWithParam<WindowCase> {};
-
-// The guide map's picture as the view placed it.
-QRect ShownPicture(const MainWindow& w)
-{
-    const ViewNavigation& nav = w.view->Navigation();
-    return {nav.m_nPictureLeft, nav.m_nPictureTop, nav.m_nPictureWidth, nav.m_nPictureHeight};
-}
 
 // Whether the picture changed within 2 pixels of the point (a symbol's outline or fill).
 bool ChangedAround(const QImage& image, const QImage& before, QPoint at)
@@ -46,7 +38,7 @@ void ShowGuideMap(MainWindow& w)
     ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_GUIDE_MAP_MENU_FIRST));
     ASSERT_TRUE(waitFor([&] { return chosen() > before; }));
     ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); }));
-    ASSERT_FALSE(ShownPicture(w).isEmpty());
+    ASSERT_FALSE(ShownGuidePicture(w).isEmpty());
 }
 
 TEST_P(GuideMapPoint, StandsWhereItWasClicked)
@@ -58,7 +50,7 @@ TEST_P(GuideMapPoint, StandsWhereItWasClicked)
     ASSERT_TRUE(w.startIn(GetParam()));
     ASSERT_NO_FATAL_FAILURE(ShowGuideMap(w));
     const QImage before = w.shown();
-    const QRect picture = ShownPicture(w);
+    const QRect picture = ShownGuidePicture(w);
     ASSERT_NE(picture.width(), picture.height()) << "not a square";
 
     // Low on the picture, where a row scaled by the width would land far from the click.

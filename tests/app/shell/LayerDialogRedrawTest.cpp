@@ -2,6 +2,7 @@
 // the seismic hazard layer registered and shown (ﾌｨｰﾙﾄﾞ情報 > 地震動予測地図), then hidden. Its
 // ｷｬﾝｾﾙ leaves the map as it was before the dialog (国土情報 > 自然地形メッシュ...).
 #include "MainWindowFixture.h"
+#include "view/common/ViewCommandIds.h"
 
 #include "geology/DovanneModule.h"
 #include "geology/settings/GeoSettingsDialog.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kSeismicSettings = 32835;
 constexpr int kGeologySettings = 32779;
-constexpr int kRedisplayMap = 32885;
 
 int HazardPixels(const QImage& image)
 {
@@ -70,7 +70,7 @@ TEST(LayerDialogRedraw, SeismicHazardShownAndHiddenAtOnce)
     }));
     const QImage afterOk = w.shown();
     EXPECT_GT(HazardPixels(afterOk), afterOk.width() * afterOk.height() / 30) << "drawn at once";
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRedisplayMap) && w.waitUntilMapShown());
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_REDISPLAY_MAP) && w.waitUntilMapShown());
     EXPECT_EQ(w.shown(), afterOk) << "the same as the map redisplayed";
 
     // "表示する" cleared, OK: the hazard colours go.

@@ -11,6 +11,7 @@
 #include "platform/ui/WindowImpl.h"
 #include "tests/support/WaitFor.h"
 #include "tests/view/StandInView.h"
+#include "view/navigation/ViewNavigation.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -202,3 +203,10 @@ struct MainWindow {
     RoutedCommandsView* view = nullptr;
     QMainWindow* main = nullptr;
 };
+
+// The guide map's picture as the view placed it.
+inline QRect ShownGuidePicture(const MainWindow& w)
+{
+    const ViewNavigation& nav = w.view->Navigation();
+    return {nav.m_nPictureLeft, nav.m_nPictureTop, nav.m_nPictureWidth, nav.m_nPictureHeight};
+}

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace {
+namespace nationallandsampletest {
 
 // Kyoto, Osaka, Shiga, Hyogo and Nara: the prefectures of the start sheet 京都及大阪.
 constexpr int kStartAreaPrefectures[] = {25, 26, 27, 28, 29};
@@ -230,4 +230,4 @@ TEST(NationalLandSample, CoastalSeaCellsAroundTheStartSheetAreShallowSea)
     EXPECT_GT(cells, 10000);
 }
 
-} // namespace
+} // namespace nationallandsampletest

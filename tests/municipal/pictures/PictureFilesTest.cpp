@@ -10,7 +10,7 @@
 
 using namespace picturetest;
 
-namespace {
+namespace picturefilestest {
 
 // Top row red, green, blue; bottom row white, black, a brown.
 std::vector<std::uint8_t> SixColours(int x, int y)
@@ -48,7 +48,6 @@ void ExpectNear(const std::uint8_t* bgr, int red, int green, int blue, const cha
     EXPECT_NEAR(bgr[2], red, 6) << where;
 }
 
-} // namespace
 
 TEST(PictureFiles, JpegBecomesBottomUpBgrRowsWithTheFirstDecodedLineLast)
 {
@@ -129,3 +128,5 @@ TEST(PictureFiles, WindowAndPreviewReadWhatTheyCanAndRefuseTheRest)
     EXPECT_NEAR(vd::GetRValue(top), 240, 6);
     EXPECT_NEAR(vd::GetGValue(top), 120, 6);
 }
+
+} // namespace picturefilestest

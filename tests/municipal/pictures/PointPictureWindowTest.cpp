@@ -17,7 +17,7 @@
 
 using namespace picturetest;
 
-namespace {
+namespace pointpicturewindowtest {
 
 constexpr int kTemplate = 215;
 constexpr int kFrame = 1325;
@@ -84,7 +84,6 @@ vd::COLORREF FramePixel(vd::DialogDriver& d, int x, int y)
     return dc.GetPixel(x, y);
 }
 
-} // namespace
 
 TEST_F(PointPicture, ModeWordsPlaceTheWindowAndTheTextLineShowsNameAndText)
 {
@@ -268,3 +267,5 @@ TEST_F(PointPicture, FilesThatCannotBeShownLeaveTheFrameEmptyAndTheButtonsIdle)
         });
     }
 }
+
+} // namespace pointpicturewindowtest

@@ -7,7 +7,7 @@
 
 #include <bit>
 
-namespace {
+namespace prefectureclassmaptest {
 
 using prefmap_test::MapFolder;
 
@@ -173,4 +173,4 @@ TEST(OutlineProjection, FixedRatioModeAndTheConicsIntegers)
     EXPECT_LT(conicSegments[0].to.y, 420);
 }
 
-} // namespace
+} // namespace prefectureclassmaptest

@@ -14,7 +14,7 @@
 #include <iterator>
 #include <string>
 
-namespace {
+namespace profileinitest {
 
 std::string readWhole(const std::filesystem::path& file)
 {
@@ -52,7 +52,6 @@ vd::ProfileEntries withoutUnnamedSection(vd::ProfileEntries entries)
     return entries;
 }
 
-} // namespace
 
 TEST(ProfileIni, ReadsAndRewritesEveryFormAsQSettingsDoes)
 {
@@ -162,3 +161,5 @@ TEST(ProfileIni, ReadsStoredStreamsOnlyWhenTheirLengthsFitTheirBytes)
         EXPECT_FALSE(item.isValid()) << text;
     }
 }
+
+} // namespace profileinitest

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace profilestoretest {
 
 std::string readWhole(const std::filesystem::path& file)
 {
@@ -38,7 +38,6 @@ long peakResidentKb()
     return usage.ru_maxrss;
 }
 
-} // namespace
 
 TEST(ProfileStore, RoundTripsTextsAndIntegersThroughTheFile)
 {
@@ -420,3 +419,5 @@ TEST(ProfileStore, NoSaveMakesAFileLargerThanAStartReads)
     EXPECT_EQ(told, (std::vector<Failure>{Failure::TooLarge, Failure::TooLarge}));
     vd::ProfileStore::setWriteFailureHandler({});
 }
+
+} // namespace profilestoretest

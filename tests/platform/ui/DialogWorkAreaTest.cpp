@@ -24,7 +24,7 @@
 using namespace vd;
 using ui::DialogUnits;
 
-namespace {
+namespace dialogworkareatest {
 
 constexpr int kOwner = 9160, kAtPosition = 9161, kCentred = 9162, kTall = 9163, kTallPage = 9164, kShort = 9165;
 constexpr int kTallField = 1200, kPageCheck = 1201;
@@ -116,7 +116,6 @@ protected:
     std::shared_ptr<ui::Script> script;
 };
 
-} // namespace
 
 TEST(DialogWorkAreaPlace, AnOuterRectangleMovesTheLeastDistanceIntoTheArea)
 {
@@ -225,3 +224,5 @@ TEST_F(DialogWorkArea, AFixedSizeDialogThatFitsKeepsItsSizeAndScrollsNothing)
     EXPECT_EQ(controlOf(dialog, IDOK)->parentWidget(), window);
     dialog.DestroyWindow();
 }
+
+} // namespace dialogworkareatest

@@ -13,7 +13,7 @@
 
 using namespace sampledata;
 
-namespace {
+namespace geologysynthtest {
 
 constexpr int kMesh = 5235; // 135-136 E, 34.667-35.333 N
 
@@ -40,7 +40,6 @@ double EastGrade(LonLat p, double base, double g)
     return base + g * (p.lon - kFirstCell.lon) * 111320.0 * std::cos(p.lat * 3.14159265358979 / 180);
 }
 
-} // namespace
 
 TEST(SampleDataGeologySynth, ReliefGivesTerrainSlopeDirectionAndValleyDensity)
 {
@@ -150,3 +149,5 @@ TEST(SampleDataGeologySynth, EveryRecordIsTerrainAndValleyDataWithoutRockOrSoil)
             }
     EXPECT_EQ(coneTerrainClasses, (std::set<int>{1, 2, 3, 9, 12, 13}));
 }
+
+} // namespace geologysynthtest

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-namespace {
+namespace meshlayerstest {
 
 using layers_test::Cell5339;
 using layers_test::Cells;
@@ -422,4 +422,4 @@ TEST_F(MeshLayers, OverviewRenderOfSeaAndClimate)
         EXPECT_EQ(coastal.GetPixel(785, 290 + 15 * m), CLayerRenderer::ClassRampColour(m)) << m;
 }
 
-} // namespace
+} // namespace meshlayerstest

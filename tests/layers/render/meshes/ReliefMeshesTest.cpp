@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace {
+namespace reliefmeshestest {
 
 using namespace layers_test;
 
@@ -198,4 +198,4 @@ TEST_F(ReliefMeshes, WhiteSingleFileReadLimit)
     EXPECT_EQ(Cells(dc).size(), 2u);
 }
 
-} // namespace
+} // namespace reliefmeshestest

@@ -12,7 +12,7 @@
 
 #include <climits>
 
-namespace {
+namespace pointlayerstest {
 
 using layers_test::At;
 using layers_test::FileBytes;
@@ -361,4 +361,4 @@ TEST_F(PointLayers, AirportPictureOnOneWhiteCell)
     EXPECT_GT(inked, 20);
 }
 
-} // namespace
+} // namespace pointlayerstest

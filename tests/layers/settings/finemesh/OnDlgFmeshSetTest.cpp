@@ -18,7 +18,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace ondlgfmeshsettest {
 
 constexpr int kTabs = CDlgFmeshSet::kTabControl;
 constexpr int kStatus = CDlgFmeshSet::kStatusLine;
@@ -78,7 +78,6 @@ protected:
     OnDlgFmeshSet_fn* set = nullptr;
 };
 
-} // namespace
 
 TEST_F(FineMeshDialog, TemplatesHoldTheContainerAndFourPagesInsideTheTab)
 {
@@ -329,3 +328,5 @@ TEST_F(FineMeshDialog, AnUnwritableFileStillAnswers)
     });
     EXPECT_EQ(Run(call), "1|0|0|0|0|0|0|0|0||x|||100000000000");
 }
+
+} // namespace ondlgfmeshsettest
