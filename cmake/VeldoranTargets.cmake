@@ -52,3 +52,28 @@ function(vd_share_precompiled_headers host header)
     set_target_properties(${ARGN} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${host})
   endif()
 endfunction()
+
+# vd_compile_together(<target>...): each target's files compiled in groups of eight (a unity
+# build, CMake's default batch), which saves most of what a file costs besides its own code: loading the precompiled
+# header and instantiating the same templates again. A file's names at file scope then meet the
+# next files' names, so they must differ within a target. A dialog's file is compiled alone: it
+# brings its controls' names into file scope (using namespace <dialog>ids) and registers its
+# template under a file-scope name, as every dialog does.
+function(vd_compile_together)
+  foreach(target IN LISTS ARGN)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
+      if(NOT path MATCHES "\\.cpp$" OR NOT EXISTS ${path})
+        continue()
+      endif()
+      file(STRINGS ${path} dialog_lines REGEX "^using namespace [a-z]+ids;|TemplateRegistration [a-z]")
+      if(dialog_lines)
+        set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+          PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

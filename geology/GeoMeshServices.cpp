@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kWhite = 255;
+constexpr int kWhiteLevel = 255;
 
 } // namespace
 
@@ -54,7 +54,7 @@ void CGeoMeshRenderer::ParseOptionList(const std::string& flagList)
 void CGeoMeshRenderer::LoadGeologyPalette(int theme, const std::string& applicationFolder)
 {
     for (auto& colour : m_anPalette)
-        colour = {kWhite, kWhite, kWhite};
+        colour = {kWhiteLevel, kWhiteLevel, kWhiteLevel};
     for (const GeologyPaletteEntry& entry : ReadGeologyPaletteSection(applicationFolder + "GEOLOGY.PLT", theme + 1)) {
         m_anPalette[std::size_t(entry.code)] = {std::int16_t(entry.red), std::int16_t(entry.green), std::int16_t(entry.blue)};
         if (entry.name)

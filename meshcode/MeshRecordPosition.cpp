@@ -25,7 +25,7 @@ bool EightDigitsAt(std::string_view line, std::size_t start)
     return (bytes & kHigh) == kThrees && ((bytes + 0x0606060606060606u) & kHigh) == kThrees;
 }
 
-int Clamped(long long v) { return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : int(v); }
+int ClampedPosition(long long v) { return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : int(v); }
 
 } // namespace
 
@@ -90,8 +90,8 @@ GridOrigin CellGridOrigin(int cellCount, int n, int longitude, int latitude, int
         rowLength = 640;
     else if (k == 3)
         rowLength = namedBlock ? 240 : 480;
-    return {rowLength, Clamped(longitude - (long long)(n % k) * kFirstMeshLongitudeSeconds),
-            Clamped((long long)(n / k) * kFirstMeshLatitudeSeconds + latitude - (long long)(k - 1) * kFirstMeshLatitudeSeconds)};
+    return {rowLength, ClampedPosition(longitude - (long long)(n % k) * kFirstMeshLongitudeSeconds),
+            ClampedPosition((long long)(n / k) * kFirstMeshLatitudeSeconds + latitude - (long long)(k - 1) * kFirstMeshLatitudeSeconds)};
 }
 
 } // namespace meshcode

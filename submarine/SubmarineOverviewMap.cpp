@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kUnitsPerDegree = 10000;
 // A first-level mesh in 1/10000 degree: 40 minutes of latitude (6666, its south edge from the
 // code by 6666.6665) by one degree.
 constexpr double kMeshHeightUnitsExact = 6666.6665;
@@ -33,7 +32,7 @@ private:
     bool down_ = false;
 };
 
-GeoPoint Degrees(int latitude, int longitude) { return {latitude * kUnitsPerDegree, longitude * kUnitsPerDegree}; }
+GeoPoint Degrees(int latitude, int longitude) { return {latitude * kOverviewUnitsPerDegree, longitude * kOverviewUnitsPerDegree}; }
 
 void Segment(vd::Dc& dc, const SubmarineOverviewProjection& projection, GeoPoint from, GeoPoint to)
 {
@@ -81,7 +80,7 @@ void DrawDepthMeshFrame(vd::Dc& dc, const SubmarineOverviewProjection& projectio
                         int longitudeCode, bool japanOnly)
 {
     const int south = static_cast<int>(latitudeCode * kMeshHeightUnitsExact);
-    const int west = (longitudeCode + kFirstLongitudeDegree) * kUnitsPerDegree;
+    const int west = (longitudeCode + kFirstLongitudeDegree) * kOverviewUnitsPerDegree;
     const int north = south + kMeshHeightUnits;
     const int east = west + kMeshWidthUnits;
     const GeoPoint corners[] = {{south, west}, {south, east}, {north, east}, {north, west}, {south, west}};

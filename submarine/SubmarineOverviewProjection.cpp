@@ -4,7 +4,6 @@ namespace {
 
 constexpr int kCentreLongitude = 1350000;
 constexpr int kTopLatitude = 470000;
-constexpr int kUnitsPerDegree = 10000;
 // The single-precision factor, widened: the pixel positions depend on its exact value.
 constexpr double kPixelsPerUnit = static_cast<double>(0.0031f);
 
@@ -18,7 +17,7 @@ SubmarineOverviewProjection::SubmarineOverviewProjection(int originX, int origin
 
 PixelPoint SubmarineOverviewProjection::Project(const GeoPoint& p) const
 {
-    const double k = LatitudeRatioAt(table_, p.latitude / kUnitsPerDegree);
+    const double k = LatitudeRatioAt(table_, p.latitude / kOverviewUnitsPerDegree);
     const int x = originX_ + static_cast<int>((p.longitude - kCentreLongitude) * kPixelsPerUnit / k);
     const int y = originY_ + static_cast<int>((kTopLatitude - p.latitude) * kPixelsPerUnit);
     return {x, y};

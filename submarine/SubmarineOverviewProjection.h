@@ -6,6 +6,9 @@
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "basemap/projection/MapPoints.h"
 
+// The overview's positions: 1/10000 degree.
+inline constexpr int kOverviewUnitsPerDegree = 10000;
+
 class SubmarineOverviewProjection {
 public:
     SubmarineOverviewProjection(int originX, int originY);

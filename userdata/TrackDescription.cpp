@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Has(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
+bool DescriptionHas(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
 
 // What the kind alone decides before a line is read.
 void SetKindDefaults(TrackDescription& d, int number)
@@ -39,29 +39,29 @@ std::string RouteStartPoint(const std::string& line)
 // true once the first point line was read.
 bool ReadWaypointLine(TrackDescription& d, const std::string& line)
 {
-    if (Has(line, "LATITUDE") && Has(line, "LONGITUDE"))
+    if (DescriptionHas(line, "LATITUDE") && DescriptionHas(line, "LONGITUDE"))
         return false;
-    if (Has(line, "U  LAT LON")) {
-        if (Has(line, "DMS"))
+    if (DescriptionHas(line, "U  LAT LON")) {
+        if (DescriptionHas(line, "DMS"))
             d.format = "DMS";
-        else if (Has(line, "DM"))
+        else if (DescriptionHas(line, "DM"))
             d.format = "DMM";
-        if (Has(line, "U  LAT LON DEG"))
+        if (DescriptionHas(line, "U  LAT LON DEG"))
             d.format = "DEG";
         return false;
     }
-    if (d.kind == "trk" && Has(line, "H ")) {
-        if (!Has(line, "DATUM") && !Has(line, "LATITUDE"))
+    if (d.kind == "trk" && DescriptionHas(line, "H ")) {
+        if (!DescriptionHas(line, "DATUM") && !DescriptionHas(line, "LATITUDE"))
             d.title = vd::cp932Mid(line, 2);
         return false;
     }
-    if (d.kind == "trk" && Has(line, "M  G ")) {
+    if (d.kind == "trk" && DescriptionHas(line, "M  G ")) {
         const std::string rest = vd::cp932Mid(line, 5);
         const int blank = vd::cp932Find(rest, " ");
         d.datum = blank < 0 ? rest : vd::cp932Left(rest, blank);
         return false;
     }
-    if (Has(line, "T  N")) {
+    if (DescriptionHas(line, "T  N")) {
         d.startPoint = vd::cp932Mid(line, 3);
         return true;
     }
@@ -84,11 +84,11 @@ bool ReadLine(TrackDescription& d, const std::string& line)
         return true;
     }
     if (d.kind == "pot") {
-        if (Has(line, "DAT=")) {
-            d.datum = Has(line, "WGS") ? "WGS-84" : "Tokyo_mean";
+        if (DescriptionHas(line, "DAT=")) {
+            d.datum = DescriptionHas(line, "WGS") ? "WGS-84" : "Tokyo_mean";
             return false;
         }
-        if (Has(line, "ORD=POI")) {
+        if (DescriptionHas(line, "ORD=POI")) {
             d.startPoint = vd::cp932Mid(line, 18);
             return true;
         }
@@ -125,7 +125,7 @@ std::string LastWordOfFileName(std::string_view lowerCasePath, std::initializer_
     const std::string_view name = slash == std::string_view::npos ? lowerCasePath : lowerCasePath.substr(slash + 1);
     std::string kind;
     for (const char* word : words)
-        if (Has(name, word))
+        if (DescriptionHas(name, word))
             kind = word;
     return kind;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool Has(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
+bool HeaderHas(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
 
 } // namespace
 
@@ -15,25 +15,25 @@ TrackHeader ReadTrackHeaderLines(const std::vector<std::string>& lines)
     TrackHeader header;
     std::string headerLine;
     for (const std::string& line : lines) {
-        if (Has(line, "U  LAT LON")) {
+        if (HeaderHas(line, "U  LAT LON")) {
             // Later tests win; "DM" alone is degrees and decimal minutes.
-            if (Has(line, "DMS"))
+            if (HeaderHas(line, "DMS"))
                 header.format = "DMS";
-            if (Has(line, "DEG"))
+            if (HeaderHas(line, "DEG"))
                 header.format = "DEG";
-            if (Has(line, "DM") && !Has(line, "DMS"))
+            if (HeaderHas(line, "DM") && !HeaderHas(line, "DMS"))
                 header.format = "DMM";
             state = State::AfterUnit;
-        } else if (Has(line, "H  LATITUDE") || (Has(line, "H ") && Has(line, "DATUM"))) {
+        } else if (HeaderHas(line, "H  LATITUDE") || (HeaderHas(line, "H ") && HeaderHas(line, "DATUM"))) {
             continue;
-        } else if (Has(line, "H ")) {
+        } else if (HeaderHas(line, "H ")) {
             if (state == State::None) {
                 headerLine = line;
                 state = State::FirstHeader;
             } else if (state == State::AfterUnit) {
                 headerLine = line;
             }
-        } else if (Has(line, "T  N")) {
+        } else if (HeaderHas(line, "T  N")) {
             const auto e = line.find('E');
             const int column = e == std::string::npos ? 0 : int(e) + 1;
             header.longitudeColumn = column;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kMarker = "/TAVREL";
+constexpr const char* kMeshDialogMarker = "/TAVREL";
 
 // The industry table as the dialog takes it: column 0 rows 0-9, column 1 rows 0-9, column 2 rows
 // 0-7, entry 3 x row + column.
@@ -46,7 +46,7 @@ void CVeldoranDoc::OnNatureMeshSettings()
                 settings += Field(meshLayers.m_anMeshRowFlag[g][r]) + Field(meshLayers.m_anNatureMeshValue[5 * g + r]);
         settings += "0|";
     }
-    settings += kMarker;
+    settings += kMeshDialogMarker;
     const auto& n = meshLayers.m_astrMeshName;
     const auto& f = meshLayers.m_astrMeshFile;
     const std::string answer = RunLayerDialog(repaint, [&] {
@@ -95,7 +95,7 @@ void CVeldoranDoc::OnIndustryMeshSettings()
         for (int j = 0; j < kIndustryTableEntries; ++j)
             table += meshLayers.m_astrIndustryTable[IndustryTableIndex(j)] + "#";
     }
-    settings += kMarker;
+    settings += kMeshDialogMarker;
     const auto& n = meshLayers.m_astrMeshName;
     const auto& f = meshLayers.m_astrMeshFile;
     const std::string answer = RunLayerDialog(repaint, [&] {

@@ -1,5 +1,6 @@
 #include "app/placenames/PlaceNameClassTables.h"
 
+#include "userdata/PlaceNameClassFiles.h"
 #include "userdata/RecordLines.h"
 
 #include "platform/text/Numbers.h"
@@ -10,12 +11,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr int kColourRows = 20;
-constexpr int kColourColumns = 55;
-constexpr int kSymbolRows = 10;
-constexpr int kSymbolColumns = 20;
-constexpr std::int16_t kNoSymbol = 17;
 
 // The section names of NpClrTbl.dat in file order; the last one closes the last section.
 constexpr std::array<std::string_view, 7> kColourSections = {"行政区画名",   "居住地名", "自然地名", "交通施設",
@@ -65,8 +60,8 @@ void LoadPlaceNameColours(PlaceNameClasses& classes, const AppFolders& folders, 
             return true;
         }
         const std::optional<Cell> cell = taking ? ParseCell(line) : std::nullopt;
-        if (cell && Within(*cell, kColourRows, kColourColumns))
-            classes.m_anClassColour[cell->row * kColourColumns + cell->column] = static_cast<std::int16_t>(cell->value);
+        if (cell && Within(*cell, kColourRows, kColourPositions))
+            classes.m_anClassColour[cell->row * kColourPositions + cell->column] = static_cast<std::int16_t>(cell->value);
         return true;
     });
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kSystem = "System";
+constexpr const char* kSystemSection = "System";
 
 // Stores a value that the profile keeps; writes it when it changed.
 void StoreText(vd::ProfileStore& profile, const char* key, std::string& member, const std::string& value)
@@ -20,7 +20,7 @@ void StoreText(vd::ProfileStore& profile, const char* key, std::string& member, 
     if (member == value)
         return;
     member = value;
-    profile.writeString(kSystem, key, value);
+    profile.writeString(kSystemSection, key, value);
 }
 
 void StoreInt(vd::ProfileStore& profile, const char* key, int& member, int value)
@@ -28,7 +28,7 @@ void StoreInt(vd::ProfileStore& profile, const char* key, int& member, int value
     if (member == value)
         return;
     member = value;
-    profile.writeInt(kSystem, key, value);
+    profile.writeInt(kSystemSection, key, value);
 }
 
 } // namespace
@@ -43,9 +43,9 @@ bool EditEnvironmentSettings(EnvironmentSettings& environment, MapPosition& posi
     dialog.m_strEditor = environment.m_strEditor;
     dialog.m_strSheetIndexFile = folders.m_strSheetIndexFile;
     // The block the map starts with is the profile's, compared with the current one on OK.
-    dialog.m_nMapFrame = profile.getInt(kSystem, "MapFrame", 2);
+    dialog.m_nMapFrame = profile.getInt(kSystemSection, "MapFrame", 2);
     dialog.m_nBackGrandColor = environment.m_nBackGrandColor;
-    dialog.m_strBmpBackground = std::to_string(profile.getInt(kSystem, "BmpBackground", 6));
+    dialog.m_strBmpBackground = std::to_string(profile.getInt(kSystemSection, "BmpBackground", 6));
     dialog.m_strAppDir = folders.m_strAppDir;
     dialog.m_strSiteNameFile = environment.m_strSiteNameFile;
     // The keywords as saved: the keyword dialog writes them at its own OK, also in an environment
@@ -82,7 +82,7 @@ bool EditEnvironmentSettings(EnvironmentSettings& environment, MapPosition& posi
     StoreText(profile, "StartWhiteMap", environment.m_strStartWhiteMap, dialog.m_strStartWhiteMap);
     if (dialog.m_nMapFrame != position.m_nMapFrame) {
         position.m_nMapFrame = position.m_nMapFrameCopy2 = dialog.m_nMapFrame;
-        profile.writeInt(kSystem, "MapFrame", position.m_nMapFrame);
+        profile.writeInt(kSystemSection, "MapFrame", position.m_nMapFrame);
         redraw = true;
     }
     StoreInt(profile, "BackGrandColor", environment.m_nBackGrandColor, dialog.m_nBackGrandColor);

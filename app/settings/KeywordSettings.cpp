@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kSystem = "System";
+constexpr const char* kProfileSystemSection = "System";
 
 std::string KeyName(int k) { return vd::format("Key%d", k + 1); }
 std::string CategoryName(int c) { return vd::format("Ctgry%d", c); }
@@ -21,11 +21,11 @@ KeywordSettings ReadKeywordSettings(const KeywordSettings& absent)
     profile.refresh();
     KeywordSettings settings;
     for (int k = 0; k < 3; ++k)
-        settings.keys[k] = profile.getString(kSystem, KeyName(k), absent.keys[k]);
+        settings.keys[k] = profile.getString(kProfileSystemSection, KeyName(k), absent.keys[k]);
     for (int c = 0; c < 4; ++c)
-        settings.categories[c] = profile.getString(kSystem, CategoryName(c), absent.categories[c]);
+        settings.categories[c] = profile.getString(kProfileSystemSection, CategoryName(c), absent.categories[c]);
     for (int n = 0; n < 6; ++n)
-        settings.counts[n] = profile.getInt(kSystem, CountName(n), absent.counts[n]);
+        settings.counts[n] = profile.getInt(kProfileSystemSection, CountName(n), absent.counts[n]);
     return settings;
 }
 
@@ -35,7 +35,7 @@ void WriteKeywordSettings(const KeywordSettings& settings, const KeywordSettings
     std::vector<vd::ProfileEntry> entries;
     const auto add = [&](std::string key, std::string value, const std::string& before) {
         const bool asRead = value == before;
-        entries.push_back({kSystem, std::move(key), std::move(value), asRead});
+        entries.push_back({kProfileSystemSection, std::move(key), std::move(value), asRead});
     };
     for (int k = 0; k < 3; ++k)
         add(KeyName(k), settings.keys[k], shown.keys[k]);

@@ -55,7 +55,7 @@ constexpr std::array<PrefectureExtent, 47> kPrefectures = {{
     {"沖縄県", "31.2000", "130.0000", "26.0000", "123.0000", 313300, 1285000, 9, 0, 0},
 }};
 
-constexpr std::array<PrefectureExtent, 4> kRegions = {{
+constexpr std::array<PrefectureExtent, 4> kRegionExtents = {{
     {"", "48.0000", "155.0000", "23.0000", "110.0000", 470000, 1350000, 2.8f, 380000, 1725.0001f},
     {"", "37.0000", "142.0000", "27.0000", "120.0000", 370000, 1325000, 5.4000001f, 260000, 3184.6155f},
     {"", "44.0000", "147.0000", "31.4000", "125.0000", 440000, 1380000, 5.9000001f, 320000, 3715.3848f},
@@ -68,7 +68,7 @@ std::optional<PrefectureExtent> PrefectureExtentRow(int index)
 {
     if (index >= 0 && index < int(kPrefectures.size()))
         return kPrefectures[index];
-    if (index >= 100 && index < 100 + int(kRegions.size()))
-        return kRegions[index - 100];
+    if (index >= 100 && index < 100 + int(kRegionExtents.size()))
+        return kRegionExtents[index - 100];
     return std::nullopt;
 }

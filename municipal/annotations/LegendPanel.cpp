@@ -18,7 +18,7 @@ constexpr int kTitleX = 5;
 constexpr int kNameX = 45;
 constexpr int kExtraX = 32;
 constexpr int kSampleLength = 27;
-constexpr int kFontHeight = 12;
+constexpr int kLegendFontHeight = 12;
 constexpr int kRowsPerTab = 5;
 // Where each family's flags begin.
 constexpr int kLineFlags = 0;
@@ -287,7 +287,7 @@ CWhiteDdLegend::CWhiteDdLegend(int positionMode, const LegendRowFlags& flags, st
 
 void CWhiteDdLegend::Paint(vd::Dc& dc) const
 {
-    const vd::Font font = MapFont(kFontHeight, kMinchoFace);
+    const vd::Font font = MapFont(kLegendFontHeight, kMinchoFace);
     const vd::Font callerFont = dc.SelectObject(font);
     const vd::Pen callerPen = dc.SelectObject(m_pens.blackThin);
     Rows rows(dc, m_pens, m_nX, m_nY);

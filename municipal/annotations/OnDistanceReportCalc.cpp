@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kFontHeight = 13;
+constexpr int kReportFontHeight = 13;
 constexpr int kTextDrop = 9;
 
 } // namespace
@@ -22,7 +22,7 @@ extern "C" void OnDistanceReportCalc(vd::Dc* dc, int fontReduction, int labelMod
         const std::optional<std::string> label = surrick::DistanceLabelText(labelMode, value, km);
         if (!label)
             return;
-        const vd::Font font = surrick::MapFont(kFontHeight - fontReduction, surrick::kGothicFace);
+        const vd::Font font = surrick::MapFont(kReportFontHeight - fontReduction, surrick::kGothicFace);
         const vd::Font callerFont = dc.SelectObject(font);
         switch (textColour) {
         case 0: dc.SetTextColor(vd::RGB(0, 0, 0)); break;

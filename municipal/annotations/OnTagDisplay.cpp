@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kFontHeight = 15;
+constexpr int kTagFontHeight = 15;
 constexpr int kLineHeight = 18;
 // A negative y places the panel from this line upwards.
 constexpr int kUpwardBase = 173;
@@ -32,7 +32,7 @@ extern "C" void OnTagDisplay(vd::Dc* dc, int x, int y, std::string text)
             y = kUpwardBase - kLineHeight * n - y;
         const int b = y + kLineHeight * n + 7;
 
-        const vd::Font font = surrick::MapFont(kFontHeight, surrick::kGothicFace);
+        const vd::Font font = surrick::MapFont(kTagFontHeight, surrick::kGothicFace);
         const vd::Font callerFont = dc.SelectObject(font);
         {
             const vd::Brush grey(vd::RGB(210, 210, 210));

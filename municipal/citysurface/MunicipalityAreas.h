@@ -4,11 +4,18 @@
 #include "municipal/citysurface/MunicipalityRenderer.h"
 #include "municipal/files/BoundaryFile.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace surrick {
+
+// The name columns of a ledger record.
+inline constexpr int kNameColumn = 41;
+inline constexpr int kNameWidth = 12;
+// An area of more points is labelled even when the label flags ask only for large ones.
+inline constexpr std::size_t kLabelPointThreshold = 40;
 
 // The drawing tools of one call, selected in the caller's device context for its duration and
 // put back at its end (pen, brush, font, background mode).

@@ -9,11 +9,6 @@
 
 namespace {
 
-// The name columns of a ledger record and the label table's index (code positions 2-4).
-constexpr int kNameColumn = 41;
-constexpr int kNameWidth = 12;
-// An area of more points is labelled even when the label flags ask only for large ones.
-constexpr std::size_t kLabelPointThreshold = 40;
 constexpr int kNoCoastlinePen = 20;
 constexpr vd::COLORREF kBlue = 0xFF0000;
 constexpr vd::COLORREF kWhite = 0xFFFFFF;
@@ -33,7 +28,7 @@ int LabelIndex(std::string_view code)
 // The name field of a ledger record (raw CP932), as UTF-8.
 std::string LedgerName(const municipal::LedgerRecord& record)
 {
-    return vd::cp932Mid(vd::cp932ToUtf8(record.text()), kNameColumn, kNameWidth);
+    return vd::cp932Mid(vd::cp932ToUtf8(record.text()), surrick::kNameColumn, surrick::kNameWidth);
 }
 
 void DrawCoastline(CMunicipalityRenderer& r, const std::string& path)
@@ -77,7 +72,7 @@ void CMunicipalityRenderer::DrawMunicipalities(const std::string& boundaryRoot, 
                     break;
                 const std::vector<vd::Point> points = surrick::ProjectArea(*this, area);
                 surrick::DrawArea(*this, points, m_nFillFlag != 0);
-                if (!labels || !(allLabels || points.size() > kLabelPointThreshold))
+                if (!labels || !(allLabels || points.size() > surrick::kLabelPointThreshold))
                     continue;
                 const auto at = surrick::LabelPoint(*this, points);
                 const auto name = names.find(LabelIndex(area.code));

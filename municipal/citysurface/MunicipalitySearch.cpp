@@ -8,9 +8,6 @@ namespace {
 
 constexpr int kSearchPenColourCode = 9;
 constexpr int kCodeLength = 5;
-constexpr int kNameColumn = 41;
-constexpr int kNameWidth = 12;
-constexpr std::size_t kLabelPointThreshold = 40;
 // Parts of one municipality stand close together: reading ends this many areas after the last part.
 constexpr int kAreasAfterLastMatch = 39;
 constexpr vd::COLORREF kRed = 0x0000FF;
@@ -33,7 +30,7 @@ void CMunicipalityRenderer::DrawSearchedMunicipality(const std::string& boundary
     municipal::LedgerRecord record;
     while (reader.nextLedgerRecord(record))
         if (name.empty() && record.text().substr(0, kCodeLength) == key)
-            name = vd::cp932Mid(vd::cp932ToUtf8(record.text()), kNameColumn, kNameWidth);
+            name = vd::cp932Mid(vd::cp932ToUtf8(record.text()), surrick::kNameColumn, surrick::kNameWidth);
 
     int sinceMatch = -1; // areas ended since the last part; -1 before the first
     municipal::BoundaryArea area;
@@ -48,7 +45,7 @@ void CMunicipalityRenderer::DrawSearchedMunicipality(const std::string& boundary
         surrick::DrawArea(*this, points, m_nFillFlag != 0);
         if (const auto at = surrick::LabelPoint(*this, points)) {
             m_dc.SetTextColor(kRed);
-            if (m_nLabelFlags == 1 || points.size() > kLabelPointThreshold)
+            if (m_nLabelFlags == 1 || points.size() > surrick::kLabelPointThreshold)
                 m_dc.TextOut(at->x, at->y, name);
             m_dc.SetTextColor(vd::RGB(0, 0, 0));
         }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kLabelFontHeight = 10;
+constexpr int kOutlineLabelFontHeight = 10;
 constexpr int kNameGap = 4;   // between a city's mark and its name
 constexpr int kNameAbove = 6; // the name's cell starts above the mark's centre
 
@@ -98,7 +98,7 @@ extern "C" void OnJapanDataIsland(vd::Dc* dc, std::string labelFolder, std::stri
 
         // The marks stay at their true places; the names are blue, which the call leaves set.
         dc.SetTextColor(0xFF0000);
-        const vd::Font font = surrick::MapFont(kLabelFontHeight, surrick::kMinchoFace);
+        const vd::Font font = surrick::MapFont(kOutlineLabelFontHeight, surrick::kMinchoFace);
         const vd::Font callerFont = dc.SelectObject(font);
         if (const auto labels = ReadFarEastLabelFile(labelFolder + "FarEast.DAT"))
             for (const MapLabel& label : *labels) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kLabelFontHeight = 11;
+constexpr int kPrefectureLabelFontHeight = 11;
 // Arc-seconds to 1/10000 degree, in single precision as the boundary file was always read.
 constexpr float kUnitsPerSecond = 2.7777777f;
 constexpr int kSecondsPerDegree = 3600;
@@ -52,7 +52,7 @@ extern "C" void OnPrectureLine(vd::Dc* dc, std::string outlineFolder, int origin
                 }
             }
             if (options / 100 % 10 == 1) {
-                const vd::Font font = surrick::MapFont(kLabelFontHeight, surrick::kGothicFace);
+                const vd::Font font = surrick::MapFont(kPrefectureLabelFontHeight, surrick::kGothicFace);
                 const vd::Font callerFont = dc.SelectObject(font);
                 dc.SetTextColor(0xFF0000);
                 dc.SetBkMode(vd::TRANSPARENT);

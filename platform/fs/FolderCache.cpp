@@ -10,6 +10,17 @@
 #include <unordered_set>
 
 namespace vd {
+
+// One folder's names as last listed (outside the anonymous namespace: the cache's Impl holds it).
+struct FolderListing {
+    dev_t device = 0;
+    ino_t inode = 0;
+    long long modifiedNs = 0;
+    bool stable = false; // listed long enough after its last change to be trusted
+    std::unordered_set<std::string> names;
+    std::unordered_map<std::string, std::string> byFoldedName;
+};
+
 namespace {
 
 // File systems stamp folders with a coarse clock (a kernel tick; 2 s on FAT), so a listing
@@ -23,23 +34,14 @@ long long nanoseconds(const timespec& t)
     return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
 
-struct Listing {
-    dev_t device = 0;
-    ino_t inode = 0;
-    long long modifiedNs = 0;
-    bool stable = false; // listed long enough after its last change to be trusted
-    std::unordered_set<std::string> names;
-    std::unordered_map<std::string, std::string> byFoldedName;
-};
-
-bool listFolder(const std::string& folder, const struct stat& status, Listing& listing)
+bool listFolder(const std::string& folder, const struct stat& status, FolderListing& listing)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
     if (!dir)
         return false;
-    listing = Listing{};
+    listing = FolderListing{};
     listing.device = status.st_dev;
     listing.inode = status.st_ino;
     listing.modifiedNs = nanoseconds(status.st_mtim);
@@ -61,7 +63,7 @@ bool listFolder(const std::string& folder, const struct stat& status, Listing& l
 
 struct FolderCache::Impl {
     std::mutex mutex;
-    std::unordered_map<std::string, Listing> folders;
+    std::unordered_map<std::string, FolderListing> folders;
 };
 
 FolderCache::FolderCache() : d_(std::make_unique<Impl>()) {}
@@ -85,7 +87,7 @@ std::optional<FolderCache::Found> FolderCache::find(const std::string& folder, s
     const bool current = it != d.folders.end() && it->second.stable && it->second.device == status.st_dev
         && it->second.inode == status.st_ino && it->second.modifiedNs == nanoseconds(status.st_mtim);
     if (!current) {
-        Listing listing;
+        FolderListing listing;
         if (!listFolder(folder, status, listing)) {
             if (it != d.folders.end())
                 d.folders.erase(it);
@@ -96,7 +98,7 @@ std::optional<FolderCache::Found> FolderCache::find(const std::string& folder, s
         it = d.folders.insert_or_assign(folder, std::move(listing)).first;
     }
 
-    const Listing& listing = it->second;
+    const FolderListing& listing = it->second;
     if (listing.names.count(std::string(name)))
         return Found{Match::Exact, std::string(name)};
     const auto folded = listing.byFoldedName.find(foldName(name));

@@ -30,8 +30,6 @@ using meshcode::kFullDetail;
 
 enum class RunScan { Drawn, Absent, Misplaced };
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // Whether a record's mesh has a run in the index before `run`.
 bool IsEarlierRun(const MeshSeekIndex& index, const MeshRun& run, std::string_view codeText)
 {
@@ -63,7 +61,7 @@ RunScan ScanRun(const std::string& dataPath, std::uint64_t offset, const std::st
         auto record = seismic::ParseProbabilisticRecord(line);
         if (!record)
             continue; // comments and lines that do not parse
-        const bool ours = StartsWith(record->codeText, mesh);
+        const bool ours = record->codeText.starts_with(mesh);
         if (!inRun) {
             if (!ours) {
                 if (offset > 0 && !IsEarlierRun(index, run, record->codeText))

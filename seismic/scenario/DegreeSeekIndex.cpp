@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view kDataStart = "# DATA";
 constexpr long long kLeadRecords = 10;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // The number at the start of a text ("%d" reading: blanks, a sign, digits); 0 without one.
 long long LeadingNumber(std::string_view text)
 {
@@ -50,8 +48,8 @@ std::optional<std::vector<DegreeEntry>> ScanDegreeEntries(std::string_view dataP
         return std::nullopt;
     std::string line;
     long long low = 1000, high = -1000;
-    while (reader.readRawLine(line) && !StartsWith(line, kDataStart)) {
-        if (StartsWith(line, "#"))
+    while (reader.readRawLine(line) && !line.starts_with(kDataStart)) {
+        if (line.starts_with("#"))
             continue;
         const long long degree = LeadingNumber(std::string_view(line).substr(0, 3));
         low = std::min(low, degree);
@@ -64,7 +62,7 @@ std::optional<std::vector<DegreeEntry>> ScanDegreeEntries(std::string_view dataP
     // The records follow the "# XPO" line, in order of increasing longitude.
     if (!reader.seek(0))
         return std::nullopt;
-    while (reader.readRawLine(line) && !StartsWith(line, kRecordsStart)) {
+    while (reader.readRawLine(line) && !line.starts_with(kRecordsStart)) {
     }
     std::size_t next = 0;
     long long number = 0;

@@ -6,8 +6,6 @@ namespace seismic {
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // The number in characters [first, last] of a line, counted from 1.
 double Column(std::string_view line, std::size_t first, std::size_t last)
 {
@@ -23,8 +21,8 @@ std::size_t OutlineStart(const std::vector<std::string>& lines)
     bool inFault = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!inFault)
-            inFault = StartsWith(lines[i], "# FLT");
-        else if (StartsWith(lines[i], "# JLO"))
+            inFault = lines[i].starts_with("# FLT");
+        else if (lines[i].starts_with("# JLO"))
             return i + 1;
     }
     return lines.size();
@@ -45,7 +43,7 @@ FaultOutline ReadFaultOutline(const std::vector<std::string>& lines, bool listFo
         const std::string& line = lines[i];
         if (line.empty())
             continue;
-        if (listForm && StartsWith(line, "# ASP")) {
+        if (listForm && line.starts_with("# ASP")) {
             outline.asperitiesFollow = true;
             break;
         }
@@ -63,7 +61,7 @@ std::vector<std::vector<FaultPoint>> ReadAsperities(const std::vector<std::strin
 {
     std::vector<std::vector<FaultPoint>> asperities;
     std::size_t i = 0;
-    while (i < lines.size() && !StartsWith(lines[i], "# ASP"))
+    while (i < lines.size() && !lines[i].starts_with("# ASP"))
         ++i;
     while (i < lines.size()) {
         // lines[i] is an "# ASP" line; the line after it is not a point.
@@ -71,11 +69,11 @@ std::vector<std::vector<FaultPoint>> ReadAsperities(const std::vector<std::strin
         std::vector<FaultPoint> points;
         bool more = false;
         for (; i < lines.size(); ++i) {
-            if (StartsWith(lines[i], "# ASP")) {
+            if (lines[i].starts_with("# ASP")) {
                 more = true;
                 break;
             }
-            if (StartsWith(lines[i], "# DES"))
+            if (lines[i].starts_with("# DES"))
                 break;
             if (!lines[i].empty() && int(points.size()) < kMostOutlinePoints)
                 points.push_back(ParseFaultPointLine(lines[i]));

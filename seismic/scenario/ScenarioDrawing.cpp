@@ -24,14 +24,12 @@ constexpr std::string_view kSubductionTitle = "海溝型地震";
 constexpr int kHalfCellLongitude = 23;
 constexpr int kHalfCellLatitude = 15;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // Reads up to and including the line that begins "# XPO"; false when the file has none.
 bool SkipHeader(vd::TextReader& reader)
 {
     std::string line;
     while (reader.readRawLine(line))
-        if (StartsWith(line, seismic::kRecordsStart))
+        if (line.starts_with(seismic::kRecordsStart))
             return true;
     return false;
 }

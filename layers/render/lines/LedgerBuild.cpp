@@ -24,8 +24,6 @@ namespace {
 const std::string kWait = "しばらくお待ちください（数～30分）！";
 constexpr const char* kIntermediateName = "台帳.dat";
 
-bool Begins(std::string_view raw, char kind) { return !raw.empty() && raw[0] == kind; }
-
 // The lines that follow a link (its points) or a section (its entries), five a line.
 int FollowingLineCount(int n) { return int((static_cast<long long>(n) + 4) / 5); }
 
@@ -107,8 +105,8 @@ bool ReadNodes(const std::string& source, bool parted, NodeTable& nodes)
     if (!reader.open(source))
         return false;
     std::string raw;
-    while (reader.readRawLine(raw) && !Begins(raw, 'L')) {
-        if (!Begins(raw, 'N'))
+    while (reader.readRawLine(raw) && !raw.starts_with('L')) {
+        if (!raw.starts_with('N'))
             continue;
         const std::string key = vd::paddedRawField(raw, 3, 12);
         const int entry = int(nodes.Count());
@@ -132,8 +130,8 @@ bool ReadSections(const std::string& source, SectionTable& sections)
     if (!reader.open(source))
         return false;
     std::string raw;
-    while (reader.readRawLine(raw) && !Begins(raw, 'D')) {
-        if (!Begins(raw, 'S'))
+    while (reader.readRawLine(raw) && !raw.starts_with('D')) {
+        if (!raw.starts_with('S'))
             continue;
         const int entry = int(sections.linkKeys.size());
         sections.linkKeys.push_back(vd::paddedRawField(raw, 3, 12));
@@ -152,7 +150,7 @@ bool CopyDataRecords(const std::string& source, const std::string& path)
         return false;
     std::string raw;
     while (reader.readRawLine(raw))
-        if (Begins(raw, 'D'))
+        if (raw.starts_with('D'))
             out.Line(raw);
     return out.FinishUnless(reader.failed());
 }

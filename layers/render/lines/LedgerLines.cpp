@@ -68,8 +68,6 @@ bool Joins(Joining mode, const SecondsPoint& from, const SecondsPoint& to)
     }
 }
 
-bool Begins(std::string_view raw, char kind) { return !raw.empty() && raw[0] == kind; }
-
 // The link keys of the centre mesh's section records: the links that start a new line of C22-59L
 // and C12-59L. Read in one pass up to the first data record (the same keys as a seek past the
 // fixed-width node and point records would find, without relying on that width).
@@ -80,8 +78,8 @@ std::unordered_set<std::string> CentreSectionKeys(const std::string& dataPath, c
     if (!reader.open(dataPath))
         return keys;
     std::string raw;
-    while (reader.readRawLine(raw) && !Begins(raw, 'D'))
-        if (Begins(raw, 'S') && vd::rawField(raw, 3, 4) == centre)
+    while (reader.readRawLine(raw) && !raw.starts_with('D'))
+        if (raw.starts_with('S') && vd::rawField(raw, 3, 4) == centre)
             keys.insert(vd::paddedRawField(raw, 3, 12));
     return keys;
 }
@@ -125,8 +123,8 @@ public:
         std::vector<int> values;
         bool penDown = false;
         std::optional<SecondsPoint> previous;
-        while (data.readRawLine(raw) && !Begins(raw, 'S')) {
-            if (!Begins(raw, 'L'))
+        while (data.readRawLine(raw) && !raw.starts_with('S')) {
+            if (!raw.starts_with('L'))
                 continue;
             const railways::LinkHeader link = railways::ParseLinkHeader(raw);
             const std::string linkKey = vd::paddedRawField(raw, 3, 12);

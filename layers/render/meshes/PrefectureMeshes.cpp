@@ -23,9 +23,9 @@ constexpr std::size_t kAreaWidth = 5;
 constexpr vd::COLORREF kBlack = vd::RGB(0, 0, 0);
 constexpr vd::COLORREF kRed = vd::RGB(255, 0, 0);
 
-enum class Form { Values, Cells, Relief, CountryCells, WhiteCells, WhiteDesignated };
+enum class PrefectureForm { Values, Cells, Relief, CountryCells, WhiteCells, WhiteDesignated };
 
-bool OnWhiteMap(Form form) { return form == Form::WhiteCells || form == Form::WhiteDesignated; }
+bool OnWhiteMap(PrefectureForm form) { return form == PrefectureForm::WhiteCells || form == PrefectureForm::WhiteDesignated; }
 
 // A value-form record at (x, y): texts at full detail, else a dot, or a circle with its value for
 // a climate observation point.
@@ -64,20 +64,20 @@ int CellFontCode(int mode, int item)
     return mode == kDesignatedAreas ? kFontLarge : kFontCells;
 }
 
-int DrawPrefectureMesh(CLayerRenderer& r, Form form, int blockCount, int modeCode, int item, int legendOffset,
+int DrawPrefectureMesh(CLayerRenderer& r, PrefectureForm form, int blockCount, int modeCode, int item, int legendOffset,
                        const std::string& optionText)
 {
     std::optional<ReliefCells> relief;
-    if (form == Form::Relief)
+    if (form == PrefectureForm::Relief)
         relief.emplace(r);
     r.ParseOptionList(optionText);
     MeshPen pen(r, 2);
     const bool white = OnWhiteMap(form);
-    const bool rounded = SetMeshLimits(r, form == Form::Values || form == Form::Cells || form == Form::Relief);
+    const bool rounded = SetMeshLimits(r, form == PrefectureForm::Values || form == PrefectureForm::Cells || form == PrefectureForm::Relief);
     CLayerRenderer::CellWalk walk = PrepareLineLayer(r, blockCount, false);
     BeginLabels(r, walk.cellCount);
-    const int mode = form == Form::WhiteDesignated ? kDesignatedAreas : modeCode % 1000;
-    if ((form == Form::Values || form == Form::CountryCells) && (mode == kDesignatedAreas || mode == kRiverLength) &&
+    const int mode = form == PrefectureForm::WhiteDesignated ? kDesignatedAreas : modeCode % 1000;
+    if ((form == PrefectureForm::Values || form == PrefectureForm::CountryCells) && (mode == kDesignatedAreas || mode == kRiverLength) &&
         walk.cellCount == 1)
         r.DetailLevel = kFullDetail;
     if (white)
@@ -85,14 +85,14 @@ int DrawPrefectureMesh(CLayerRenderer& r, Form form, int blockCount, int modeCod
     else
         ApplyMeshAttributeCells(r, walk, true);
     CellSize cell;
-    if (form == Form::WhiteDesignated) {
+    if (form == PrefectureForm::WhiteDesignated) {
         r.ScaleShrink(walk.cellCount, 1, 1);
         cell = FitCellGrid(r, walk.cellCount);
-    } else if (form == Form::Relief) {
+    } else if (form == PrefectureForm::Relief) {
         r.ScaleShrink(walk.cellCount, r.AreaKind, 0);
         relief->SizeSubCells();
         walk.beforeCell = [&](int n, const std::string& code) { relief->SetBlock(walk.cellCount, n, code); };
-    } else if (form != Form::Values) {
+    } else if (form != PrefectureForm::Values) {
         r.ScaleShrink(walk.cellCount, r.AreaKind, 0);
         cell = FitCellGrid(r, walk.cellCount);
     }
@@ -106,18 +106,18 @@ int DrawPrefectureMesh(CLayerRenderer& r, Form form, int blockCount, int modeCod
                 return true;
             const int observation = ColumnValue(line, kObservationColumn, 1);
             const bool noArea = ColumnValue(line, kAreaColumn, kAreaWidth) == 0;
-            if (form == Form::WhiteDesignated && noArea)
+            if (form == PrefectureForm::WhiteDesignated && noArea)
                 return true;
             // Only the value form writes the label.
-            const int cls = r.DecodeMeshValue(line, mode, item, form == Form::Values);
+            const int cls = r.DecodeMeshValue(line, mode, item, form == PrefectureForm::Values);
             if (cls == -1)
                 return true;
-            if (form == Form::Relief) {
+            if (form == PrefectureForm::Relief) {
                 relief->Fill(r.OptionList[52], r.OptionList[53], cls);
                 return true;
             }
             const ScreenPoint p = r.ToScreen(r.OptionList[52], r.OptionList[53]);
-            if (form != Form::Values)
+            if (form != PrefectureForm::Values)
                 r.DeviceContext.FillSolidRect(p.x, p.y, cell.width, cell.height, colours.Of(cls));
             else if (!(mode == kDesignatedAreas && noArea))
                 DrawValue(r, mode, p, observation, walk.cellCount);
@@ -126,23 +126,23 @@ int DrawPrefectureMesh(CLayerRenderer& r, Form form, int blockCount, int modeCod
     });
 
     const int classWidth = r.OptionList[50];
-    FinishLabels(r, form == Form::Values ? kFontSmall : CellFontCode(mode, item));
-    if (form == Form::WhiteCells) {
+    FinishLabels(r, form == PrefectureForm::Values ? kFontSmall : CellFontCode(mode, item));
+    if (form == PrefectureForm::WhiteCells) {
         if (r.ItemCode >= kLegendItemCode)
             r.DrawMeshLegend(mode, item, 1, classWidth, 0, 0, "", "", "", "");
         return -1;
     }
-    if (form == Form::WhiteDesignated) {
+    if (form == PrefectureForm::WhiteDesignated) {
         if (r.ItemCode >= kLegendItemCode && r.DetailLevel < kFullDetail)
             r.DrawMeshLegend(mode, item, 1, 0, 0, 0, "", "", "", "");
         return -1;
     }
     const int positionMode = rounded ? 1 : 0;
-    if (form == Form::Values)
+    if (form == PrefectureForm::Values)
         return r.DrawMeshLegend(mode, item, 0, 0, positionMode, legendOffset, "", "", "", "");
     if (r.ItemCode < kLegendItemCode)
         return -1;
-    if (form == Form::CountryCells)
+    if (form == PrefectureForm::CountryCells)
         return r.DrawMeshLegend(mode, item, 1, mode == kDesignatedAreas ? 0 : classWidth, 0, 0, "", "", "", "");
     if (mode == kDesignatedAreas)
         return r.DrawMeshLegend(mode, item, 1, 0, positionMode, legendOffset, "", "", "", "");
@@ -154,32 +154,32 @@ int DrawPrefectureMesh(CLayerRenderer& r, Form form, int blockCount, int modeCod
 int CLayerRenderer::DrawPrefectureMeshValues(int blockCount, int modeCode, int item, int legendOffset,
                                              std::string optionText)
 {
-    return DrawPrefectureMesh(*this, Form::Values, blockCount, modeCode, item, legendOffset, optionText);
+    return DrawPrefectureMesh(*this, PrefectureForm::Values, blockCount, modeCode, item, legendOffset, optionText);
 }
 
 int CLayerRenderer::DrawPrefectureMeshCells(int blockCount, int modeCode, int item, int legendOffset,
                                             std::string optionText)
 {
-    return DrawPrefectureMesh(*this, Form::Cells, blockCount, modeCode, item, legendOffset, optionText);
+    return DrawPrefectureMesh(*this, PrefectureForm::Cells, blockCount, modeCode, item, legendOffset, optionText);
 }
 
 void CLayerRenderer::DrawCountryPrefectureMeshCells(int blockCount, int modeCode, int item, std::string optionText)
 {
-    DrawPrefectureMesh(*this, Form::CountryCells, blockCount, modeCode, item, 0, optionText);
+    DrawPrefectureMesh(*this, PrefectureForm::CountryCells, blockCount, modeCode, item, 0, optionText);
 }
 
 int CLayerRenderer::DrawPrefectureMeshRelief(int blockCount, int modeCode, int item, int legendOffset,
                                             std::string optionText)
 {
-    return DrawPrefectureMesh(*this, Form::Relief, blockCount, modeCode, item, legendOffset, optionText);
+    return DrawPrefectureMesh(*this, PrefectureForm::Relief, blockCount, modeCode, item, legendOffset, optionText);
 }
 
 void CLayerRenderer::DrawWhitePrefectureMeshCells(int blockCount, int modeCode, int item, std::string optionText)
 {
-    DrawPrefectureMesh(*this, Form::WhiteCells, blockCount, modeCode, item, 0, optionText);
+    DrawPrefectureMesh(*this, PrefectureForm::WhiteCells, blockCount, modeCode, item, 0, optionText);
 }
 
 void CLayerRenderer::DrawWhiteDesignatedAreaCells(int blockCount, int modeCode, int item, std::string optionText)
 {
-    DrawPrefectureMesh(*this, Form::WhiteDesignated, blockCount, modeCode, item, 0, optionText);
+    DrawPrefectureMesh(*this, PrefectureForm::WhiteDesignated, blockCount, modeCode, item, 0, optionText);
 }

@@ -22,7 +22,7 @@ constexpr int kFirstNameItem = 3; // coastal-sea items from here on are names an
 constexpr int kNameOnly = 999;
 constexpr float kCountryShrink = 0.996875f;
 
-enum class Form { Values, Cells, Relief, CountryCells, WhiteCells };
+enum class SingleFileForm { Values, Cells, Relief, CountryCells, WhiteCells };
 
 struct Theme {
     bool coastal = false;
@@ -37,36 +37,36 @@ Theme ThemeOf(int marker, int item)
     return {false, kForest, item + kForestItemShift};
 }
 
-int DrawSingleFileMesh(CLayerRenderer& r, Form form, int themeMarker, int blockCount, int modeCode, int item,
+int DrawSingleFileMesh(CLayerRenderer& r, SingleFileForm form, int themeMarker, int blockCount, int modeCode, int item,
                        int legendOffset)
 {
     vd::Dc& dc = r.DeviceContext;
     std::optional<ReliefCells> relief;
-    if (form == Form::Relief)
+    if (form == SingleFileForm::Relief)
         relief.emplace(r);
     MeshPen pen(r, 1);
-    const bool white = form == Form::WhiteCells;
-    const bool rounded = SetMeshLimits(r, form == Form::Values || form == Form::Cells || form == Form::Relief);
+    const bool white = form == SingleFileForm::WhiteCells;
+    const bool rounded = SetMeshLimits(r, form == SingleFileForm::Values || form == SingleFileForm::Cells || form == SingleFileForm::Relief);
     if (blockCount == -1)
         blockCount = r.BlockCellCount();
     // The white map has no read limit of its own for several blocks.
     const int limit = MeshReadLimit(r, white ? 1 : blockCount);
     const Theme theme = ThemeOf(themeMarker, item);
     r.ClassWidth(theme.mode, theme.item);
-    if (form == Form::Values && ((theme.coastal && item >= kFirstNameItem) || (!theme.coastal && blockCount == 1)))
+    if (form == SingleFileForm::Values && ((theme.coastal && item >= kFirstNameItem) || (!theme.coastal && blockCount == 1)))
         r.DetailLevel = kFullDetail;
     if (!white) {
         CLayerRenderer::CellWalk walk;
         ApplyMeshAttributeCells(r, walk, false);
     }
     CellSize cell;
-    if (form == Form::Relief) {
+    if (form == SingleFileForm::Relief) {
         r.ScaleShrink(blockCount, r.AreaKind, 0);
         relief->SizeSubCells();
         const std::string first = r.BlockCellMeshCode(0);
         relief->SetBlock(blockCount, 0, first.empty() ? r.MeshCode : first);
-    } else if (form != Form::Values) {
-        if (form == Form::Cells) {
+    } else if (form != SingleFileForm::Values) {
+        if (form == SingleFileForm::Cells) {
             r.ScaleShrink(blockCount, r.AreaKind, 0);
         } else if (white) {
             r.ScaleShrink(blockCount, 1, 1);
@@ -81,7 +81,7 @@ int DrawSingleFileMesh(CLayerRenderer& r, Form form, int themeMarker, int blockC
 
     // A legend follows the cells (and the values form labels them): the fonts are read meanwhile.
     std::optional<vd::FontWarmUp> fonts;
-    if (form == Form::Values || r.ItemCode >= kLegendItemCode)
+    if (form == SingleFileForm::Values || r.ItemCode >= kLegendItemCode)
         fonts.emplace();
     ClassColours colours;
     // Neighbouring cells of one class fill as one rectangle; anything else drawn flushes them first.
@@ -101,7 +101,7 @@ int DrawSingleFileMesh(CLayerRenderer& r, Form form, int themeMarker, int blockC
         drawn = true;
         const ScreenPoint p = r.ToScreen(r.OptionList[52], r.OptionList[53]);
         const vd::COLORREF black = CLayerRenderer::PaletteColour(9);
-        if (form == Form::Values) {
+        if (form == SingleFileForm::Values) {
             if (r.DetailLevel != kFullDetail) {
                 dc.SetPixel(p.x, p.y, black);
                 return true;
@@ -134,13 +134,13 @@ int DrawSingleFileMesh(CLayerRenderer& r, Form form, int themeMarker, int blockC
         return -1;
     }
 
-    FinishLabels(r, form == Form::Cells || form == Form::Values ? kFontSmall : kFontLarge);
-    if (form != Form::Values && r.ItemCode < kLegendItemCode)
+    FinishLabels(r, form == SingleFileForm::Cells || form == SingleFileForm::Values ? kFontSmall : kFontLarge);
+    if (form != SingleFileForm::Values && r.ItemCode < kLegendItemCode)
         return -1;
     if (white)
         return r.DrawMeshLegend(modeCode, item, 1, 0, 0, 0, "", "", "", "");
-    const int positionMode = form == Form::CountryCells ? 0 : (rounded ? 1 : 0);
-    return r.DrawMeshLegend(modeCode % 1000, item, form == Form::Values ? 0 : 1, 0, positionMode, legendOffset, "", "",
+    const int positionMode = form == SingleFileForm::CountryCells ? 0 : (rounded ? 1 : 0);
+    return r.DrawMeshLegend(modeCode % 1000, item, form == SingleFileForm::Values ? 0 : 1, 0, positionMode, legendOffset, "", "",
                             "", "");
 }
 
@@ -148,27 +148,27 @@ int DrawSingleFileMesh(CLayerRenderer& r, Form form, int themeMarker, int blockC
 
 int CLayerRenderer::DrawSingleFileMeshValues(int themeMarker, int modeCode, int item, int legendOffset)
 {
-    return DrawSingleFileMesh(*this, Form::Values, themeMarker, -1, modeCode, item, legendOffset);
+    return DrawSingleFileMesh(*this, SingleFileForm::Values, themeMarker, -1, modeCode, item, legendOffset);
 }
 
 int CLayerRenderer::DrawSingleFileMeshCells(int themeMarker, int modeCode, int item, int legendOffset)
 {
-    return DrawSingleFileMesh(*this, Form::Cells, themeMarker, -1, modeCode, item, legendOffset);
+    return DrawSingleFileMesh(*this, SingleFileForm::Cells, themeMarker, -1, modeCode, item, legendOffset);
 }
 
 void CLayerRenderer::DrawCountrySingleFileMeshCells(int themeMarker, int modeCode, int item)
 {
-    DrawSingleFileMesh(*this, Form::CountryCells, themeMarker, -1, modeCode, item, 0);
+    DrawSingleFileMesh(*this, SingleFileForm::CountryCells, themeMarker, -1, modeCode, item, 0);
 }
 
 int CLayerRenderer::DrawSingleFileMeshRelief(int themeMarker, int modeCode, int item, int legendOffset)
 {
-    return DrawSingleFileMesh(*this, Form::Relief, themeMarker, -1, modeCode, item, legendOffset);
+    return DrawSingleFileMesh(*this, SingleFileForm::Relief, themeMarker, -1, modeCode, item, legendOffset);
 }
 
 void CLayerRenderer::DrawWhiteSingleFileMeshCells(int forestFlag, int blockCount, int modeCode, int item)
 {
     constexpr int kForestMarker = -2;
-    DrawSingleFileMesh(*this, Form::WhiteCells, forestFlag == 1 ? kForestMarker : kCoastalSeaMarker, blockCount,
+    DrawSingleFileMesh(*this, SingleFileForm::WhiteCells, forestFlag == 1 ? kForestMarker : kCoastalSeaMarker, blockCount,
                        modeCode, item, 0);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kPrefectureColumn = 26;
+constexpr int kFacilityPrefectureColumn = 26;
 
 // The themes whose single-cell map always shows labels.
 bool LabelsOnOneCell(int modeCode)
@@ -35,7 +35,7 @@ void CLayerRenderer::DrawFacilityPoints(int cellCount, int modeCode, int labelSe
     // Wrapped like the codes themselves: an absurd code draws whole lines, never overflows.
     const int key = int(static_cast<unsigned>(modeCode) + static_cast<unsigned>(labelSelector));
     ForEachLine(DataSetPath, [&](std::string_view line) {
-        if (!IsPointRecord(line) || !PrefectureSelected(*this, filter, line, kPrefectureColumn))
+        if (!IsPointRecord(line) || !PrefectureSelected(*this, filter, line, kFacilityPrefectureColumn))
             return true;
         const std::optional<ScreenPoint> at = PointOnScreen(*this, line);
         if (!at)

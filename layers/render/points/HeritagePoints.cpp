@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kDamRow = 3;
-constexpr int kPrefectureColumn = 25;
+constexpr int kHeritagePrefectureColumn = 25;
 
 } // namespace
 
@@ -28,7 +28,7 @@ void CLayerRenderer::DrawHeritagePoints(int cellCount, int modeCode, int labelSe
     ShowLayerProgress(-1, DataName, 0, 1, 0);
     EarlyStop stop{StopLimit(*this)};
     ForEachLine(DataSetPath, [&](std::string_view line) {
-        if (!IsPointRecord(line) || !PrefectureSelected(*this, filter, line, kPrefectureColumn))
+        if (!IsPointRecord(line) || !PrefectureSelected(*this, filter, line, kHeritagePrefectureColumn))
             return true;
         if (stop.Due())
             return false;

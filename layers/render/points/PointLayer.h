@@ -3,6 +3,7 @@
 // marker with its label and the spacing rule, the early stop of the whole-country files, the
 // prefecture filter and the reading of a point file line by line (whole lines, any length).
 #include "layers/render/LayerRenderer.h"
+#include "meshcode/WideAreaBlock.h"
 
 #include "platform/fs/TextReader.h"
 
@@ -12,7 +13,7 @@
 
 namespace points {
 
-constexpr int kFullDetail = 3;
+using meshcode::kFullDetail;
 
 // Squared pixels: 40 px apart at full detail, 50 px otherwise.
 inline int SpacingThreshold(int detailLevel) { return detailLevel >= kFullDetail ? 1600 : 2500; }

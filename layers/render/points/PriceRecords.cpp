@@ -9,7 +9,7 @@ namespace points {
 
 namespace {
 
-constexpr int kPrefectureColumn = 25;
+constexpr int kPricePrefectureColumn = 25;
 
 } // namespace
 
@@ -19,7 +19,7 @@ void DrawPriceRecords(CLayerRenderer& r, const std::string& path, const PriceCol
     PointMarks marks(r, options.spacingThreshold);
     EarlyStop stop{options.stopLimit};
     ForEachLine(path, [&](std::string_view line) {
-        if (!IsPointRecord(line) || !PrefectureSelected(r, !options.wholeCountry, line, kPrefectureColumn))
+        if (!IsPointRecord(line) || !PrefectureSelected(r, !options.wholeCountry, line, kPricePrefectureColumn))
             return true;
         if (stop.Due())
             return false;

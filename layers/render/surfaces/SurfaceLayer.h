@@ -3,6 +3,7 @@
 // detail), the clipping of a point, the second-level corner of a record, the pen and brush of the
 // call, the early end of the whole-country files and the per-prefecture file walk.
 #include "layers/render/LayerRenderer.h"
+#include "meshcode/WideAreaBlock.h"
 #include "meshcode/MeshCode.h"
 
 #include <optional>
@@ -11,7 +12,7 @@
 
 namespace surfaces {
 
-constexpr int kFullDetail = 3;
+using meshcode::kFullDetail;
 
 // The cell corners a record may have: south and west rounded down at full detail.
 struct CellLimits {
