@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace {
+namespace sheetlinestest {
 
 using basemap_test::FixtureFolder;
 using vd::Segment;
@@ -177,4 +177,4 @@ TEST(WholePrfctrLine, NorthOf42DegreesDrawsOnlySubprefectureBordersClampedAtTheF
     EXPECT_TRUE(none.Calls().empty());
 }
 
-} // namespace
+} // namespace sheetlinestest

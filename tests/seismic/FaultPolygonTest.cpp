@@ -9,7 +9,7 @@
 
 using seismic::FaultPoint;
 
-namespace {
+namespace faultpolygontest {
 
 const vd::Pen kSolid(vd::PS_SOLID, 1, 0);
 const vd::Pen kWide(vd::PS_SOLID, 2, 0);
@@ -49,7 +49,6 @@ struct Drawn {
 
 using Segments = std::vector<vd::Segment>;
 
-} // namespace
 
 TEST(FaultPolygon, InsideEdgesTakeThePenOfTheirEndPoint)
 {
@@ -158,3 +157,5 @@ TEST(FaultPolygon, LabelsOnTheSameRowOrColumnMoveDown)
         EXPECT_EQ(d.Labels(), c.labels) << c.what;
     }
 }
+
+} // namespace faultpolygontest

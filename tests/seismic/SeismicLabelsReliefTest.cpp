@@ -11,7 +11,7 @@
 
 using namespace seismicfixtures;
 
-namespace {
+namespace seismiclabelsrelieftest {
 
 const vd::COLORREF kRed = vd::RGB(255, 0, 0);
 const vd::COLORREF kBlack = vd::RGB(0, 0, 0);
@@ -71,7 +71,6 @@ std::vector<std::pair<std::string, vd::COLORREF>> TextsAndColours(const Drawn& d
 
 using Texts = std::vector<std::pair<std::string, vd::COLORREF>>;
 
-} // namespace
 
 TEST(SeismicLabels, ProbabilisticThresholdsAndTheCompactLegend)
 {
@@ -152,7 +151,6 @@ TEST(SeismicLabels, ScenarioThresholds)
     EXPECT_EQ(TextsAndColours(Labels(velocity)), (Texts{{"250", kRed}})) << "red only above 200";
 }
 
-namespace {
 
 // Relief bytes of the single mesh at area kind 0 (320 a row; 30 seconds are 4 rows, 45 seconds 4
 // columns): byte 0 level 1, byte 1 level 9, byte 320 (row 1) level 3, the rest 0.
@@ -176,7 +174,6 @@ void ReliefCell(vd::Dc& dc, const std::string& folder, int layerModeCode, int we
 const vd::COLORREF kYellow = vd::RGB(255, 255, 0);
 const vd::COLORREF kShade1 = vd::RGB(251, 251, 5), kShade3 = vd::RGB(237, 237, 5), kShade9 = vd::RGB(147, 147, 5);
 
-} // namespace
 
 TEST(SeismicRelief, SubCellsTakeTheShadeOfTheReliefUnderThem)
 {
@@ -244,3 +241,5 @@ TEST(SeismicLegendOnMaps, WhiteMapsShowTheirLegendAtTheClientEdge)
                           0.1f, "広域3", "5339", "5339", "5339", f.folder);
     EXPECT_EQ(country.GetPixel(880, 405), vd::RGB(144, 255, 80));
 }
+
+} // namespace seismiclabelsrelieftest

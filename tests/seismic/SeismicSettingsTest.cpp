@@ -23,7 +23,7 @@
 
 using namespace seismicfixtures;
 
-namespace {
+namespace seismicsettingstest {
 
 using Actions = std::function<void(vd::DialogDriver&)>;
 
@@ -63,7 +63,6 @@ vd::ComboBox& Combo(vd::DialogDriver& d, int page, int id) { return dynamic_cast
 
 const std::string kThree = "宇治=z:\\d\\a_ps.csv\r\n京都=z:\\d\\b_si.csv\r\n奈良=z:\\d\\c_sv.csv\r\n";
 
-} // namespace
 
 TEST(SeismicSettings, TabsAndDisplayMethodComeBackAsTenNumbers)
 {
@@ -443,3 +442,5 @@ TEST(SeismicSettings, UpdateOpensTheListInTheEditorAndWaits)
     EXPECT_EQ(script->processes()[1], (std::vector<std::string>{"/bin/sh", f.Path(1).string()}));
     EXPECT_TRUE(script->messageBoxes().empty());
 }
+
+} // namespace seismicsettingstest

@@ -22,7 +22,7 @@
 #include <iterator>
 #include <string>
 
-namespace {
+namespace quitwithmodelesswindowstest {
 
 QDialog* shownDialog()
 {
@@ -60,7 +60,6 @@ const QuitWay kWays[] = {
 
 class QuitWithModelessWindow : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
-} // namespace
 
 TEST_P(QuitWithModelessWindow, EndsTheRunWithTheSessionWritten)
 {
@@ -148,3 +147,5 @@ TEST(QuitWithUnwritableProfile, TellsASaveTooLargeToBeReadAndKeepsTheProfile)
     EXPECT_EQ(vd::ProfileStore().getString("LastData", "District"), "近畿中部");
     vd::ProfileStore::setWriteFailureHandler({});
 }
+
+} // namespace quitwithmodelesswindowstest

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tabbedsettingsdialogtest {
 
 using vd::ui::DialogUnits;
 
@@ -193,7 +193,6 @@ Image FilledImage()
     return image;
 }
 
-} // namespace
 
 TEST_F(TabbedSettings, OpensOnTheCurrentTabWithPagesCreatedOnceFromTheImage)
 {
@@ -416,3 +415,5 @@ TEST_F(TabbedSettings, CancelActsAsOkForSettingsJustLoadedFromTheFile)
     EXPECT_EQ(held.DoModal(), vd::IDCANCEL);
     EXPECT_EQ(held.image.rowFill[0], 0);
 }
+
+} // namespace tabbedsettingsdialogtest

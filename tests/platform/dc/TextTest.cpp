@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace vd {
-namespace {
+namespace texttest {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -167,5 +167,5 @@ TEST(Text, FacesAreSubstituted)
     EXPECT_EQ(dc.GetTextExtent("日本").cx, 32);
 }
 
-} // namespace
+} // namespace texttest
 } // namespace vd

@@ -14,6 +14,7 @@
 #include "platform/ui/UiScript.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowImpl.h"
+#include "tests/support/WaitFor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,18 +30,6 @@
 using namespace vd;
 
 namespace {
-
-bool waitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 20000)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 // A view whose right button runs something that waits for the user (a popup menu, a message
 // box), as the map view's right-click menu does.
