@@ -150,7 +150,7 @@ TEST_P(DrawnLayout, TheStartSheet)
     if (GetParam().screen.cx < 1280)
         return;
     const auto texts = textsDrawn();
-    for (const char* place : {"名古屋市", "知多市"})
+    for (const char* place : {"名古屋市", "刈谷市"})
         EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& t) { return t.first == place && t.second.left > 1000; }))
             << place;
 }
@@ -172,18 +172,14 @@ TEST_P(DrawnLayout, TheSheetsSouthOfTheStartSheet)
 }
 
 // Ctrl+G, 奈良: the prefecture map with its corners' coordinates at the top right, and the site
-// names by the window's top edge (交野市) and by the buttons there (伊賀市) read whole. The two
-// towns are the towns layer's, not the bundled site names', so they are put first in the file.
+// names by the window's top edge (交野市) and by the buttons there (伊賀市) read whole. The file
+// holds those two alone: the bundled file names so many places on the map that 自動選択 thins it,
+// and which of them it draws is the bundled order's business, not the layout's.
 TEST_P(DrawnLayout, ThePrefectureMapOfNara)
 {
     ASSERT_TRUE(start());
-    {
-        const std::filesystem::path sites = vd::applicationFolderPath() / "placenmn.dat";
-        std::ostringstream bundled;
-        bundled << std::ifstream(sites, std::ios::binary).rdbuf();
-        std::ofstream(sites, std::ios::binary)
-            << vd::utf8ToCp932("交野市 34.4736 135.4109 -999\r\n伊賀市 34.4529 136.0805 -999\r\n") << bundled.str();
-    }
+    std::ofstream(vd::applicationFolderPath() / "placenmn.dat", std::ios::binary)
+        << vd::utf8ToCp932("交野市 34.4736 135.4109 -999\r\n伊賀市 34.4529 136.0805 -999\r\n");
     faults();
     program.run.script->answerDialog("Pelmora", CDlgAreaSelect::IDD, [](vd::DialogDriver& d) {
         d.click(areaselectids::IDC_WHOLE_COUNTRY + kNara);

@@ -158,17 +158,17 @@ TEST(NationalLandSample, AirportsLieInJapanAndAreDrawnOnTheirMesh)
 TEST(NationalLandSample, TownsLieInJapanAndAreDrawnOnTheStartMesh)
 {
     const auto records = PointRecords(KsjFolder() + "CITIES_S.TXT");
-    EXPECT_EQ(records.size(), 123u);
+    EXPECT_EQ(records.size(), 67u);
     int inStartMesh = 0;
     for (const std::string& record : records) {
         const meshcode::MeshCorner at = meshcode::PointRecordSeconds(record);
         ASSERT_TRUE(InsideJapan(at.longitude, at.latitude)) << record;
         inStartMesh += MeshOf(at.longitude, at.latitude) == kStartMesh;
     }
-    EXPECT_GT(inStartMesh, 20);
+    EXPECT_GE(inStartMesh, 5);
     vd::RecordingDc dc;
     DrawPointTheme(dc, 200, kStartMesh, OnlyPrefecture(0), KsjFolder() + "CITIES_S.TXT");
-    EXPECT_GT(Markers(dc), 10);
+    EXPECT_EQ(Markers(dc), inStartMesh);
 }
 
 // The towns over Nara and its neighbours, labelled with the columns the bundled row names (N3_1):
@@ -182,11 +182,11 @@ TEST(NationalLandSample, TownsAreLabelledInJapanese)
         for (const vd::RecordedText& text : dc.Texts())
             labels.push_back(text.text);
     }
-    EXPECT_GT(labels.size(), 40u);
+    EXPECT_GE(labels.size(), 8u);
     for (const std::string& label : labels)
         EXPECT_EQ(label.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
             << label;
-    for (const char* town : {"河内長野市", "東大阪市", "大和郡山市"})
+    for (const char* town : {"東大阪市", "京田辺市", "大阪狭山市"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), town), labels.end()) << town;
 }
 

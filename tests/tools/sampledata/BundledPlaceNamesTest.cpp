@@ -198,8 +198,8 @@ TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheTownsUsersSear
 }
 
 // The sheets drawn alone name about as many places as before the great cities were kept at
-// 自動選択 (970 on the 130 sheets then, by the same count of the file of that time), none fewer
-// than three quarters of it among the sheets a user counted.
+// 自動選択 (970 on the 130 sheets then, by the same count of the file of that time; 960 or more
+// now), none fewer than three quarters of it among the sheets a user counted.
 TEST(SampleDataTowns, TheSheetsAloneNameAboutAsManyPlacesAsBefore)
 {
     const std::string inputs = vd::test::sampleDataInputs();
@@ -214,11 +214,12 @@ TEST(SampleDataTowns, TheSheetsAloneNameAboutAsManyPlacesAsBefore)
     int total = 0;
     for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
         total += onSheet(sheet.mesh);
-    EXPECT_GE(total, 900);
+    EXPECT_GE(total, 960);
     const struct {
         const char* sheet;
         int before;
-    } counted[] = {{"宮津", 4}, {"名古屋", 47}, {"千葉", 39}, {"水戸", 26}, {"宇都宮", 28}, {"熊本", 33}};
+    } counted[] = {{"宮津", 4},  {"名古屋", 47}, {"千葉", 39}, {"水戸", 26},   {"宇都宮", 28},
+                   {"熊本", 33}, {"甲府", 17},   {"姫路", 19}, {"豊橋", 21}, {"和歌山", 43}};
     for (const auto& c : counted)
         for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
             if (sheet.name == c.sheet)

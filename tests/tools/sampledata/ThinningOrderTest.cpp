@@ -11,6 +11,38 @@ using namespace sampledata;
 
 namespace {
 
+OrderItem Item(std::vector<int> maps, std::vector<int> hiddenOn = {}, std::vector<int> favouredOn = {},
+               std::vector<int> yieldsOn = {})
+{
+    OrderItem item;
+    item.maps = std::move(maps);
+    item.hiddenOn = std::move(hiddenOn);
+    item.favouredOn = std::move(favouredOn);
+    item.yieldsOn = std::move(yieldsOn);
+    return item;
+}
+
+OrderItem Kept(std::vector<int> maps)
+{
+    OrderItem item = Item(std::move(maps));
+    item.kept = true;
+    return item;
+}
+
+// The maps that draw each item, in that order.
+std::vector<std::vector<int>> DrawnOn(const std::vector<int>& order, const std::vector<OrderItem>& items,
+                                      const std::vector<int>& divisors)
+{
+    std::vector<int> count(divisors.size(), 0);
+    std::vector<std::vector<int>> drawn(items.size());
+    for (const int i : order)
+        for (const int m : items[i].maps)
+            if (count[m]++ % divisors[m] == 0)
+                drawn[i].push_back(m);
+    return drawn;
+}
+
+
 // The kept items that some map of theirs does not draw in that order.
 std::vector<int> Thinned(const std::vector<int>& order, const std::vector<OrderItem>& items,
                          const std::vector<int>& divisors)
@@ -33,8 +65,8 @@ TEST(SampleDataThinningOrder, KeptNamesFallWhereEveryMapOfTheirsDrawsThem)
     // maps 0 and 2, a third stands on map 1 alone, the rest fill in.
     const std::vector<int> divisors = {2, 2, 3, 1};
     const std::vector<OrderItem> items = {
-        {{0, 3}, false}, {{0, 2}, false}, {{2}, false}, {{1}, false}, {{0, 2, 3}, true},
-        {{0, 1, 2}, true}, {{1, 3}, true}, {{0}, false}, {{2, 3}, false}, {{1, 2}, false},
+        Item({0, 3}), Item({0, 2}), Item({2}), Item({1}), Kept({0, 2, 3}),
+        Kept({0, 1, 2}), Kept({1, 3}), Item({0}), Item({2, 3}), Item({1, 2}),
     };
     const ThinningOrder order = orderForThinning(items, divisors);
     EXPECT_TRUE(order.unkeptItems.empty());
@@ -47,11 +79,41 @@ TEST(SampleDataThinningOrder, KeptNamesFallWhereEveryMapOfTheirsDrawsThem)
 TEST(SampleDataThinningOrder, AKeptNameNoFillerCanPlaceIsReported)
 {
     // Two kept names alone on a map that draws every second name: the second cannot be drawn.
-    const std::vector<OrderItem> items = {{{0}, true}, {{0}, true}, {{1}, false}};
+    const std::vector<OrderItem> items = {Kept({0}), Kept({0}), Item({1})};
     const ThinningOrder order = orderForThinning(items, {2, 1});
     EXPECT_EQ(order.order.size(), 3u);
     EXPECT_EQ(order.unkeptItems.size(), 1u);
     EXPECT_EQ(Thinned(order.order, items, {2, 1}), order.unkeptItems);
+}
+
+
+TEST(SampleDataThinningOrder, ANameToBeHiddenFallsWhereItsMapsDoNotDrawIt)
+{
+    // Map 0 draws every second name, map 1 every third. Items 0 and 1 are given first but are to
+    // be hidden on map 0 (1 on map 1 too), so index 0, always drawn, is not theirs. Item 5 is to
+    // be hidden on map 2, which draws all: it can only be exposed.
+    const std::vector<int> divisors = {2, 3, 1};
+    const std::vector<OrderItem> items = {Item({0}, {0}), Item({0, 1}, {0, 1}), Item({0, 1}), Item({0}),
+                                          Item({0, 1}), Item({2}, {2})};
+    const ThinningOrder order = orderForThinning(items, divisors);
+    const auto drawn = DrawnOn(order.order, items, divisors);
+    EXPECT_TRUE(drawn[0].empty());
+    EXPECT_TRUE(drawn[1].empty());
+    EXPECT_EQ(order.exposed, (std::vector<std::pair<int, int>>{{5, 2}}));
+}
+
+TEST(SampleDataThinningOrder, AMapDrawsTheNamesItFavoursBeforeTheOthers)
+{
+    // A prefecture map that draws every second name, with three names of its own and three of its
+    // neighbours' given first: its own fall on the drawn indices. A map that draws all steers
+    // nothing: the names keep their given order there.
+    const std::vector<OrderItem> items = {Item({0}, {}, {}, {0}), Item({0}, {}, {}, {0}), Item({0}, {}, {}, {0}),
+                                          Item({0}, {}, {0}), Item({0}, {}, {0}), Item({0}, {}, {0})};
+    const ThinningOrder order = orderForThinning(items, {2});
+    const auto drawn = DrawnOn(order.order, items, {2});
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(drawn[i], std::vector<int>{0}) << i;
+    EXPECT_EQ(orderForThinning(items, {1}).order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(SampleDataLabelCover, ALabelCoversAnotherByItsShareOfTheOthersCells)

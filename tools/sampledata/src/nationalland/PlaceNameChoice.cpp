@@ -127,6 +127,10 @@ class LabelCovers {
   bool eitherCovers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
     return covers(aName, a, bName, b) || covers(bName, b, aName, a);
   }
+  // Whether a's label covers b's on a sheet alone, which 自動選択 never thins under the ceiling.
+  bool coversOnSheet(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
+    return distanceKm(a, b) <= 60.0 && coveredShare(aName, a, bName, b, sheet_) >= kCoveredShare;
+  }
   const LabelScale& scaleOf(const NameMap& map) const { return map.frame == 1 ? sheet_ : map.mode == 9 ? block_ : wide_; }
 
  private:
@@ -184,7 +188,7 @@ std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
   }
   for (int index = 0; const auto row = PrefectureExtentRow(index); ++index)
     maps.push_back({std::string("prefecture map ") + row->name, dmsSeconds(row->south), dmsSeconds(row->west),
-                    dmsSeconds(row->north), dmsSeconds(row->east), 0, 0, 0});
+                    dmsSeconds(row->north), dmsSeconds(row->east), 0, 0, 0, index + 1});
   return maps;
 }
 
@@ -220,22 +224,55 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     return on;
   };
   // The great cities, each kept off the labels of those before it (the seats off nothing).
-  std::vector<const Town*> great, chosen;
+  // A name whose label would cover a great city's on a sheet is left out; one that would cover it
+  // only on blocks (the 3 x 3 ones, the start sheet's 5 x 5) may stay where those blocks thin it
+  // away: these are the maps it is to be hidden on.
+  auto blocksCovered = [&](const Town* town, const std::vector<const Town*>& over) {
+    std::vector<int> on;
+    for (const int m : mapsOf(town->at)) {
+      if (maps[m].frame != 2 || (maps[m].mode != 9 && maps[m].mesh != startMesh)) continue;
+      if (std::any_of(over.begin(), over.end(), [&](const Town* g) {
+            return holds(maps[m], seconds(g->at.lat), seconds(g->at.lon)) && distanceKm(g->at, town->at) <= 60.0 &&
+                   coveredShare(town->name, town->at, g->name, g->at, covers.scaleOf(maps[m])) >= kCoveredShare;
+          }))
+        on.push_back(m);
+    }
+    return on;
+  };
+  auto coversOnSheet = [&](const Town* town, const std::vector<const Town*>& over) {
+    return std::any_of(over.begin(), over.end(),
+                       [&](const Town* g) { return covers.coversOnSheet(town->name, town->at, g->name, g->at); });
+  };
+  // A name drawn there over a seat's label leaves the file; over another great city's it stays.
+  std::map<const Town*, std::vector<int>> hiddenOn, overSeatOn;
+  std::vector<const Town*> great, seats, hiddenGreat, chosen;
+  auto hide = [&](const Town* town) {
+    if (auto on = blocksCovered(town, great); !on.empty()) hiddenOn[town] = std::move(on);
+    if (auto on = blocksCovered(town, seats); !on.empty()) overSeatOn[town] = std::move(on);
+    return hiddenOn.contains(town);
+  };
   for (const Town* town : byPriority) {
     if (rank(*town) == 0) break;
     const bool seat = rank(*town) == 2;
-    if (!seat && std::any_of(great.begin(), great.end(), [&](const Town* g) {
-          return covers.covers(town->name, town->at, g->name, g->at);
-        }))
+    if (!seat && coversOnSheet(town, great)) continue;
+    if (!seat && hide(town)) {
+      hiddenGreat.push_back(town);
       continue;
+    }
     great.push_back(town);
-    if (seat) choice.greatCities.push_back(*town);
+    if (seat) {
+      seats.push_back(town);
+      choice.greatCities.push_back(*town);
+    }
   }
+  // A prefecture's label keeps off every great city's, those to be hidden on some blocks too.
+  std::vector<const Town*> allGreat = great;
+  allGreat.insert(allGreat.end(), hiddenGreat.begin(), hiddenGreat.end());
   std::vector<Town> labels;
   for (const auto& p : prefectures) {
     Town label;
     label.name = p.name;
-    label.at = labelPlace(p, polygons, great, covers);
+    label.at = labelPlace(p, polygons, allGreat, covers);
     labels.push_back(atWrittenPlace(label));
   }
   std::vector<int> sheetNames(maps.size(), 0);
@@ -253,29 +290,51 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     chosen.push_back(g);
     count(g->at);
   }
+  auto onLabel = [&](const Town* town) {
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const Town& l) { return distanceKm(l.at, town->at) < kSamePlaceKm; });
+  };
+  for (const Town* g : hiddenGreat)
+    if (roomOnSheets(g->at) && !onLabel(g)) {
+      chosen.push_back(g);
+      count(g->at);
+    }
   for (const Town* town : byPriority) {
-    if (rank(*town) != 0 || !roomOnSheets(town->at)) continue;
-    if (std::any_of(great.begin(), great.end(),
-                    [&](const Town* g) { return covers.covers(town->name, town->at, g->name, g->at); }))
-      continue;
-    if (std::any_of(labels.begin(), labels.end(),
-                    [&](const Town& l) { return distanceKm(l.at, town->at) < kSamePlaceKm; }))
-      continue;
+    if (rank(*town) != 0 || !roomOnSheets(town->at) || coversOnSheet(town, great) || onLabel(town)) continue;
+    hide(town);
     chosen.push_back(town);
     count(town->at);
   }
   // The order. Where a seat cannot be kept, the map's last town (the least) gives way. The 5 x 5
   // blocks but the start sheet's are left out of it: no order was found that keeps their seats
   // without giving way so many towns that the sheets named fewer than before (one block reaches
-  // 25 sheets); the check lists the seats they thin.
+  // 25 sheets); the check lists the seats they thin. A prefecture map had better draw the names
+  // of its own prefecture than its neighbours'.
+  auto prefectureOf = [&](LonLat at) {
+    const MunicipalArea* area = municipalityOfPoint(at, areas);
+    return area ? std::atoi(area->code.substr(0, 2).c_str()) : prefectureOfPoint(at, polygons);
+  };
+  auto itemOf = [&](LonLat at, bool kept, int prefecture, const std::vector<int>& hidden) {
+    OrderItem item;
+    item.maps = mapsOf(at);
+    item.kept = kept;
+    item.hiddenOn = hidden;
+    for (const int m : item.maps)
+      if (maps[m].frame == 0) (maps[m].prefecture == prefecture ? item.favouredOn : item.yieldsOn).push_back(m);
+    return item;
+  };
   std::map<std::string, int> gaveWay;
   std::vector<OrderItem> items;
   std::vector<int> divisors;
   ThinningOrder order;
   for (;;) {
     items.clear();
-    for (const auto& label : labels) items.push_back({mapsOf(label.at), false});
-    for (const Town* town : chosen) items.push_back({mapsOf(town->at), rank(*town) == 2});
+    for (size_t p = 0; p < labels.size(); ++p) items.push_back(itemOf(labels[p].at, false, prefectures[p].code, {}));
+    for (const Town* town : chosen) {
+      const auto hidden = hiddenOn.find(town);
+      items.push_back(itemOf(town->at, rank(*town) == 2, prefectureOf(town->at),
+                             hidden == hiddenOn.end() ? std::vector<int>{} : hidden->second));
+    }
     std::vector<int> names(maps.size(), 0);
     for (const auto& item : items)
       for (const int m : item.maps) ++names[m];
@@ -292,17 +351,29 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
         if (unkept.contains(i) && index[m] % divisors[m] != 0 && !failingOf.contains(i)) failingOf[i] = m;
         ++index[m];
       }
+    // A name the order leaves drawn over a seat's label on a block leaves the file.
+    std::set<const Town*> overSeat;
+    for (const auto& [i, m] : order.exposed) {
+      const Town* town = chosen[i - labels.size()];
+      const auto on = overSeatOn.find(town);
+      if (on != overSeatOn.end() && std::find(on->second.begin(), on->second.end(), m) != on->second.end())
+        overSeat.insert(town);
+    }
+    if (std::erase_if(chosen, [&](const Town* t) { return overSeat.contains(t); }) > 0) continue;
     bool dropped = false;
     std::set<int> failing;
     for (const auto& [item, m] : failingOf) failing.insert(m);
-    for (const int m : failing)
-      for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
-        if (rank(**it) == 0 && holds(maps[m], seconds((*it)->at.lat), seconds((*it)->at.lon))) {
-          chosen.erase(std::next(it).base());
-          ++gaveWay[maps[m].title];
-          dropped = true;
-          break;
-        }
+    for (const int m : failing) {
+      // A name to be hidden on some blocks gives way before the least town.
+      auto on = [&](const Town* t) { return rank(*t) != 2 && holds(maps[m], seconds(t->at.lat), seconds(t->at.lon)); };
+      auto it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && hiddenOn.contains(t); });
+      if (it == chosen.rend())
+        it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && rank(*t) == 0; });
+      if (it == chosen.rend()) continue;
+      chosen.erase(std::next(it).base());
+      ++gaveWay[maps[m].title];
+      dropped = true;
+    }
     if (!dropped) break;  // kept, or nothing left to give way
   }
   for (const int i : order.order)

@@ -16,6 +16,7 @@ struct NameMap {
   int frame;  // 1 one sheet, 2 a block of `mode` sheets, 0 a prefecture map
   int mode;
   int mesh;   // the sheet, or the block's origin sheet; 0 for a prefecture map
+  int prefecture = 0;  // a prefecture map's prefecture code
 };
 
 // Every sheet of the index, the 3 x 3 and 5 x 5 blocks around it, and the 47 prefecture maps.
@@ -32,11 +33,14 @@ struct PlaceNameChoice {
 // people or more (GeoNames' figure, or a core city by the public list) and the other towns by
 // falling population, while no sheet holds more than kSheetNameCeiling names (so that a sheet
 // alone is never thinned). A name is left out where its label would cover a seat's, a designated
-// city's or a great city's label on a sheet or a 3 x 3 block (on the 5 x 5 block around the start
-// sheet too); a prefecture's label that would stand on such a label moves off it, within its
-// prefecture. The file's order keeps every seat and designated city drawn at 自動選択 on each
-// map it stands on (ThinningOrder); where no order can, the map's least towns are left out until
-// one can (the seats win), and the map is listed in `seatsWon`.
+// city's or a great city's label on a sheet; where it would cover one only on a 3 x 3 block (or on
+// the 5 x 5 block around the start sheet), the order puts it where those blocks thin it away, and
+// where that fails it leaves the file if the label is a seat's; a prefecture's label that would
+// stand on a great city's moves off it, within its prefecture. The file's order keeps every seat
+// and designated city drawn at 自動選択 on each map it stands on (ThinningOrder) and has the
+// prefecture maps draw their own prefecture's names before their neighbours'; where no order
+// keeps a seat, the map's names to be hidden, then its least towns, are left out until one can
+// (the seats win), and the map is listed in `seatsWon`.
 PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
                                  const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps,

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kSearchDepth = 12;
 constexpr size_t kBeamWidth = 800;
+constexpr int kLeadingPasses = 6;
+// Above any score of the maps' favour: an item to be hidden goes wherever it can.
+constexpr int kHiddenFirst = 1 << 20;
 
 // The kept items' (item, map) pairs that fall at an index the map does not draw.
 std::vector<std::pair<int, int>> misplaced(const std::vector<int>& order, const std::vector<OrderItem>& items,
@@ -24,9 +27,10 @@ std::vector<std::pair<int, int>> misplaced(const std::vector<int>& order, const 
   return result;
 }
 
-}  // namespace
-
-ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::vector<int>& divisors) {
+// One pass; the kept items of `leading` are taken first, in that order, so that they fall at or
+// near the start of their maps.
+ThinningOrder orderWithLeading(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
+                               const std::vector<int>& leading) {
   ThinningOrder result;
   // The maps that thin each kept item's list.
   std::vector<std::vector<int>> firm(items.size());
@@ -42,6 +46,12 @@ ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::v
     }
     pending.push_back(i);
   }
+  std::stable_partition(pending.begin(), pending.end(), [&](int i) {
+    return std::find(leading.begin(), leading.end(), i) != leading.end();
+  });
+  std::sort(pending.begin(), pending.begin() + static_cast<long>(leading.size()), [&](int a, int b) {
+    return std::find(leading.begin(), leading.end(), a) < std::find(leading.begin(), leading.end(), b);
+  });
   auto place = [&](int i) {
     result.order.push_back(i);
     for (const int m : items[i].maps) ++count[m];
@@ -137,13 +147,62 @@ ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::v
   }
   // What no filler could bring into place goes first among the fillers left.
   for (const int i : result.unkeptItems) place(i);
+  // The rest one at a time: an item to be hidden first wherever none of its maps draws it, else
+  // the item the next index suits best; one to be hidden that finds no such place goes last,
+  // exposed.
+  std::vector<int> rest;
   for (const int f : fillers)
-    if (f >= 0) place(f);
+    if (f >= 0) rest.push_back(f);
+  auto fits = [&](int i) {
+    return std::none_of(items[i].hiddenOn.begin(), items[i].hiddenOn.end(), drawnNext);
+  };
+  auto suits = [&](int i) {
+    int score = 0;
+    for (const int m : items[i].favouredOn)
+      if (divisors[m] > 1) score += drawnNext(m) ? 1 : -1;
+    for (const int m : items[i].yieldsOn)
+      if (divisors[m] > 1) score += drawnNext(m) ? -1 : 1;
+    return score;
+  };
+  while (!rest.empty()) {
+    auto best = rest.end();
+    int bestScore = 0;
+    for (auto it = rest.begin(); it != rest.end(); ++it) {
+      const bool hidden = !items[*it].hiddenOn.empty();
+      if (hidden && !fits(*it)) continue;
+      const int score = hidden ? kHiddenFirst : suits(*it);
+      if (best == rest.end() || score > bestScore) best = it, bestScore = score;
+    }
+    if (best == rest.end()) best = rest.begin();  // only items to be hidden left, none fitting
+    place(*best);
+    rest.erase(best);
+  }
   result.unkeptItems.clear();
   for (const auto& [item, map] : misplaced(result.order, items, divisors))
     if (std::find(result.unkeptItems.begin(), result.unkeptItems.end(), item) == result.unkeptItems.end())
       result.unkeptItems.push_back(item);
+  std::vector<int> index(divisors.size(), 0);
+  for (const int i : result.order) {
+    for (const int m : items[i].hiddenOn)
+      if (index[m] % divisors[m] == 0) result.exposed.push_back({i, m});
+    for (const int m : items[i].maps) ++index[m];
+  }
   return result;
+}
+
+}  // namespace
+
+ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::vector<int>& divisors) {
+  // The kept items a pass could not place lead the next pass, the latest first.
+  std::vector<int> leading;
+  ThinningOrder best = orderWithLeading(items, divisors, leading);
+  for (int pass = 1; pass < kLeadingPasses && !best.unkeptItems.empty(); ++pass) {
+    for (const int i : best.unkeptItems)
+      if (std::find(leading.begin(), leading.end(), i) == leading.end()) leading.insert(leading.begin(), i);
+    ThinningOrder next = orderWithLeading(items, divisors, leading);
+    if (next.unkeptItems.size() < best.unkeptItems.size()) best = std::move(next);
+  }
+  return best;
 }
 
 }  // namespace sampledata

@@ -10,16 +10,23 @@ namespace sampledata {
 struct OrderItem {
   std::vector<int> maps;  // the maps the name stands on
   bool kept = false;      // must be drawn on each of them
+  std::vector<int> hiddenOn;  // maps it must not be drawn on (its label would cover another's)
+  std::vector<int> favouredOn;  // maps that had better draw it than others (its own prefecture's)
+  std::vector<int> yieldsOn;    // maps that had better draw others than it
 };
 
 struct ThinningOrder {
   std::vector<int> order;         // indices of the items, in the file's order
   std::vector<int> unkeptItems;   // kept items that some of their maps do not draw
+  std::vector<std::pair<int, int>> exposed;  // (item, map): drawn on a map it is to be hidden on
 };
 
 // Every item in an order; a kept item goes where its index on each of its maps is a multiple of
 // that map's divisor (`divisors`, by map: 1 draws all), the others fill in between, chosen to
-// bring a kept item's maps to such an index, else in their given order. Deterministic.
+// bring a kept item's maps to such an index. The rest follow the kept ones: an item to be hidden
+// on some maps where its index on each of those maps is one the map does not draw, the others
+// each where the most of the maps that favour it draw it and the most that it yields on do not,
+// else in their given order. Deterministic.
 ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::vector<int>& divisors);
 
 }  // namespace sampledata
