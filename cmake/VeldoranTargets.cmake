@@ -54,8 +54,8 @@ function(vd_share_precompiled_headers host header)
 endfunction()
 
 # vd_compile_together(<target>...): each target's files compiled in groups of eight (a unity
-# build, CMake's default batch), which saves most of what a file costs besides its own code: loading the precompiled
-# header and instantiating the same templates again. A file's names at file scope then meet the
+# build, CMake's default batch), which saves most of what a file costs besides its own code:
+# loading the precompiled header and instantiating the same templates again. A file's names at file scope then meet the
 # next files' names, so they must differ within a target. A dialog's file is compiled alone: it
 # brings its controls' names into file scope (using namespace <dialog>ids) and registers its
 # template under a file-scope name, as every dialog does.

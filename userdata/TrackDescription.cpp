@@ -7,8 +7,6 @@
 
 namespace {
 
-bool DescriptionHas(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
-
 // What the kind alone decides before a line is read.
 void SetKindDefaults(TrackDescription& d, int number)
 {
@@ -39,29 +37,29 @@ std::string RouteStartPoint(const std::string& line)
 // true once the first point line was read.
 bool ReadWaypointLine(TrackDescription& d, const std::string& line)
 {
-    if (DescriptionHas(line, "LATITUDE") && DescriptionHas(line, "LONGITUDE"))
+    if (vd::contains(line, "LATITUDE") && vd::contains(line, "LONGITUDE"))
         return false;
-    if (DescriptionHas(line, "U  LAT LON")) {
-        if (DescriptionHas(line, "DMS"))
+    if (vd::contains(line, "U  LAT LON")) {
+        if (vd::contains(line, "DMS"))
             d.format = "DMS";
-        else if (DescriptionHas(line, "DM"))
+        else if (vd::contains(line, "DM"))
             d.format = "DMM";
-        if (DescriptionHas(line, "U  LAT LON DEG"))
+        if (vd::contains(line, "U  LAT LON DEG"))
             d.format = "DEG";
         return false;
     }
-    if (d.kind == "trk" && DescriptionHas(line, "H ")) {
-        if (!DescriptionHas(line, "DATUM") && !DescriptionHas(line, "LATITUDE"))
+    if (d.kind == "trk" && vd::contains(line, "H ")) {
+        if (!vd::contains(line, "DATUM") && !vd::contains(line, "LATITUDE"))
             d.title = vd::cp932Mid(line, 2);
         return false;
     }
-    if (d.kind == "trk" && DescriptionHas(line, "M  G ")) {
+    if (d.kind == "trk" && vd::contains(line, "M  G ")) {
         const std::string rest = vd::cp932Mid(line, 5);
         const int blank = vd::cp932Find(rest, " ");
         d.datum = blank < 0 ? rest : vd::cp932Left(rest, blank);
         return false;
     }
-    if (DescriptionHas(line, "T  N")) {
+    if (vd::contains(line, "T  N")) {
         d.startPoint = vd::cp932Mid(line, 3);
         return true;
     }
@@ -84,11 +82,11 @@ bool ReadLine(TrackDescription& d, const std::string& line)
         return true;
     }
     if (d.kind == "pot") {
-        if (DescriptionHas(line, "DAT=")) {
-            d.datum = DescriptionHas(line, "WGS") ? "WGS-84" : "Tokyo_mean";
+        if (vd::contains(line, "DAT=")) {
+            d.datum = vd::contains(line, "WGS") ? "WGS-84" : "Tokyo_mean";
             return false;
         }
-        if (DescriptionHas(line, "ORD=POI")) {
+        if (vd::contains(line, "ORD=POI")) {
             d.startPoint = vd::cp932Mid(line, 18);
             return true;
         }
@@ -125,7 +123,7 @@ std::string LastWordOfFileName(std::string_view lowerCasePath, std::initializer_
     const std::string_view name = slash == std::string_view::npos ? lowerCasePath : lowerCasePath.substr(slash + 1);
     std::string kind;
     for (const char* word : words)
-        if (DescriptionHas(name, word))
+        if (vd::contains(name, word))
             kind = word;
     return kind;
 }

@@ -1,12 +1,6 @@
 #include "userdata/TrackHeader.h"
 
-#include <string_view>
-
-namespace {
-
-bool HeaderHas(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
-
-} // namespace
+#include "platform/text/StringOps.h"
 
 TrackHeader ReadTrackHeaderLines(const std::vector<std::string>& lines)
 {
@@ -15,25 +9,25 @@ TrackHeader ReadTrackHeaderLines(const std::vector<std::string>& lines)
     TrackHeader header;
     std::string headerLine;
     for (const std::string& line : lines) {
-        if (HeaderHas(line, "U  LAT LON")) {
+        if (vd::contains(line, "U  LAT LON")) {
             // Later tests win; "DM" alone is degrees and decimal minutes.
-            if (HeaderHas(line, "DMS"))
+            if (vd::contains(line, "DMS"))
                 header.format = "DMS";
-            if (HeaderHas(line, "DEG"))
+            if (vd::contains(line, "DEG"))
                 header.format = "DEG";
-            if (HeaderHas(line, "DM") && !HeaderHas(line, "DMS"))
+            if (vd::contains(line, "DM") && !vd::contains(line, "DMS"))
                 header.format = "DMM";
             state = State::AfterUnit;
-        } else if (HeaderHas(line, "H  LATITUDE") || (HeaderHas(line, "H ") && HeaderHas(line, "DATUM"))) {
+        } else if (vd::contains(line, "H  LATITUDE") || (vd::contains(line, "H ") && vd::contains(line, "DATUM"))) {
             continue;
-        } else if (HeaderHas(line, "H ")) {
+        } else if (vd::contains(line, "H ")) {
             if (state == State::None) {
                 headerLine = line;
                 state = State::FirstHeader;
             } else if (state == State::AfterUnit) {
                 headerLine = line;
             }
-        } else if (HeaderHas(line, "T  N")) {
+        } else if (vd::contains(line, "T  N")) {
             const auto e = line.find('E');
             const int column = e == std::string::npos ? 0 : int(e) + 1;
             header.longitudeColumn = column;

@@ -27,3 +27,6 @@ std::string JoinedBy(const std::array<std::string, N>& texts, int first, int las
 }
 
 inline std::string Field(int value) { return vd::format("%d|", value); }
+
+// Closes the settings string's integers.
+inline constexpr const char* kSettingsEnd = "/TAVREL";

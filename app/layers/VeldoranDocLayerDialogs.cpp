@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kLayerDialogMarker = "/TAVREL";
-
 // The surface tabs in the order the dialog lists them.
 constexpr int kSurfaceTabOrder[3] = {0, 2, 1};
 
@@ -48,7 +46,7 @@ void CVeldoranDoc::OnPointDataSettings()
                 settings += Field(pointLayers.m_anPointRowFlag[t][r]) + Field(pointLayers.m_anPointRowA[t][r]) +
                             Field(pointLayers.m_anPointRowB[t][r]) + Field(pointLayers.m_anPointRowC[t][r]);
     }
-    settings += kLayerDialogMarker;
+    settings += kSettingsEnd;
     const auto& n = pointLayers.m_astrPointName;
     const auto& f = pointLayers.m_astrPointFile;
     const std::string answer = RunLayerDialog(repaint, [&] {
@@ -98,7 +96,7 @@ void CVeldoranDoc::OnLineDataSettings()
             for (int r = 0; r < 5; ++r)
                 settings += Field(lineLayers.m_anLineRowFlag[t][r]) + Field(lineLayers.m_anLineRowValue[t][r]);
     }
-    settings += kLayerDialogMarker;
+    settings += kSettingsEnd;
     const auto& n = lineLayers.m_astrLineName;
     const auto& f = lineLayers.m_astrLineFile;
     const std::string answer = RunLayerDialog(repaint, [&] {
@@ -147,7 +145,7 @@ void CVeldoranDoc::OnSurfaceDataSettings()
                 settings += Field(surfaceLayers.m_anSurfaceRowFlag[t][r]) + Field(surfaceLayers.m_anSurfaceRowA[t][r]) +
                             Field(surfaceLayers.m_anSurfaceRowB[t][r]) + Field(surfaceLayers.m_anSurfaceRowC[t][r]);
     }
-    settings += kLayerDialogMarker;
+    settings += kSettingsEnd;
     const auto& n = surfaceLayers.m_astrSurfaceName;
     const auto& f = surfaceLayers.m_astrSurfaceFile;
     const std::string answer = RunLayerDialog(repaint, [&] {

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* kMeshDialogMarker = "/TAVREL";
-
 // The industry table as the dialog takes it: column 0 rows 0-9, column 1 rows 0-9, column 2 rows
 // 0-7, entry 3 x row + column.
 constexpr int kIndustryTableEntries = 28;
@@ -46,7 +44,7 @@ void CVeldoranDoc::OnNatureMeshSettings()
                 settings += Field(meshLayers.m_anMeshRowFlag[g][r]) + Field(meshLayers.m_anNatureMeshValue[5 * g + r]);
         settings += "0|";
     }
-    settings += kMeshDialogMarker;
+    settings += kSettingsEnd;
     const auto& n = meshLayers.m_astrMeshName;
     const auto& f = meshLayers.m_astrMeshFile;
     const std::string answer = RunLayerDialog(repaint, [&] {
@@ -95,7 +93,7 @@ void CVeldoranDoc::OnIndustryMeshSettings()
         for (int j = 0; j < kIndustryTableEntries; ++j)
             table += meshLayers.m_astrIndustryTable[IndustryTableIndex(j)] + "#";
     }
-    settings += kMeshDialogMarker;
+    settings += kSettingsEnd;
     const auto& n = meshLayers.m_astrMeshName;
     const auto& f = meshLayers.m_astrMeshFile;
     const std::string answer = RunLayerDialog(repaint, [&] {

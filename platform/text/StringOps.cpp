@@ -10,11 +10,6 @@ namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
-bool contains(std::string_view set, std::string_view character)
-{
-    return !character.empty() && set.find(character) != std::string_view::npos;
-}
-
 } // namespace
 
 int cp932Find(std::string_view text, std::string_view what, int start)

@@ -13,6 +13,9 @@ int cp932Find(std::string_view text, std::string_view what, int start = 0);
 // The position of the last occurrence of what (usually one character, "\\" or "."), or -1.
 int cp932ReverseFind(std::string_view text, std::string_view what);
 
+// Whether what occurs anywhere in text.
+inline bool contains(std::string_view text, std::string_view what) { return text.find(what) != std::string_view::npos; }
+
 // Replaces every occurrence of from, left to right without overlaps; returns how many.
 int replaceAll(std::string& text, std::string_view from, std::string_view to);
 

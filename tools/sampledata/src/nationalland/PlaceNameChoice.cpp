@@ -119,17 +119,19 @@ class LabelCovers {
   }
   // Whether a's label covers b's at one of the scales.
   bool covers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
-    if (distanceKm(a, b) > 60.0) return false;
-    if (coveredShare(aName, a, bName, b, sheet_) >= kCoveredShare) return true;
-    if (coveredShare(aName, a, bName, b, block_) >= kCoveredShare) return true;
-    return onStartBlock(a) && onStartBlock(b) && coveredShare(aName, a, bName, b, wide_) >= kCoveredShare;
+    return coversAt(aName, a, bName, b, sheet_) || coversAt(aName, a, bName, b, block_) ||
+           (onStartBlock(a) && onStartBlock(b) && coversAt(aName, a, bName, b, wide_));
   }
   bool eitherCovers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
     return covers(aName, a, bName, b) || covers(bName, b, aName, a);
   }
   // Whether a's label covers b's on a sheet alone, which 自動選択 never thins under the ceiling.
   bool coversOnSheet(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
-    return distanceKm(a, b) <= 60.0 && coveredShare(aName, a, bName, b, sheet_) >= kCoveredShare;
+    return coversAt(aName, a, bName, b, sheet_);
+  }
+  // Whether a's label covers b's at one scale (labels over 60 km apart never meet).
+  static bool coversAt(const std::string& aName, LonLat a, const std::string& bName, LonLat b, const LabelScale& scale) {
+    return distanceKm(a, b) <= 60.0 && coveredShare(aName, a, bName, b, scale) >= kCoveredShare;
   }
   const LabelScale& scaleOf(const NameMap& map) const { return map.frame == 1 ? sheet_ : map.mode == 9 ? block_ : wide_; }
 
@@ -232,8 +234,8 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     for (const int m : mapsOf(town->at)) {
       if (maps[m].frame != 2 || (maps[m].mode != 9 && maps[m].mesh != startMesh)) continue;
       if (std::any_of(over.begin(), over.end(), [&](const Town* g) {
-            return holds(maps[m], seconds(g->at.lat), seconds(g->at.lon)) && distanceKm(g->at, town->at) <= 60.0 &&
-                   coveredShare(town->name, town->at, g->name, g->at, covers.scaleOf(maps[m])) >= kCoveredShare;
+            return holds(maps[m], seconds(g->at.lat), seconds(g->at.lon)) &&
+                   LabelCovers::coversAt(town->name, town->at, g->name, g->at, covers.scaleOf(maps[m]));
           }))
         on.push_back(m);
     }
