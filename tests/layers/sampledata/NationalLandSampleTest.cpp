@@ -158,7 +158,7 @@ TEST(NationalLandSample, AirportsLieInJapanAndAreDrawnOnTheirMesh)
 TEST(NationalLandSample, TownsLieInJapanAndAreDrawnOnTheStartMesh)
 {
     const auto records = PointRecords(KsjFolder() + "CITIES_S.TXT");
-    EXPECT_EQ(records.size(), 67u);
+    EXPECT_EQ(records.size(), 57u);
     int inStartMesh = 0;
     for (const std::string& record : records) {
         const meshcode::MeshCorner at = meshcode::PointRecordSeconds(record);
@@ -182,11 +182,11 @@ TEST(NationalLandSample, TownsAreLabelledInJapanese)
         for (const vd::RecordedText& text : dc.Texts())
             labels.push_back(text.text);
     }
-    EXPECT_GE(labels.size(), 8u);
+    EXPECT_GE(labels.size(), 6u);
     for (const std::string& label : labels)
         EXPECT_EQ(label.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
             << label;
-    for (const char* town : {"東大阪市", "京田辺市", "大阪狭山市"})
+    for (const char* town : {"尼崎市", "芦屋市", "門真市"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), town), labels.end()) << town;
 }
 

@@ -191,7 +191,7 @@ TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheTownsUsersSear
         names.insert(vd::cp932ToUtf8(Word(line)));
     for (const auto& p : sampledata::readPrefectureTable(vd::test::sampleDataInputs() + "/prefectures.tsv"))
         EXPECT_TRUE(names.contains(p.name)) << p.name;
-    for (const char* town : {"舞鶴市", "彦根市", "福知山市", "橿原市", "相模原市", "京都市", "大津市"})
+    for (const char* town : {"舞鶴市", "彦根市", "福知山市", "橿原市", "東大阪市", "相模原市", "京都市", "大津市"})
         EXPECT_TRUE(names.contains(town)) << town;
     for (const char* former : {"能代町", "浜北市", "串木野市", "元町", "本町", "港町"})
         EXPECT_FALSE(names.contains(former)) << former;

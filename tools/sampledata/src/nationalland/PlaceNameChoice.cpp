@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace sampledata {
@@ -141,6 +143,20 @@ class LabelCovers {
   std::optional<NameMap> startBlock_;
 };
 
+// The nearest point to `from`, in steps of `stepKm` outwards in eight directions up to `reachKm`,
+// that `fits`.
+template <class Fits>
+std::optional<LonLat> nearestFitting(LonLat from, int stepKm, int reachKm, Fits fits) {
+  for (int km = stepKm; km <= reachKm; km += stepKm)
+    for (int direction = 0; direction < 8; ++direction) {
+      const double angle = direction * M_PI / 4.0;
+      const LonLat at{from.lon + km * std::sin(angle) / (111.32 * std::cos(from.lat * M_PI / 180.0)),
+                      from.lat + km * std::cos(angle) / 111.32};
+      if (fits(at)) return at;
+    }
+  return std::nullopt;
+}
+
 // Where a prefecture's label goes: at its office, unless it would cover a great city's label or
 // lie under one; then the nearest point of the prefecture, in steps of 3 km outwards in eight
 // directions, where it does neither.
@@ -152,14 +168,29 @@ LonLat labelPlace(const Prefecture& p, const std::vector<PrefecturePolygon>& pol
                         [&](const Town* g) { return covers.eitherCovers(p.name, at, g->name, g->at); });
   };
   if (clear(office)) return office;
-  for (int km = 3; km <= 60; km += 3)
-    for (int direction = 0; direction < 8; ++direction) {
-      const double angle = direction * M_PI / 4.0;
-      const LonLat at{office.lon + km * std::sin(angle) / (111.32 * std::cos(office.lat * M_PI / 180.0)),
-                      office.lat + km * std::cos(angle) / 111.32};
-      if (prefectureOfPoint(at, polygons) == p.code && clear(at)) return at;
-    }
-  return office;
+  return nearestFitting(office, 3, 60, [&](LonLat at) { return prefectureOfPoint(at, polygons) == p.code && clear(at); })
+      .value_or(office);
+}
+
+// A place as placenmn.dat writes it, in whole arc-seconds.
+LonLat writtenPlace(LonLat at) { return {seconds(at.lon) / 3600.0, seconds(at.lat) / 3600.0}; }
+
+// Where a great city's name can stand in its municipality with its label clear of the great cities'
+// labels before it (either way) on the sheets and blocks: the nearest such point, in steps of 1 km
+// outwards in eight directions up to kGreatCityShiftKm, as placenmn.dat writes it; none if no point
+// is clear.
+std::optional<LonLat> clearPlaceInMunicipality(const Town& town, const std::vector<const Town*>& over,
+                                               const std::vector<MunicipalArea>& areas, const LabelCovers& covers) {
+  const MunicipalArea* own = municipalityOfPoint(town.at, areas);
+  if (!own) return std::nullopt;
+  const auto at = nearestFitting(town.at, 1, kGreatCityShiftKm, [&](LonLat at) {
+    at = writtenPlace(at);
+    return municipalityOfPoint(at, areas) == own &&
+           std::none_of(over.begin(), over.end(),
+                        [&](const Town* g) { return covers.eitherCovers(town.name, at, g->name, g->at); });
+  });
+  if (!at) return std::nullopt;
+  return writtenPlace(*at);
 }
 
 // Whether the choice gives way on the map so that every seat on it is drawn: not on a 5 x 5 block
@@ -168,7 +199,7 @@ bool keepsSeats(const NameMap& map, int startMesh) { return !(map.frame == 2 && 
 
 // A town at the minute-rounded place placenmn.dat writes.
 Town atWrittenPlace(Town town) {
-  town.at = {seconds(town.at.lon) / 3600.0, seconds(town.at.lat) / 3600.0};
+  town.at = writtenPlace(town.at);
   return town;
 }
 
@@ -253,9 +284,20 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     if (auto on = blocksCovered(town, seats); !on.empty()) overSeatOn[town] = std::move(on);
     return hiddenOn.contains(town);
   };
+  // A great city whose label would be written over a great city's before it, or write over one,
+  // is named a little further into its municipality where its label is clear (a ward is not moved
+  // off its city's label).
+  std::deque<Town> shifted;
   for (const Town* town : byPriority) {
     if (rank(*town) == 0) break;
     const bool seat = rank(*town) == 2;
+    if (!seat && endsAsMunicipality(town->name) &&
+        (coversOnSheet(town, great) || !blocksCovered(town, great).empty()))
+      if (const auto at = clearPlaceInMunicipality(*town, great, areas, covers)) {
+        shifted.push_back(*town);
+        shifted.back().at = *at;
+        town = &shifted.back();
+      }
     if (!seat && coversOnSheet(town, great)) continue;
     if (!seat && hide(town)) {
       hiddenGreat.push_back(town);

@@ -36,7 +36,9 @@ struct PlaceNameChoice {
 // city's or a great city's label on a sheet; where it would cover one only on a 3 x 3 block (or on
 // the 5 x 5 block around the start sheet), the order puts it where those blocks thin it away, and
 // where that fails it leaves the file if the label is a seat's; a prefecture's label that would
-// stand on a great city's moves off it, within its prefecture. The file's order keeps every seat
+// stand on a great city's moves off it, within its prefecture, and a great city's that would cover
+// a greater one's, or lie under it, moves up to kGreatCityShiftKm within its municipality where
+// that clears it. The file's order keeps every seat
 // and designated city drawn at 自動選択 on each map it stands on (ThinningOrder) and has the
 // prefecture maps draw their own prefecture's names before their neighbours'; where no order
 // keeps a seat, the map's names to be hidden, then its least towns, are left out until one can
@@ -69,5 +71,7 @@ inline constexpr int64_t kGreatCityPopulation = 200000;
 inline constexpr int kSheetNameCeiling = 49;
 // Two great cities this near may cover each other's labels (京都市 and 大津市).
 inline constexpr double kNeighbourCitiesKm = 12.0;
+// How far into its municipality a great city's name may move to keep its label clear.
+inline constexpr int kGreatCityShiftKm = 6;
 
 }  // namespace sampledata
