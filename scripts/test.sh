@@ -14,4 +14,11 @@ else
   "$top/scripts/setup.sh"
   cd "$top/build"
 fi
-ctest --output-on-failure --parallel "${VD_TEST_JOBS:-$(nproc)}" "$@"
+# The test cases take a core each (cpu); the end-to-end runs, which mostly wait for the program on
+# an X server of their own, take a display each beside them (display), a few at once, so that they
+# hold no core the cases could use.
+jobs=${VD_TEST_JOBS:-$(nproc)}
+displays=$((jobs / 2 > 2 ? jobs / 2 : 2))
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": %d}], "display": [{"id": "0", "slots": %d}]}]}\n' \
+  "$jobs" "$displays" >ctest-resources.json
+ctest --output-on-failure --parallel $((jobs + displays)) --resource-spec-file ctest-resources.json "$@"

@@ -4,13 +4,19 @@ add_executable(veldoran-screen-probe ${CMAKE_CURRENT_LIST_DIR}/ScreenProbe.cpp)
 target_link_libraries(veldoran-screen-probe PRIVATE Qt6::Widgets X11::X11)
 set_target_properties(veldoran-screen-probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
+# vd_end_to_end_test(<name> <timeout> <cost>): the properties of an end-to-end test.
+function(vd_end_to_end_test name timeout cost)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} COST ${cost} RESOURCE_GROUPS "display:1")
+endfunction()
+
 # The script starts its own Xvfb (installed by the set-up script with xvfb-run) on a display it
 # has checked is its own, so the runs go beside other tests; their COST (seconds, mostly waiting
-# for the program) makes ctest start them first.
+# for the program) makes ctest start them first. They mostly wait, so they take no core of the
+# ones scripts/test.sh offers ctest but a display of a few of their own (vd_end_to_end_test).
 foreach(wm none openbox)
   add_test(NAME EndToEnd.MainWindow.${wm}
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/main-window.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe> ${wm})
-  set_tests_properties(EndToEnd.MainWindow.${wm} PROPERTIES TIMEOUT 600 COST 100)
+  vd_end_to_end_test(EndToEnd.MainWindow.${wm} 600 100)
 endforeach()
 add_executable(veldoran-e2e-boundary-sources ${CMAKE_CURRENT_LIST_DIR}/BoundarySources.cpp)
 target_include_directories(veldoran-e2e-boundary-sources PRIVATE ${PROJECT_SOURCE_DIR})
@@ -22,22 +28,22 @@ set_target_properties(veldoran-e2e-boundary-sources PROPERTIES RUNTIME_OUTPUT_DI
 add_test(NAME EndToEnd.Reliability
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/reliability.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>
     $<TARGET_FILE:veldoran-e2e-boundary-sources> $<TARGET_FILE:veldoran-convert-boundaries>)
-set_tests_properties(EndToEnd.Reliability PROPERTIES TIMEOUT 600 COST 100)
+vd_end_to_end_test(EndToEnd.Reliability 600 100)
 
 # A long command (the depth build) ended by SIGTERM and SIGHUP: the run's settings written.
 add_test(NAME EndToEnd.LongCommands
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/long-commands.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
-set_tests_properties(EndToEnd.LongCommands PROPERTIES TIMEOUT 600 COST 60)
+vd_end_to_end_test(EndToEnd.LongCommands 600 60)
 
 # A start while another window writes replacements: its temporary files stay, left-overs go.
 add_test(NAME EndToEnd.LiveReplacements
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/live-replacements.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
-set_tests_properties(EndToEnd.LiveReplacements PROPERTIES TIMEOUT 300 COST 30)
+vd_end_to_end_test(EndToEnd.LiveReplacements 300 30)
 
 # A record file of 6 GB: the start in bounded memory, and ended by SIGTERM while it reads.
 add_test(NAME EndToEnd.HugeFiles
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/huge-files.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
-set_tests_properties(EndToEnd.HugeFiles PROPERTIES TIMEOUT 600 COST 60)
+vd_end_to_end_test(EndToEnd.HugeFiles 600 60)
 
 # Every dialog of the menus and keys opens whole on a 1024 x 768 screen less a desktop panel and on
 # a 1280 x 1024 screen, from a main window at the top and at the bottom of the screen, with a window
@@ -54,6 +60,6 @@ foreach(screen 1024x768 1280x1024)
     add_test(NAME EndToEnd.DialogPlacement.${screen}.${wm}
       COMMAND ${CMAKE_CURRENT_LIST_DIR}/dialog-placement.sh ${VD_BIN_DIR}/veldoran
         $<TARGET_FILE:veldoran-e2e-dialog-placement> $<TARGET_FILE:veldoran-screen-probe> ${screen} ${wm})
-    set_tests_properties(EndToEnd.DialogPlacement.${screen}.${wm} PROPERTIES TIMEOUT 600 COST 100)
+    vd_end_to_end_test(EndToEnd.DialogPlacement.${screen}.${wm} 600 100)
   endforeach()
 endforeach()
