@@ -284,9 +284,9 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     if (auto on = blocksCovered(town, seats); !on.empty()) overSeatOn[town] = std::move(on);
     return hiddenOn.contains(town);
   };
-  // A great city whose label would be written over a great city's before it, or write over one,
-  // is named a little further into its municipality where its label is clear (a ward is not moved
-  // off its city's label).
+  // A great city whose label would cover the label of a great city before it is named a little
+  // further into its municipality, where its label neither covers one nor lies under one (a ward
+  // is not moved off its city's label).
   std::deque<Town> shifted;
   for (const Town* town : byPriority) {
     if (rank(*town) == 0) break;
