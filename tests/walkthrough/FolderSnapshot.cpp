@@ -13,7 +13,9 @@ std::uint64_t hashOfFile(const fs::path& file)
     // Block by block through the standard library's byte hash: the tests' own code is built
     // without optimisation, and a loop over each byte here cost the walks seconds per start.
     std::ifstream in(file, std::ios::binary);
-    std::vector<char> buffer(1 << 16);
+    // One buffer for every file: a fresh one, filled byte by byte in unoptimised code, cost as
+    // much again.
+    thread_local std::vector<char> buffer(1 << 16);
     std::uint64_t hash = 14695981039346656037ull;
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
         const std::size_t block = std::hash<std::string_view>{}(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
