@@ -66,10 +66,14 @@ wait_for() {
 # their locks look stale from here), so the display is ours only once its lock names our server
 # and it answers.
 start_x() {
-    local attempt n xpid end
-    for attempt in 1 2 3 4 5 6 7 8; do
+    local attempt=0 n xpid end
+    # Displays taken (or left locked by a server that was killed) are passed over without counting
+    # as an attempt: with many such locks in /tmp, eight random picks could all fall on them.
+    for _ in $(seq 200); do
+        ((attempt < 8)) || break
         n=$((200 + RANDOM % 700))
         { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
+        attempt=$((attempt + 1))
         # -noreset: without a window manager the server has no client between two runs of the
         # program (or after the readiness check below) and resets; a program connecting during
         # the reset was refused ("could not connect to display") on a busy machine.
