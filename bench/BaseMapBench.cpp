@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace base_map_bench {
 
 using bench::BinFolder;
 using bench::ensureGuiApplication;
@@ -70,4 +70,4 @@ void BM_SheetBlockCoastAndBorders(benchmark::State& state)
 }
 BENCHMARK(BM_SheetBlockCoastAndBorders)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace base_map_bench

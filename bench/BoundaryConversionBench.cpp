@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace boundary_conversion_bench {
 
 constexpr int kLinks = 20000;
 constexpr int kPointsPerLink = 40;
@@ -62,4 +62,4 @@ void BM_ConvertAdministrativeAreaFile(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertAdministrativeAreaFile)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace boundary_conversion_bench

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace dc_bench {
 
 using bench::ensureGuiApplication;
 
@@ -171,4 +171,4 @@ void BM_TextOut(benchmark::State& state)
 }
 BENCHMARK(BM_TextOut);
 
-} // namespace
+} // namespace dc_bench

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace find_place_bench {
 
 constexpr int kEntries = CDlgFindPlace::kRecordRoom - 1;
 
@@ -59,4 +59,4 @@ void FillAndFilterByRegion(benchmark::State& state)
 }
 BENCHMARK(FillAndFilterByRegion)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace find_place_bench

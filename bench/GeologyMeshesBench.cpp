@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace geology_meshes_bench {
 
 using bench::BinFolder;
 
@@ -126,4 +126,4 @@ void BM_WhiteTerrainBlock5x5(benchmark::State& state)
 }
 BENCHMARK(BM_WhiteTerrainBlock5x5)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace geology_meshes_bench

@@ -11,7 +11,7 @@
 
 #include <fstream>
 
-namespace {
+namespace greyscale_sheets_bench {
 
 // One .sem file per sheet of the index; the count written.
 int WriteMeshFiles(const std::filesystem::path& home, const std::filesystem::path& folder)
@@ -58,4 +58,4 @@ void BM_GreyscaleSheetsOfTheIndex(benchmark::State& state)
 }
 BENCHMARK(BM_GreyscaleSheetsOfTheIndex)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+} // namespace greyscale_sheets_bench

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <random>
 
-namespace {
+namespace layer_lines_bench {
 
 using bench::BinFolder;
 
@@ -80,4 +80,4 @@ void BM_WhiteRiverBlock(benchmark::State& state)
 }
 BENCHMARK(BM_WhiteRiverBlock)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace layer_lines_bench

@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace layer_meshes_bench {
 
 using bench::BinFolder;
 
@@ -203,4 +203,4 @@ void BM_ClimateRelief(benchmark::State& state)
 }
 BENCHMARK(BM_ClimateRelief)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace layer_meshes_bench

@@ -18,7 +18,7 @@
 #include <fstream>
 #include <random>
 
-namespace {
+namespace layer_points_bench {
 
 using bench::BinFolder;
 
@@ -85,4 +85,4 @@ void BM_WhiteLandPriceBlock(benchmark::State& state)
 }
 BENCHMARK(BM_WhiteLandPriceBlock)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace layer_points_bench

@@ -22,7 +22,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace layer_railways_bench {
 
 using bench::BinFolder;
 
@@ -251,4 +251,4 @@ void BM_LedgerLinesOneMesh(benchmark::State& state)
 }
 BENCHMARK(BM_LedgerLinesOneMesh)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace layer_railways_bench

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace layer_surfaces_bench {
 
 using bench::BinFolder;
 
@@ -159,4 +159,4 @@ void BM_CountryThemeDMillionRecords(benchmark::State& state)
 }
 BENCHMARK(BM_CountryThemeDMillionRecords)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace layer_surfaces_bench

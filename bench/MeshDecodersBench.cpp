@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace mesh_decoders_bench {
 
 constexpr int kRecords = 10000;
 
@@ -63,4 +63,4 @@ void BM_CensusRecords(benchmark::State& state)
 }
 BENCHMARK(BM_CensusRecords)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace mesh_decoders_bench

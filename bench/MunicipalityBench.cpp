@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace municipality_bench {
 
 constexpr int kCentre = 5339;
 constexpr int kAreasPerSide = 10; // 10 x 10 municipalities a mesh
@@ -87,6 +87,6 @@ void BM_WhiteBlockMunicipalities(benchmark::State& state)
         run();
 }
 
-} // namespace
-
 BENCHMARK(BM_WhiteBlockMunicipalities)->Unit(benchmark::kMillisecond);
+
+} // namespace municipality_bench

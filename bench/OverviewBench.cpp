@@ -15,7 +15,7 @@
 #include <fstream>
 #include <memory>
 
-namespace {
+namespace overview_bench {
 
 namespace fs = std::filesystem;
 
@@ -67,4 +67,4 @@ void BM_WholeCountryOverviewRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_WholeCountryOverviewRepaint)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace overview_bench

@@ -14,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace path_bench {
 
 // A data tree as published: upper-case names, one folder of 500 files, another of 50 folders.
 // Folder times are put an hour back so their listings count as settled.
@@ -128,8 +128,6 @@ void BM_ResolveMissingCached(benchmark::State& state)
         benchmark::DoNotOptimize(vd::resolvePath(path));
 }
 
-} // namespace
-
 BENCHMARK(BM_ResolveExactCase);
 BENCHMARK(BM_ResolveOtherCaseCached);
 BENCHMARK(BM_ResolveOtherCaseCold);
@@ -138,3 +136,5 @@ BENCHMARK(BM_ResolveLastNameCold);
 BENCHMARK(BM_ResolveJapaneseCached);
 BENCHMARK(BM_ResolveJapaneseCold);
 BENCHMARK(BM_ResolveMissingCached);
+
+} // namespace path_bench

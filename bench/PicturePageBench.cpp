@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace {
+namespace picture_page_bench {
 
 std::vector<std::uint8_t> Gradient(int x, int y)
 {
@@ -46,6 +46,6 @@ void BM_PicturePageFitted(benchmark::State& state)
         view->Pages().DrawPicturePage(dc, 1);
 }
 
-} // namespace
-
 BENCHMARK(BM_PicturePageFitted)->Unit(benchmark::kMillisecond);
+
+} // namespace picture_page_bench

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <memory>
 
-namespace {
+namespace place_name_bench {
 
 namespace fs = std::filesystem;
 
@@ -71,4 +71,4 @@ void BM_AnnotationSearchByArea(benchmark::State& state)
 }
 BENCHMARK(BM_AnnotationSearchByArea)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+} // namespace place_name_bench

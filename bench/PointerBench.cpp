@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace {
+namespace pointer_bench {
 
 void BM_PointerMoveWithoutHit(benchmark::State& state)
 {
@@ -36,4 +36,4 @@ void BM_PointerMoveWithoutHit(benchmark::State& state)
 }
 BENCHMARK(BM_PointerMoveWithoutHit)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace pointer_bench

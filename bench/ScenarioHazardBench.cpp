@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace scenario_hazard_bench {
 
 constexpr int kColumns = 800; // 135 to 145 degrees at 45 seconds
 constexpr int kRows = 475;    // from 34 degrees north at 30 seconds
@@ -100,4 +100,4 @@ BENCHMARK(BM_ScenarioWhiteBlock)->Unit(benchmark::kMillisecond);
 void BM_SubductionWhiteBlock(benchmark::State& state) { DrawScenario(state, 1); }
 BENCHMARK(BM_SubductionWhiteBlock)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace scenario_hazard_bench

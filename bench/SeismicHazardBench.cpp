@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace seismic_hazard_bench {
 
 constexpr int kRecords = 380000;
 
@@ -110,4 +110,4 @@ void BM_SeismicWhiteBlock(benchmark::State& state)
 }
 BENCHMARK(BM_SeismicWhiteBlock)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace seismic_hazard_bench

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace {
+namespace sheet_map_bench {
 
 namespace fs = std::filesystem;
 
@@ -79,4 +79,4 @@ void BM_SheetBlockRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_SheetBlockRepaint)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace sheet_map_bench

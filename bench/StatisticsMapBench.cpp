@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace statistics_map_bench {
 
 using bench::BinFolder;
 using bench::ensureGuiApplication;
@@ -86,4 +86,4 @@ void BM_WholeCountryStatisticsMap(benchmark::State& state)
 }
 BENCHMARK(BM_WholeCountryStatisticsMap)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace statistics_map_bench

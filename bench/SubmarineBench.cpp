@@ -14,7 +14,7 @@
 #include <cmath>
 #include <fstream>
 
-namespace {
+namespace submarine_bench {
 
 // A depth for every cell of the square, varying with the position.
 void WriteFullDepthFile(const std::filesystem::path& folder, int latitude, int longitude)
@@ -123,4 +123,4 @@ BENCHMARK_CAPTURE(BM_DepthMapOfSevenBySeven, tint, DepthMap::Tint)->Unit(benchma
 BENCHMARK_CAPTURE(BM_DepthMapOfSevenBySeven, relief, DepthMap::Relief)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DepthMapOfSevenBySeven, contour, DepthMap::Contour)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace submarine_bench

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace text_bench {
 
 // A line as the published data and the user's point files hold them: kanji, kana, half-width
 // katakana, digits and blanks.
@@ -63,4 +63,4 @@ void Cp932FormatLabel(benchmark::State& state)
 }
 BENCHMARK(Cp932FormatLabel);
 
-} // namespace
+} // namespace text_bench

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <fstream>
 
-namespace {
+namespace track_bench {
 
 using bench::BinFolder;
 
@@ -62,4 +62,4 @@ void BM_TrackOverSheetBlock(benchmark::State& state)
 }
 BENCHMARK(BM_TrackOverSheetBlock)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace track_bench

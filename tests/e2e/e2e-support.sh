@@ -9,11 +9,29 @@ patience=60 # seconds per step, only against a hang
 
 work=$(mktemp -d)
 pids=()
+x_pid=""
+x_display=""
 cleanup() {
+    local p
     for p in "${pids[@]}"; do
+        [ "$p" = "$x_pid" ] && continue
         kill -KILL "$p" 2>/dev/null || true
         wait "$p" 2>/dev/null || true
     done
+    # The X server last, and asked to end: killed outright it leaves its lock and socket in /tmp,
+    # and those piled up until no display was free.
+    if [ -n "$x_pid" ]; then
+        kill -TERM "$x_pid" 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 "$x_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$x_pid" 2>/dev/null || true
+        wait "$x_pid" 2>/dev/null || true
+        if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$x_display-lock")" = "$x_pid" ]; then
+            rm -f "/tmp/.X$x_display-lock" "/tmp/.X11-unix/X$x_display"
+        fi
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -66,10 +84,14 @@ wait_for() {
 # their locks look stale from here), so the display is ours only once its lock names our server
 # and it answers.
 start_x() {
-    local attempt n xpid end
-    for attempt in 1 2 3 4 5 6 7 8; do
+    local attempt=0 n xpid end
+    # Displays taken (or left locked by a server that was killed) are passed over without counting
+    # as an attempt: with many such locks in /tmp, eight random picks could all fall on them.
+    for _ in $(seq 200); do
+        ((attempt < 8)) || break
         n=$((200 + RANDOM % 700))
         { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
+        attempt=$((attempt + 1))
         # -noreset: without a window manager the server has no client between two runs of the
         # program (or after the readiness check below) and resets; a program connecting during
         # the reset was refused ("could not connect to display") on a busy machine.
@@ -79,6 +101,8 @@ start_x() {
         while kill -0 "$xpid" 2>/dev/null && ((SECONDS < end)); do
             if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$xpid" ] && DISPLAY=":$n" xprop -root >/dev/null 2>&1; then
                 pids+=("$xpid")
+                x_pid=$xpid
+                x_display=$n
                 export DISPLAY=":$n"
                 return 0
             fi

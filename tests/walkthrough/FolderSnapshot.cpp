@@ -1,29 +1,30 @@
 #include "FolderSnapshot.h"
 
 #include <fstream>
-#include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace walk {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::uint64_t hashOf(const fs::path& file)
+std::uint64_t hashOfFile(const fs::path& file)
 {
+    // Block by block through the standard library's byte hash: the tests' own code is built
+    // without optimisation, and a loop over each byte here cost the walks seconds per start.
     std::ifstream in(file, std::ios::binary);
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        for (std::streamsize i = 0; i < in.gcount(); ++i)
-            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+    // One buffer for every file: a fresh one, filled byte by byte in unoptimised code, cost as
+    // much again.
+    thread_local std::vector<char> buffer(1 << 16);
+    std::uint64_t hash = 14695981039346656037ull;
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        const std::size_t block = std::hash<std::string_view>{}(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
+        hash = (hash ^ block) * 1099511628211ull;
         if (!in)
             break;
     }
-    return hash;
+    return hash == 0 ? 1 : hash; // 0 stands for "not read"
 }
-
-} // namespace
 
 FolderSnapshot FolderSnapshot::take(const fs::path& root, bool deep, const FolderSnapshot* previous, bool readBytes)
 {
@@ -43,7 +44,7 @@ FolderSnapshot FolderSnapshot::take(const fs::path& root, bool deep, const Folde
                 return;
             }
         }
-        state.hash = readBytes ? hashOf(entry.path()) : 0;
+        state.hash = readBytes ? hashOfFile(entry.path()) : 0;
         snapshot.files_[name] = state;
     };
     if (deep) {

@@ -17,6 +17,9 @@ struct FileState {
     std::uint64_t hash = 0; // 0: the bytes were not read
 };
 
+// A hash of the file's bytes, never 0; an unreadable file hashes as an empty one.
+std::uint64_t hashOfFile(const std::filesystem::path& file);
+
 class FolderSnapshot {
 public:
     // The files under the root (recursively when deep); a file unchanged in size and time since

@@ -55,13 +55,6 @@ std::vector<QWidget*> openWindowsBeside(const QWidget* main)
     return open;
 }
 
-size_t hashOfFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    return std::hash<std::string>{}(bytes);
-}
-
 bool endsWithWholeLine(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -216,8 +209,15 @@ WalkRun::Observation WalkRun::observe() const
             seen.menuState = qHashMulti(seen.menuState, id, ui.enabled.value_or(true), ui.checked.value_or(-1),
                                         QString::fromStdString(ui.text.value_or("")));
         }
-        const QImage picture = program_->main->grab().toImage();
-        seen.picture = qHashBits(picture.constBits(), static_cast<size_t>(picture.sizeInBytes()));
+        // As QWidget::grab() draws it, into one picture kept from call to call: a new one each time
+        // would cost a fresh allocation of the window's size, twice a step.
+        QWidget& window = *program_->main;
+        if (windowPicture_.size() != window.size())
+            windowPicture_ = QImage(window.size(), QImage::Format_ARGB32_Premultiplied);
+        windowPicture_.fill(Qt::transparent);
+        window.render(&windowPicture_, QPoint(), QRegion(window.rect()),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+        seen.picture = qHashBits(windowPicture_.constBits(), static_cast<size_t>(windowPicture_.sizeInBytes()));
         seen.signature = signature();
     }
     if (const QMimeData* held = QApplication::clipboard()->mimeData()) {

@@ -13,6 +13,7 @@
 #include "tests/app/shell/MainWindowFixture.h"
 #include "tests/app/shell/ScreenChangeWatch.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -105,6 +106,7 @@ private:
     std::set<std::string> effects_;
     std::vector<int> rightClickIds_;
     std::unique_ptr<ScreenChangeWatch> screens_;
+    mutable QImage windowPicture_; // what observe() last saw of the window, kept for its memory
     int drawingsBefore_ = 0;
     std::vector<std::string> faults_;
     std::set<std::string> written_;

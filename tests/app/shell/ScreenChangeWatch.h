@@ -16,6 +16,9 @@
 #include <QImage>
 #include <QRect>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -55,7 +58,6 @@ public:
     std::vector<Leftover> takeLeftovers() { return std::exchange(leftovers_, {}); }
 
     static constexpr std::uint32_t kMark[2] = {0xFFFE01FDu, 0xFF02FD03u};
-    static bool marked(const QImage& image, int x, int y) { return image.pixel(x, y) == kMark[(x + y) & 1]; }
 
 private:
     // A picture over the map keeps the map beside it on purpose: a registered item's picture and
@@ -68,17 +70,40 @@ private:
             || ((mode_ == kPicturePage || mode_ == kJpegPicturePage) && doc.environment.m_nPicturePosition == 0);
     }
 
+    // The view's pictures are 32-bit (Format_RGB32): the loops below walk their rows directly and
+    // leave whole rows to memcpy and memcmp, for they run at every drawing of every walk.
+    static const std::uint32_t* rowOf(const QImage& image, int y)
+    {
+        return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    }
+    static bool marks(std::uint32_t pixel, std::uint32_t mark) { return (pixel | 0xFF000000u) == mark; }
+
+    // The mark as row y of a picture of the given width shows it.
+    const std::uint32_t* markRow(int y, int width)
+    {
+        std::vector<std::uint32_t>& row = markRows_[y & 1];
+        if (static_cast<int>(row.size()) != width) {
+            row.resize(static_cast<size_t>(width));
+            for (int x = 0; x < width; ++x)
+                row[static_cast<size_t>(x)] = kMark[(x + y) & 1];
+        }
+        return row.data();
+    }
+
     void beforeDrawing(vd::Bitmap& buffer)
     {
         ++drawings_;
         mode_ = view_.GetDocument()->repaint.m_nMapDisplayMode;
         QImage& image = buffer.impl()->image;
         buffer.impl()->endPainting();
-        before_ = image.copy();
+        // The copy of the screen before is kept from one drawing to the next: a new picture each
+        // time would cost a fresh allocation of its size.
+        if (before_.size() != image.size() || before_.format() != image.format())
+            before_ = QImage(image.size(), image.format());
+        const size_t rowBytes = static_cast<size_t>(image.width()) * sizeof(std::uint32_t);
         for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                row[x] = kMark[(x + y) & 1];
+            std::memcpy(before_.scanLine(y), image.constScanLine(y), rowBytes);
+            std::memcpy(image.scanLine(y), markRow(y, image.width()), rowBytes);
         }
     }
 
@@ -88,14 +113,35 @@ private:
         QImage& image = buffer.impl()->image;
         if (image.size() != before_.size()) // a new buffer for a new size starts white
             return;
+        const int width = image.width();
+        const size_t rowBytes = static_cast<size_t>(width) * sizeof(std::uint32_t);
         int left = 0;
-        QRect bounds;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (marked(image, x, y)) {
-                    ++left;
-                    bounds |= QRect(x, y, 1, 1);
-                }
+        int top = image.height(), bottom = -1, leftmost = width, rightmost = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const std::uint32_t* row = rowOf(image, y);
+            const std::uint32_t* mark = markRow(y, width);
+            int first = width, last = -1, count = 0;
+            if (std::memcmp(row, mark, rowBytes) == 0) {
+                first = 0;
+                last = width - 1;
+                count = width;
+            } else {
+                for (int x = 0; x < width; ++x)
+                    if (marks(row[x], mark[x])) {
+                        first = std::min(first, x);
+                        last = x;
+                        ++count;
+                    }
+            }
+            if (count == 0)
+                continue;
+            left += count;
+            top = std::min(top, y);
+            bottom = y;
+            leftmost = std::min(leftmost, first);
+            rightmost = std::max(rightmost, last);
+        }
+        const QRect bounds = left > 0 ? QRect(QPoint(leftmost, top), QPoint(rightmost, bottom)) : QRect();
         const int all = image.width() * image.height();
         if (left < all)
             ++painting_;
@@ -110,18 +156,29 @@ private:
         }
     }
 
-    void putBack(QImage& image) const
+    void putBack(QImage& image)
     {
-        if (image.size() != before_.size())
+        if (image.size() != before_.size() || image.format() != before_.format())
             return;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (marked(image, x, y))
-                    image.setPixel(x, y, before_.pixel(x, y));
+        const int width = image.width();
+        const size_t rowBytes = static_cast<size_t>(width) * sizeof(std::uint32_t);
+        for (int y = 0; y < image.height(); ++y) {
+            const std::uint32_t* mark = markRow(y, width);
+            if (std::memcmp(rowOf(image, y), mark, rowBytes) == 0) {
+                std::memcpy(image.scanLine(y), before_.constScanLine(y), rowBytes);
+                continue;
+            }
+            auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+            const std::uint32_t* old = rowOf(before_, y);
+            for (int x = 0; x < width; ++x)
+                if (marks(row[x], mark[x]))
+                    row[x] = old[x];
+        }
     }
 
     CVeldoranView& view_;
     QImage before_;
+    std::vector<std::uint32_t> markRows_[2]; // the mark's rows, even and odd
     int mode_ = 0;
     int drawings_ = 0;
     int painting_ = 0;
