@@ -55,10 +55,11 @@ endfunction()
 
 # vd_compile_together(<target>...): each target's files compiled in groups of eight (a unity
 # build, CMake's default batch), which saves most of what a file costs besides its own code:
-# loading the precompiled header and instantiating the same templates again. A file's names at file scope then meet the
-# next files' names, so they must differ within a target. A dialog's file is compiled alone: it
-# brings its controls' names into file scope (using namespace <dialog>ids) and registers its
-# template under a file-scope name, as every dialog does.
+# loading the precompiled header and instantiating the same templates again. A file's names at
+# file scope then meet the next files' names, so they must differ within a target (a file that
+# registers dialog templates names its registration after itself). A dialog's file that brings its
+# controls' names into file scope (using namespace <dialog>ids) is compiled alone: those names
+# would reach the files after it.
 function(vd_compile_together)
   foreach(target IN LISTS ARGN)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
@@ -69,7 +70,7 @@ function(vd_compile_together)
       if(NOT path MATCHES "\\.cpp$" OR NOT EXISTS ${path})
         continue()
       endif()
-      file(STRINGS ${path} dialog_lines REGEX "^using namespace [a-z]+ids;|TemplateRegistration [a-z]")
+      file(STRINGS ${path} dialog_lines REGEX "^using namespace [a-z]+ids;")
       if(dialog_lines)
         set_source_files_properties(${path} TARGET_DIRECTORY ${target}
           PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -32,7 +32,7 @@ DialogTemplate RangeConfirmTemplate()
     return t;
 }
 
-const TemplateRegistration registration(CDialogLibraryApp::kModule, {RangeConfirmTemplate()});
+const TemplateRegistration rangeConfirmDialogRegistration(CDialogLibraryApp::kModule, {RangeConfirmTemplate()});
 
 } // namespace
 

@@ -32,8 +32,12 @@ fi
 if [ -n "$budget" ]; then
   seconds=$((budget / ${#targets[@]}))
   [ "$seconds" -ge 1 ] || seconds=1
-  echo "fuzz: $budget s over ${#targets[@]} targets, $seconds s each after its seeds"
+  echo "fuzz: $budget s over ${#targets[@]} targets, $seconds s each, its seeds first"
 fi
+# libFuzzer ends a run only once more whole seconds than -max_total_time have passed since it
+# started, a second past the limit: one less gives each target its seconds, not one more (0 would
+# mean no limit).
+limit=$((seconds > 1 ? seconds - 1 : 1))
 jobs=${VD_FUZZ_JOBS:-$(nproc)}
 
 "$top/scripts/setup.sh" --fuzz
@@ -67,7 +71,7 @@ run_target() {
   local start=$SECONDS status=0
   # Run inside the tree: what libFuzzer writes into its working folder (an artefact without a
   # prefix, fork logs) never lands in the repository, wherever the script was started.
-  (cd "$tree" && VD_FUZZ_SCRATCH="$scratch" exec "$bin/$target" -max_total_time="$seconds" -timeout=1 \
+  (cd "$tree" && VD_FUZZ_SCRATCH="$scratch" exec "$bin/$target" -max_total_time="$limit" -timeout=1 \
     -rss_limit_mb=256 -malloc_limit_mb=256 -print_final_stats=1 -artifact_prefix="$crashes/$target-" \
     "${own[@]}" "$work" "$top/fuzz/corpus/$target") >"$log" 2>&1 || status=$?
   rm -rf "$scratch"

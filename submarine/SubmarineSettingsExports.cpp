@@ -10,9 +10,9 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kOmbriskModule,
-                                                {SubmarineSettingsTemplate(kSubmarineTravelLayout),
-                                                 SubmarineSettingsTemplate(kSubmarineSheetLayout)});
+const vd::ui::TemplateRegistration
+    submarineSettingsExportsRegistration(kOmbriskModule, {SubmarineSettingsTemplate(kSubmarineTravelLayout),
+                                                          SubmarineSettingsTemplate(kSubmarineSheetLayout)});
 
 std::string RunSubmarineSettings(const SubmarineSettingsLayout& layout, int show, int method, int relief,
                                  int contour, const std::string& folder)

@@ -65,7 +65,7 @@ DialogTemplate NaturalPlaceNamesTemplate()
     return t;
 }
 
-const TemplateRegistration registration(vd::ui::kProgramModule, {NaturalPlaceNamesTemplate()});
+const TemplateRegistration naturalPlaceNamesDialogRegistration(vd::ui::kProgramModule, {NaturalPlaceNamesTemplate()});
 
 bool IsSymbol(int symbol)
 {

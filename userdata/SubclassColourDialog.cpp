@@ -37,7 +37,7 @@ DialogTemplate SubclassColourTemplate()
     return t;
 }
 
-const TemplateRegistration registration(vd::ui::kProgramModule, {SubclassColourTemplate()});
+const TemplateRegistration subclassColourDialogRegistration(vd::ui::kProgramModule, {SubclassColourTemplate()});
 
 } // namespace
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kDovanneModule, {GeoLegendTemplate()});
+const vd::ui::TemplateRegistration onD4GeologyLegendRegistration(kDovanneModule, {GeoLegendTemplate()});
 
 } // namespace
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kDovanneModule, GeoSettingsTemplates());
+const vd::ui::TemplateRegistration onDlgGeoSetRegistration(kDovanneModule, GeoSettingsTemplates());
 
 std::string RunGeoSetDialog(const std::string& folder, const std::string& stateText, std::string dataSet,
                             GeoSelections selections)

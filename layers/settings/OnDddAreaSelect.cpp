@@ -8,7 +8,7 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule, [] {
+const vd::ui::TemplateRegistration onDddAreaSelectRegistration(kPelmoraModule, [] {
     return std::vector<vd::ui::DialogTemplate>{AreaSelectTemplate()};
 });
 

@@ -18,9 +18,9 @@ constexpr int IDC_CHOOSE_COASTLINE = 1019;
 constexpr const char* kChooserFilter =
     "Txt files (*.txt)|*.txt|SEM files (*.sem)|*.sem|DAT files (*.dat)|*.dat|All files (*.*)|*.*||";
 
-const TemplateRegistration registration(kSurrickModule,
-                                        {BoundaryFoldersTemplate(CDlgBoundaryFolders::IDD_TWO_FOLDERS),
-                                         BoundaryFoldersTemplate(CDlgBoundaryFolders::IDD_ONE_FOLDER)});
+const TemplateRegistration
+    boundaryFolderDialogRegistration(kSurrickModule, {BoundaryFoldersTemplate(CDlgBoundaryFolders::IDD_TWO_FOLDERS),
+                                                      BoundaryFoldersTemplate(CDlgBoundaryFolders::IDD_ONE_FOLDER)});
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "municipal/SurrickModule.h"
 #include "platform/text/Format.h"
+#include "platform/text/StringOps.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TemplateRegistry.h"
 
@@ -101,12 +102,7 @@ DialogTemplate MapInformationTemplate()
     return t;
 }
 
-const TemplateRegistration registration(kSurrickModule, {MapInformationTemplate()});
-
-bool contains(const std::string& text, std::string_view part)
-{
-    return text.find(part) != std::string::npos;
-}
+const TemplateRegistration mapInformationDialogRegistration(kSurrickModule, {MapInformationTemplate()});
 
 std::string upToBlank(const std::string& text)
 {
@@ -123,17 +119,17 @@ CDlgMapInformation::Description CDlgMapInformation::Describe() const
     const std::string& fileKind = m_astrText[11];
     const bool ownCorners = m_astrText[16] == "0";
     Description d{{}, {}, m_astrText[13], m_astrText[12]};
-    if (contains(fileKind, "SEM")) {
+    if (vd::contains(fileKind, "SEM")) {
         d.kind = k250m;
         d.meshes = ownCorners ? "320×320" : "640×640";
-    } else if (contains(fileKind, "TEM") && i[12] == 1) {
+    } else if (vd::contains(fileKind, "TEM") && i[12] == 1) {
         d.kind = "1Kmﾒｯｼｭ（標高）";
         d.meshes = "80×80";
-    } else if (contains(fileKind, "TEM") && i[12] == 2) {
+    } else if (vd::contains(fileKind, "TEM") && i[12] == 2) {
         d.kind = "1Kmﾒｯｼｭ（平均標高）";
         d.meshes = "80×80";
-    } else if (contains(fileKind, "MEM")) {
-        if (contains(fileKind, "指定した範囲"))
+    } else if (vd::contains(fileKind, "MEM")) {
+        if (vd::contains(fileKind, "指定した範囲"))
             d.mapName = "指定した範囲";
         d.kind = "50mﾒｯｼｭ";
         d.meshes = i[4] > 200 ? "400×400" : "200×200";
@@ -142,16 +138,16 @@ CDlgMapInformation::Description CDlgMapInformation::Describe() const
         d.meshes = vd::format("(%d,%d)->(%d,%d)", i[2], i[3], i[4], i[5]);
     }
     // Enlarged maps say their size in their name.
-    if (contains(d.mapName, "３×")) {
+    if (vd::contains(d.mapName, "３×")) {
         d.meshes = d.kind != k250m ? "240×240" : "480×480";
         if (d.kind == k250m)
             d.meshCode.clear();
-    } else if (contains(d.mapName, "２×") && d.kind == k250m) {
+    } else if (vd::contains(d.mapName, "２×") && d.kind == k250m) {
         d.meshes = "640×640";
         d.meshCode.clear();
-    } else if (contains(d.mapName, "５×")) {
+    } else if (vd::contains(d.mapName, "５×")) {
         d.meshes = "400×400";
-    } else if (contains(d.mapName, "７×")) {
+    } else if (vd::contains(d.mapName, "７×")) {
         d.meshes = "560×560";
     }
     return d;

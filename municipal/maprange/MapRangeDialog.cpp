@@ -118,12 +118,7 @@ DialogTemplate MapRangeTemplate()
     return t;
 }
 
-const TemplateRegistration registration(kSurrickModule, {MapRangeTemplate()});
-
-bool contains(const std::string& text, std::string_view part)
-{
-    return text.find(part) != std::string::npos;
-}
+const TemplateRegistration mapRangeDialogRegistration(kSurrickModule, {MapRangeTemplate()});
 
 std::string upper(std::string text)
 {
@@ -149,14 +144,14 @@ CDlgMapRange::CDlgMapRange() : vd::Dialog(IDD)
 
 bool CDlgMapRange::IsBlankMap() const
 {
-    return contains(m_strMeshFile, kBlankMap);
+    return vd::contains(m_strMeshFile, kBlankMap);
 }
 
 bool CDlgMapRange::IsUserMap() const
 {
     // The file's own name decides, not a folder that happens to hold "map".
     const std::size_t slash = m_strMeshFile.rfind('\\');
-    return contains(upper(slash == std::string::npos ? m_strMeshFile : m_strMeshFile.substr(slash + 1)), "MAP");
+    return vd::contains(upper(slash == std::string::npos ? m_strMeshFile : m_strMeshFile.substr(slash + 1)), "MAP");
 }
 
 bool CDlgMapRange::OnInitDialog()
@@ -183,7 +178,7 @@ void CDlgMapRange::InitialiseFromFile()
     }
     SetDlgItemText(IDC_FILE_NAME, m_strShortName.empty() ? "ﾌｧｲﾙを指定!" : m_strShortName);
 
-    if (contains(upper(m_strMeshFile), ".SEM") || IsBlankMap())
+    if (vd::contains(upper(m_strMeshFile), ".SEM") || IsBlankMap())
         FillPartList();
     if (IsUserMap()) {
         m_strPartListText = kUserMapName;
@@ -243,7 +238,7 @@ void CDlgMapRange::OnChooseFile()
     if (dialog.DoModal() != vd::IDOK)
         return;
     m_strMeshFile = dialog.GetPathName();
-    if (contains(upper(m_strMeshFile), ".SEM"))
+    if (vd::contains(upper(m_strMeshFile), ".SEM"))
         m_strSheetName = SemFileSheetName(m_strMeshFile, m_strSheetIndexPath);
     // A new file starts from its whole sheet; the kind stays the one the file was chosen for.
     ApplyRange(kRanges[0]);

@@ -47,7 +47,7 @@ DialogTemplate PreviewPanelTemplate()
     return t;
 }
 
-const TemplateRegistration registration(kSurrickModule, {PreviewPanelTemplate()});
+const TemplateRegistration picturePreviewDialogRegistration(kSurrickModule, {PreviewPanelTemplate()});
 
 // The standard library's time text of the moment in local time, line end included
 // ("Wed Jan  2 02:03:55 1980\n").

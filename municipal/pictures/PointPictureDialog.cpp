@@ -14,7 +14,7 @@ using namespace vd::ui;
 
 constexpr int IDC_PICTURE_FRAME = 1325;
 constexpr int IDC_NAME_AND_TEXT = 1326;
-constexpr int IDC_PICTURE_SIZE = 1327;
+constexpr int IDC_POINT_PICTURE_SIZE = 1327;
 constexpr int IDC_ZOOM = 1329;
 constexpr int IDC_ZOOM_IN = 1330;
 constexpr int IDC_ZOOM_OUT = 1331;
@@ -28,7 +28,7 @@ DialogTemplate PointPictureTemplate()
     t.controls = {
         painted(IDC_PICTURE_FRAME, DialogUnits{7, 7, 327, 212}, vd::SS_SUNKEN),
         ltext(IDC_NAME_AND_TEXT, "", DialogUnits{7, 224, 327, 20}),
-        ltext(IDC_PICTURE_SIZE, "", DialogUnits{7, 251, 120, 10}),
+        ltext(IDC_POINT_PICTURE_SIZE, "", DialogUnits{7, 251, 120, 10}),
         pushButton(IDC_ZOOM_OUT, "<", DialogUnits{150, 249, 16, 14}),
         edit(IDC_ZOOM, DialogUnits{168, 249, 36, 14}, vd::ES_READONLY),
         pushButton(IDC_ZOOM_IN, ">", DialogUnits{206, 249, 16, 14}),
@@ -37,7 +37,7 @@ DialogTemplate PointPictureTemplate()
     return t;
 }
 
-const TemplateRegistration registration(kSurrickModule, {PointPictureTemplate()});
+const TemplateRegistration pointPictureDialogRegistration(kSurrickModule, {PointPictureTemplate()});
 
 vd::Size FrameSize(const vd::Window* frame)
 {
@@ -71,7 +71,7 @@ bool CDlgPointPicture::OnInitDialog()
         frame->SetPainter([this](vd::Dc& dc, const vd::Rect& client) { PaintFrame(dc, client); });
     if (m_nLoadState == -999)
         LoadPicture();
-    SetDlgItemText(IDC_PICTURE_SIZE, hasPicture() ? vd::format("[幅 %2d × 高さ %2d]", m_nWidth, m_nHeight) : "");
+    SetDlgItemText(IDC_POINT_PICTURE_SIZE, hasPicture() ? vd::format("[幅 %2d × 高さ %2d]", m_nWidth, m_nHeight) : "");
     SetDlgItemText(IDC_NAME_AND_TEXT, "==" + m_strName + "== " + m_strText);
     ShowZoom(false);
     return true;

@@ -58,7 +58,7 @@ DialogTemplate NameTemplate()
     return t;
 }
 
-const TemplateRegistration registration(kSurrickModule, {PresetTemplate(), NameTemplate()});
+const TemplateRegistration layerPresetDialogRegistration(kSurrickModule, {PresetTemplate(), NameTemplate()});
 
 } // namespace
 

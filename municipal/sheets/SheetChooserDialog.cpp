@@ -20,7 +20,7 @@ DialogTemplate SheetChooserTemplate()
     return t;
 }
 
-const TemplateRegistration registration(kSurrickModule, {SheetChooserTemplate()});
+const TemplateRegistration sheetChooserDialogRegistration(kSurrickModule, {SheetChooserTemplate()});
 
 } // namespace
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kHalvetteModule,
-                                                {SeismicSettingsTemplate(), SeismicListPageTemplate(kProbabilisticPage),
-                                                 SeismicListPageTemplate(kScenarioPage), SeismicOptionsPageTemplate(),
-                                                 SeismicRegisterTemplate(), SeismicFileFormatTemplate()});
+const vd::ui::TemplateRegistration seismicSettingsTemplatesRegistration(
+    kHalvetteModule,
+    {SeismicSettingsTemplate(), SeismicListPageTemplate(kProbabilisticPage), SeismicListPageTemplate(kScenarioPage),
+     SeismicOptionsPageTemplate(), SeismicRegisterTemplate(), SeismicFileFormatTemplate()});
 
 } // namespace

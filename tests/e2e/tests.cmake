@@ -53,7 +53,9 @@ add_executable(veldoran-e2e-dialog-placement ${CMAKE_CURRENT_LIST_DIR}/DialogPla
 target_include_directories(veldoran-e2e-dialog-placement PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(veldoran-e2e-dialog-placement PRIVATE veldoran-core vd-test-fixtures veldoran-platform
   Qt6::Widgets Qt6::Test X11::X11)
-set_target_properties(veldoran-e2e-dialog-placement PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+# Its three files compiled together, as the test folders are.
+set_target_properties(veldoran-e2e-dialog-placement PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+  UNITY_BUILD ON)
 add_dependencies(veldoran-e2e-dialog-placement pelmora surrick dovanne tovendlg halvette ombrisk bundled-data)
 foreach(screen 1024x768 1280x1024)
   foreach(wm none openbox)

@@ -17,7 +17,7 @@ using namespace vd::ui;
 
 using namespace sheetselect;
 
-const TemplateRegistration registration(kProgramModule, {SheetSelectTemplate()});
+const TemplateRegistration sheetSelectDialogRegistration(kProgramModule, {SheetSelectTemplate()});
 
 // Whether a text is digits with a point where the pattern has one ("dd.dddd").
 bool matchesDigits(const std::string& text, std::string_view pattern)

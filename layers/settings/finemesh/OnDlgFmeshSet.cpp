@@ -10,7 +10,7 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule, FineMeshTemplates);
+const vd::ui::TemplateRegistration onDlgFmeshSetRegistration(kPelmoraModule, FineMeshTemplates);
 
 std::string RunFineMeshDialog(const std::string& folder, const std::string& selection, const FineMeshTexts& texts,
                               const std::string& flags)

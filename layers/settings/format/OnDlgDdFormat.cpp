@@ -7,8 +7,9 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule,
-                                                [] { return std::vector<vd::ui::DialogTemplate>{FormatTemplate()}; });
+const vd::ui::TemplateRegistration onDlgDdFormatRegistration(kPelmoraModule, [] {
+    return std::vector<vd::ui::DialogTemplate>{FormatTemplate()};
+});
 
 } // namespace
 

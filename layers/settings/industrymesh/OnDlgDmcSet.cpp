@@ -12,7 +12,7 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule, IndustryMeshDialogTemplates);
+const vd::ui::TemplateRegistration onDlgDmcSetRegistration(kPelmoraModule, IndustryMeshDialogTemplates);
 
 std::string RunIndustryMeshSettings(const IndustryMeshInputs& inputs)
 {

@@ -7,8 +7,9 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule,
-                                                [] { return std::vector<vd::ui::DialogTemplate>{LegendTemplate()}; });
+const vd::ui::TemplateRegistration onDlgDdLegendRegistration(kPelmoraModule, [] {
+    return std::vector<vd::ui::DialogTemplate>{LegendTemplate()};
+});
 
 } // namespace
 

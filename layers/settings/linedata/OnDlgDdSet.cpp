@@ -13,7 +13,7 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule, [] {
+const vd::ui::TemplateRegistration onDlgDdSetRegistration(kPelmoraModule, [] {
     return std::vector<vd::ui::DialogTemplate>{LineDataSetTemplate(), RoadRailTemplate(),    DataATemplate(),
                                                LowlandTemplate(),     EnvironmentTemplate(), ConservationTemplate(),
                                                FisheryTemplate(),     DataBTemplate()};

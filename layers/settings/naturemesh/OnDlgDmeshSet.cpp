@@ -12,7 +12,7 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule, NatureMeshTemplates);
+const vd::ui::TemplateRegistration onDlgDmeshSetRegistration(kPelmoraModule, NatureMeshTemplates);
 
 std::string RunNatureMeshSettings(const NatureMeshInputs& inputs)
 {

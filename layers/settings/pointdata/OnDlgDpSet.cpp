@@ -14,7 +14,7 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule, PointDialogTemplates);
+const vd::ui::TemplateRegistration onDlgDpSetRegistration(kPelmoraModule, PointDialogTemplates);
 
 template <class Container>
 std::string RunPointSettings(const PointInputs& inputs)

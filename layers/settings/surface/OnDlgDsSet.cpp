@@ -13,7 +13,7 @@
 
 namespace {
 
-const vd::ui::TemplateRegistration registration(kPelmoraModule, SurfaceDialogTemplates);
+const vd::ui::TemplateRegistration onDlgDsSetRegistration(kPelmoraModule, SurfaceDialogTemplates);
 
 std::string RunSurfaceSettings(const SurfaceInputs& inputs)
 {

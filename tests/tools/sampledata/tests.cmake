@@ -18,8 +18,5 @@ target_sources(test-tools-sampledata PRIVATE
   ${vd_sampledata_src}/readers/GeoJson.cpp ${vd_sampledata_src}/readers/Prefectures.cpp
   ${vd_sampledata_src}/relief/ElevationMesh.cpp ${vd_sampledata_src}/relief/GeologySynth.cpp)
 target_link_libraries(test-tools-sampledata PRIVATE Qt6::Core municipal-conversion dovanne-code basemap-projection)
-# The converter's own files are compiled one by one, as in the converter's build: only the tests'
-# files are compiled together.
-get_target_property(vd_sampledata_test_sources test-tools-sampledata SOURCES)
-list(FILTER vd_sampledata_test_sources INCLUDE REGEX "^${PROJECT_SOURCE_DIR}/(tools|userdata)/")
-set_source_files_properties(${vd_sampledata_test_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# The converter's files are compiled together with the tests' files, as every test folder's are:
+# alone, each paid again for the headers and templates it shares with the rest.

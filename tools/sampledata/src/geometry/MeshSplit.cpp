@@ -17,9 +17,9 @@ struct WalkPoint {
 
 WalkPoint atVertex(LonLat p, double t) { return {t, p.lon - 100.0, p.lat * 1.5, p}; }
 
-// Calls emit(start, end, mesh code) for every piece of the line that lies in one mesh.
-template <class Emit>
-void walkMeshes(const Polyline& line, Emit emit) {
+// Calls onPiece(start, end, mesh code) for every piece of the line that lies in one mesh.
+template <class OnPiece>
+void walkMeshes(const Polyline& line, OnPiece onPiece) {
   for (size_t i = 0; i + 1 < line.size(); ++i) {
     const WalkPoint p = atVertex(line[i], 0.0), q = atVertex(line[i + 1], 1.0);
     std::vector<WalkPoint> cuts{p, q};
@@ -53,7 +53,7 @@ void walkMeshes(const Polyline& line, Emit emit) {
       if (a == b) continue;
       const int row = static_cast<int>(std::floor((a.v + b.v) / 2));
       const int column = static_cast<int>(std::floor((a.u + b.u) / 2));
-      emit(a, b, row * 100 + column);
+      onPiece(a, b, row * 100 + column);
     }
   }
 }

@@ -42,12 +42,6 @@ int automaticLevel(const NameMap& map, int count) {
   return map.frame == 0 ? AutomaticRegionLevel(count) : AutomaticSheetLevel(map.frame, map.mode, count);
 }
 
-QString withoutEnding(const std::string& name) {
-  QString text = QString::fromStdString(name);
-  if (text.size() > 1 && QStringLiteral("市町村区").contains(text.back())) text.chop(1);
-  return text;
-}
-
 // Two names of one place: the same name, with or without its ending, within kSamePlaceKm.
 bool samePlace(const std::string& a, LonLat at, const std::string& b, LonLat bt) {
   return withoutEnding(a) == withoutEnding(b) && distanceKm(at, bt) < kSamePlaceKm;
@@ -103,11 +97,6 @@ bool isSeat(const Town& t, const std::vector<MunicipalArea>& areas) {
 
 bool isGreat(const Town& t, const std::vector<MunicipalArea>& areas) {
   return isSeat(t, areas) || t.population >= kGreatCityPopulation || t.listedLarge;
-}
-
-bool endsAsMunicipality(const std::string& name) {
-  const QString text = QString::fromStdString(name);
-  return text.size() > 1 && QStringLiteral("市町村").contains(text.back());
 }
 
 // The label scales a name is kept off a great city's label at: the sheet, the 3 x 3 block, and

@@ -82,18 +82,6 @@ std::map<std::string, std::string> readCatalogue(const std::string& path) {
 
 bool isSeat(const std::string& featureCode) { return featureCode == "PPLC" || featureCode.starts_with("PPLA"); }
 
-// A municipality's name as a place may give it: 高知市, 高知 (the ending 市, 町, 村 or 区 left off).
-QString withoutEnding(const std::string& name) {
-  QString text = QString::fromStdString(name);
-  if (text.size() > 1 && QStringLiteral("市町村区").contains(text.back())) text.chop(1);
-  return text;
-}
-
-bool endsAsMunicipality(const std::string& name) {
-  const QString text = QString::fromStdString(name);
-  return text.size() > 1 && QStringLiteral("市町村").contains(text.back());
-}
-
 bool borneByAny(const std::string& name, const std::vector<MunicipalArea>& areas) {
   return std::any_of(areas.begin(), areas.end(), [&](const MunicipalArea& a) { return bearsName(a, name); });
 }
@@ -155,6 +143,17 @@ std::string degreesMinutesSeconds(double degrees, const char* format) {
 }
 
 }  // namespace
+
+QString withoutEnding(const std::string& name) {
+  QString text = QString::fromStdString(name);
+  if (text.size() > 1 && QStringLiteral("市町村区").contains(text.back())) text.chop(1);
+  return text;
+}
+
+bool endsAsMunicipality(const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  return text.size() > 1 && QStringLiteral("市町村").contains(text.back());
+}
 
 std::optional<std::string> japaneseTownName(int64_t id, const std::map<std::string, std::string>& townNames,
                                             const std::map<std::string, std::string>& catalogue) {

@@ -5,6 +5,8 @@
 #include "tools/sampledata/src/nationalland/MunicipalAreas.h"
 #include "tools/sampledata/src/nationalland/NationalLand.h"
 
+#include <QString>
+
 #include <map>
 #include <optional>
 
@@ -25,6 +27,12 @@ struct Town {
   bool capital = false;  // the country's or a prefecture's seat (PPLC, PPLA)
   bool listedLarge = false;  // a core city by the public list (markListedCities), whatever GeoNames' figure
 };
+
+// A municipality's name as a place may give it: 高知市, 高知 (the ending 市, 町, 村 or 区 left off).
+QString withoutEnding(const std::string& name);
+
+// Whether the name ends as a municipality's does (市, 町 or 村).
+bool endsAsMunicipality(const std::string& name);
 
 // Marks the towns that bear the name of a listed city (the core cities) and stand in it.
 void markListedCities(std::vector<Town>* towns, const std::map<std::string, std::string>& listedCities,

@@ -9,8 +9,8 @@ namespace sampledata {
 namespace {
 
 constexpr int kSide = 320;                          // cells a side
-constexpr double kCellLat = (2.0 / 3.0) / kSide;    // 7.5 seconds
-constexpr double kCellLon = 1.0 / kSide;            // 11.25 seconds
+constexpr double kMeshCellLat = (2.0 / 3.0) / kSide;    // 7.5 seconds
+constexpr double kMeshCellLon = 1.0 / kSide;            // 11.25 seconds
 constexpr size_t kHeaderChars = 1009;               // with its line end, the 1010 the readers skip
 
 // The longitudes where the rings' edges cross the latitude, sorted. A point of that latitude is
@@ -64,12 +64,12 @@ ByteBuffer elevationMeshFile(const Relief& relief, const std::vector<PrefectureP
   appendLine(&file, header(mesh));
   char field[16];
   for (int row = 0; row < kSide; ++row) {
-    const double lat = south + (kSide - row - 0.5) * kCellLat;
+    const double lat = south + (kSide - row - 0.5) * kMeshCellLat;
     const auto lists = crossings(rings, lat);
     std::snprintf(field, sizeof field, "%04d  %03d", mesh, row + 1);
     std::string record = field;
     for (int column = 0; column < kSide; ++column) {
-      const LonLat centre{west + (column + 0.5) * kCellLon, lat};
+      const LonLat centre{west + (column + 0.5) * kMeshCellLon, lat};
       if (onLand(lists, centre.lon)) {
         const long metres = std::max(0L, std::lround(relief(centre)));
         std::snprintf(field, sizeof field, "%05ld", std::min(metres, 99999L));
