@@ -21,9 +21,15 @@ std::string TextModeCharacters(std::string_view bytes)
 {
     std::string text;
     text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
-            text += bytes[i];
+    // The runs between the dropped CRs are copied whole: the tint map reads hundreds of these
+    // files, and a character at a time cost most of its reading.
+    std::size_t from = 0;
+    for (std::size_t cr = bytes.find('\r'); cr != std::string_view::npos; cr = bytes.find('\r', cr + 1))
+        if (cr + 1 < bytes.size() && bytes[cr + 1] == '\n') {
+            text.append(bytes.substr(from, cr - from));
+            from = cr + 1;
+        }
+    text.append(bytes.substr(from));
     return text;
 }
 

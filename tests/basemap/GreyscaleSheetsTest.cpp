@@ -85,6 +85,27 @@ TEST(ElevationGreyLevel, MapsValuesToGrey)
         EXPECT_EQ(ElevationGreyLevel(c.value), c.grey) << c.value;
 }
 
+TEST(ElevationMeshText, OnlyACarriageReturnBeforeALineFeedIsDropped)
+{
+    // Row 1 at 150 m everywhere (grey 2), read where the header's 1010 characters end.
+    const std::string crlf = SemRecord(1, [](int) { return "00150"; });
+    const std::string lf = crlf.substr(0, crlf.size() - 2) + "\n";
+    const struct {
+        const char* what;
+        std::string file;
+        int grey;
+    } cases[] = {{"CR LF", SemHeader() + crlf, 2},
+                 {"LF alone", std::string(1009, 'H') + "\n" + lf, 2},
+                 {"a lone CR counts", std::string(1008, 'H') + "\r\r\n" + crlf + "\r", 2},
+                 {"a header one character too long", std::string(1009, 'H') + "\r\r\n" + crlf, 0}};
+    for (const auto& c : cases) {
+        ElevationGreyGrid grid{};
+        ParseElevationMeshGrey(c.file, grid);
+        EXPECT_EQ(grid[0], c.grey) << c.what;
+        EXPECT_EQ(grid[kElevationMeshSide - 1], c.grey) << c.what;
+    }
+}
+
 TEST_F(GreyscaleSheets, WritesTheSheetBitmapByteExact)
 {
     WriteIndex({"; comment", "", IndexLine("35.20", "139")});

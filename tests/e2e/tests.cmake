@@ -3,6 +3,16 @@ find_package(X11 REQUIRED)
 add_executable(veldoran-screen-probe ${CMAKE_CURRENT_LIST_DIR}/ScreenProbe.cpp)
 target_link_libraries(veldoran-screen-probe PRIVATE Qt6::Widgets X11::X11)
 set_target_properties(veldoran-screen-probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+# The probe is a tool of the tests, as the X server and xdotool are, and none of the program's
+# code: the sanitizer tree builds it plain, for the runs start it every few tenths of a second
+# and an instrumented start cost several times a plain one.
+if(VELDORAN_SANITIZE)
+  foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+    get_target_property(options veldoran-screen-probe ${property})
+    list(REMOVE_ITEM options ${vd_sanitize_flags} -fsanitize=fuzzer-no-link)
+    set_target_properties(veldoran-screen-probe PROPERTIES ${property} "${options}")
+  endforeach()
+endif()
 
 # vd_end_to_end_test(<name> <timeout> <cost>): the properties of an end-to-end test.
 function(vd_end_to_end_test name timeout cost)

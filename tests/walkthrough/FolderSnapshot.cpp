@@ -4,17 +4,18 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace walk {
 
 namespace fs = std::filesystem;
 
 std::uint64_t hashOfFile(const fs::path& file)
 {
-    // Block by block through the standard library's byte hash: the tests' own code is built
-    // without optimisation, and a loop over each byte here cost the walks seconds per start.
+    // Block by block through the standard library's byte hash: a loop over each byte here cost
+    // the walks seconds per start.
     std::ifstream in(file, std::ios::binary);
-    // One buffer for every file: a fresh one, filled byte by byte in unoptimised code, cost as
-    // much again.
+    // One buffer for every file: a fresh one for each cost as much again.
     thread_local std::vector<char> buffer(1 << 16);
     std::uint64_t hash = 14695981039346656037ull;
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
@@ -36,7 +37,13 @@ FolderSnapshot FolderSnapshot::take(const fs::path& root, bool deep, const Folde
             return;
         // The entry's path starts with the root as given: cut it off, with no look-up on disk.
         const std::string name = entry.path().lexically_relative(root).generic_string();
-        FileState state{entry.file_size(ignored), entry.last_write_time(ignored), 0};
+        // Size and time from one stat (the entry would ask for each apart): every step of every
+        // walk takes the whole application folder.
+        struct stat status {};
+        if (::stat(entry.path().c_str(), &status) != 0)
+            return;
+        FileState state{static_cast<std::uintmax_t>(status.st_size),
+                        status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec, 0};
         if (previous) {
             const auto old = previous->files_.find(name);
             if (old != previous->files_.end() && old->second.size == state.size && old->second.time == state.time) {

@@ -13,7 +13,7 @@ namespace walk {
 
 struct FileState {
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type time;
+    std::int64_t time = 0; // the change time in nanoseconds
     std::uint64_t hash = 0; // 0: the bytes were not read
 };
 
