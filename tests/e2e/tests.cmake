@@ -5,7 +5,7 @@ target_link_libraries(veldoran-screen-probe PRIVATE Qt6::Widgets X11::X11)
 set_target_properties(veldoran-screen-probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 # The probe is a tool of the tests, as the X server and xdotool are, and none of the program's
 # code: the sanitizer tree builds it plain, for the runs start it every few tenths of a second
-# and an instrumented start cost several times a plain one.
+# and an instrumented start costs twice a plain one.
 if(VELDORAN_SANITIZE)
   foreach(property COMPILE_OPTIONS LINK_OPTIONS)
     get_target_property(options veldoran-screen-probe ${property})
