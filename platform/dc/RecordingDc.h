@@ -8,6 +8,7 @@
 #include "platform/dc/Dc.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vd {
@@ -55,6 +56,8 @@ public:
     ~RecordingDc() override;
 
     const std::vector<RecordedCall>& Calls() const { return calls_; }
+    // Hands the calls recorded so far over without copying them, leaving none.
+    std::vector<RecordedCall> TakeCalls() { return std::exchange(calls_, {}); }
     void Clear() { calls_.clear(); }
     // Segments of lines, polylines and polygon outlines, in drawing order (each polygon closed).
     std::vector<Segment> Segments() const;

@@ -29,7 +29,7 @@ public:
         : vd::RecordingDc(buffer), drawings_(std::move(drawings))
     {
     }
-    ~HandedOnRecording() override { drawings_->push_back(Calls()); }
+    ~HandedOnRecording() override { drawings_->push_back(TakeCalls()); }
 
 private:
     std::shared_ptr<std::vector<Drawing>> drawings_;
