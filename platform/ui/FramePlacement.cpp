@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace vd {
 
@@ -28,10 +29,14 @@ void placeCountingTheFrame(QWidget& window, const QRect& outer)
     window.setGeometry(inside.left(), inside.top(), std::max(1, inside.width()), std::max(1, inside.height()));
 }
 
-// Runs its action once, as soon as the shown window's frame is known: when the window system next
-// moves or resizes the window, at its next show, or at one of the looks it takes at the window
-// for a while after it was made (a window framed where it was placed may hear of nothing). A move
-// or resize by the program first ends it.
+// Runs its action once the shown window's frame is known and the window manager has done placing
+// it: at the first of the looks it takes at the window (for a while after it was made) that finds
+// the frame known and the window where the last look found it, with no move or resize by the
+// window system in between. A window manager frames a window in steps: openbox first puts it into
+// a frame at the screen's corner and moves the frame to its place after, and a window looked at
+// between the two seems to stand in the corner (on a busy machine for long enough to be acted
+// on, which moved the dialog there, or left it with its title bar off the screen). A move or
+// resize by the program ends it.
 class OnceFramed : public QObject {
 public:
     OnceFramed(QWidget& window, const char* name, std::function<void(QWidget&)> action)
@@ -60,7 +65,7 @@ protected:
         if (type != QEvent::Show && !event->spontaneous())
             cancel();
         else
-            actOnceFramed();
+            lastSeen_.reset();  // still being placed: the next look starts over
         return false;
     }
 
@@ -70,20 +75,32 @@ protected:
     {
         if (done_)
             return;
-        if (++looks_ > kLooks)
+        if (++looks_ > kLooks) {
             cancel();
-        else
-            actOnceFramed();
+            return;
+        }
+        if (!window_.isVisible())
+            return;
+        const Seen seen{window_.geometry(), frameMargins(window_)};
+        const bool settled = lastSeen_ && *lastSeen_ == seen;
+        lastSeen_ = seen;
+        if (settled && !seen.frame.isNull())
+            act();
     }
 
 private:
     static constexpr int kLookEveryMs = 50;
     static constexpr int kLooks = 100;
 
-    void actOnceFramed()
+    // Where a look found the window.
+    struct Seen {
+        QRect inside;
+        QMargins frame;
+        bool operator==(const Seen& other) const { return inside == other.inside && frame == other.frame; }
+    };
+
+    void act()
     {
-        if (done_ || !window_.isVisible() || !frameKnown(window_))
-            return;
         done_ = true;
         window_.removeEventFilter(this);
         action_(window_);
@@ -92,6 +109,7 @@ private:
 
     QWidget& window_;
     std::function<void(QWidget&)> action_;
+    std::optional<Seen> lastSeen_;
     int looks_ = 0;
     bool done_ = false;
 };
@@ -106,13 +124,17 @@ QMargins frameMargins(const QWidget& window)
     const QRect inner = window.geometry();
     const QMargins seen(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                         frame.bottom() - inner.bottom());
+    // A frame being built (openbox reparents a window into a frame of one pixel first) is none yet.
+    const auto framing = [](const QMargins& m) {
+        return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
+    };
     if (!seen.isNull())
-        return seen;
+        return framing(seen);
     // A widget learns its frame only when the window system moves or resizes it, so a window
     // framed where it was placed never hears of it: the platform is asked, once the window is on
     // screen (asked before, it would keep "no frame" until the window next changes).
     const QWindow* handle = window.windowHandle();
-    return handle && handle->isExposed() ? handle->frameMargins() : QMargins();
+    return handle && handle->isExposed() ? framing(handle->frameMargins()) : QMargins();
 }
 
 void whenFramed(QWidget& window, const char* name, std::function<void(QWidget&)> action)

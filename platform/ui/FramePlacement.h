@@ -17,8 +17,9 @@ void placeFrame(QWidget& window, const QRect& outer);
 // before, and none without a window manager).
 QMargins frameMargins(const QWidget& window);
 
-// Runs the action once, as soon as the shown window's frame is known (at once when it is known
-// already); a later call under the same name replaces one still waiting.
+// Runs the action once, as soon as the shown window's frame is known and the window manager has
+// done placing it (at once when the frame is known already); a later call under the same name
+// replaces one still waiting.
 void whenFramed(QWidget& window, const char* name, std::function<void(QWidget&)> action);
 
 } // namespace vd
