@@ -116,6 +116,20 @@ TEST(SampleDataThinningOrder, AMapDrawsTheNamesItFavoursBeforeTheOthers)
     EXPECT_EQ(orderForThinning(items, {1}).order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
+TEST(SampleDataThinningOrder, AKeptNameMovesWhereAMapNotBoundToDrawItDoes)
+{
+    // Map 0 must draw its kept names, map 1 had better: both draw every second name. The kept
+    // name 1 stands second on map 1, behind a filler; first it is drawn on both.
+    const std::vector<int> divisors = {2, 2};
+    const std::vector<char> bound = {1, 0};
+    const std::vector<OrderItem> items = {Item({1}), Kept({0, 1}), Item({0})};
+    EXPECT_EQ(movedForWishedMaps(items, divisors, bound, {0, 1, 2}), (std::vector<int>{1, 0, 2}));
+    // Two kept names on map 0: any move that draws the second on map 1 takes a drawn index of
+    // map 0 from one of them, so the order stays.
+    const std::vector<OrderItem> crowded = {Kept({0}), Item({0, 1}), Kept({0, 1})};
+    EXPECT_EQ(movedForWishedMaps(crowded, divisors, bound, {0, 1, 2}), (std::vector<int>{0, 1, 2}));
+}
+
 TEST(SampleDataLabelCover, ALabelCoversAnotherByItsShareOfTheOthersCells)
 {
     const LabelScale sheet = labelScaleOf(1), block = labelScaleOf(3);

@@ -339,10 +339,11 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     count(town->at);
   }
   // The order. Where a seat cannot be kept, the map's last town (the least) gives way. The 5 x 5
-  // blocks but the start sheet's are left out of it: no order was found that keeps their seats
+  // blocks but the start sheet's are not bound by it: no order was found that keeps their seats
   // without giving way so many towns that the sheets named fewer than before (one block reaches
-  // 25 sheets); the check lists the seats they thin. A prefecture map had better draw the names
-  // of its own prefecture than its neighbours'.
+  // 25 sheets); they draw what seats the order can give them at no cost, and the check lists the
+  // seats they thin. A prefecture map had better draw the names of its own prefecture than its
+  // neighbours'.
   auto prefectureOf = [&](LonLat at) {
     const MunicipalArea* area = municipalityOfPoint(at, areas);
     return area ? std::atoi(area->code.substr(0, 2).c_str()) : prefectureOfPoint(at, polygons);
@@ -358,6 +359,15 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   };
   std::map<std::string, int> gaveWay;
   std::vector<OrderItem> items;
+  // Each map's divisor at 自動選択 for the names it holds.
+  auto thinningOf = [&](const std::vector<OrderItem>& all) {
+    std::vector<int> names(maps.size(), 0);
+    for (const auto& item : all)
+      for (const int m : item.maps) ++names[m];
+    std::vector<int> thinning;
+    for (size_t m = 0; m < maps.size(); ++m) thinning.push_back(divisorOfLevel(automaticLevel(maps[m], names[m])));
+    return thinning;
+  };
   std::vector<int> divisors;
   ThinningOrder order;
   for (;;) {
@@ -368,12 +378,9 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       items.push_back(itemOf(town->at, rank(*town) == 2, prefectureOf(town->at),
                              hidden == hiddenOn.end() ? std::vector<int>{} : hidden->second));
     }
-    std::vector<int> names(maps.size(), 0);
-    for (const auto& item : items)
-      for (const int m : item.maps) ++names[m];
+    const std::vector<int> thinning = thinningOf(items);
     divisors.clear();
-    for (size_t m = 0; m < maps.size(); ++m)
-      divisors.push_back(keepsSeats(maps[m], startMesh) ? divisorOfLevel(automaticLevel(maps[m], names[m])) : 1);
+    for (size_t m = 0; m < maps.size(); ++m) divisors.push_back(keepsSeats(maps[m], startMesh) ? thinning[m] : 1);
     order = orderForThinning(items, divisors);
     // For each unkept seat one map that does not draw it; its least town gives way.
     std::vector<int> index(maps.size(), 0);
@@ -408,6 +415,13 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       dropped = true;
     }
     if (!dropped) break;  // kept, or nothing left to give way
+  }
+  // Then the other 5 x 5 blocks draw what seats single moves of the order can give them, at no
+  // cost to the maps above.
+  if (order.unkeptItems.empty()) {
+    std::vector<char> bound;
+    for (const auto& map : maps) bound.push_back(keepsSeats(map, startMesh));
+    order.order = movedForWishedMaps(items, thinningOf(items), bound, std::move(order.order));
   }
   for (const int i : order.order)
     choice.placeNames.push_back(i < static_cast<int>(labels.size()) ? labels[i] : *chosen[i - labels.size()]);

@@ -205,4 +205,95 @@ ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::v
   return best;
 }
 
+namespace {
+
+// What an order draws: whether every kept item is drawn on its bound maps, how many (kept item,
+// map) pairs the other maps draw, each map's favoured names drawn, and the items to be hidden that
+// some map of theirs draws.
+struct OrderDraws {
+  bool boundKept = true;
+  int wishedDrawn = 0;
+  std::vector<int> favoured;
+  std::vector<char> exposed;
+};
+
+OrderDraws drawsOf(const std::vector<int>& order, const std::vector<OrderItem>& items,
+                   const std::vector<int>& divisors, const std::vector<char>& firmMaps) {
+  OrderDraws draws;
+  draws.favoured.assign(divisors.size(), 0);
+  draws.exposed.assign(items.size(), 0);
+  std::vector<int> index(divisors.size(), 0);
+  for (const int i : order) {
+    const OrderItem& item = items[i];
+    auto drawn = [&](int m) { return index[m] % divisors[m] == 0; };
+    if (item.kept)
+      for (const int m : item.maps) {
+        if (firmMaps[m] && !drawn(m)) {
+          draws.boundKept = false;
+          return draws;
+        }
+        draws.wishedDrawn += !firmMaps[m] && divisors[m] > 1 && drawn(m);
+      }
+    for (const int m : item.favouredOn) draws.favoured[m] += drawn(m);
+    for (const int m : item.hiddenOn) draws.exposed[i] |= drawn(m);
+    for (const int m : item.maps) ++index[m];
+  }
+  return draws;
+}
+
+}  // namespace
+
+std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
+                                    const std::vector<char>& firmMaps, std::vector<int> order) {
+  const OrderDraws before = drawsOf(order, items, divisors, firmMaps);
+  if (!before.boundKept) return order;
+  OrderDraws best = before;
+  const int n = static_cast<int>(order.size());
+  // Moves the item at `from` to `to` where that draws more and spoils nothing.
+  auto tryMove = [&](int from, int to) {
+    std::vector<int> trial = order;
+    const int item = trial[from];
+    trial.erase(trial.begin() + from);
+    trial.insert(trial.begin() + to, item);
+    const OrderDraws draws = drawsOf(trial, items, divisors, firmMaps);
+    if (!draws.boundKept || draws.wishedDrawn <= best.wishedDrawn) return false;
+    for (size_t m = 0; m < divisors.size(); ++m)
+      if (draws.favoured[m] < before.favoured[m]) return false;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (draws.exposed[i] && !before.exposed[i]) return false;
+    order = std::move(trial);
+    best = draws;
+    return true;
+  };
+  for (bool moved = true; moved;) {
+    moved = false;
+    // A kept item anywhere else.
+    for (int from = 0; from < n; ++from) {
+      if (!items[order[from]].kept) continue;
+      for (int to = 0; to < n; ++to)
+        if (to != from && tryMove(from, to)) {
+          moved = true;
+          break;
+        }
+    }
+    // A name not to be hidden just before or after a kept item.
+    for (int from = 0; from < n; ++from) {
+      if (items[order[from]].kept || !items[order[from]].hiddenOn.empty()) continue;
+      bool done = false;
+      for (int k = 0; k < n && !done; ++k) {
+        if (!items[order[k]].kept) continue;
+        for (const int next : {k, k + 1}) {
+          const int to = next > from ? next - 1 : next;
+          if (to != from && to < n && tryMove(from, to)) {
+            moved = done = true;
+            break;
+          }
+        }
+      }
+    }
+  }
+  return order;
+}
+
 }  // namespace sampledata
+
