@@ -40,8 +40,9 @@ struct PlaceNameChoice {
 // a greater one's moves up to kGreatCityShiftKm within its municipality where that clears it. The
 // file's order keeps every seat and designated city drawn at 自動選択 on each map it stands on
 // (ThinningOrder; on the 5 x 5 blocks but the start sheet's as far as single moves of the order
-// allow) and has the prefecture maps draw their own prefecture's names before their neighbours'; where no order keeps a seat, the map's names to be hidden, then its least towns,
-// are left out until one can (the seats win), and the map is listed in `seatsWon`.
+// allow) and has the prefecture maps draw their own prefecture's names before their neighbours';
+// where no order keeps a seat, the map's names to be hidden, then its least towns, are left out
+// until one can (the seats win), and the map is listed in `seatsWon`.
 PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
                                  const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps,

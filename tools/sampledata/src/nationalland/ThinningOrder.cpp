@@ -218,7 +218,7 @@ struct OrderDraws {
 };
 
 OrderDraws drawsOf(const std::vector<int>& order, const std::vector<OrderItem>& items,
-                   const std::vector<int>& divisors, const std::vector<char>& firmMaps) {
+                   const std::vector<int>& divisors, const std::vector<char>& boundMaps) {
   OrderDraws draws;
   draws.favoured.assign(divisors.size(), 0);
   draws.exposed.assign(items.size(), 0);
@@ -228,11 +228,11 @@ OrderDraws drawsOf(const std::vector<int>& order, const std::vector<OrderItem>& 
     auto drawn = [&](int m) { return index[m] % divisors[m] == 0; };
     if (item.kept)
       for (const int m : item.maps) {
-        if (firmMaps[m] && !drawn(m)) {
+        if (boundMaps[m] && !drawn(m)) {
           draws.boundKept = false;
           return draws;
         }
-        draws.wishedDrawn += !firmMaps[m] && divisors[m] > 1 && drawn(m);
+        draws.wishedDrawn += !boundMaps[m] && divisors[m] > 1 && drawn(m);
       }
     for (const int m : item.favouredOn) draws.favoured[m] += drawn(m);
     for (const int m : item.hiddenOn) draws.exposed[i] |= drawn(m);
@@ -244,8 +244,8 @@ OrderDraws drawsOf(const std::vector<int>& order, const std::vector<OrderItem>& 
 }  // namespace
 
 std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
-                                    const std::vector<char>& firmMaps, std::vector<int> order) {
-  const OrderDraws before = drawsOf(order, items, divisors, firmMaps);
+                                    const std::vector<char>& boundMaps, std::vector<int> order) {
+  const OrderDraws before = drawsOf(order, items, divisors, boundMaps);
   if (!before.boundKept) return order;
   OrderDraws best = before;
   const int n = static_cast<int>(order.size());
@@ -255,7 +255,7 @@ std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const s
     const int item = trial[from];
     trial.erase(trial.begin() + from);
     trial.insert(trial.begin() + to, item);
-    const OrderDraws draws = drawsOf(trial, items, divisors, firmMaps);
+    const OrderDraws draws = drawsOf(trial, items, divisors, boundMaps);
     if (!draws.boundKept || draws.wishedDrawn <= best.wishedDrawn) return false;
     for (size_t m = 0; m < divisors.size(); ++m)
       if (draws.favoured[m] < before.favoured[m]) return false;
@@ -296,4 +296,3 @@ std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const s
 }
 
 }  // namespace sampledata
-

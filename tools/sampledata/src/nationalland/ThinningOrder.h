@@ -29,13 +29,13 @@ struct ThinningOrder {
 // else in their given order. Deterministic.
 ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::vector<int>& divisors);
 
-// The order with its kept items drawn on more of the maps not bound to draw them (`firmMaps`
+// The order with its kept items drawn on more of the maps not bound to draw them (`boundMaps`
 // false; `divisors` here the divisor of every map): a kept item, or a name moved next to one, goes
 // where more such (kept item, map) pairs are drawn, as long as every kept item stays drawn on each
 // bound map, each map draws at least as many names it favours, and no name to be hidden is drawn
 // where it was not. The moves are taken one at a time, each the first that draws more, until none
 // does. Deterministic.
 std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
-                                    const std::vector<char>& firmMaps, std::vector<int> order);
+                                    const std::vector<char>& boundMaps, std::vector<int> order);
 
 }  // namespace sampledata
