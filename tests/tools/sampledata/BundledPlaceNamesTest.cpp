@@ -218,8 +218,8 @@ TEST(SampleDataTowns, TheSheetsAloneNameAboutAsManyPlacesAsBefore)
     const struct {
         const char* sheet;
         int before;
-    } counted[] = {{"宮津", 4},  {"名古屋", 47}, {"千葉", 39}, {"水戸", 26},   {"宇都宮", 28},
-                   {"熊本", 33}, {"甲府", 17},   {"姫路", 19}, {"豊橋", 21}, {"和歌山", 43}};
+    } counted[] = {{"宮津", 4},  {"名古屋", 47}, {"千葉", 39}, {"水戸", 26},   {"宇都宮", 28}, {"熊本", 33},
+                   {"甲府", 17}, {"姫路", 19},   {"豊橋", 21}, {"和歌山", 43}, {"稚内", 2}};
     for (const auto& c : counted)
         for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
             if (sheet.name == c.sheet)

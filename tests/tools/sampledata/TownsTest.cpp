@@ -3,6 +3,7 @@
 // for, or left out.
 #include "tools/sampledata/src/nationalland/Towns.h"
 #include "tests/support/TestPaths.h"
+#include "tools/sampledata/src/nationalland/MunicipalPlaces.h"
 
 #include "platform/sys/ApplicationFolder.h"
 
@@ -188,4 +189,48 @@ TEST(SampleDataTowns, ANameOfNoMunicipalityOfTodayGivesWayToTheMunicipalitysName
     for (const Town& town : nameTownsByMunicipality(towns, areas, &misplaced))
         names.push_back(town.name);
     EXPECT_EQ(names, expected);
+}
+
+// A municipality that no town names is placed deep inside its largest piece, at a point it holds
+// alone; a town bearing its name elsewhere does not name it; wards and areas with no point of
+// their own are left out; cities come first, then towns, then villages.
+TEST(SampleDataTowns, AMunicipalityNoTownNamesIsPlacedDeepInsideItsLargestPiece)
+{
+    const std::string multiPolygon = R"({"type":"MultiPolygon","coordinates":[[)" + Square(141.0, 35.0, 1.0) + "],[" +
+                                     Square(142.5, 35.0, 0.1) + "]]}";
+    const std::string features[] = {
+        Feature("01001", "北海道", "null", "甲市", Polygon(Square(140.0, 35.0, 1.0))),
+        Feature("01002", "北海道", "乙郡", "乙町", multiPolygon),
+        Feature("01003", "北海道", "丙郡", "丙村", Polygon(Square(140.0, 36.0, 1.0))),
+        Feature("01004", "北海道", "null", "丁市", Polygon(Square(141.0, 36.0, 1.0))),
+        Feature("27127", "大阪府", "大阪市", "北区", Polygon(Square(135.0, 34.0, 1.0))),
+        Feature("01005", "北海道", "戊郡", "戊町", Polygon(Square(144.0, 35.0, 1.0))),
+        Feature("01006", "北海道", "己郡", "己町", Polygon(Square(144.3, 35.3, 0.4))), // within 戊町
+    };
+    const std::vector<MunicipalArea> areas = AreasOf(features, "unnamed.geojson");
+    const std::vector<Town> towns = {
+        {1, "甲", true, "", false, 1000, {140.2, 35.2}},   // names 甲市
+        {2, "乙町", true, "", false, 1000, {143.5, 35.5}}, // far from 乙町's area
+    };
+
+    const std::vector<Town> places = unnamedMunicipalityPlaces(towns, areas);
+
+    std::vector<std::string> names;
+    for (const Town& place : places)
+        names.push_back(place.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"丁市", "乙町", "戊町", "丙村"}));
+    for (const Town& place : places) {
+        EXPECT_EQ(place.id, -std::stoll(place.municipalityCode)) << place.name;
+        EXPECT_EQ(place.population, 0) << place.name;
+        const MunicipalArea* holder = municipalityOfPoint(place.at, areas);
+        ASSERT_NE(holder, nullptr) << place.name;
+        EXPECT_EQ(holder->name, place.name);
+    }
+    // Deep inside the large square, not on the small island: on its middle line, which is 45 km
+    // from its east and west sides and farther from the others (a degree of latitude is longer).
+    EXPECT_NEAR(places[1].at.lon, 141.5, 0.05);
+    EXPECT_NEAR(places[1].at.lat, 35.5, 0.1);
+    // 戊町's middle is 己町's too: its place keeps off that.
+    EXPECT_FALSE(places[2].at.lon > 144.3 && places[2].at.lon < 144.7 && places[2].at.lat > 35.3 &&
+                 places[2].at.lat < 35.7);
 }

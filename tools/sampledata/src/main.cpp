@@ -11,6 +11,7 @@
 #include "tools/sampledata/src/nationalland/CountryRivers.h"
 #include "tools/sampledata/src/nationalland/LakeMesh.h"
 #include "tools/sampledata/src/nationalland/MunicipalBoundaries.h"
+#include "tools/sampledata/src/nationalland/MunicipalPlaces.h"
 #include "tools/sampledata/src/nationalland/NationalLandCheck.h"
 #include "tools/sampledata/src/nationalland/PlaceNameChoice.h"
 #include "tools/sampledata/src/nationalland/Stations.h"
@@ -149,9 +150,10 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
   int misplaced = 0;
   towns = nameTownsByMunicipality(std::move(towns), municipalities, &misplaced);
   markListedCities(&towns, readNameTable(args.coreCitiesTsv), municipalities);
+  const auto outlinePlaces = unnamedMunicipalityPlaces(towns, municipalities);
   const PlaceNameChoice placeNames = choosePlaceNames(sources.prefectures, sources.prefecturePolygons, towns,
-                                                      municipalities, automaticNameMaps(sources.japanMeshes),
-                                                      kStartMesh);
+                                                      outlinePlaces, municipalities,
+                                                      automaticNameMaps(sources.japanMeshes), kStartMesh);
   for (const auto& map : placeNames.seatsWon) std::printf("seats win on %s\n", map.c_str());
   writeFile(ksj + "CITIES_S.TXT", townFile(placeNames.layerTowns, sources.prefecturePolygons, &meshes));
   writeFile(args.outDir + "/placenmn.dat", placeNameFile(placeNames.placeNames));
@@ -176,9 +178,10 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
     writeFile(args.outDir + "/SEMDIR/" + number("%04d.sem", mesh), elevationMeshFile(relief, sources.prefecturePolygons, mesh));
   std::printf("national land: %zu river lines in %zu prefectures, %zu airports, %zu towns of %zu places (%zd named "
               "in the catalogue or table, %d of them left out for standing outside that municipality, the rest "
-              "after their municipality), %zu meshes\n",
+              "after their municipality), %zu municipalities that no town names placed by their outlines, %zu "
+              "meshes\n",
               rivers.size(), riverFilesByCode.size(), airports.size(), towns.size(), places, catalogueNamed, misplaced,
-              meshes.size());
+              outlinePlaces.size(), meshes.size());
   return {rivers, sources.prefectures, airports, placeNames.layerTowns, depths, placeNames.greatCities, municipalities};
 }
 

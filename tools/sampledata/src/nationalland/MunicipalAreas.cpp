@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -27,14 +28,6 @@ std::vector<Polyline> polygonRings(const QJsonArray& rings, const std::string& p
   }
   if (result.empty()) throw std::runtime_error(path + ": a polygon without rings");
   return result;
-}
-
-// Inside the outer ring and outside its holes.
-bool insidePolygon(LonLat p, const std::vector<Polyline>& polygon) {
-  if (!insideRing(p, polygon.front())) return false;
-  for (size_t i = 1; i < polygon.size(); ++i)
-    if (insideRing(p, polygon[i])) return false;
-  return true;
 }
 
 // Within kNearestMunicipalityKm of the area's border.
@@ -61,10 +54,23 @@ bool matches(const QString& name, const std::string& part) {
 
 }  // namespace
 
+bool insidePolygon(LonLat p, const std::vector<Polyline>& polygon) {
+  if (!insideRing(p, polygon.front())) return false;
+  for (size_t i = 1; i < polygon.size(); ++i)
+    if (insideRing(p, polygon[i])) return false;
+  return true;
+}
+
 bool bearsName(const MunicipalArea& area, const std::string& name) {
   const QString text = QString::fromStdString(name);
   return matches(text, area.name) || matches(text, area.city) ||
          (!area.city.empty() && matches(text, area.name.substr(area.city.size())));
+}
+
+bool holdsOrBorders(const MunicipalArea& area, LonLat p) {
+  return std::any_of(area.polygons.begin(), area.polygons.end(),
+                     [&](const std::vector<Polyline>& polygon) { return insidePolygon(p, polygon); }) ||
+         nearBorder(p, area);
 }
 
 bool standsInItsMunicipality(LonLat p, const std::string& name, const std::vector<MunicipalArea>& areas) {
@@ -72,9 +78,7 @@ bool standsInItsMunicipality(LonLat p, const std::string& name, const std::vecto
   for (const auto& area : areas) {
     if (!bearsName(area, name)) continue;
     named = true;
-    for (const auto& polygon : area.polygons)
-      if (insidePolygon(p, polygon)) return true;
-    if (nearBorder(p, area)) return true;
+    if (holdsOrBorders(area, p)) return true;
   }
   return !named;
 }

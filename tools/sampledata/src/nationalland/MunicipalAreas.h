@@ -26,6 +26,12 @@ std::vector<MunicipalArea> readMunicipalAreas(const std::string& geoJsonPath);
 // overlap there, so either could be wrong).
 const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalArea>& areas);
 
+// Inside a polygon's outer ring (its first) and outside its holes.
+bool insidePolygon(LonLat p, const std::vector<Polyline>& polygon);
+
+// Whether the area holds the point or its border passes within kNearestMunicipalityKm of it.
+bool holdsOrBorders(const MunicipalArea& area, LonLat p);
+
 // Whether a place name is the municipality's: its name, its designated city's or its ward's
 // (大阪市, 北区). A name without an ending (仙台, さいたま) also matches with 市, 町, 村 or 区.
 bool bearsName(const MunicipalArea& area, const std::string& name);

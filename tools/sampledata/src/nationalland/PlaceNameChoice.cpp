@@ -91,6 +91,12 @@ int divisorOfLevel(int level) {
   return divisor;
 }
 
+// How many of a map's names 自動選択 draws when it holds that many.
+int namesDrawnOf(const NameMap& map, int count) {
+  const int divisor = divisorOfLevel(automaticLevel(map, count));
+  return (count + divisor - 1) / divisor;
+}
+
 bool isSeat(const Town& t, const std::vector<MunicipalArea>& areas) {
   return t.capital || isDesignatedCity(t.name, areas);
 }
@@ -216,8 +222,8 @@ std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
 
 PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
-                                 const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps,
-                                 int startMesh) {
+                                 const std::vector<Town>& municipalityPlaces, const std::vector<MunicipalArea>& areas,
+                                 const std::vector<NameMap>& maps, int startMesh) {
   PlaceNameChoice choice;
   const LabelCovers covers(maps, startMesh);
   // Seats first, then the great cities, then by falling population; a town that a larger town
@@ -338,6 +344,66 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     chosen.push_back(town);
     count(town->at);
   }
+  // Then the municipalities the town source lacks, at their outlines' places: each only where its
+  // label covers no other name's on a sheet, and where each map bound to draw its seats that
+  // holds it draws all its names still, so that it changes what no such map draws but adds itself
+  // (a 50th name would thin a prefecture map of 49 to half, and a name more on a thinned block
+  // shifts which are drawn, and the seats with them); the other 5 x 5 blocks draw no fewer.
+  int crossing = -1;  // a map that may reach the next level (below)
+  auto leavesMapsDrawn = [&](LonLat at) {
+    const auto on = mapsOf(at);
+    return std::all_of(on.begin(), on.end(), [&](int m) {
+      const int with = sheetNames[m] + 1, level = automaticLevel(maps[m], with);
+      if (!keepsSeats(maps[m], startMesh)) return namesDrawnOf(maps[m], with) >= namesDrawnOf(maps[m], with - 1);
+      return level == 0 || (m == crossing && level == 1);
+    });
+  };
+  auto clearOnSheet = [&](const Town& place) {
+    auto apart = [&](const Town& other) {
+      return !covers.coversOnSheet(place.name, place.at, other.name, other.at) &&
+             !covers.coversOnSheet(other.name, other.at, place.name, place.at);
+    };
+    return std::all_of(labels.begin(), labels.end(), apart) &&
+           std::all_of(chosen.begin(), chosen.end(), [&](const Town* t) { return apart(*t); });
+  };
+  std::deque<Town> outlined;
+  std::set<int64_t> outlinedIds;
+  auto addOutlined = [&] {
+    for (const auto& place : municipalityPlaces) {
+      const Town written = atWrittenPlace(place);
+      if (outlinedIds.contains(place.id) || !roomOnSheets(written.at) || coversOnSheet(&written, great) ||
+          onLabel(&written) || !leavesMapsDrawn(written.at) || !clearOnSheet(written))
+        continue;
+      outlined.push_back(written);
+      outlinedIds.insert(place.id);
+      hide(&outlined.back());
+      chosen.push_back(&outlined.back());
+      count(written.at);
+    }
+  };
+  addOutlined();
+  // A full prefecture map (49 names) may take names from outlines into the next level, where it
+  // draws half of them: kept where it then draws as many as before (97 names or more), else taken
+  // back. 北海道 reaches it, and its sheets name their towns.
+  for (size_t m = 0; m < maps.size(); ++m) {
+    if (maps[m].frame != 0 || automaticLevel(maps[m], sheetNames[m]) != 0 ||
+        automaticLevel(maps[m], sheetNames[m] + 1) == 0)
+      continue;
+    const size_t before = chosen.size();
+    const int drawnBefore = namesDrawnOf(maps[m], sheetNames[m]);
+    crossing = static_cast<int>(m);
+    addOutlined();
+    crossing = -1;
+    if (namesDrawnOf(maps[m], sheetNames[m]) >= drawnBefore) continue;
+    while (chosen.size() > before) {
+      for (const int on : mapsOf(chosen.back()->at)) --sheetNames[on];
+      outlinedIds.erase(chosen.back()->id);
+      hiddenOn.erase(chosen.back());
+      overSeatOn.erase(chosen.back());
+      chosen.pop_back();
+      outlined.pop_back();
+    }
+  }
   // The order. Where a seat cannot be kept, the map's last town (the least) gives way. The 5 x 5
   // blocks but the start sheet's are not bound by it: no order was found that keeps their seats
   // without giving way so many towns that the sheets named fewer than before (one block reaches
@@ -404,9 +470,12 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     std::set<int> failing;
     for (const auto& [item, m] : failingOf) failing.insert(m);
     for (const int m : failing) {
-      // A name to be hidden on some blocks gives way before the least town.
+      // A name from an outline gives way first, then a name to be hidden on some blocks, then the
+      // least town.
       auto on = [&](const Town* t) { return rank(*t) != 2 && holds(maps[m], seconds(t->at.lat), seconds(t->at.lon)); };
-      auto it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && hiddenOn.contains(t); });
+      auto it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && t->id < 0; });
+      if (it == chosen.rend())
+        it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && hiddenOn.contains(t); });
       if (it == chosen.rend())
         it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && rank(*t) == 0; });
       if (it == chosen.rend()) continue;
@@ -448,8 +517,7 @@ std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const
   for (const auto& map : maps) {
     int count = 0;
     for (const auto& record : names) count += holds(map, seconds(record.at.lat), seconds(record.at.lon));
-    const int divisor = divisorOfLevel(automaticLevel(map, count));
-    drawn.push_back((count + divisor - 1) / divisor);
+    drawn.push_back(namesDrawnOf(map, count));
   }
   return drawn;
 }

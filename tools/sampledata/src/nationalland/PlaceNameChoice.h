@@ -32,21 +32,25 @@ struct PlaceNameChoice {
 // placenmn.dat names every prefecture, seat and designated city, then the cities of 200,000
 // people or more (GeoNames' figure, or a core city by the public list) and the other towns by
 // falling population, while no sheet holds more than kSheetNameCeiling names (so that a sheet
-// alone is never thinned). A name is left out where its label would cover a seat's, a designated
-// city's or a great city's label on a sheet; where it would cover one only on a 3 x 3 block (or on
-// the 5 x 5 block around the start sheet), the order puts it where those blocks thin it away, and
+// alone is never thinned), then the municipalities no town names (`municipalityPlaces`) where
+// no map bound to draw its seats thins for them and their labels cover no other name's on a
+// sheet (a full prefecture map may take them into the next level where it then draws as many).
+// A name is left out where its label would cover a seat's, a designated city's or a great city's
+// label on a sheet; where it would cover one only on a 3 x 3 block (or on the 5 x 5 block around
+// the start sheet), the order puts it where those blocks thin it away, and
 // where that fails it leaves the file if the label is a seat's; a prefecture's label that would
 // stand on a great city's moves off it, within its prefecture, and a great city's that would cover
 // a greater one's moves up to kGreatCityShiftKm within its municipality where that clears it. The
 // file's order keeps every seat and designated city drawn at 自動選択 on each map it stands on
 // (ThinningOrder; on the 5 x 5 blocks but the start sheet's as far as single moves of the order
 // allow) and has the prefecture maps draw their own prefecture's names before their neighbours';
-// where no order keeps a seat, the map's names to be hidden, then its least towns, are left out
-// until one can (the seats win), and the map is listed in `seatsWon`.
+// where no order keeps a seat, the map's names from outlines, then its names to be hidden, then
+// its least towns, are left out until one can (the seats win), and the map is listed in
+// `seatsWon`.
 PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
-                                 const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps,
-                                 int startMesh);
+                                 const std::vector<Town>& municipalityPlaces, const std::vector<MunicipalArea>& areas,
+                                 const std::vector<NameMap>& maps, int startMesh);
 
 // Reads placenmn.dat and CITIES_S.TXT back and checks them: each great city is drawn at 自動選択
 // on every map that holds it, and no other drawn name covers its label on a sheet or 3 x 3
