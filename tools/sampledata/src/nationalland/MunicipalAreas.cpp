@@ -32,12 +32,9 @@ std::vector<Polyline> polygonRings(const QJsonArray& rings, const std::string& p
 
 // Within kNearestMunicipalityKm of the area's border.
 bool nearBorder(LonLat p, const MunicipalArea& area) {
-  const LocalPlane plane{std::cos(p.lat * M_PI / 180.0)};
-  for (const auto& polygon : area.polygons)
-    for (const auto& ring : polygon)
-      for (size_t i = 1; i < ring.size(); ++i)
-        if (distanceToSegmentKm(plane, p, ring[i - 1], ring[i]) <= kNearestMunicipalityKm) return true;
-  return false;
+  return std::any_of(area.polygons.begin(), area.polygons.end(), [&](const std::vector<Polyline>& polygon) {
+    return borderDistanceKm(p, polygon) <= kNearestMunicipalityKm;
+  });
 }
 
 bool endsWithKind(const QString& name) { return name.size() > 1 && QStringLiteral("市町村区").contains(name.back()); }
@@ -53,6 +50,15 @@ bool matches(const QString& name, const std::string& part) {
 }
 
 }  // namespace
+
+double borderDistanceKm(LonLat p, const std::vector<Polyline>& polygon) {
+  const LocalPlane plane{std::cos(p.lat * M_PI / 180.0)};
+  double nearest = std::numeric_limits<double>::max();
+  for (const auto& ring : polygon)
+    for (size_t i = 1; i < ring.size(); ++i)
+      nearest = std::min(nearest, distanceToSegmentKm(plane, p, ring[i - 1], ring[i]));
+  return nearest;
+}
 
 bool insidePolygon(LonLat p, const std::vector<Polyline>& polygon) {
   if (!insideRing(p, polygon.front())) return false;

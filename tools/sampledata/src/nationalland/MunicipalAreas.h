@@ -29,6 +29,9 @@ const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalAr
 // Inside a polygon's outer ring (its first) and outside its holes.
 bool insidePolygon(LonLat p, const std::vector<Polyline>& polygon);
 
+// The distance in km from the point to the nearest edge of a polygon's rings.
+double borderDistanceKm(LonLat p, const std::vector<Polyline>& polygon);
+
 // Whether the area holds the point or its border passes within kNearestMunicipalityKm of it.
 bool holdsOrBorders(const MunicipalArea& area, LonLat p);
 

@@ -1,12 +1,9 @@
 #include "tools/sampledata/src/nationalland/MunicipalPlaces.h"
 
-#include "tools/sampledata/src/geometry/Simplify.h"
-
 #include <QString>
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 
 namespace sampledata {
@@ -18,15 +15,6 @@ double ringArea(const Polyline& ring) {
   for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
     twice += (ring[j].lon - ring[i].lon) * (ring[j].lat + ring[i].lat);
   return std::abs(twice) / 2.0;
-}
-
-double borderDistanceKm(LonLat p, const std::vector<Polyline>& polygon) {
-  const LocalPlane plane{std::cos(p.lat * M_PI / 180.0)};
-  double nearest = std::numeric_limits<double>::max();
-  for (const auto& ring : polygon)
-    for (size_t i = 1; i < ring.size(); ++i)
-      nearest = std::min(nearest, distanceToSegmentKm(plane, p, ring[i - 1], ring[i]));
-  return nearest;
 }
 
 // The points of a grid over the piece that lie inside it, farthest from its border first.
@@ -92,5 +80,7 @@ std::vector<Town> unnamedMunicipalityPlaces(const std::vector<Town>& towns, cons
   }
   return places;
 }
+
+bool placedByOutline(const Town& town) { return town.id < 0; }
 
 }  // namespace sampledata

@@ -13,4 +13,7 @@ namespace sampledata {
 // areas' order.
 std::vector<Town> unnamedMunicipalityPlaces(const std::vector<Town>& towns, const std::vector<MunicipalArea>& areas);
 
+// Whether the place is one of those, not a town of the town source.
+bool placedByOutline(const Town& town);
+
 }  // namespace sampledata

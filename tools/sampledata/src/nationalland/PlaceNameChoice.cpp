@@ -4,6 +4,7 @@
 #include "basemap/projection/SheetBlockReach.h"
 #include "basemap/projection/SheetGrid.h"
 #include "tools/sampledata/src/nationalland/LabelCover.h"
+#include "tools/sampledata/src/nationalland/MunicipalPlaces.h"
 #include "tools/sampledata/src/nationalland/ThinningOrder.h"
 #include "tools/sampledata/src/output/Output.h"
 #include "userdata/PointThinning.h"
@@ -473,7 +474,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       // A name from an outline gives way first, then a name to be hidden on some blocks, then the
       // least town.
       auto on = [&](const Town* t) { return rank(*t) != 2 && holds(maps[m], seconds(t->at.lat), seconds(t->at.lon)); };
-      auto it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && t->id < 0; });
+      auto it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && placedByOutline(*t); });
       if (it == chosen.rend())
         it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && hiddenOn.contains(t); });
       if (it == chosen.rend())
