@@ -130,6 +130,20 @@ TEST(SampleDataThinningOrder, AKeptNameMovesWhereAMapNotBoundToDrawItDoes)
     EXPECT_EQ(movedForWishedMaps(crowded, divisors, bound, {0, 1, 2}), (std::vector<int>{0, 1, 2}));
 }
 
+TEST(SampleDataThinningOrder, ANameAMapFavoursMovesWhereThatMapDrawsIt)
+{
+    // Map 0, a prefecture map, draws every second name and favours item 1, which stands second,
+    // behind a neighbour's name: it moves first. Map 1 must draw its kept item 2, which stands
+    // first there and stays so.
+    const std::vector<int> divisors = {2, 2};
+    const std::vector<char> bound = {0, 1};
+    const std::vector<OrderItem> items = {Item({0}, {}, {}, {0}), Item({0}, {}, {0}), Kept({1}), Item({1})};
+    const std::vector<int> moved = movedForWishedMaps(items, divisors, bound, {0, 2, 1, 3});
+    const auto drawn = DrawnOn(moved, items, divisors);
+    EXPECT_EQ(drawn[1], std::vector<int>{0});
+    EXPECT_EQ(drawn[2], std::vector<int>{1});
+}
+
 TEST(SampleDataLabelCover, ALabelCoversAnotherByItsShareOfTheOthersCells)
 {
     const LabelScale sheet = labelScaleOf(1), block = labelScaleOf(3);

@@ -6,6 +6,7 @@
 #include "tools/sampledata/src/nationalland/LabelCover.h"
 #include "tools/sampledata/src/nationalland/MunicipalPlaces.h"
 #include "tools/sampledata/src/nationalland/ThinningOrder.h"
+#include "tools/sampledata/src/nationalland/ThinningWalk.h"
 #include "tools/sampledata/src/output/Output.h"
 #include "userdata/PointThinning.h"
 
@@ -22,6 +23,9 @@
 
 namespace sampledata {
 namespace {
+
+// How many steps the walk for the 5 x 5 blocks' seats takes after the single moves (a minute).
+constexpr long kWalkSteps = 2'000'000;
 
 // Whole arc-seconds, as placenmn.dat writes a place.
 int seconds(double degrees) { return static_cast<int>(std::lround(degrees * 3600.0)); }
@@ -348,44 +352,87 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // Then the municipalities the town source lacks, at their outlines' places: each only where its
   // label covers no other name's on a sheet, and where each map bound to draw its seats that
   // holds it draws all its names still, so that it changes what no such map draws but adds itself
-  // (a 50th name would thin a prefecture map of 49 to half, and a name more on a thinned block
-  // shifts which are drawn, and the seats with them); the other 5 x 5 blocks draw no fewer.
-  int crossing = -1;  // a map that may reach the next level (below)
-  auto leavesMapsDrawn = [&](LonLat at) {
-    const auto on = mapsOf(at);
-    return std::all_of(on.begin(), on.end(), [&](int m) {
-      const int with = sheetNames[m] + 1, level = automaticLevel(maps[m], with);
-      if (!keepsSeats(maps[m], startMesh)) return namesDrawnOf(maps[m], with) >= namesDrawnOf(maps[m], with - 1);
-      return level == 0 || (m == crossing && level == 1);
-    });
+  // (a 50th name would thin a prefecture map of 49 to half), or keeps its level: such a place goes
+  // last in the file, after every name of those maps, so that it shifts none of them, and the
+  // seats stay drawn. The other 5 x 5 blocks draw no fewer.
+  auto prefectureOf = [&](LonLat at) {
+    const MunicipalArea* area = municipalityOfPoint(at, areas);
+    return area ? std::atoi(area->code.substr(0, 2).c_str()) : prefectureOfPoint(at, polygons);
   };
+  int crossing = -1;  // a map that may reach the next level (below)
+  enum class Fit { kNone, kAnywhere, kLast };
+  auto fitOf = [&](LonLat at) {
+    Fit fit = Fit::kAnywhere;
+    for (const int m : mapsOf(at)) {
+      const int with = sheetNames[m] + 1, level = automaticLevel(maps[m], with);
+      if (!keepsSeats(maps[m], startMesh)) {
+        if (namesDrawnOf(maps[m], with) < namesDrawnOf(maps[m], with - 1)) return Fit::kNone;
+      } else if (level != 0 && !(m == crossing && level == 1)) {
+        if (level != automaticLevel(maps[m], with - 1)) return Fit::kNone;
+        fit = Fit::kLast;
+      }
+    }
+    return fit;
+  };
+  std::vector<const Town*> last;  // the places that go after every other name
   auto clearOnSheet = [&](const Town& place) {
     auto apart = [&](const Town& other) {
       return !covers.coversOnSheet(place.name, place.at, other.name, other.at) &&
              !covers.coversOnSheet(other.name, other.at, place.name, place.at);
     };
     return std::all_of(labels.begin(), labels.end(), apart) &&
-           std::all_of(chosen.begin(), chosen.end(), [&](const Town* t) { return apart(*t); });
+           std::all_of(chosen.begin(), chosen.end(), [&](const Town* t) { return apart(*t); }) &&
+           std::all_of(last.begin(), last.end(), [&](const Town* t) { return apart(*t); });
   };
   std::deque<Town> outlined;
   std::set<int64_t> outlinedIds;
-  auto addOutlined = [&] {
-    for (const auto& place : municipalityPlaces) {
-      const Town written = atWrittenPlace(place);
-      if (outlinedIds.contains(place.id) || !roomOnSheets(written.at) || coversOnSheet(&written, great) ||
-          onLabel(&written) || !leavesMapsDrawn(written.at) || !clearOnSheet(written))
-        continue;
-      outlined.push_back(written);
-      outlinedIds.insert(place.id);
-      hide(&outlined.back());
-      chosen.push_back(&outlined.back());
-      count(written.at);
-    }
+  std::map<int, int> prefectureNames;  // the names chosen in each prefecture
+  for (const Town* town : chosen) ++prefectureNames[prefectureOf(town->at)];
+  bool toEnd = false;  // every place found goes last (once the order is found)
+  auto addPlace = [&](const Town& place, Fit wanted) {
+    const Town written = atWrittenPlace(place);
+    if (!roomOnSheets(written.at) || coversOnSheet(&written, great) || onLabel(&written) || !clearOnSheet(written))
+      return;
+    const Fit fit = fitOf(written.at);
+    // Last in the file, it must not fall on a great city's label where a block draws it.
+    const bool fits = toEnd ? fit != Fit::kNone : fit == wanted;
+    if (!fits || ((toEnd || fit == Fit::kLast) && !blocksCovered(&written, great).empty())) return;
+    outlined.push_back(written);
+    outlinedIds.insert(place.id);
+    hide(&outlined.back());
+    (toEnd || fit == Fit::kLast ? last : chosen).push_back(&outlined.back());
+    count(written.at);
+    ++prefectureNames[prefectureOf(written.at)];
   };
-  addOutlined();
-  // A full prefecture map (49 names) may take names from outlines into the next level, where it
-  // draws half of them: kept where it then draws as many as before (97 names or more), else taken
-  // back. 北海道 reaches it, and its sheets name their towns.
+  // The places are taken cities first, then towns, then villages, each next from the prefecture
+  // that names the fewest places so far, so that where the room on a block runs out, the
+  // prefectures that share it have their own names in as even a share as it allows.
+  auto kindOf = [](const Town& place) {
+    const QString name = QString::fromStdString(place.name);
+    return name.endsWith(u'市') ? 0 : name.endsWith(u'町') ? 1 : 2;
+  };
+  auto addOutlined = [&](Fit wanted, int onlyPrefecture) {
+    std::map<int, std::map<int, std::deque<const Town*>>> queues;  // kind -> prefecture -> places
+    for (const auto& place : municipalityPlaces) {
+      const int prefecture = std::atoi(place.municipalityCode.substr(0, 2).c_str());
+      if (!outlinedIds.contains(place.id) && (onlyPrefecture == 0 || prefecture == onlyPrefecture))
+        queues[kindOf(place)][prefecture].push_back(&place);
+    }
+    for (auto& [kind, byPrefecture] : queues)
+      while (!byPrefecture.empty()) {
+        const auto next = std::min_element(byPrefecture.begin(), byPrefecture.end(), [&](const auto& a, const auto& b) {
+          return prefectureNames[a.first] < prefectureNames[b.first];
+        });
+        const Town* place = next->second.front();
+        next->second.pop_front();
+        if (next->second.empty()) byPrefecture.erase(next);
+        addPlace(*place, wanted);
+      }
+  };
+  addOutlined(Fit::kAnywhere, 0);
+  // A full prefecture map (49 names) may take its own prefecture's names from outlines into the
+  // next level, where it draws half of them: kept where it then draws as many as before (97 names
+  // or more), else taken back. 北海道 reaches it, and its sheets name their towns.
   for (size_t m = 0; m < maps.size(); ++m) {
     if (maps[m].frame != 0 || automaticLevel(maps[m], sheetNames[m]) != 0 ||
         automaticLevel(maps[m], sheetNames[m] + 1) == 0)
@@ -393,11 +440,12 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     const size_t before = chosen.size();
     const int drawnBefore = namesDrawnOf(maps[m], sheetNames[m]);
     crossing = static_cast<int>(m);
-    addOutlined();
+    addOutlined(Fit::kAnywhere, maps[m].prefecture);
     crossing = -1;
     if (namesDrawnOf(maps[m], sheetNames[m]) >= drawnBefore) continue;
     while (chosen.size() > before) {
       for (const int on : mapsOf(chosen.back()->at)) --sheetNames[on];
+      --prefectureNames[prefectureOf(chosen.back()->at)];
       outlinedIds.erase(chosen.back()->id);
       hiddenOn.erase(chosen.back());
       overSeatOn.erase(chosen.back());
@@ -405,16 +453,14 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       outlined.pop_back();
     }
   }
+  // Last, those that keep the level of the thinned maps bound to draw their seats.
+  addOutlined(Fit::kLast, 0);
   // The order. Where a seat cannot be kept, the map's last town (the least) gives way. The 5 x 5
   // blocks but the start sheet's are not bound by it: no order was found that keeps their seats
   // without giving way so many towns that the sheets named fewer than before (one block reaches
   // 25 sheets); they draw what seats the order can give them at no cost, and the check lists the
   // seats they thin. A prefecture map had better draw the names of its own prefecture than its
   // neighbours'.
-  auto prefectureOf = [&](LonLat at) {
-    const MunicipalArea* area = municipalityOfPoint(at, areas);
-    return area ? std::atoi(area->code.substr(0, 2).c_str()) : prefectureOfPoint(at, polygons);
-  };
   auto itemOf = [&](LonLat at, bool kept, int prefecture, const std::vector<int>& hidden) {
     OrderItem item;
     item.maps = mapsOf(at);
@@ -425,12 +471,20 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     return item;
   };
   std::map<std::string, int> gaveWay;
-  std::vector<OrderItem> items;
-  // Each map's divisor at 自動選択 for the names it holds.
-  auto thinningOf = [&](const std::vector<OrderItem>& all) {
+  std::vector<OrderItem> items, lastItems;
+  auto itemsOfLast = [&] {
+    lastItems.clear();
+    for (const Town* place : last) lastItems.push_back(itemOf(place->at, false, prefectureOf(place->at), {}));
+  };
+  itemsOfLast();
+  // Each map's divisor at 自動選択 for the names it holds, the places that go last among them.
+  auto thinningOf = [&](const std::vector<OrderItem>& all, bool withLast = true) {
     std::vector<int> names(maps.size(), 0);
     for (const auto& item : all)
       for (const int m : item.maps) ++names[m];
+    if (withLast)
+      for (const auto& item : lastItems)
+        for (const int m : item.maps) ++names[m];
     std::vector<int> thinning;
     for (size_t m = 0; m < maps.size(); ++m) thinning.push_back(divisorOfLevel(automaticLevel(maps[m], names[m])));
     return thinning;
@@ -444,6 +498,23 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       const auto hidden = hiddenOn.find(town);
       items.push_back(itemOf(town->at, rank(*town) == 2, prefectureOf(town->at),
                              hidden == hiddenOn.end() ? std::vector<int>{} : hidden->second));
+    }
+    // The places that go last keep the levels of the maps bound to draw seats as the names
+    // before them give them: where names left, the latest of those on a map whose level they
+    // raise leave, one at a time.
+    const std::vector<int> withoutLast = thinningOf(items, false);
+    for (bool left = true; left;) {
+      left = false;
+      const std::vector<int> thinning = thinningOf(items);
+      for (size_t m = 0; m < maps.size() && !left; ++m) {
+        if (!keepsSeats(maps[m], startMesh) || thinning[m] == withoutLast[m]) continue;
+        const auto on = std::find_if(last.rbegin(), last.rend(), [&](const Town* place) {
+          return holds(maps[m], seconds(place->at.lat), seconds(place->at.lon));
+        });
+        last.erase(std::next(on).base());
+        itemsOfLast();
+        left = true;
+      }
     }
     const std::vector<int> thinning = thinningOf(items);
     divisors.clear();
@@ -486,12 +557,31 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     }
     if (!dropped) break;  // kept, or nothing left to give way
   }
-  // Then the other 5 x 5 blocks draw what seats single moves of the order can give them, at no
-  // cost to the maps above.
+  // The names that left opened room on some maps: more places, at the end of the file, where
+  // each map keeps its level, as above.
+  std::fill(sheetNames.begin(), sheetNames.end(), 0);
+  prefectureNames.clear();
+  for (const auto* list : {&items, &lastItems})
+    for (const auto& item : *list)
+      for (const int m : item.maps) ++sheetNames[m];
+  for (const Town* town : chosen) ++prefectureNames[prefectureOf(town->at)];
+  for (const Town* place : last) ++prefectureNames[prefectureOf(place->at)];
+  toEnd = true;
+  addOutlined(Fit::kNone, 0);
+  itemsOfLast();
+  const std::vector<int> fileDivisors = thinningOf(items);
+  for (size_t i = 0; i < last.size(); ++i) {
+    order.order.push_back(static_cast<int>(items.size()));
+    items.push_back(lastItems[i]);
+    chosen.push_back(last[i]);
+  }
+  // Then the other 5 x 5 blocks draw what seats single moves of the order, and a longer walk of
+  // them, can give them, at no cost to the maps above.
   if (order.unkeptItems.empty()) {
     std::vector<char> bound;
     for (const auto& map : maps) bound.push_back(keepsSeats(map, startMesh));
-    order.order = movedForWishedMaps(items, thinningOf(items), bound, std::move(order.order));
+    order.order = movedForWishedMaps(items, fileDivisors, bound, std::move(order.order));
+    order.order = walkedForWishedMaps(items, fileDivisors, bound, std::move(order.order), kWalkSteps);
   }
   for (const int i : order.order)
     choice.placeNames.push_back(i < static_cast<int>(labels.size()) ? labels[i] : *chosen[i - labels.size()]);

@@ -213,6 +213,7 @@ namespace {
 struct OrderDraws {
   bool boundKept = true;
   int wishedDrawn = 0;
+  int favouredDrawn = 0;
   std::vector<int> favoured;
   std::vector<char> exposed;
 };
@@ -234,7 +235,8 @@ OrderDraws drawsOf(const std::vector<int>& order, const std::vector<OrderItem>& 
         }
         draws.wishedDrawn += !boundMaps[m] && divisors[m] > 1 && drawn(m);
       }
-    for (const int m : item.favouredOn) draws.favoured[m] += drawn(m);
+    for (const int m : item.favouredOn)
+      if (drawn(m)) ++draws.favoured[m], ++draws.favouredDrawn;
     for (const int m : item.hiddenOn) draws.exposed[i] |= drawn(m);
     for (const int m : item.maps) ++index[m];
   }
@@ -249,16 +251,18 @@ std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const s
   if (!before.boundKept) return order;
   OrderDraws best = before;
   const int n = static_cast<int>(order.size());
-  // Moves the item at `from` to `to` where that draws more and spoils nothing.
+  // Moves the item at `from` to `to` where that draws more and spoils nothing: more kept items
+  // on the maps not bound to them, or as many and more names on the maps that favour them.
   auto tryMove = [&](int from, int to) {
     std::vector<int> trial = order;
     const int item = trial[from];
     trial.erase(trial.begin() + from);
     trial.insert(trial.begin() + to, item);
     const OrderDraws draws = drawsOf(trial, items, divisors, boundMaps);
-    if (!draws.boundKept || draws.wishedDrawn <= best.wishedDrawn) return false;
+    if (!draws.boundKept || draws.wishedDrawn < best.wishedDrawn) return false;
+    if (draws.wishedDrawn == best.wishedDrawn && draws.favouredDrawn <= best.favouredDrawn) return false;
     for (size_t m = 0; m < divisors.size(); ++m)
-      if (draws.favoured[m] < before.favoured[m]) return false;
+      if (draws.favoured[m] < best.favoured[m]) return false;
     for (size_t i = 0; i < items.size(); ++i)
       if (draws.exposed[i] && !before.exposed[i]) return false;
     order = std::move(trial);
@@ -286,6 +290,29 @@ std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const s
           const int to = next > from ? next - 1 : next;
           if (to != from && to < n && tryMove(from, to)) {
             moved = done = true;
+            break;
+          }
+        }
+      }
+    }
+    // A name a map favours but does not draw just before or after another name of that map.
+    std::vector<int> index(divisors.size(), 0);
+    std::vector<std::pair<int, int>> undrawn;  // (position, map)
+    for (int at = 0; at < n; ++at) {
+      const OrderItem& item = items[order[at]];
+      if (!item.kept && item.hiddenOn.empty())
+        for (const int m : item.favouredOn)
+          if (index[m] % divisors[m] != 0) undrawn.push_back({at, m});
+      for (const int m : item.maps) ++index[m];
+    }
+    for (const auto& [from, m] : undrawn) {
+      if (moved) break;  // the positions are stale: find them again
+      for (int k = 0; k < n && !moved; ++k) {
+        if (k == from || !std::binary_search(items[order[k]].maps.begin(), items[order[k]].maps.end(), m)) continue;
+        for (const int next : {k, k + 1}) {
+          const int to = next > from ? next - 1 : next;
+          if (to != from && to < n && tryMove(from, to)) {
+            moved = true;
             break;
           }
         }

@@ -31,10 +31,11 @@ ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::v
 
 // The order with its kept items drawn on more of the maps not bound to draw them (`boundMaps`
 // false; `divisors` here the divisor of every map): a kept item, or a name moved next to one, goes
-// where more such (kept item, map) pairs are drawn, as long as every kept item stays drawn on each
-// bound map, each map draws at least as many names it favours, and no name to be hidden is drawn
-// where it was not. The moves are taken one at a time, each the first that draws more, until none
-// does. Deterministic.
+// where more such (kept item, map) pairs are drawn; then a name a map favours but does not draw
+// goes next to another name of that map where the maps draw more names they favour. Each as long
+// as every kept item stays drawn on each bound map, each map draws at least as many names it
+// favours, and no name to be hidden is drawn where it was not. The moves are taken one at a time,
+// each the first that draws more, until none does. Deterministic.
 std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
                                     const std::vector<char>& boundMaps, std::vector<int> order);
 

@@ -1,0 +1,102 @@
+// The longer search of placenmn.dat's order: it may draw more kept names on the maps not bound to
+// draw them, and never spoils what the bound maps, the favouring maps and the hidden names had.
+#include "tools/sampledata/src/nationalland/ThinningOrder.h"
+#include "tools/sampledata/src/nationalland/ThinningWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace sampledata;
+
+namespace {
+
+struct Draws {
+    bool boundKept = true;
+    int wished = 0;               // (kept item, unbound thinning map) pairs drawn
+    std::vector<int> favoured;    // by map
+    std::vector<char> exposed;    // by item
+};
+
+Draws DrawsOf(const std::vector<int>& order, const std::vector<OrderItem>& items, const std::vector<int>& divisors,
+              const std::vector<char>& bound)
+{
+    Draws draws;
+    draws.favoured.assign(divisors.size(), 0);
+    draws.exposed.assign(items.size(), 0);
+    std::vector<int> count(divisors.size(), 0);
+    for (const int i : order)
+        for (const int m : items[i].maps) {
+            const bool drawn = count[m]++ % divisors[m] == 0;
+            if (items[i].kept && bound[m] && !drawn)
+                draws.boundKept = false;
+            if (items[i].kept && !bound[m] && divisors[m] > 1 && drawn)
+                ++draws.wished;
+            const auto& favouredOn = items[i].favouredOn;
+            if (drawn && std::find(favouredOn.begin(), favouredOn.end(), m) != favouredOn.end())
+                ++draws.favoured[m];
+            const auto& hiddenOn = items[i].hiddenOn;
+            if (drawn && std::find(hiddenOn.begin(), hiddenOn.end(), m) != hiddenOn.end())
+                draws.exposed[i] = 1;
+        }
+    return draws;
+}
+
+} // namespace
+
+TEST(SampleDataThinningWalk, DrawsMoreKeptNamesAndSpoilsNothing)
+{
+    // Eight maps over a row of 90 names, each name on three neighbouring maps: 0 to 3 bound to draw
+    // their kept names (every second name), 4 to 7 not (every third). Every ninth name is kept,
+    // some names are favoured by a map or to be hidden on one.
+    const std::vector<int> divisors = {2, 2, 2, 2, 3, 3, 3, 3};
+    const std::vector<char> bound = {1, 1, 1, 1, 0, 0, 0, 0};
+    std::vector<OrderItem> items;
+    for (int i = 0; i < 90; ++i) {
+        OrderItem item;
+        const int first = i % 4;
+        item.maps = {first, first + 4, (first + 1) % 4 + 4};
+        std::sort(item.maps.begin(), item.maps.end());
+        item.kept = i % 9 == 0;
+        if (i % 7 == 3)
+            item.favouredOn = {first + 4};
+        if (i % 11 == 5)
+            item.hiddenOn = {first};
+        items.push_back(item);
+    }
+    // Ordered for the bound maps alone, as placenmn.dat is first.
+    const ThinningOrder start = orderForThinning(items, {2, 2, 2, 2, 1, 1, 1, 1});
+    ASSERT_TRUE(start.unkeptItems.empty());
+    const Draws before = DrawsOf(start.order, items, divisors, bound);
+
+    const std::vector<int> walked = walkedForWishedMaps(items, divisors, bound, start.order, 5000);
+
+    std::vector<int> sorted = walked;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 90; ++i)
+        ASSERT_EQ(sorted[i], i); // every name once
+    const Draws after = DrawsOf(walked, items, divisors, bound);
+    EXPECT_TRUE(after.boundKept);
+    EXPECT_GT(after.wished, before.wished);
+    for (size_t m = 0; m < divisors.size(); ++m)
+        EXPECT_GE(after.favoured[m], before.favoured[m]) << m;
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_TRUE(!after.exposed[i] || before.exposed[i]) << i;
+    // The same arguments give the same order.
+    EXPECT_EQ(walkedForWishedMaps(items, divisors, bound, start.order, 5000), walked);
+}
+
+TEST(SampleDataThinningWalk, AnOrderThatLeavesABoundMapsKeptNameUndrawnIsLeftAsItIs)
+{
+    // The second kept name on map 0 stands at index 1, which the map does not draw: nothing to
+    // start from.
+    const std::vector<OrderItem> items = [] {
+        OrderItem kept, other;
+        kept.maps = {0, 1};
+        kept.kept = true;
+        other.maps = {1};
+        return std::vector<OrderItem>{kept, kept, other};
+    }();
+    const std::vector<int> order = {0, 1, 2};
+    EXPECT_EQ(walkedForWishedMaps(items, {2, 3}, {1, 0}, order, 1000), order);
+}

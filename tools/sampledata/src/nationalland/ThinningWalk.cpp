@@ -1,0 +1,181 @@
+#include "tools/sampledata/src/nationalland/ThinningWalk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <utility>
+
+namespace sampledata {
+
+namespace {
+
+constexpr int kShortMove = 64;  // how far a name not kept moves at most
+constexpr uint32_t kSeed = 20261214;
+constexpr double kStartTemperature = 1.0;
+
+enum Role : uint8_t { kFavoured = 1, kHidden = 2 };
+
+// An order with, for each item and each map of it, its index there, and the counts of what its
+// maps draw; a move updates them by the indices it changes alone, so that one is cheap to try and
+// to take back.
+class Walk {
+ public:
+  Walk(const std::vector<OrderItem>& items, const std::vector<int>& divisors, const std::vector<char>& boundMaps,
+       std::vector<int> order)
+      : items_(items), divisors_(divisors), bound_(boundMaps), order_(std::move(order)),
+        position_(items.size()), index_(items.size()), role_(items.size()), favoured_(divisors.size(), 0),
+        exposed_(items.size(), 0), slotOf_(divisors.size(), -1) {
+    std::vector<int> count(divisors.size(), 0);
+    for (size_t p = 0; p < order_.size(); ++p) {
+      const int i = order_[p];
+      position_[i] = static_cast<int>(p);
+      const OrderItem& item = items[i];
+      for (const int m : item.maps) {
+        uint8_t role = 0;
+        if (std::find(item.favouredOn.begin(), item.favouredOn.end(), m) != item.favouredOn.end()) role |= kFavoured;
+        if (std::find(item.hiddenOn.begin(), item.hiddenOn.end(), m) != item.hiddenOn.end()) role |= kHidden;
+        role_[i].push_back(role);
+        index_[i].push_back(count[m]);
+        count[m]++;
+      }
+    }
+    // Each kept item counts as undrawn on its bound maps until it is found drawn.
+    for (size_t i = 0; i < items.size(); ++i)
+      for (size_t k = 0; k < items[i].maps.size(); ++k) {
+        const int m = items[i].maps[k];
+        if (items[i].kept && bound_[m] && divisors_[m] > 1) ++unkept_;
+        if (drawn(m, index_[i][k])) count_(static_cast<int>(i), m, role_[i][k], 1);
+      }
+    floor_ = favoured_;
+    mayBeExposed_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) mayBeExposed_[i] = exposed_[i] > 0;
+    size_t mostMaps = 0;
+    for (const auto& item : items) mostMaps = std::max(mostMaps, item.maps.size());
+    passed_.assign(mostMaps, 0);
+  }
+
+  // What an order is weighed by: the kept items drawn on the maps not bound to them, then the
+  // names the maps favour that they draw.
+  std::pair<int, int> score() const { return {wished_, favouredTotal_}; }
+  // Every kept item drawn on its bound maps, no map short of the names it favoured, no name drawn
+  // where it was hidden.
+  bool sound() const { return unkept_ == 0 && shortMaps_ == 0 && newlyExposed_ == 0; }
+  const std::vector<int>& order() const { return order_; }
+  int positionOf(int item) const { return position_[item]; }
+
+  // Moves the item at position `from` to `to`, the position it then has.
+  void move(int from, int to) {
+    if (from == to) return;
+    const int x = order_[from];
+    const OrderItem& moved = items_[x];
+    const int shift = from < to ? -1 : 1;  // what the items passed over change by
+    const int low = std::min(from, to) + (from < to ? 1 : 0), high = std::max(from, to) - (from < to ? 0 : 1);
+    for (size_t k = 0; k < moved.maps.size(); ++k)
+      if (divisors_[moved.maps[k]] > 1) slotOf_[moved.maps[k]] = static_cast<int>(k), passed_[k] = 0;
+    for (int p = low; p <= high; ++p) {
+      const int j = order_[p];
+      position_[j] += shift;
+      const OrderItem& item = items_[j];
+      for (size_t k = 0; k < item.maps.size(); ++k) {
+        const int m = item.maps[k];
+        if (slotOf_[m] < 0) continue;
+        ++passed_[slotOf_[m]];
+        reindex(j, k, index_[j][k] + shift);
+      }
+    }
+    for (size_t k = 0; k < moved.maps.size(); ++k)
+      if (slotOf_[moved.maps[k]] >= 0) reindex(x, k, index_[x][k] - shift * passed_[k]);
+    for (const int m : moved.maps) slotOf_[m] = -1;
+    if (from < to) std::rotate(order_.begin() + from, order_.begin() + from + 1, order_.begin() + to + 1);
+    else std::rotate(order_.begin() + to, order_.begin() + from, order_.begin() + from + 1);
+    position_[x] = to;
+  }
+
+ private:
+  bool drawn(int m, int index) const { return index % divisors_[m] == 0; }
+
+  // Counts item i's being drawn on map m in (sign 1) or out (-1).
+  void count_(int i, int m, uint8_t role, int sign) {
+    if (items_[i].kept && divisors_[m] > 1) {
+      if (bound_[m]) unkept_ -= sign;
+      else wished_ += sign;
+    }
+    if (role & kFavoured) {
+      const bool floored = !floor_.empty(), wasShort = floored && favoured_[m] < floor_[m];
+      favoured_[m] += sign;
+      favouredTotal_ += sign;
+      if (floored) shortMaps_ += (favoured_[m] < floor_[m]) - wasShort;
+    }
+    if (role & kHidden) {
+      const bool wasNew = exposed_[i] > 0 && !mayBeExposed_.empty() && !mayBeExposed_[i];
+      exposed_[i] += sign;
+      if (!mayBeExposed_.empty()) newlyExposed_ += (exposed_[i] > 0 && !mayBeExposed_[i]) - wasNew;
+    }
+  }
+
+  void reindex(int i, size_t k, int index) {
+    const int m = items_[i].maps[k];
+    const bool was = drawn(m, index_[i][k]), is = drawn(m, index);
+    index_[i][k] = index;
+    if (was != is) count_(i, m, role_[i][k], is ? 1 : -1);
+  }
+
+  const std::vector<OrderItem>& items_;
+  const std::vector<int>& divisors_;
+  const std::vector<char>& bound_;
+  std::vector<int> order_, position_;
+  std::vector<std::vector<int>> index_;
+  std::vector<std::vector<uint8_t>> role_;
+  std::vector<int> favoured_, floor_, exposed_;
+  std::vector<char> mayBeExposed_;
+  int wished_ = 0, favouredTotal_ = 0, unkept_ = 0, shortMaps_ = 0, newlyExposed_ = 0;
+  std::vector<int> slotOf_, passed_;  // a move's scratch
+};
+
+}  // namespace
+
+std::vector<int> walkedForWishedMaps(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
+                                     const std::vector<char>& boundMaps, std::vector<int> order, long steps) {
+  const int n = static_cast<int>(order.size());
+  if (n < 2) return order;
+  Walk walk(items, divisors, boundMaps, std::move(order));
+  if (!walk.sound()) return walk.order();
+  std::vector<int> kept;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i)
+    if (items[i].kept) kept.push_back(i);
+  std::mt19937 random(kSeed);  // its sequence is the same on every machine
+  auto uniform = [&] { return static_cast<double>(random()) / std::mt19937::max(); };
+  // Annealed: a move that draws fewer kept items is taken now and then, less often as the walk
+  // goes on; the best order met is kept.
+  std::vector<int> best = walk.order();
+  std::pair<int, int> bestScore = walk.score();
+  std::vector<std::pair<int, int>> moves;  // a step's, to take back in reverse
+  for (long step = 0; step < steps; ++step) {
+    const double temperature = kStartTemperature * (1.0 - static_cast<double>(step) / static_cast<double>(steps));
+    const std::pair<int, int> before = walk.score();
+    moves.clear();
+    const int from = !kept.empty() && random() % 4 == 0 ? walk.positionOf(kept[random() % kept.size()])
+                                                        : static_cast<int>(random() % n);
+    const int reach = static_cast<int>(random() % (2 * kShortMove + 1)) - kShortMove;
+    const int to = random() % 8 == 0 ? static_cast<int>(random() % n) : std::clamp(from + reach, 0, n - 1);
+    if (from == to) continue;
+    moves.push_back({from, to});
+    // Half the steps swap the two names, so that those between shift only on the maps one of
+    // them stands on.
+    if (random() % 2 == 0) moves.push_back(from < to ? std::pair{to - 1, from} : std::pair{to + 1, from});
+    for (const auto& [a, b] : moves) walk.move(a, b);
+    const std::pair<int, int> after = walk.score();
+    const int change = after.first - before.first;
+    const bool taken = walk.sound() && (after >= before || (change < 0 && temperature > 0 &&
+                                                            uniform() < std::exp(change / temperature)));
+    if (!taken) {
+      for (auto it = moves.rbegin(); it != moves.rend(); ++it) walk.move(it->second, it->first);
+      continue;
+    }
+    if (after > bestScore) bestScore = after, best = walk.order();
+  }
+  return best;
+}
+
+}  // namespace sampledata
