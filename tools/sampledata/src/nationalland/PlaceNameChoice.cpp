@@ -24,8 +24,8 @@
 namespace sampledata {
 namespace {
 
-// How many steps the walk for the 5 x 5 blocks' seats takes after the single moves (a minute).
-constexpr long kWalkSteps = 2'000'000;
+// How many steps the walk for the 5 x 5 blocks' seats takes after the single moves (two minutes).
+constexpr long kWalkSteps = 4'000'000;
 
 // Whole arc-seconds, as placenmn.dat writes a place.
 int seconds(double degrees) { return static_cast<int>(std::lround(degrees * 3600.0)); }

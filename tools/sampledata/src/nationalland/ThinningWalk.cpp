@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kShortMove = 64;  // how far a name not kept moves at most
 constexpr uint32_t kSeed = 20261214;
-constexpr double kStartTemperature = 1.0;
+constexpr double kStartTemperature = 2.0;
 
 enum Role : uint8_t { kFavoured = 1, kHidden = 2 };
 
