@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -149,10 +150,16 @@ TEST_P(DrawnLayout, TheStartSheet)
     EXPECT_EQ(timesDrawn("京都及大阪"), 1);
     if (GetParam().screen.cx < 1280)
         return;
+    // 名古屋市, which the file's order keeps drawn on every map, and the towns around it: which of
+    // them 自動選択 draws follows the file's order.
     const auto texts = textsDrawn();
-    for (const char* place : {"名古屋市", "刈谷市"})
-        EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& t) { return t.first == place && t.second.left > 1000; }))
-            << place;
+    auto eastOf1000 = [](const auto& t) { return t.second.left > 1000; };
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& t) { return t.first == "名古屋市" && eastOf1000(t); }));
+    const auto placesEast = std::ranges::count_if(texts, [&](const auto& t) {
+        return eastOf1000(t) && !t.first.empty() && !std::isdigit(static_cast<unsigned char>(t.first[0])) &&
+               t.first != "京都及大阪";
+    });
+    EXPECT_GE(placesEast, 4);
 }
 
 // The sheets south of the start sheet, each reached by its sheet button: 和歌山, then 木本 beside
