@@ -47,14 +47,15 @@ std::optional<LonLat> placeInside(const MunicipalArea& area, const std::vector<M
   return std::nullopt;
 }
 
-// 0 a city, 1 a town, 2 a village; -1 for a ward or a special ward (区).
-int kindOf(const MunicipalArea& area) {
-  if (!area.city.empty()) return -1;
-  const QString name = QString::fromStdString(area.name);
-  return name.endsWith(u'市') ? 0 : name.endsWith(u'町') ? 1 : name.endsWith(u'村') ? 2 : -1;
-}
+// A ward of a designated city is none of them.
+int kindOf(const MunicipalArea& area) { return area.city.empty() ? municipalityKindOf(area.name) : -1; }
 
 }  // namespace
+
+int municipalityKindOf(const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  return text.endsWith(u'市') ? 0 : text.endsWith(u'町') ? 1 : text.endsWith(u'村') ? 2 : -1;
+}
 
 std::vector<Town> unnamedMunicipalityPlaces(const std::vector<Town>& towns, const std::vector<MunicipalArea>& areas) {
   std::vector<const MunicipalArea*> unnamed;

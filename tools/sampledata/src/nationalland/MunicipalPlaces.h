@@ -13,6 +13,9 @@ namespace sampledata {
 // areas' order.
 std::vector<Town> unnamedMunicipalityPlaces(const std::vector<Town>& towns, const std::vector<MunicipalArea>& areas);
 
+// 0 for a city's name, 1 a town's, 2 a village's, by its ending; -1 for another (a special ward).
+int municipalityKindOf(const std::string& name);
+
 // Whether the place is one of those, not a town of the town source.
 bool placedByOutline(const Town& town);
 

@@ -407,16 +407,12 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // The places are taken cities first, then towns, then villages, each next from the prefecture
   // that names the fewest places so far, so that where the room on a block runs out, the
   // prefectures that share it have their own names in as even a share as it allows.
-  auto kindOf = [](const Town& place) {
-    const QString name = QString::fromStdString(place.name);
-    return name.endsWith(u'市') ? 0 : name.endsWith(u'町') ? 1 : 2;
-  };
   auto addOutlined = [&](Fit wanted, int onlyPrefecture) {
     std::map<int, std::map<int, std::deque<const Town*>>> queues;  // kind -> prefecture -> places
     for (const auto& place : municipalityPlaces) {
       const int prefecture = std::atoi(place.municipalityCode.substr(0, 2).c_str());
       if (!outlinedIds.contains(place.id) && (onlyPrefecture == 0 || prefecture == onlyPrefecture))
-        queues[kindOf(place)][prefecture].push_back(&place);
+        queues[municipalityKindOf(place.name)][prefecture].push_back(&place);
     }
     for (auto& [kind, byPrefecture] : queues)
       while (!byPrefecture.empty()) {
