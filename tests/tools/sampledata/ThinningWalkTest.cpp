@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace sampledata;
 
@@ -15,7 +16,7 @@ struct Draws {
     bool boundKept = true;
     int wished = 0;               // (kept item, unbound thinning map) pairs drawn
     std::vector<int> favoured;    // by map
-    std::vector<char> exposed;    // by item
+    std::set<std::pair<int, int>> exposed; // (item, map)
 };
 
 Draws DrawsOf(const std::vector<int>& order, const std::vector<OrderItem>& items, const std::vector<int>& divisors,
@@ -23,7 +24,6 @@ Draws DrawsOf(const std::vector<int>& order, const std::vector<OrderItem>& items
 {
     Draws draws;
     draws.favoured.assign(divisors.size(), 0);
-    draws.exposed.assign(items.size(), 0);
     std::vector<int> count(divisors.size(), 0);
     for (const int i : order)
         for (const int m : items[i].maps) {
@@ -37,7 +37,7 @@ Draws DrawsOf(const std::vector<int>& order, const std::vector<OrderItem>& items
                 ++draws.favoured[m];
             const auto& hiddenOn = items[i].hiddenOn;
             if (drawn && std::find(hiddenOn.begin(), hiddenOn.end(), m) != hiddenOn.end())
-                draws.exposed[i] = 1;
+                draws.exposed.insert({i, m});
         }
     return draws;
 }
@@ -80,8 +80,7 @@ TEST(SampleDataThinningWalk, DrawsMoreKeptNamesAndSpoilsNothing)
     EXPECT_GT(after.wished, before.wished);
     for (size_t m = 0; m < divisors.size(); ++m)
         EXPECT_GE(after.favoured[m], before.favoured[m]) << m;
-    for (size_t i = 0; i < items.size(); ++i)
-        EXPECT_TRUE(!after.exposed[i] || before.exposed[i]) << i;
+    EXPECT_TRUE(std::includes(before.exposed.begin(), before.exposed.end(), after.exposed.begin(), after.exposed.end()));
     // The same arguments give the same order.
     EXPECT_EQ(walkedForWishedMaps(items, divisors, bound, start.order, 5000), walked);
 }
@@ -99,4 +98,24 @@ TEST(SampleDataThinningWalk, AnOrderThatLeavesABoundMapsKeptNameUndrawnIsLeftAsI
     }();
     const std::vector<int> order = {0, 1, 2};
     EXPECT_EQ(walkedForWishedMaps(items, {2, 3}, {1, 0}, order, 1000), order);
+}
+
+TEST(SampleDataThinningWalk, ANameDrawnOverALabelOnOneMapStaysHiddenOnTheOthers)
+{
+    // Name 1 is to be hidden on maps 1 and 2; map 2 draws all, so it is drawn there whatever the
+    // order. Drawing the kept name 2 first on map 0 by one move would draw name 1 on map 1 too:
+    // neither the single moves nor the walk may take that.
+    const std::vector<int> divisors = {2, 2, 1};
+    const std::vector<char> bound = {0, 0, 0};
+    OrderItem filler, hidden, kept;
+    filler.maps = {1};
+    hidden.maps = {0, 1, 2};
+    hidden.hiddenOn = {1, 2};
+    kept.maps = {0, 1};
+    kept.kept = true;
+    const std::vector<OrderItem> items = {filler, hidden, kept};
+    const std::vector<int> start = {0, 1, 2};
+    for (const auto& order : {movedForWishedMaps(items, divisors, bound, start),
+                              walkedForWishedMaps(items, divisors, bound, start, 200)})
+        EXPECT_FALSE(DrawsOf(order, items, divisors, bound).exposed.contains({1, 1}));
 }

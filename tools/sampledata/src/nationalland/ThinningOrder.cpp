@@ -215,14 +215,13 @@ struct OrderDraws {
   int wishedDrawn = 0;
   int favouredDrawn = 0;
   std::vector<int> favoured;
-  std::vector<char> exposed;
+  std::vector<std::pair<int, int>> exposed;  // (item, map), in ascending order
 };
 
 OrderDraws drawsOf(const std::vector<int>& order, const std::vector<OrderItem>& items,
                    const std::vector<int>& divisors, const std::vector<char>& boundMaps) {
   OrderDraws draws;
   draws.favoured.assign(divisors.size(), 0);
-  draws.exposed.assign(items.size(), 0);
   std::vector<int> index(divisors.size(), 0);
   for (const int i : order) {
     const OrderItem& item = items[i];
@@ -237,9 +236,11 @@ OrderDraws drawsOf(const std::vector<int>& order, const std::vector<OrderItem>& 
       }
     for (const int m : item.favouredOn)
       if (drawn(m)) ++draws.favoured[m], ++draws.favouredDrawn;
-    for (const int m : item.hiddenOn) draws.exposed[i] |= drawn(m);
+    for (const int m : item.hiddenOn)
+      if (drawn(m)) draws.exposed.push_back({i, m});
     for (const int m : item.maps) ++index[m];
   }
+  std::sort(draws.exposed.begin(), draws.exposed.end());
   return draws;
 }
 
@@ -263,8 +264,9 @@ std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const s
     if (draws.wishedDrawn == best.wishedDrawn && draws.favouredDrawn <= best.favouredDrawn) return false;
     for (size_t m = 0; m < divisors.size(); ++m)
       if (draws.favoured[m] < best.favoured[m]) return false;
-    for (size_t i = 0; i < items.size(); ++i)
-      if (draws.exposed[i] && !before.exposed[i]) return false;
+    // A name drawn over a label on one map stays hidden on the others.
+    if (!std::includes(before.exposed.begin(), before.exposed.end(), draws.exposed.begin(), draws.exposed.end()))
+      return false;
     order = std::move(trial);
     best = draws;
     return true;

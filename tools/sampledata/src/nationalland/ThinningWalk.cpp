@@ -25,7 +25,7 @@ class Walk {
        std::vector<int> order)
       : items_(items), divisors_(divisors), bound_(boundMaps), order_(std::move(order)),
         position_(items.size()), index_(items.size()), role_(items.size()), favoured_(divisors.size(), 0),
-        exposed_(items.size(), 0), slotOf_(divisors.size(), -1) {
+        slotOf_(divisors.size(), -1) {
     std::vector<int> count(divisors.size(), 0);
     for (size_t p = 0; p < order_.size(); ++p) {
       const int i = order_[p];
@@ -40,16 +40,17 @@ class Walk {
         count[m]++;
       }
     }
-    // Each kept item counts as undrawn on its bound maps until it is found drawn.
+    // Each kept item counts as undrawn on its bound maps until it is found drawn. A name already
+    // drawn where it is to be hidden may stay so there; elsewhere it must stay hidden.
     for (size_t i = 0; i < items.size(); ++i)
       for (size_t k = 0; k < items[i].maps.size(); ++k) {
         const int m = items[i].maps[k];
         if (items[i].kept && bound_[m] && divisors_[m] > 1) ++unkept_;
-        if (drawn(m, index_[i][k])) count_(static_cast<int>(i), m, role_[i][k], 1);
+        if (!drawn(m, index_[i][k])) continue;
+        role_[i][k] &= ~kHidden;
+        count_(static_cast<int>(i), m, role_[i][k], 1);
       }
     floor_ = favoured_;
-    mayBeExposed_.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) mayBeExposed_[i] = exposed_[i] > 0;
     size_t mostMaps = 0;
     for (const auto& item : items) mostMaps = std::max(mostMaps, item.maps.size());
     passed_.assign(mostMaps, 0);
@@ -107,11 +108,7 @@ class Walk {
       favouredTotal_ += sign;
       if (floored) shortMaps_ += (favoured_[m] < floor_[m]) - wasShort;
     }
-    if (role & kHidden) {
-      const bool wasNew = exposed_[i] > 0 && !mayBeExposed_.empty() && !mayBeExposed_[i];
-      exposed_[i] += sign;
-      if (!mayBeExposed_.empty()) newlyExposed_ += (exposed_[i] > 0 && !mayBeExposed_[i]) - wasNew;
-    }
+    if (role & kHidden) newlyExposed_ += sign;
   }
 
   void reindex(int i, size_t k, int index) {
@@ -127,8 +124,7 @@ class Walk {
   std::vector<int> order_, position_;
   std::vector<std::vector<int>> index_;
   std::vector<std::vector<uint8_t>> role_;
-  std::vector<int> favoured_, floor_, exposed_;
-  std::vector<char> mayBeExposed_;
+  std::vector<int> favoured_, floor_;
   int wished_ = 0, favouredTotal_ = 0, unkept_ = 0, shortMaps_ = 0, newlyExposed_ = 0;
   std::vector<int> slotOf_, passed_;  // a move's scratch
 };

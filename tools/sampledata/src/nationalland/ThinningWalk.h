@@ -11,7 +11,7 @@ namespace sampledata {
 // many, at least as many names on the maps that favour them; now and then one that draws fewer,
 // less often as the walk goes on, so that it gets past them. As `movedForWishedMaps`, no step
 // undraws a kept item on a bound map, draws a map fewer names it favours than the given order did,
-// or draws a name to be hidden that the given order hid. The same arguments give the same order.
+// or draws a name to be hidden on a map where the given order hid it. The same arguments give the same order.
 std::vector<int> walkedForWishedMaps(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
                                      const std::vector<char>& boundMaps, std::vector<int> order, long steps);
 
