@@ -14,8 +14,8 @@ namespace {
 
 struct Draws {
     bool boundKept = true;
-    int wished = 0;               // (kept item, unbound thinning map) pairs drawn
-    std::vector<int> favoured;    // by map
+    int wished = 0;                        // (kept item, unbound thinning map) pairs drawn
+    std::vector<int> favoured;             // by map
     std::set<std::pair<int, int>> exposed; // (item, map)
 };
 
@@ -80,7 +80,8 @@ TEST(SampleDataThinningWalk, DrawsMoreKeptNamesAndSpoilsNothing)
     EXPECT_GT(after.wished, before.wished);
     for (size_t m = 0; m < divisors.size(); ++m)
         EXPECT_GE(after.favoured[m], before.favoured[m]) << m;
-    EXPECT_TRUE(std::includes(before.exposed.begin(), before.exposed.end(), after.exposed.begin(), after.exposed.end()));
+    EXPECT_TRUE(
+        std::includes(before.exposed.begin(), before.exposed.end(), after.exposed.begin(), after.exposed.end()));
     // The same arguments give the same order.
     EXPECT_EQ(walkedForWishedMaps(items, divisors, bound, start.order, 5000), walked);
 }
@@ -115,7 +116,7 @@ TEST(SampleDataThinningWalk, ANameDrawnOverALabelOnOneMapStaysHiddenOnTheOthers)
     kept.kept = true;
     const std::vector<OrderItem> items = {filler, hidden, kept};
     const std::vector<int> start = {0, 1, 2};
-    for (const auto& order : {movedForWishedMaps(items, divisors, bound, start),
-                              walkedForWishedMaps(items, divisors, bound, start, 200)})
+    for (const auto& order :
+         {movedForWishedMaps(items, divisors, bound, start), walkedForWishedMaps(items, divisors, bound, start, 200)})
         EXPECT_FALSE(DrawsOf(order, items, divisors, bound).exposed.contains({1, 1}));
 }
