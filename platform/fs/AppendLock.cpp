@@ -10,6 +10,16 @@
 
 namespace vd {
 
+bool ReplacedNameFollows::followAgain()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (!following_) {
+        following_ = true;
+        first_ = now;
+    }
+    return now - first_ < wait_;
+}
+
 void lockExclusive(int fd)
 {
     while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
@@ -24,21 +34,29 @@ bool namesFile(const std::string& linuxPath, int fd)
            open.st_ino == named.st_ino;
 }
 
-AppendLock::AppendLock(const std::string& linuxPath)
+AppendLock::AppendLock(const std::string& linuxPath, std::chrono::milliseconds wait)
 {
-    for (int attempt = 0; attempt <= kReplacedNameFollows; ++attempt) {
+    ReplacedNameFollows follows(wait);
+    for (;;) {
         // A flock needs only an open file: read access, or write access for a write-only file.
         int fd = openRegularFile(linuxPath, O_RDONLY);
         if (fd < 0 && errno == EACCES)
             fd = openRegularFile(linuxPath, O_WRONLY);
-        if (fd < 0)
+        if (fd < 0) {
+            state_ = errno == ENOENT ? State::Missing : State::Unopenable;
             return;
+        }
         lockExclusive(fd);
         if (namesFile(linuxPath, fd)) {
             fd_ = fd;
+            state_ = State::Held;
             return;
         }
         ::close(fd); // replaced while we waited: the lock of the file now under the name
+        if (!follows.followAgain()) {
+            state_ = State::Moving;
+            return;
+        }
     }
 }
 

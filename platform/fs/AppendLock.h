@@ -4,12 +4,30 @@
 // its read until after the new file has taken the old one's place: an append that waits on it
 // meanwhile then finds the name replaced and writes into the new file, never into the one the
 // rename drops.
+#include <chrono>
 #include <string>
 
 namespace vd {
 
-// How often a lock follows a name to the file that took its place (replaced meanwhile).
-inline constexpr int kReplacedNameFollows = 20;
+// How long a lock goes on following a name that other windows keep replacing (each follow is
+// another window's rewrite done) before it gives up: far longer than any run of rewrites in use,
+// so it is met only when something rewrites the file without end. A lock that gives up holds
+// nothing, and whoever waited for it writes nothing.
+inline constexpr std::chrono::milliseconds kReplacedNameWait = std::chrono::seconds(60);
+
+// The time a lock has followed a replaced name, from its first follow on: a long wait for a
+// lock another window holds (a rewrite of a long file) is never counted.
+class ReplacedNameFollows {
+public:
+    explicit ReplacedNameFollows(std::chrono::milliseconds wait) : wait_(wait) {}
+    // Counts a follow; false once the name has moved for longer than the wait.
+    bool followAgain();
+
+private:
+    std::chrono::milliseconds wait_;
+    std::chrono::steady_clock::time_point first_{};
+    bool following_ = false;
+};
 
 // Waits for the flock of the open file `fd`. A file system without locks leaves it unlocked, as
 // before locks were taken.
@@ -20,18 +38,27 @@ bool namesFile(const std::string& linuxPath, int fd);
 
 class AppendLock {
 public:
-    // Waits for the lock of the file that `linuxPath` names; none for a file that is missing or
-    // can be opened neither to read nor to write.
-    explicit AppendLock(const std::string& linuxPath);
+    enum class State {
+        Held,
+        Missing,    // no file under the name: nothing to lock
+        Unopenable, // the file can be opened neither to read nor to write
+        Moving,     // the name kept being replaced for longer than the wait
+    };
+
+    // Waits for the lock of the file that `linuxPath` names, following the name to each file
+    // that replaces it meanwhile for at most `wait`.
+    explicit AppendLock(const std::string& linuxPath, std::chrono::milliseconds wait = kReplacedNameWait);
     ~AppendLock() { release(); }
     AppendLock(const AppendLock&) = delete;
     AppendLock& operator=(const AppendLock&) = delete;
 
     bool held() const { return fd_ >= 0; }
+    State state() const { return state_; }
     void release();
 
 private:
     int fd_ = -1;
+    State state_ = State::Missing;
 };
 
 } // namespace vd

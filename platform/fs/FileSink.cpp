@@ -144,8 +144,10 @@ bool FileSink::openAppend()
     if (fd < 0)
         return false;
     struct stat status{};
-    if (fstat(fd, &status) != 0) {
+    // A file the user marked read-only is left as it is, whoever runs the program.
+    if (fstat(fd, &status) != 0 || (!created_ && isReadOnlyMode(status.st_mode))) {
         ::close(fd);
+        errno = EACCES;
         return false;
     }
     fd_ = fd;
@@ -176,6 +178,11 @@ bool FileSink::openReplacement()
     const bool exists = stat(target_.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return false;
+    // The rename would replace a file the user marked read-only, which its mode does not stop.
+    if (exists && isReadOnlyMode(old.st_mode)) {
+        errno = EACCES;
+        return false;
+    }
     // A link is kept a link: the file it points to is the one replaced.
     struct stat link{};
     if (exists && lstat(target_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
@@ -275,7 +282,8 @@ void FileSink::commitAppend()
     // The file under the name when the lock is had: one replaced meanwhile (another window's
     // rewrite, which holds this lock until its new file is in place) is no longer the list
     // file, and the append goes to the file that took its place.
-    for (int attempt = 0;; ++attempt) {
+    ReplacedNameFollows follows(kReplacedNameWait);
+    for (;;) {
         if (!holdLock()) {
             failed_ = true;
             return;
@@ -285,7 +293,7 @@ void FileSink::commitAppend()
         releaseLock();
         ::close(fd_);
         fd_ = -1;
-        if (attempt == kReplacedNameFollows || !openAppend()) {
+        if (!follows.followAgain() || !openAppend()) {
             failed_ = true;
             return;
         }

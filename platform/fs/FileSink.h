@@ -2,7 +2,8 @@
 // A file opened for writing with a buffer of its own: the common ground of the text and binary
 // writers. A failed write is remembered, so close() reports any failure since open(). Whatever
 // fails, the file stays as it was: a replacement never takes the old file's place, and an append
-// is taken back (the old length, a dropped end-of-text mark, a file the append made).
+// is taken back (the old length, a dropped end-of-text mark, a file the append made). A file the
+// user marked read-only (no write bit for anyone) is neither replaced nor appended to: open() fails.
 //
 // Several windows may append to one file at once. An append is held until close(), which writes
 // it in one go under an exclusive flock of the file, at the file's end as it is then; so appends

@@ -31,4 +31,15 @@ bool isRegularFile(const std::string& linuxPath)
     return stat(linuxPath.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool isReadOnlyMode(unsigned mode)
+{
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool isReadOnlyFile(const std::string& linuxPath)
+{
+    struct stat status{};
+    return stat(linuxPath.c_str(), &status) == 0 && isReadOnlyMode(status.st_mode);
+}
+
 } // namespace vd

@@ -15,4 +15,10 @@ namespace vd {
 // Whether the path names a regular file (after links), found without opening it.
 bool isRegularFile(const std::string& linuxPath);
 
+// Whether a file's mode marks it read-only: no write bit for anyone, as `chmod a-w` leaves it.
+// The bits, not access(): a run as root may write any file, and the user's mark binds it too.
+bool isReadOnlyMode(unsigned mode);
+// Whether the path names an existing file (after links) whose mode marks it read-only.
+bool isReadOnlyFile(const std::string& linuxPath);
+
 } // namespace vd

@@ -22,6 +22,11 @@ std::string rewriteProblemText(const RewriteProblem& problem)
         return "終わりの印(Ctrl-Z)の後ろが長すぎます(1 MB を超えています)。";
     case RewriteProblem::Kind::Unwritable:
         return "ファイルに書き込めません。ディスクの空きと書き込みの許可を確かめてください。";
+    case RewriteProblem::Kind::Locked:
+        return "ほかのウィンドウがファイルを書き換え続けていて、書き換えの順番が来ません。"
+               "しばらくしてからやり直してください。";
+    case RewriteProblem::Kind::ReadOnly:
+        return "ファイルが読み取り専用です。";
     }
     return {};
 }

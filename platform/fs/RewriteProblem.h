@@ -15,6 +15,8 @@ struct RewriteProblem {
         LongLine,   // `line` is longer than a line is read
         LongTail,   // more follows its Ctrl-Z than a line may hold
         Unwritable, // the new file could not be written (the old one stays)
+        Locked,     // its lock could not be had: other windows kept replacing it (AppendLock.h)
+        ReadOnly,   // the user marked it read-only
     };
     Kind kind = Kind::None;
     std::size_t line = 0; // LongLine: the line's number, counted from 1

@@ -199,60 +199,90 @@ TEST(TextWriter, OverlappingAppendsOfTwoProcessesKeepEveryLineWritten)
     EXPECT_EQ(entriesIn(scratchFolder()), 1u);
 }
 
-// Several windows register at the same moment, each line an append of its own: every line
-// reported written is in the file once and whole, each window's in the order it wrote them.
-TEST(TextWriter, AppendsOfManyProcessesAtOnceKeepEveryLine)
+// Several windows add lines to one list at the same moment, each line in an append of its own (a
+// registration) or in a rewrite of the whole list of its own (a deletion or an update followed by
+// the next): every line reported written is in the file once and whole, each window's in the
+// order it wrote them. A rewrite waits for its lock however often the other windows replace the
+// file meanwhile, and an append beside rewrites never gives up either.
+TEST(TextWriter, ListWritesOfManyProcessesAtOnceKeepEveryLine)
 {
-    constexpr int kWindows = 8;
-    constexpr int kLines = 200;
+    struct Windows {
+        int count;
+        int lines;
+        bool rewrite;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Windows> windows;
+    };
+    const Case cases[] = {
+        {"eight appending", {{8, 200, false}}},
+        {"two rewriting back to back", {{2, 300, true}}},
+        {"three appending beside one rewriting", {{3, 400, false}, {1, 300, true}}},
+    };
     const fs::path path = scratchFolder() / "history.dat";
-    writeBytes(path, "head\r\n");
     const std::string appender = (vd::executableFolder() / "text-appender").string();
-    testsupport::StartingGate gate;
-    std::vector<std::unique_ptr<testsupport::ReleasedProcess>> windows;
-    for (int w = 0; w < kWindows; ++w)
-        windows.push_back(std::make_unique<testsupport::ReleasedProcess>(
-            appender, std::vector<std::string>{win(path), "window" + std::to_string(w), std::to_string(kLines)}, gate));
-    for (auto& window : windows)
-        ASSERT_TRUE(window->waitUntilReady());
-    gate.release();
-    for (auto& window : windows)
-        EXPECT_TRUE(window->ended()) << "every append reported written";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, "head\r\n");
+        testsupport::StartingGate gate;
+        std::vector<int> linesOf; // by window
+        std::vector<std::unique_ptr<testsupport::ReleasedProcess>> windows;
+        for (const Windows& kind : c.windows)
+            for (int w = 0; w < kind.count; ++w) {
+                std::vector<std::string> arguments{win(path), "window" + std::to_string(linesOf.size()),
+                                                   std::to_string(kind.lines)};
+                if (kind.rewrite)
+                    arguments.push_back("rewrite");
+                linesOf.push_back(kind.lines);
+                windows.push_back(std::make_unique<testsupport::ReleasedProcess>(appender, arguments, gate));
+            }
+        for (auto& window : windows)
+            ASSERT_TRUE(window->waitUntilReady());
+        gate.release();
+        for (auto& window : windows)
+            EXPECT_TRUE(window->ended()) << "every line reported written";
 
-    const std::string bytes = readBytes(path);
-    ASSERT_TRUE(bytes.starts_with("head\r\n"));
-    std::vector<std::vector<int>> seen(kWindows, std::vector<int>(kLines, 0));
-    std::vector<int> last(kWindows, -1);
-    int garbled = 0;
-    int outOfOrder = 0;
-    for (std::size_t at = 6; at < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", at);
-        ASSERT_NE(end, std::string::npos) << "the file ends with a whole line";
-        const std::string line = bytes.substr(at, end - at);
-        at = end + 2;
-        int window = -1;
-        int n = -1;
-        char rest = 0;
-        if (std::sscanf(line.c_str(), "window%d %d%c", &window, &n, &rest) != 2 || window < 0 || window >= kWindows ||
-            n < 0 || n >= kLines || line != "window" + std::to_string(window) + " " + std::to_string(n)) {
-            ++garbled;
-            continue;
+        const std::string bytes = readBytes(path);
+        ASSERT_TRUE(bytes.starts_with("head\r\n"));
+        const int windowCount = static_cast<int>(linesOf.size());
+        std::vector<std::vector<int>> seen;
+        for (int lines : linesOf)
+            seen.emplace_back(std::size_t(lines), 0);
+        std::vector<int> last(linesOf.size(), -1);
+        int garbled = 0;
+        int outOfOrder = 0;
+        for (std::size_t at = 6; at < bytes.size();) {
+            const std::size_t end = bytes.find("\r\n", at);
+            ASSERT_NE(end, std::string::npos) << "the file ends with a whole line";
+            const std::string line = bytes.substr(at, end - at);
+            at = end + 2;
+            int window = -1;
+            int n = -1;
+            char rest = 0;
+            if (std::sscanf(line.c_str(), "window%d %d%c", &window, &n, &rest) != 2 || window < 0 ||
+                window >= windowCount || n < 0 || n >= linesOf[std::size_t(window)] ||
+                line != "window" + std::to_string(window) + " " + std::to_string(n)) {
+                ++garbled;
+                continue;
+            }
+            ++seen[std::size_t(window)][std::size_t(n)];
+            outOfOrder += n <= last[std::size_t(window)];
+            last[std::size_t(window)] = n;
         }
-        ++seen[std::size_t(window)][std::size_t(n)];
-        outOfOrder += n <= last[std::size_t(window)];
-        last[std::size_t(window)] = n;
+        int missing = 0;
+        int repeated = 0;
+        for (const std::vector<int>& lines : seen)
+            for (int count : lines) {
+                missing += count == 0;
+                repeated += count > 1;
+            }
+        EXPECT_EQ(missing, 0);
+        EXPECT_EQ(garbled, 0);
+        EXPECT_EQ(repeated, 0);
+        EXPECT_EQ(outOfOrder, 0);
+        EXPECT_EQ(entriesIn(scratchFolder()), 1u) << "no temporary file left";
     }
-    int missing = 0;
-    int repeated = 0;
-    for (const std::vector<int>& lines : seen)
-        for (int count : lines) {
-            missing += count == 0;
-            repeated += count > 1;
-        }
-    EXPECT_EQ(missing, 0) << "of " << kWindows * kLines << " lines";
-    EXPECT_EQ(garbled, 0);
-    EXPECT_EQ(repeated, 0);
-    EXPECT_EQ(outOfOrder, 0);
 }
 
 // Lines that are not changed keep their bytes, even those that do not survive CP932 -> UTF-8
