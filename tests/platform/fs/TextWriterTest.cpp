@@ -1,3 +1,4 @@
+#include "platform/fs/AppendLock.h"
 #include "platform/fs/ReplacementFiles.h"
 #include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextLines.h"
@@ -13,10 +14,14 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -43,6 +48,24 @@ bool inAnotherProcess(Work work)
         _exit(work() ? 0 : 1);
     int status = 0;
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whether a flock of the file `path` names gets a waiter (the kernel lists it in /proc/locks)
+// within ten seconds.
+bool waitsForALock(const fs::path& path)
+{
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0)
+        return false;
+    const std::string inode = ":" + std::to_string(status.st_ino) + " ";
+    for (int tries = 0; tries < 10000; ++tries) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);)
+            if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos)
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 bool appendLine(const fs::path& path, std::string_view line)
@@ -438,6 +461,79 @@ TEST(TextFileRewrite, AFileNotReadWholeIsNeverWrittenAndSaysWhy)
     vd::TextFileRewrite folder(win(scratchFolder()));
     EXPECT_EQ(folder.problem().kind, Kind::Unreadable);
     EXPECT_FALSE(folder.write());
+}
+
+// A file the user marked read-only (no write bit for anyone; its folder writable, so a rename
+// could replace it) is neither rewritten nor replaced nor appended to, also when root runs the
+// program: its bytes and its mode stay, and a rewrite says why.
+TEST(TextFileRewrite, AReadOnlyFileIsLeftAsItIsAndSaysSo)
+{
+    const fs::path path = scratchFolder() / "history.dat";
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const struct {
+        const char* name;
+        std::string before;
+        std::function<bool()> write;
+    } cases[] = {
+        {"rewrite", "寺\r\n",
+         [&] {
+             vd::TextFileRewrite rewrite(win(path));
+             EXPECT_TRUE(rewrite.readWhole());
+             rewrite.lines().setText(0, "TEST");
+             const bool written = rewrite.write();
+             EXPECT_EQ(vd::rewriteProblemText(rewrite.problem()), "ファイルが読み取り専用です。");
+             return written;
+         }},
+        {"replace", "寺\r\n",
+         [&] {
+             vd::TextWriter writer;
+             return writer.open(win(path), vd::WriteMode::Replace) && writer.writeLine("TEST") && writer.close();
+         }},
+        {"append", "寺\r\n", [&] { return appendLine(path, "TEST"); }},
+        {"append before an inner Ctrl-Z", "寺\r\n\x1A;\r\n", [&] { return appendLine(path, "TEST"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        writeBytes(path, c.before);
+        fs::permissions(path, readOnly);
+        EXPECT_FALSE(c.write());
+        EXPECT_EQ(readBytes(path), c.before);
+        EXPECT_EQ(fs::status(path).permissions(), readOnly);
+        EXPECT_EQ(entriesIn(scratchFolder()), 1u);
+    }
+}
+
+// Another window's rewrite holds the lock, and the file it waits on is replaced before the lock
+// comes: with no time left to follow the name, the rewrite neither reads nor writes and says why.
+TEST(TextFileRewrite, ALockNotHadReadsAndWritesNothing)
+{
+    const fs::path path = scratchFolder() / "BINDER.DAT";
+    writeBytes(path, "a\r\n");
+    auto other = std::make_unique<vd::AppendLock>(path.string());
+    ASSERT_TRUE(other->held());
+    vd::RewriteProblem problem;
+    std::size_t linesRead = 0;
+    bool written = true;
+    std::thread window([&] {
+        vd::TextFileRewrite rewrite(win(path), std::chrono::milliseconds(0));
+        problem = rewrite.problem();
+        linesRead = rewrite.lines().size();
+        rewrite.lines().appendText("late");
+        written = rewrite.write();
+    });
+    // The other window replaces the file once this one waits for its lock.
+    EXPECT_TRUE(waitsForALock(path));
+    vd::TextLines replaced;
+    replaced.appendText("a");
+    replaced.appendText("b");
+    EXPECT_TRUE(replaced.write(win(path)));
+    other.reset();
+    window.join();
+    EXPECT_EQ(problem.kind, vd::RewriteProblem::Kind::Locked);
+    EXPECT_EQ(linesRead, 0u);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes(path), "a\r\nb\r\n");
 }
 
 // A save killed mid-write leaves its temporary file; the next start removes those of this writer
