@@ -244,20 +244,27 @@ TEST_F(Registration, ADeletionThatCannotBeWrittenIsToldAndTheFileStays)
 }
 
 // OK after an edit on a data file that cannot be rewritten (a line over 1 MB, which could not be
-// written back whole, or a full disk) tells why and leaves the file as it was; the record list
-// still holds every line of the file.
+// written back whole, a full disk, or a file the user marked read-only in a writable folder)
+// tells why and leaves the file as it was, its mode too; the record list still holds every line
+// of the file.
 TEST_F(Registration, AnUpdateThatCannotBeWrittenIsToldAndTheListKeepsTheFile)
 {
+    namespace fs = std::filesystem;
     const std::string longLine = "; " + std::string(2 << 20, 'x');
+    const fs::perms writable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     struct Case {
         const char* name;
         bool withLongLine;
         rlim_t limit;
+        fs::perms mode;
         std::string cause;
     };
     const Case cases[] = {
-        {"a line over 1 MB", true, RLIM_INFINITY, "3 行目が長すぎます(1 MB を超えています)。"},
-        {"a full disk", false, 64, "ファイルに書き込めません。ディスクの空きと書き込みの許可を確かめてください。"},
+        {"a line over 1 MB", true, RLIM_INFINITY, writable, "3 行目が長すぎます(1 MB を超えています)。"},
+        {"a full disk", false, 64, writable,
+         "ファイルに書き込めません。ディスクの空きと書き込みの許可を確かめてください。"},
+        {"a read-only file", false, RLIM_INFINITY, readOnly, "ファイルが読み取り専用です。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,7 +272,10 @@ TEST_F(Registration, AnUpdateThatCannotBeWrittenIsToldAndTheListKeepsTheFile)
         std::vector<std::string> lines = kPoints;
         if (c.withLongLine)
             lines.insert(lines.begin() + 2, longLine);
+        if (fs::exists(data.file))
+            fs::permissions(data.file, writable);
         WriteDataFile(lines);
+        fs::permissions(data.file, c.mode);
         const std::string before = DataBytes();
         script->answerDialog(132, [](vd::DialogDriver& d) {
             EXPECT_EQ(d.text(IDC_NAME), "仙台");
@@ -282,6 +292,7 @@ TEST_F(Registration, AnUpdateThatCannotBeWrittenIsToldAndTheListKeepsTheFile)
         EXPECT_EQ(script->messageBoxes()[0].text,
                   "データファイルを書き換えられません: " + doc->registered.m_strDataFile + "\n" + c.cause);
         EXPECT_TRUE(DataBytes() == before);
+        EXPECT_EQ(fs::status(data.file).permissions(), c.mode);
         const std::vector<std::string> listed = userdatatest::Listed(doc->registered.m_astrPointRecord);
         ASSERT_EQ(listed.size(), lines.size()) << "every line of the file";
         for (std::size_t n = 0; n < lines.size(); ++n)
