@@ -15,8 +15,8 @@ namespace vd {
 // nothing, and whoever waited for it writes nothing.
 inline constexpr std::chrono::milliseconds kReplacedNameWait = std::chrono::seconds(60);
 
-// The time a lock has followed a replaced name, from its first follow on: a long wait for a
-// lock another window holds (a rewrite of a long file) is never counted.
+// The time a lock has followed a replaced name, from its first follow on: a wait for a lock that
+// another window holds before the name first moves (a rewrite of a long file) is not counted.
 class ReplacedNameFollows {
 public:
     explicit ReplacedNameFollows(std::chrono::milliseconds wait) : wait_(wait) {}
