@@ -11,6 +11,10 @@
 
 namespace {
 
+// The files of deleted titles are kept, so they pile up beside the titles' files: far more names
+// than deletions ever leave are tried.
+constexpr int kKeptFileNamesTried = 100000;
+
 // A ";" byte cannot start a double-byte character, so the raw line tells as well as the text.
 bool IsTitle(std::string_view line) { return !line.empty() && line[0] != ';'; }
 
@@ -83,7 +87,7 @@ BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::strin
             *unmoved = name;
         return BinderRemoval::FileUnmoved;
     };
-    if (!files.setAside(BinderSourceFileName(removed.number)))
+    if (!files.setAside(BinderSourceFileName(removed.number), kKeptFileNamesTried))
         return unmovable(BinderSourceFileName(removed.number));
     for (int n = removed.number + 1; n <= titles; ++n) {
         const std::string name = BinderSourceFileName(n);

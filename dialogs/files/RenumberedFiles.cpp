@@ -1,13 +1,12 @@
 #include "dialogs/files/RenumberedFiles.h"
 
-#include "platform/fs/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
 
 #include <optional>
 
-bool RenumberedFiles::setAside(const std::string& name)
+bool RenumberedFiles::setAside(const std::string& name, int namesTried)
 {
-    const std::optional<std::string> aside = vd::setFileAside(folder_ + name);
+    const std::optional<std::string> aside = vd::setFileAside(folder_ + name, namesTried);
     if (!aside)
         return false;
     if (!aside->empty()) {

@@ -3,6 +3,8 @@
 // sets, Source<n>.dat of the data files), as the deletion of an entry changes them: the entry's
 // file set aside, the later entries' files moved one number down with them. Each step is kept, so
 // that a list that cannot be written afterwards gets back the files it names.
+#include "platform/fs/FileSetAside.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,9 +14,9 @@ public:
     // `folder` in Windows form, ending in a backslash; file names are taken in it.
     explicit RenumberedFiles(std::string folder) : folder_(std::move(folder)) {}
 
-    // Moves the file `name` to a free name beside it (see FileSetAside.h). True when it was moved
-    // or there is no such file; false when it is there and cannot be moved.
-    [[nodiscard]] bool setAside(const std::string& name);
+    // Moves the file `name` to a free name beside it (see FileSetAside.h, `namesTried` as there).
+    // True when it was moved or there is no such file; false when it is there and cannot be moved.
+    [[nodiscard]] bool setAside(const std::string& name, int namesTried = vd::kAsideNamesTried);
     // Renames the file `from` to `to`, never over another file; false (nothing changed) when it
     // cannot.
     [[nodiscard]] bool move(const std::string& from, const std::string& to);

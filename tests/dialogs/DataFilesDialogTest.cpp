@@ -351,6 +351,19 @@ TEST_F(DataFilePoints, ADeletedTitleTakesOnlyItsOwnPointsAway)
     EXPECT_TRUE(script->messageBoxes().empty());
 }
 
+// Kept files pile up with every deletion: many left by earlier deletions of the second title do
+// not stop the next one.
+TEST_F(DataFilePoints, FilesKeptFromEarlierDeletionsDoNotStopTheNext)
+{
+    for (int n = 0; n < 150; ++n)
+        WriteHomeFile("SOURCE/Source2.dat." + std::to_string(n) + ".del", Cp932Lines({"古い地点 35.0 135.0 寺"}));
+    DeleteThroughTheDialog(2);
+    EXPECT_TRUE(script->messageBoxes().empty());
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅", "沖縄の海"}));
+    EXPECT_EQ(PointNames("Source2.dat"), Names(kPoints[2]));
+    EXPECT_EQ(KeptFiles().size(), 151u);
+}
+
 // A title without points yet has no file: the later titles' files still move to their places.
 TEST_F(DataFilePoints, TitlesWithoutPointsKeepTheOthersInPlace)
 {
