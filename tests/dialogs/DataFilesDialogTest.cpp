@@ -401,7 +401,8 @@ TEST_F(DataFilePoints, ADeletionThatCannotMoveEveryFileChangesNothing)
          false, 0, BinderFileUnmovableMessage("Source3.dat")},
         {"a read-only folder",
          [] {
-             fs::permissions(Home() / "SOURCE", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+             fs::permissions(Home() / "SOURCE",
+                             fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                              fs::perm_options::remove);
          },
          true, 0, BinderFileUnmovableMessage("Source2.dat")},
@@ -411,7 +412,6 @@ TEST_F(DataFilePoints, ADeletionThatCannotMoveEveryFileChangesNothing)
         SCOPED_TRACE(c.name);
         if (c.ownerModesOnly && geteuid() == 0)
             continue;
-        fs::remove_all(Home() / "SOURCE");
         SetUp();
         if (c.prepare)
             c.prepare();
