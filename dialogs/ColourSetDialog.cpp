@@ -4,10 +4,10 @@
 #include "dialogs/ColourSwatch.h"
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/files/ColourSetFile.h"
+#include "dialogs/files/RenumberedFiles.h"
 #include "dialogs/points/ExternalEditor.h"
 #include "graphics/TintRamp.h"
 #include "platform/dc/Color.h"
-#include "platform/fs/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/FreeFileName.h"
 #include "platform/fs/NameFolding.h"
@@ -99,22 +99,7 @@ vd::ReservedFileName reserveAtlasFileName(const std::string& folder, const std::
 struct DeletionResult {
     std::vector<PaletteListEntry> sets; // the list as the files now are
     bool complete = true;
-    std::string file;                                       // the set's file, "" when it had none
-    std::string aside;                                      // where it is meanwhile
-    std::vector<std::pair<std::string, std::string>> moved; // (old, new) names, in order
-
-    void undo(const std::string& folder) const
-    {
-        for (auto m = moved.rbegin(); m != moved.rend(); ++m)
-            (void)vd::renamePath(folder + m->second, folder + m->first);
-        if (!aside.empty())
-            (void)vd::renamePath(aside, folder + file);
-    }
-    void finish() const
-    {
-        if (!aside.empty())
-            (void)vd::removeFile(aside);
-    }
+    RenumberedFiles files;
 };
 
 // Sets the set's file aside and moves the position-numbered files after it one number down. A
@@ -122,17 +107,12 @@ struct DeletionResult {
 // so the list never names a missing or wrong file.
 DeletionResult deleteColourSet(const std::string& folder, const std::vector<PaletteListEntry>& sets, int index)
 {
-    DeletionResult result;
+    DeletionResult result{{}, true, RenumberedFiles(folder)};
     // A line without a file has nothing to remove.
-    if (!sets[index].file.empty()) {
-        const std::optional<std::string> aside = vd::setFileAside(folder + sets[index].file);
-        if (!aside) {
-            result.sets = sets;
-            result.complete = false;
-            return result;
-        }
-        result.file = sets[index].file;
-        result.aside = *aside;
+    if (!sets[index].file.empty() && !result.files.setAside(sets[index].file)) {
+        result.sets = sets;
+        result.complete = false;
+        return result;
     }
     for (int i = 0; i < int(sets.size()); ++i) {
         if (i == index)
@@ -140,12 +120,10 @@ DeletionResult deleteColourSet(const std::string& folder, const std::vector<Pale
         PaletteListEntry entry = sets[i];
         if (i > index && sameFileName(entry.file, atlasFileName(i + 1))) {
             const std::string target = atlasFileName(i);
-            if (vd::renamePath(folder + entry.file, folder + target)) {
-                result.moved.emplace_back(entry.file, target);
+            if (result.files.move(entry.file, target))
                 entry.file = target;
-            } else {
+            else
                 result.complete = false;
-            }
         }
         result.sets.push_back(std::move(entry));
     }
@@ -205,9 +183,9 @@ ListedSetDeletion deleteListedSet(const std::string& folder, const std::string& 
         result.written = RemovePaletteListEntry(list.lines(), std::size_t(*index), deletion.sets) && list.write();
         result.problem = list.problem();
         if (result.written)
-            deletion.finish();
+            deletion.files.removeAside();
         else
-            deletion.undo(folder);
+            deletion.files.undo();
         result.removed = result.written;
     }
     return result;

@@ -137,9 +137,13 @@ void CDlgDataFiles::OnDelete()
     if (m_nSelected <= 0)
         return;
     vd::RewriteProblem problem;
-    switch (RemoveBinderTitle(BinderPath(), m_nSelected, m_astrTitle[m_nSelected], &problem)) {
+    std::string unmoved;
+    switch (RemoveBinderTitle(BinderPath(), m_nSelected, m_astrTitle[m_nSelected], &problem, &unmoved)) {
     case BinderRemoval::Unwritten:
         ReportUnwritable(problem);
+        return;
+    case BinderRemoval::FileUnmoved:
+        vd::ui::AfxMessageBox(BinderFileUnmovableMessage(unmoved), vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return;
     case BinderRemoval::Gone:
         vd::ui::AfxMessageBox(kBinderTitleGoneMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);

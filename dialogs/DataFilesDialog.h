@@ -53,3 +53,10 @@ inline constexpr const char* kBinderTitleGoneMessage =
     "選んだデータファイルはもう一覧(BINDER.DAT)にありません。ほかのウィンドウで削除されました。";
 inline constexpr const char* kBinderUnwritableMessage =
     "データファイルの一覧(BINDER.DAT)に書き込めません。登録も削除もされていません。";
+
+// A deletion moves the data files of the later titles down with them; one that cannot be moved
+// stops it, and nothing is deleted.
+inline std::string BinderFileUnmovableMessage(const std::string& fileName)
+{
+    return "データファイル " + fileName + " の名前を変更できません。題名は削除されていません。";
+}

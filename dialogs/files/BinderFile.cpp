@@ -1,12 +1,19 @@
 #include "dialogs/files/BinderFile.h"
 
+#include "dialogs/files/RenumberedFiles.h"
+#include "platform/fs/FileSystem.h"
 #include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/TextWriter.h"
+#include "platform/fs/WinPath.h"
 
 #include <optional>
 
 namespace {
+
+// The files of deleted titles are kept, so they pile up beside the titles' files: far more names
+// than deletions ever leave are tried.
+constexpr int kKeptFileNamesTried = 100000;
 
 // A ";" byte cannot start a double-byte character, so the raw line tells as well as the text.
 bool IsTitle(std::string_view line) { return !line.empty() && line[0] != ';'; }
@@ -35,8 +42,13 @@ bool AppendBinderTitle(std::string_view winPath, std::string_view title)
     return writer.close();
 }
 
+std::string BinderSourceFileName(int number)
+{
+    return "Source" + std::to_string(number) + ".dat";
+}
+
 BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::string_view title,
-                                vd::RewriteProblem* problem)
+                                vd::RewriteProblem* problem, std::string* unmoved)
 {
     vd::TextFileRewrite rewrite(winPath);
     if (!rewrite.readWhole()) {
@@ -45,8 +57,12 @@ BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::strin
         return BinderRemoval::Unwritten;
     }
     vd::TextLines& lines = rewrite.lines();
-    std::optional<std::size_t> atNumber;
-    std::vector<std::size_t> holding;
+    struct Holding {
+        std::size_t line;
+        int number;
+    };
+    std::optional<Holding> atNumber;
+    std::vector<Holding> holding;
     int titles = 0;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (!IsTitle(lines.raw(n)))
@@ -54,15 +70,35 @@ BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::strin
         ++titles;
         if (lines.text(n) != title)
             continue;
-        holding.push_back(n);
+        holding.push_back({n, titles});
         if (titles == number)
-            atNumber = n;
+            atNumber = holding.back();
     }
     if (!atNumber && holding.size() != 1)
         return BinderRemoval::Gone;
-    lines.erase(atNumber.value_or(holding.front()));
+    const Holding removed = atNumber.value_or(holding.front());
+    // Each later title keeps its points: its file moves down with it, while the lock keeps other
+    // windows from registering or deleting meanwhile.
+    const std::string folder = vd::winFolderOf(winPath);
+    RenumberedFiles files(folder);
+    const auto unmovable = [&](const std::string& name) {
+        files.undo();
+        if (unmoved)
+            *unmoved = name;
+        return BinderRemoval::FileUnmoved;
+    };
+    if (!files.setAside(BinderSourceFileName(removed.number), kKeptFileNamesTried))
+        return unmovable(BinderSourceFileName(removed.number));
+    for (int n = removed.number + 1; n <= titles; ++n) {
+        const std::string name = BinderSourceFileName(n);
+        // A title without points yet has no file to move.
+        if (vd::pathExists(folder + name) && !files.move(name, BinderSourceFileName(n - 1)))
+            return unmovable(name);
+    }
+    lines.erase(removed.line);
     if (rewrite.write())
         return BinderRemoval::Removed;
+    files.undo();
     if (problem)
         *problem = rewrite.problem();
     return BinderRemoval::Unwritten;

@@ -18,10 +18,15 @@ std::vector<std::string> ReadBinderTitles(std::string_view winPath);
 // title was not written.
 bool AppendBinderTitle(std::string_view winPath, std::string_view title);
 
+// "Source<n>.dat", the file of title `number` (as the program names it; the file system takes any
+// letter case).
+std::string BinderSourceFileName(int number);
+
 enum class BinderRemoval {
     Removed,
-    Gone,      // the catalogue no longer holds the title (another window changed it)
-    Unwritten, // the catalogue cannot be read whole or written (`problem` says why)
+    Gone,        // the catalogue no longer holds the title (another window changed it)
+    Unwritten,   // the catalogue cannot be read whole or written (`problem` says why)
+    FileUnmoved, // a data file cannot be moved (`unmoved` names it)
 };
 
 // Takes the title `title`, shown as title `number` (from 1, counted as ReadBinderTitles counts),
@@ -30,5 +35,9 @@ enum class BinderRemoval {
 // there, else the one line holding it (none, or several elsewhere, is Gone). Every other line
 // keeps its bytes (comments, empty lines, titles past the 99th, what follows a Ctrl-Z). A
 // catalogue that cannot be read whole is not rewritten.
+// The title's data file is set aside beside it (Source<n>.dat.<k>.del, a name no title uses) and
+// kept, and the files of the later titles move one number down with their titles, so that each
+// keeps its points. When a file cannot be moved, or the catalogue cannot be written, every file
+// moved is put back and the catalogue is left as it was.
 BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::string_view title,
-                                vd::RewriteProblem* problem = nullptr);
+                                vd::RewriteProblem* problem = nullptr, std::string* unmoved = nullptr);

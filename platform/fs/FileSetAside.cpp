@@ -4,13 +4,11 @@
 
 namespace vd {
 
-std::optional<std::string> setFileAside(const std::string& winPath)
+std::optional<std::string> setFileAside(const std::string& winPath, int namesTried)
 {
     if (!fileExists(winPath))
         return std::string();
-    // More names than a folder ever holds left over from deletions that were stopped.
-    constexpr int kAsideNamesTried = 100;
-    for (int n = 0; n < kAsideNamesTried; ++n) {
+    for (int n = 0; n < namesTried; ++n) {
         const std::string aside = winPath + "." + std::to_string(n) + ".del";
         if (renamePath(winPath, aside))
             return aside;

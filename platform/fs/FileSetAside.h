@@ -8,8 +8,13 @@
 
 namespace vd {
 
-// Moves the file `winPath` to a free name beside it ("<name>.<n>.del") and answers that path; ""
-// when there is no such file (nothing to move), nothing when it exists but cannot be moved.
-[[nodiscard]] std::optional<std::string> setFileAside(const std::string& winPath);
+// The names tried by default: more than a folder ever holds left over from deletions that were
+// stopped (a file set aside is removed once its list is written).
+inline constexpr int kAsideNamesTried = 100;
+
+// Moves the file `winPath` to a free name beside it ("<name>.<n>.del", n below `namesTried`) and
+// answers that path; "" when there is no such file (nothing to move), nothing when it exists but
+// cannot be moved. A caller that keeps the files it sets aside tries more names.
+[[nodiscard]] std::optional<std::string> setFileAside(const std::string& winPath, int namesTried = kAsideNamesTried);
 
 } // namespace vd

@@ -5,13 +5,19 @@
 
 #include "contracts/tovendlg.h"
 #include "dialogs/DataFilesDialog.h"
+#include "dialogs/files/PointListFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <unistd.h>
 
 namespace datafilesdialogtest {
 
@@ -239,6 +245,185 @@ TEST_F(DataFiles, ADeletionTakesTheChosenTitleAfterAnotherWindowsChange)
         std::vector<std::string> listed = {kCommonAreaTitle};
         listed.insert(listed.end(), c.after.begin(), c.after.end());
         EXPECT_EQ(shown, listed);
+    }
+}
+
+// Title n shows the points of SOURCE\Source<n>.dat. Three titles, each with points of its own.
+class DataFilePoints : public DataFiles {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::remove_all(Home() / "SOURCE");
+        DataFiles::SetUp();
+        WriteBinder({"; 題名の一覧", "北海道の旅", "京都の寺", "沖縄の海"});
+        for (int n = 0; n < 3; ++n)
+            WriteHomeFile("SOURCE/Source" + std::to_string(n + 1) + ".dat", Cp932Lines(kPoints[n]));
+    }
+    // The place names of a point data file, as the point lists read it.
+    static std::vector<std::string> PointNames(const std::string& fileName)
+    {
+        const PointList list = ReadPointList(HomeWin() + "SOURCE\\" + fileName, PointListFilter::Full);
+        std::vector<std::string> names;
+        for (int i = 0; i < list.count; ++i)
+            names.push_back(SplitPointEntry(list.entry[i]).name);
+        return names;
+    }
+    static std::vector<std::string> Names(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> names;
+        for (const std::string& line : lines)
+            names.push_back(line.substr(0, line.find(' ')));
+        return names;
+    }
+    // The files of the SOURCE folder other than the catalogue.
+    static std::vector<std::string> SourceFiles()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Home() / "SOURCE"))
+            if (entry.path().filename() != "BINDER.DAT")
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The files of the SOURCE folder that no title shows.
+    static std::vector<std::string> KeptFiles()
+    {
+        static const std::regex titleFile("source[0-9]+\\.dat", std::regex::icase);
+        std::vector<std::string> names = SourceFiles();
+        std::erase_if(names, [](const std::string& name) { return std::regex_match(name, titleFile); });
+        return names;
+    }
+    // Deletes the title at `entry` through the dialog; with a size limit, as on a disk that is full.
+    std::vector<std::string> DeleteThroughTheDialog(int entry, rlim_t sizeLimit = 0)
+    {
+        std::vector<std::string> shown;
+        script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+            d.selectCombo(datafilesids::IDC_FILE_COMBO, entry);
+            {
+                std::optional<testsupport::FileSizeLimit> full;
+                if (sizeLimit)
+                    full.emplace(sizeLimit);
+                d.click(datafilesids::IDC_DELETE);
+            }
+            shown = ComboItems(d);
+            d.click(vd::IDCANCEL);
+        });
+        choose(0, "off", folder);
+        return shown;
+    }
+
+    const std::vector<std::string> kPoints[3] = {
+        {"時計台 43.0341 141.2112 建物 @:TEXT\\TOKEI.TXT"},
+        {"金閣寺 35.0221 135.4345 寺 @:TEXT\\KINKAKU.TXT", "銀閣寺 35.0150 135.4753 寺 @:TEXT\\GINKAKU.TXT"},
+        {"首里城 26.1301 127.4310 城 @:TEXT\\SHURI.TXT", "万座毛 26.3019 127.5043 岬 @:TEXT\\MANZA.TXT",
+         "青の洞窟 26.2630 127.5029 海 @:TEXT\\AONO.TXT"},
+    };
+};
+
+// Deleting a title moves the files of the later titles down with them: each title still shows its
+// own points. The deleted title's points stay in the folder under a name no title uses.
+TEST_F(DataFilePoints, ADeletedTitleTakesOnlyItsOwnPointsAway)
+{
+    EXPECT_EQ(DeleteThroughTheDialog(2), (std::vector<std::string>{kCommonAreaTitle, "北海道の旅", "沖縄の海"}));
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅", "沖縄の海"}));
+    EXPECT_TRUE(script->messageBoxes().empty());
+    EXPECT_EQ(PointNames("Source1.dat"), Names(kPoints[0]));
+    EXPECT_EQ(PointNames("Source2.dat"), Names(kPoints[2])) << "沖縄の海 shows its own points";
+    EXPECT_FALSE(std::filesystem::exists(Home() / "SOURCE/Source3.dat"));
+    const std::vector<std::string> kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(PointNames(kept[0]), Names(kPoints[1])) << "the deleted title's points are kept";
+
+    // The title chosen now answers its place, whose file holds its points.
+    script->answerDialog(kModule, CDlgDataFiles::IDD, [](vd::DialogDriver& d) {
+        d.selectCombo(datafilesids::IDC_FILE_COMBO, 2);
+        d.click(vd::IDOK);
+    });
+    EXPECT_EQ(choose(0, "off", folder), "2|off|沖縄の海");
+
+    // The last title has no later files to move; the first title's deletion moves the one left.
+    script = vd::ui::Script::install();
+    DeleteThroughTheDialog(2);
+    DeleteThroughTheDialog(1);
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧"}));
+    EXPECT_EQ(KeptFiles().size(), 3u);
+    EXPECT_EQ(SourceFiles().size(), 3u) << "no title, no title's file";
+    EXPECT_TRUE(script->messageBoxes().empty());
+}
+
+// Kept files pile up with every deletion: many left by earlier deletions of the second title do
+// not stop the next one.
+TEST_F(DataFilePoints, FilesKeptFromEarlierDeletionsDoNotStopTheNext)
+{
+    for (int n = 0; n < 150; ++n)
+        WriteHomeFile("SOURCE/Source2.dat." + std::to_string(n) + ".del", Cp932Lines({"古い地点 35.0 135.0 寺"}));
+    DeleteThroughTheDialog(2);
+    EXPECT_TRUE(script->messageBoxes().empty());
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅", "沖縄の海"}));
+    EXPECT_EQ(PointNames("Source2.dat"), Names(kPoints[2]));
+    EXPECT_EQ(KeptFiles().size(), 151u);
+}
+
+// A title without points yet has no file: the later titles' files still move to their places.
+TEST_F(DataFilePoints, TitlesWithoutPointsKeepTheOthersInPlace)
+{
+    WriteBinder({"北海道の旅", "京都の寺", "まだ空の題名", "沖縄の海"});
+    std::filesystem::rename(Home() / "SOURCE/Source3.dat", Home() / "SOURCE/Source4.dat");
+    std::filesystem::remove(Home() / "SOURCE/Source2.dat");
+    DeleteThroughTheDialog(1);
+    EXPECT_EQ(Binder(), Cp932Lines({"京都の寺", "まだ空の題名", "沖縄の海"}));
+    const std::vector<std::string> kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(PointNames(kept[0]), Names(kPoints[0]));
+    EXPECT_EQ(SourceFiles().size(), 2u) << "the two titles without points have no file";
+    EXPECT_EQ(PointNames("Source3.dat"), Names(kPoints[2]));
+}
+
+// A file that cannot be moved, or a catalogue that cannot be written once the files have moved:
+// every file is back under its name, the catalogue keeps its bytes and the user is told.
+TEST_F(DataFilePoints, ADeletionThatCannotMoveEveryFileChangesNothing)
+{
+    namespace fs = std::filesystem;
+    const std::string before = Binder();
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool ownerModesOnly; // root is not bound by them
+        rlim_t sizeLimit;
+        std::string told; // the message's beginning
+    };
+    const Case cases[] = {
+        {"a folder under the name the third title's file moves to",
+         [] {
+             fs::remove(Home() / "SOURCE/Source2.dat");
+             fs::create_directory(Home() / "SOURCE/Source2.dat");
+         },
+         false, 0, BinderFileUnmovableMessage("Source3.dat")},
+        {"a read-only folder",
+         [] {
+             fs::permissions(Home() / "SOURCE",
+                             fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+         },
+         true, 0, BinderFileUnmovableMessage("Source2.dat")},
+        {"a catalogue cut short by a full disk", {}, false, 8, kBinderUnwritableMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.ownerModesOnly && geteuid() == 0)
+            continue;
+        SetUp();
+        if (c.prepare)
+            c.prepare();
+        const std::vector<std::string> files = SourceFiles();
+        const std::vector<std::string> shown = DeleteThroughTheDialog(2, c.sizeLimit);
+        fs::permissions(Home() / "SOURCE", fs::perms::owner_all, fs::perm_options::add);
+        EXPECT_EQ(Binder(), before);
+        EXPECT_EQ(SourceFiles(), files);
+        EXPECT_EQ(PointNames("Source3.dat"), Names(kPoints[2]));
+        EXPECT_EQ(shown, (std::vector<std::string>{kCommonAreaTitle, "北海道の旅", "京都の寺", "沖縄の海"}));
+        ASSERT_EQ(script->messageBoxes().size(), 1u);
+        EXPECT_EQ(script->messageBoxes()[0].text.substr(0, c.told.size()), c.told);
     }
 }
 
