@@ -366,12 +366,9 @@ TEST_F(RouteMaps, AChangeAfterAnotherWindowChangedTheListActsOnTheChosenMapOrIsT
         files.insert("RoutMstr.dat");
         EXPECT_EQ(RouteFolderNames(), files);
         EXPECT_EQ(ReadHomeFile("ROUTAREA/c.R"), Cp932Lines({"点 35.0000 135.0000 c.R"}));
-        if (!k.told) {
-            EXPECT_TRUE(script->messageBoxes().empty());
-            continue;
-        }
-        ASSERT_EQ(script->messageBoxes().size(), 1u);
-        EXPECT_EQ(script->messageBoxes()[0].text, std::string(kRouteMapGoneMessage) + "B");
+        EXPECT_EQ(script->messageBoxes().size(), k.told ? 1u : 0u);
+        for (const vd::ui::MessageBoxRequest& told : script->messageBoxes())
+            EXPECT_EQ(told.text, std::string(kRouteMapGoneMessage) + "B");
     }
 }
 
