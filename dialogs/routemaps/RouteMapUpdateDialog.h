@@ -24,8 +24,8 @@ inline constexpr int IDC_RENAME = 1081;
 // Followed by the chosen map's name.
 inline constexpr const char* kRouteMapGoneMessage =
     "選んだ地図はもう一覧にありません。ほかのウィンドウで削除または名称変更されました: ";
-// Followed by the route file's path.
-inline constexpr const char* kRouteFileKeptMessage = "ルートファイルを削除できないため、地図を削除しませんでした: ";
+// Followed by the path of the map's route file.
+inline constexpr const char* kRouteFileKeptMessage = "ファイルを削除できないため、地図を一覧から削除しませんでした: ";
 
 class CDlgRouteMapUpdate : public vd::Dialog {
 public:
