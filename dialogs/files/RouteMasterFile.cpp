@@ -111,7 +111,7 @@ RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, std::str
     const std::optional<std::size_t> at = FindEntryLine(rewrite.lines(), index, entry);
     if (!at)
         return RouteMapDeletion::Gone;
-    // The file the line names, which another window cannot take from the list meanwhile.
+    // The file its line names; the list stays held, so no other window takes the line meanwhile.
     const std::string routeFile = RouteMasterFile(entry);
     const std::optional<std::string> aside = vd::setFileAside(routeFile);
     if (!aside)
