@@ -5,6 +5,8 @@
 #include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 
+#include <cstddef>
+
 namespace {
 
 bool IsEntry(std::string_view line)
@@ -12,24 +14,40 @@ bool IsEntry(std::string_view line)
     return !line.empty() && line[0] != ';';
 }
 
-// Leaves out (replacement nullopt) or replaces entry `index`; comments and empty lines go.
-void ChangeEntry(vd::TextLines& lines, int index, const std::optional<std::string>& replacement)
+// The line holding the entry shown as `entry` at `index`: that entry when it still holds the
+// text, else the one line that does (another window deleted or added lines before it).
+std::optional<std::size_t> FindEntryLine(const vd::TextLines& lines, int index, std::string_view entry)
 {
-    int entry = 0;
-    for (std::size_t i = 0; i < lines.size();) {
+    std::vector<std::size_t> holding;
+    int number = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         // Comments are tested on the bytes: a ";" byte cannot start a double-byte character.
-        if (!IsEntry(lines.raw(i))) {
-            lines.erase(i);
+        if (!IsEntry(lines.raw(i)))
             continue;
-        }
-        if (entry++ == index) {
-            if (!replacement) {
-                lines.erase(i);
-                continue;
-            }
-            lines.setText(i, *replacement);
-        }
-        ++i;
+        const bool atIndex = number++ == index;
+        if (lines.text(i) != entry)
+            continue;
+        if (atIndex)
+            return i;
+        holding.push_back(i);
+    }
+    if (holding.size() != 1)
+        return std::nullopt;
+    return holding.front();
+}
+
+// Leaves out (replacement nullopt) or replaces line `at`; comments and empty lines go.
+void ChangeLine(vd::TextLines& lines, std::size_t at, const std::optional<std::string>& replacement)
+{
+    if (replacement)
+        lines.setText(at, *replacement);
+    else
+        lines.erase(at);
+    for (std::size_t i = 0; i < lines.size();) {
+        if (IsEntry(lines.raw(i)))
+            ++i;
+        else
+            lines.erase(i);
     }
 }
 
@@ -64,22 +82,25 @@ std::string RouteMasterFile(std::string_view entry)
     return at == std::string_view::npos ? std::string() : std::string(entry.substr(at + 1));
 }
 
-bool RewriteRouteMaster(std::string_view winPath, int index, const std::optional<std::string>& replacement,
-                        vd::RewriteProblem* problem)
+RouteMasterChange RewriteRouteMaster(std::string_view winPath, int index, std::string_view entry,
+                                     const std::optional<std::string>& replacement, vd::RewriteProblem* problem)
 {
-    // Held against another window's registration from the read to the rewrite.
+    // Held against another window's change from the read to the rewrite.
     vd::TextFileRewrite rewrite(winPath);
     if (rewrite.readWhole()) {
-        ChangeEntry(rewrite.lines(), index, replacement);
+        const std::optional<std::size_t> at = FindEntryLine(rewrite.lines(), index, entry);
+        if (!at)
+            return RouteMasterChange::Gone;
+        ChangeLine(rewrite.lines(), *at, replacement);
         if (rewrite.write())
-            return true;
+            return RouteMasterChange::Changed;
     }
     if (problem)
         *problem = rewrite.problem();
-    return false;
+    return RouteMasterChange::Unwritten;
 }
 
-RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, const std::string& routeFile,
+RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, std::string_view entry,
                                 vd::RewriteProblem* problem)
 {
     vd::TextFileRewrite rewrite(masterPath);
@@ -87,10 +108,15 @@ RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, const st
         *problem = rewrite.problem();
         return RouteMapDeletion::ListUnwritten;
     }
-    ChangeEntry(rewrite.lines(), index, std::nullopt);
+    const std::optional<std::size_t> at = FindEntryLine(rewrite.lines(), index, entry);
+    if (!at)
+        return RouteMapDeletion::Gone;
+    // The file its line names; the list stays held, so no other window takes the line meanwhile.
+    const std::string routeFile = RouteMasterFile(entry);
     const std::optional<std::string> aside = vd::setFileAside(routeFile);
     if (!aside)
         return RouteMapDeletion::FileKept;
+    ChangeLine(rewrite.lines(), *at, std::nullopt);
     if (!rewrite.write()) {
         *problem = rewrite.problem();
         if (!aside->empty())

@@ -81,16 +81,23 @@ void CDlgRouteMapUpdate::OnDelete()
     // A route file already gone counts as removed, so its line can still be deleted; one that
     // cannot be removed keeps its line.
     vd::RewriteProblem problem;
-    switch (DeleteRouteMap(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected, m_strPath, &problem)) {
+    switch (DeleteRouteMap(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected,
+                           m_astrMaster[std::size_t(m_nSelected)], &problem)) {
+    case RouteMapDeletion::Gone:
+        Tell(kRouteMapGoneMessage + m_strName);
+        break;
     case RouteMapDeletion::FileKept:
-        return;
+        Tell(kRouteFileKeptMessage + m_strPath);
+        break;
     case RouteMapDeletion::ListUnwritten:
+        // Nothing changed: the choice is kept for another try.
         TellListUnwritten(problem);
         return;
     case RouteMapDeletion::Deleted:
-        ListAnew();
-        return;
+        break;
     }
+    // The list as the files now hold it, also after another window's change.
+    ListAnew();
 }
 
 void CDlgRouteMapUpdate::OnRename()
@@ -100,20 +107,30 @@ void CDlgRouteMapUpdate::OnRename()
     if (name.empty() || name[0] == ';' || name.find('@') != std::string::npos || m_nSelected < 0)
         return;
     vd::RewriteProblem problem;
-    if (!RewriteRouteMaster(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected, name + "@" + m_strPath,
-                            &problem)) {
+    switch (RewriteRouteMaster(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected,
+                               m_astrMaster[std::size_t(m_nSelected)], name + "@" + m_strPath, &problem)) {
+    case RouteMasterChange::Gone:
+        Tell(kRouteMapGoneMessage + m_strName);
+        break;
+    case RouteMasterChange::Unwritten:
         TellListUnwritten(problem);
         return;
+    case RouteMasterChange::Changed:
+        break;
     }
+    // The list as the files now hold it, also after another window's change.
     ListAnew();
+}
+
+void CDlgRouteMapUpdate::Tell(const std::string& message)
+{
+    vd::ui::AfxMessageBox(message, vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
 void CDlgRouteMapUpdate::TellListUnwritten(const vd::RewriteProblem& problem)
 {
-    vd::ui::AfxMessageBox(
-        vd::rewriteFailureMessage("一覧ファイルを書き換えられません: " + RouteMasterPath(m_strRouteFolder, m_nKind),
-                                  problem),
-        vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    Tell(vd::rewriteFailureMessage("一覧ファイルを書き換えられません: " + RouteMasterPath(m_strRouteFolder, m_nKind),
+                                   problem));
 }
 
 // The list read again; the old choice no longer names the same line, so it is dropped.

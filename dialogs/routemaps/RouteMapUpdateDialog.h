@@ -1,8 +1,11 @@
 #pragma once
 // The master list's maintenance (template 156), opened by the route map choice: deletes the
 // chosen route or area map (its line and its route file) or renames it in place. Both write the
-// master list at once and list it anew; a new choice is then needed for the next one. A list
-// that cannot be rewritten is told, with its cause, and keeps every line and file.
+// master list at once and list it anew; a new choice is then needed for the next one. The chosen
+// entry is found in the list by its line, so another window's change of the list meanwhile never
+// turns the change onto another entry. An entry no longer listed and a route file that cannot be
+// removed are told, change nothing, and the list is shown anew as the files hold it; a list that
+// cannot be rewritten is told with its cause, keeps every line and file, and the choice stays.
 #include "platform/fs/RewriteProblem.h"
 #include "platform/ui/Dialog.h"
 
@@ -17,6 +20,12 @@ inline constexpr int IDC_DELETE = 1079;
 inline constexpr int IDC_NAME = 1080;
 inline constexpr int IDC_RENAME = 1081;
 } // namespace routemapupdateids
+
+// Followed by the chosen map's name.
+inline constexpr const char* kRouteMapGoneMessage =
+    "選んだ地図はもう一覧にありません。ほかのウィンドウで削除または名称変更されました: ";
+// Followed by the path of the map's route file.
+inline constexpr const char* kRouteFileKeptMessage = "ファイルを削除できないため、地図を一覧から削除しませんでした: ";
 
 class CDlgRouteMapUpdate : public vd::Dialog {
 public:
@@ -39,5 +48,6 @@ private:
     void OnDelete();
     void OnRename();
     void ListAnew();
+    void Tell(const std::string& message);
     void TellListUnwritten(const vd::RewriteProblem& problem);
 };

@@ -4,6 +4,7 @@
 #include "DialogTestSupport.h"
 
 #include "contracts/tovendlg.h"
+#include "dialogs/files/RouteMasterFile.h"
 #include "dialogs/points/PointEntryDisplay.h"
 #include "dialogs/routemaps/RouteMapSelectDialog.h"
 #include "dialogs/routemaps/RouteMapUpdateDialog.h"
@@ -14,7 +15,11 @@
 #include "platform/ui/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
@@ -37,6 +42,16 @@ std::vector<std::string> ListItems(vd::DialogDriver& d, int id)
     for (int i = 0; i < list->GetCount(); ++i)
         items.push_back(list->GetText(i));
     return items;
+}
+
+// Runs `change` in another process, as another window of the program makes it.
+bool InAnotherWindow(const std::function<bool()>& change)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(change() ? 0 : 1);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class RouteMaps : public ::testing::Test {
@@ -62,6 +77,20 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(Home() / "ROUTAREA"))
             names.insert(entry.path().filename().string());
         return names;
+    }
+
+    // The update dialog opened from the choice dialog, answered by `use`, then both closed.
+    void UpdateThroughTheDialogs(int kind, const std::function<void(vd::DialogDriver&)>& use)
+    {
+        script->answerDialog(kModule, CDlgRouteMapUpdate::IDD, [&](vd::DialogDriver& d) {
+            use(d);
+            d.click(vd::IDOK);
+        });
+        script->answerDialog(kModule, CDlgRouteMapSelect::IDD, [](vd::DialogDriver& d) {
+            d.click(routemapselectids::IDC_UPDATE);
+            d.click(vd::IDCANCEL);
+        });
+        choose(kind, "AUTO", "", folder);
     }
 
     std::shared_ptr<vd::ui::Script> script;
@@ -278,6 +307,92 @@ TEST_F(RouteMaps, AListThatCannotBeRewrittenIsToldAndKeepsEveryLineAndFile)
         EXPECT_EQ(ReadHomeFile("ROUTAREA/R2"), Cp932Lines({"点 35.0000 135.0000 R2"})) << "the map's file kept";
         EXPECT_EQ(RouteFolderNames(), names) << "nothing else left";
     }
+}
+
+// Both windows show A, B and C; this one has chosen B when another window (another process)
+// changes the list. The deletion or renaming of B acts on B wherever it now stands; when B is no
+// longer listed as shown (deleted or renamed there) it is told and no line and no file changes.
+// Either way the dialog then lists what the file holds.
+TEST_F(RouteMaps, AChangeAfterAnotherWindowChangedTheListActsOnTheChosenMapOrIsTold)
+{
+    const std::string master = folder + "RoutMstr.dat";
+    const std::string a = Line("A", "a.R"), b = Line("B", "b.R"), c = Line("C", "c.R");
+    const std::function<bool()> aDeleted = [&] {
+        vd::RewriteProblem problem;
+        return DeleteRouteMap(master, 0, a, &problem) == RouteMapDeletion::Deleted;
+    };
+    const std::function<bool()> bDeleted = [&] {
+        vd::RewriteProblem problem;
+        return DeleteRouteMap(master, 1, b, &problem) == RouteMapDeletion::Deleted;
+    };
+    const std::function<bool()> bRenamed = [&] {
+        return RewriteRouteMaster(master, 1, b, Line("B2", "b.R")) == RouteMasterChange::Changed;
+    };
+    struct Case {
+        const char* name;
+        bool rename; // else delete
+        const std::function<bool()>& otherWindow;
+        std::vector<std::string> after;   // the list's lines
+        std::set<std::string> routeFiles; // left in the route folder
+        bool told;
+    };
+    const Case cases[] = {
+        {"delete, B moved up", false, aDeleted, {c}, {"c.R"}, false},
+        {"delete, B deleted", false, bDeleted, {a, c}, {"a.R", "c.R"}, true},
+        {"delete, B renamed", false, bRenamed, {a, Line("B2", "b.R"), c}, {"a.R", "b.R", "c.R"}, true},
+        {"rename, B moved up", true, aDeleted, {Line("新B", "b.R"), c}, {"b.R", "c.R"}, false},
+        {"rename, B deleted", true, bDeleted, {a, c}, {"a.R", "c.R"}, true},
+        {"rename, B renamed", true, bRenamed, {a, Line("B2", "b.R"), c}, {"a.R", "b.R", "c.R"}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        script->forgetRecords();
+        std::filesystem::remove_all(Home() / "ROUTAREA");
+        WriteMaster("RoutMstr.dat", {a, b, c});
+        for (const char* file : {"a.R", "b.R", "c.R"})
+            WriteHomeFile(std::string("ROUTAREA/") + file, Cp932Lines({std::string("点 35.0000 135.0000 ") + file}));
+        UpdateThroughTheDialogs(0, [&](vd::DialogDriver& d) {
+            d.selectList(routemapupdateids::IDC_LIST, 1);
+            ASSERT_TRUE(InAnotherWindow(k.otherWindow));
+            d.setText(routemapupdateids::IDC_NAME, "新B");
+            d.click(k.rename ? routemapupdateids::IDC_RENAME : routemapupdateids::IDC_DELETE);
+            std::vector<std::string> shown;
+            for (const std::string& line : k.after)
+                shown.push_back(RouteMasterName(line));
+            EXPECT_EQ(ListItems(d, routemapupdateids::IDC_LIST), shown);
+        });
+        EXPECT_EQ(Master("RoutMstr.dat"), Cp932Lines(k.after));
+        std::set<std::string> files = k.routeFiles;
+        files.insert("RoutMstr.dat");
+        EXPECT_EQ(RouteFolderNames(), files);
+        EXPECT_EQ(ReadHomeFile("ROUTAREA/c.R"), Cp932Lines({"点 35.0000 135.0000 c.R"}));
+        EXPECT_EQ(script->messageBoxes().size(), k.told ? 1u : 0u);
+        for (const vd::ui::MessageBoxRequest& told : script->messageBoxes())
+            EXPECT_EQ(told.text, std::string(kRouteMapGoneMessage) + "B");
+    }
+}
+
+// A route file that cannot be removed nor set aside (here one the system holds) keeps its map:
+// the deletion is told, no line changes, and the dialog lists what the file holds, also the
+// change another window made meanwhile.
+TEST_F(RouteMaps, ARouteFileThatCannotBeRemovedIsToldAndKeepsItsMap)
+{
+    const std::string master = folder + "AreaMstr.dat";
+    const std::string held = vd::ui::toWindowsForm("/proc/version");
+    const std::vector<std::string> lines = {Line("一", "A1"), "固定@" + held, Line("三", "A3")};
+    WriteMaster("AreaMstr.dat", lines);
+    UpdateThroughTheDialogs(1, [&](vd::DialogDriver& d) {
+        d.selectList(routemapupdateids::IDC_LIST, 1);
+        ASSERT_TRUE(InAnotherWindow([&] {
+            return RewriteRouteMaster(master, 0, lines[0], std::nullopt) == RouteMasterChange::Changed;
+        }));
+        d.click(routemapupdateids::IDC_DELETE);
+        EXPECT_EQ(ListItems(d, routemapupdateids::IDC_LIST), (std::vector<std::string>{"固定", "三"}));
+    });
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, kRouteFileKeptMessage + held);
+    EXPECT_EQ(Master("AreaMstr.dat"), Cp932Lines({lines[1], lines[2]}));
+    EXPECT_TRUE(std::filesystem::exists("/proc/version"));
 }
 
 TEST_F(RouteMaps, ListsOverFiveHundredTwelveKeepTheirTailThroughARewrite)
