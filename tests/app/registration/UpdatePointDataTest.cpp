@@ -244,8 +244,8 @@ TEST_F(Registration, ADeletionThatCannotBeWrittenIsToldAndTheFileStays)
 }
 
 // OK after an edit on a data file that cannot be rewritten (a line over 1 MB, which could not be
-// written back whole, or a full disk) tells why and leaves the file as it was; the record list
-// still holds every line of the file.
+// written back whole, or a full disk) tells why, leaves the file as it was and answers as a
+// cancelled dialog; the record list still holds every line of the file.
 TEST_F(Registration, AnUpdateThatCannotBeWrittenIsToldAndTheListKeepsTheFile)
 {
     const std::string longLine = "; " + std::string(2 << 20, 'x');
@@ -277,7 +277,7 @@ TEST_F(Registration, AnUpdateThatCannotBeWrittenIsToldAndTheListKeepsTheFile)
             testsupport::FileSizeLimit full(c.limit);
             state = RegisterPointData("全国", "sendai.txt", "", "", "");
         }
-        EXPECT_EQ(state, "");
+        EXPECT_EQ(state, "cancel") << "the point is not shown where the file does not have it";
         ASSERT_EQ(script->messageBoxes().size(), 1u);
         EXPECT_EQ(script->messageBoxes()[0].text,
                   "データファイルを書き換えられません: " + doc->registered.m_strDataFile + "\n" + c.cause);
