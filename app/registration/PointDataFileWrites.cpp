@@ -28,6 +28,10 @@ bool DeleteRecord(RegisteredData& registered, const std::string& path, const std
 
 namespace {
 
+// The cause told when the line an update would replace is not in the file any more.
+constexpr const char* kLineGone =
+    "この地点の行がデータファイルにありません。ほかのウィンドウで削除されたか、書き換えられています。";
+
 std::string NotRewritten(const std::string& path) { return "データファイルを書き換えられません: " + path; }
 
 } // namespace
@@ -47,10 +51,7 @@ RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& 
         TellRecordRewriteFailure(dataFile, problem);
         return RecordUpdate::Unwritten;
     }
-    vd::ui::AfxMessageBox(NotRewritten(dataFile) +
-                              "\nこの地点の行がデータファイルにありません。"
-                              "ほかのウィンドウで削除されたか、書き換えられています。",
-                          vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    vd::ui::AfxMessageBox(NotRewritten(dataFile) + "\n" + kLineGone, vd::MB_OK | vd::MB_ICONEXCLAMATION);
     return RecordUpdate::Gone;
 }
 

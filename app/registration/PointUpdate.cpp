@@ -121,12 +121,11 @@ std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, Curre
     // Without the clicked point's line there is nothing to replace.
     if ((dialog.m_strTextFile.empty() && dialog.m_strPictureFile.empty()) || record.empty())
         return "";
-    const RecordUpdate update =
-        ReplaceRecordOrTell(registered, pointDataFile, 0,
-                            PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY, dialog.m_strX,
-                                            WithoutFieldBlanks(dialog.m_strItem), dialog.m_strPictureFile,
-                                            dialog.m_strTextFile),
-                            record);
+    const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 0,
+                                                    PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY,
+                                                                    dialog.m_strX, WithoutFieldBlanks(dialog.m_strItem),
+                                                                    dialog.m_strPictureFile, dialog.m_strTextFile),
+                                                    record);
     // The record is the clicked point's line as drawn.
     return update == RecordUpdate::Written ? "" : UnwrittenUpdateAnswer(update, true);
 }

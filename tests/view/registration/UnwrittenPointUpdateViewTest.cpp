@@ -18,7 +18,8 @@ const std::string kFalls = "滝 35.2000 139.2000 名所 c:\\memo\\taki.txt";
 const std::string kGate = "門 880 340 正門 z:\\p\\gate.bmp";
 const std::string kPond = "池 200 100 水辺 z:\\t\\pond.txt";
 const std::string kNotRewritten = "データファイルを書き換えられません: ";
-const std::string kLineGone = "この地点の行がデータファイルにありません。ほかのウィンドウで削除されたか、書き換えられています。";
+const std::string kLineGone =
+    "この地点の行がデータファイルにありません。ほかのウィンドウで削除されたか、書き換えられています。";
 
 class UnwrittenPointUpdate : public PointRegistrationView {
 protected:
@@ -122,7 +123,7 @@ TEST_F(UnwrittenPointUpdate, AnUpdateOfALineAnotherWindowDeletedIsToldAndChanges
 {
     struct Case {
         const char* name;
-        int dialog; // 132, 145, or 0 for the album's dialog
+        int dialog;      // 132, 145, or 0 for the album's dialog
         int pickedEntry; // 132: the list entry picked, -1 for the clicked point
         std::vector<std::string> lines, otherWindowLeft, drawnAfter;
     };
