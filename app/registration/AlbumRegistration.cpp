@@ -49,6 +49,7 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
     if (!dialog)
         return "cancel";
     const std::string albumFile = ResolveAppPath(folders, albumPath);
+    const int toolBefore = pointer.m_nMouseTool;
     repaint.m_bDialogOpen = 1;
     const std::string answer =
         dialog(pointer.m_nMouseTool, albumState, albumFile, title, item, longitude, latitude, environment.m_strEditor);
@@ -60,21 +61,30 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
     const std::size_t actionAt = at;
     const int action = vd::parseInt(NextField(answer, at, '|'));
     const std::string record = RestFrom(answer, at);
-    vd::RewriteProblem problem;
+    // What was not written ends as a cancelled dialog would: the update mode as it was, and the
+    // view showing what the file holds.
+    const auto unwritten = [&](const std::string& stateWord) {
+        pointer.m_nMouseTool = toolBefore;
+        return stateWord;
+    };
     switch (action) {
     case 1:
-    case 2:
-        if (!ReplaceRecord(registered, pointDataFile, 1, record, albumPath, &problem) && problem)
-            TellRecordRewriteFailure(pointDataFile, problem);
+    case 2: {
+        const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 1, record, albumPath);
+        if (update != RecordUpdate::Written)
+            return unwritten(UnwrittenUpdateAnswer(update, true));
         return action == 1 ? "update" : "update_end";
-    case 3:
+    }
+    case 3: {
         // The album goes with its point only: a point left in the file keeps its album.
+        vd::RewriteProblem problem;
         if (!DeleteRecord(registered, registered.m_strDataFile, "", albumPath, item, &problem) && problem) {
             TellRecordRewriteFailure(registered.m_strDataFile, problem);
-            return "deleate";
+            return unwritten("cancel");
         }
         (void)vd::removeFile(albumFile);
         return "deleate";
+    }
     default:
         return RestFrom(answer, actionAt);
     }

@@ -18,7 +18,9 @@ std::string RegisterAlbum(RepaintState& repaint, PointerState& pointer, const st
 // is shown) or deleted from the registered data file with the album. `albumPath` as the record
 // names it ("@:" below the application folder, or absolute): the record is found by it, the dialog
 // reads the album it names. Answers "" (nothing done), "cancel", "update", "update_end", "deleate"
-// or the dialog's own answer.
+// or the dialog's own answer. A rewrite or deletion that was not written is told and answers
+// "cancel" ("deleate" when the album's line is no longer in the file), with the mouse tool as it
+// was before the dialog.
 std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
                         const EnvironmentSettings& environment, const AppFolders& folders,
                         const std::string& pointDataFile, const std::string& title, const std::string& item,

@@ -26,8 +26,36 @@ bool DeleteRecord(RegisteredData& registered, const std::string& path, const std
                          problem) == KeyLineRemoval::Removed;
 }
 
+namespace {
+
+// The cause told when the line an update would replace is not in the file any more.
+constexpr const char* kLineGone =
+    "この地点の行がデータファイルにありません。ほかのウィンドウで削除されたか、書き換えられています。";
+
+std::string NotRewritten(const std::string& path) { return "データファイルを書き換えられません: " + path; }
+
+} // namespace
+
 void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem& problem)
 {
-    vd::ui::AfxMessageBox(vd::rewriteFailureMessage("データファイルを書き換えられません: " + path, problem),
-                          vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    vd::ui::AfxMessageBox(vd::rewriteFailureMessage(NotRewritten(path), problem), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+}
+
+RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& dataFile, int mode,
+                                 const std::string& text, const std::string& key)
+{
+    vd::RewriteProblem problem;
+    if (ReplaceRecord(registered, dataFile, mode, text, key, &problem))
+        return RecordUpdate::Written;
+    if (problem) {
+        TellRecordRewriteFailure(dataFile, problem);
+        return RecordUpdate::Unwritten;
+    }
+    vd::ui::AfxMessageBox(NotRewritten(dataFile) + "\n" + kLineGone, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    return RecordUpdate::Gone;
+}
+
+std::string UnwrittenUpdateAnswer(RecordUpdate update, bool clickedPointsLine)
+{
+    return update == RecordUpdate::Gone && clickedPointsLine ? "deleate" : "cancel";
 }

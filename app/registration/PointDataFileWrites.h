@@ -22,3 +22,18 @@ bool DeleteRecord(RegisteredData& registered, const std::string& path, const std
 // Tells the user that `path` was not rewritten, and why: "データファイルを書き換えられません: "
 // with the path, then the cause on a line of its own.
 void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem& problem);
+
+// What became of a point's record replaced after the user's OK.
+enum class RecordUpdate {
+    Written,
+    Unwritten, // the file could not be rewritten; the user was told why
+    Gone,      // no line holds the key any more (another window deleted or changed it); told
+};
+// ReplaceRecord, telling the user when the record was not written. Unwritten and Gone leave the
+// file as it was, so the view must not show the edit.
+RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& dataFile, int mode,
+                                 const std::string& text, const std::string& key);
+// The state word of an update that was not written, so that the view shows what the file holds:
+// "deleate" when the line gone is the clicked point's own (the view drops the point), else
+// "cancel" (the point stays where it was drawn).
+std::string UnwrittenUpdateAnswer(RecordUpdate update, bool clickedPointsLine);

@@ -1,6 +1,7 @@
 // A click in update mode on a registered point: the update dialog of a detailed map's point (132)
 // or of a guide map's point (145) filled from the data file, and the record rewritten from the
-// dialog's fields; a rewrite that could not be written is told.
+// dialog's fields. A rewrite that could not be written, or whose line is gone, is told, and the
+// answer then leaves the view showing what the file holds.
 #include "app/registration/PointUpdate.h"
 
 #include "app/document/FileKind.h"
@@ -9,6 +10,7 @@
 #include "app/registration/RecordList.h"
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
+#include "platform/text/StringOps.h"
 
 #include <memory>
 
@@ -61,15 +63,17 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
         return "cancel";
     }
     pointer.m_nMouseTool = dialog->m_nState;
-    if (!dialog->m_strTextFile.empty() || !dialog->m_strPictureFile.empty()) {
+    std::string answer;
+    // A point picked in the list is not necessarily the one clicked on the map; with neither
+    // there is no line to replace.
+    const std::string& key = dialog->m_strPickedFile.empty() ? fileKey : dialog->m_strPickedFile;
+    if ((!dialog->m_strTextFile.empty() || !dialog->m_strPictureFile.empty()) && !key.empty()) {
         const std::string record =
             PointRecordLine(WithoutFieldBlanks(dialog->m_strName), dialog->m_strLatitude, dialog->m_strLongitude,
                             WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile, dialog->m_strTextFile);
-        vd::RewriteProblem problem;
-        if (!ReplaceRecord(registered, pointDataFile, 0, record,
-                           dialog->m_strPickedFile.empty() ? fileKey : dialog->m_strPickedFile, &problem) &&
-            problem)
-            TellRecordRewriteFailure(pointDataFile, problem);
+        const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 0, record, key);
+        if (update != RecordUpdate::Written)
+            answer = UnwrittenUpdateAnswer(update, vd::toLowerAscii(key) == vd::toLowerAscii(fileKey));
     }
     registered.m_nDivisionEdited = dialog->m_bDivisionsChanged;
     if (registered.m_nDivisionEdited == 1) {
@@ -80,7 +84,7 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
         registered.m_astrDivNeX = d.neLongitude;
         registered.m_astrDivNeY = d.neLatitude;
     }
-    return "";
+    return answer;
 }
 
 std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, CurrentEntry& entry,
@@ -114,14 +118,14 @@ std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, Curre
     pointer.m_nMouseTool = dialog.m_nState;
     if (result != vd::IDOK)
         return "cancel";
-    vd::RewriteProblem problem;
-    if ((!dialog.m_strTextFile.empty() || !dialog.m_strPictureFile.empty()) &&
-        !ReplaceRecord(registered, pointDataFile, 0,
-                       PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY, dialog.m_strX,
-                                       WithoutFieldBlanks(dialog.m_strItem), dialog.m_strPictureFile,
-                                       dialog.m_strTextFile),
-                       record, &problem) &&
-        problem)
-        TellRecordRewriteFailure(pointDataFile, problem);
-    return "";
+    // Without the clicked point's line there is nothing to replace.
+    if ((dialog.m_strTextFile.empty() && dialog.m_strPictureFile.empty()) || record.empty())
+        return "";
+    const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 0,
+                                                    PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY,
+                                                                    dialog.m_strX, WithoutFieldBlanks(dialog.m_strItem),
+                                                                    dialog.m_strPictureFile, dialog.m_strTextFile),
+                                                    record);
+    // The record is the clicked point's line as drawn.
+    return update == RecordUpdate::Written ? "" : UnwrittenUpdateAnswer(update, true);
 }

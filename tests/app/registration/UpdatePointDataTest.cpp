@@ -245,8 +245,8 @@ TEST_F(Registration, ADeletionThatCannotBeWrittenIsToldAndTheFileStays)
 
 // OK after an edit on a data file that cannot be rewritten (a line over 1 MB, which could not be
 // written back whole, a full disk, or a file the user marked read-only in a writable folder)
-// tells why and leaves the file as it was, its mode too; the record list still holds every line
-// of the file.
+// tells why, leaves the file as it was, its mode too, and answers as a cancelled dialog; the
+// record list still holds every line of the file.
 TEST_F(Registration, AnUpdateThatCannotBeWrittenIsToldAndTheListKeepsTheFile)
 {
     namespace fs = std::filesystem;
@@ -287,7 +287,7 @@ TEST_F(Registration, AnUpdateThatCannotBeWrittenIsToldAndTheListKeepsTheFile)
             testsupport::FileSizeLimit full(c.limit);
             state = RegisterPointData("全国", "sendai.txt", "", "", "");
         }
-        EXPECT_EQ(state, "");
+        EXPECT_EQ(state, "cancel") << "the point is not shown where the file does not have it";
         ASSERT_EQ(script->messageBoxes().size(), 1u);
         EXPECT_EQ(script->messageBoxes()[0].text,
                   "データファイルを書き換えられません: " + doc->registered.m_strDataFile + "\n" + c.cause);

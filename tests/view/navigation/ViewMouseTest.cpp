@@ -7,6 +7,7 @@
 
 #include "app/shell/ShellResources.h"
 #include "app/document/VeldoranDoc.h"
+#include "app/registration/UpdatePointDataDialog.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "basemap/projection/CoordinateText.h"
 #include "platform/dc/RecordingDc.h"
@@ -363,8 +364,13 @@ TEST_F(ViewMouse, DraggedPointPositionsAreClampedToSixteenBits)
     view->DrawFrame().m_astrHitRecord[0] = "A";
     view->DrawFrame().m_astrHitRecord[1] = "999";
     nav->m_nHoverItem = 0;
-    // The update dialog confirmed without a file: the point stays where it was dragged.
-    script->answerDialog(132, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
+    // The update dialog confirmed without a file (nothing to write): the point stays where it was
+    // dragged.
+    script->answerDialog(132, [](vd::DialogDriver& d) {
+        d.setText(updatepointids::IDC_TEXT_FILE, "");
+        d.focus(updatepointids::IDC_NAME);
+        d.click(vd::IDOK);
+    });
     view->State().m_strMouseButtonState = "MK_LBUTTON";
     nav->m_nDragX = 40000;
     nav->m_nDragY = -40000;

@@ -1,72 +1,21 @@
 // Registering and updating points with the mouse, as a user does it: the command chooses the
 // mode, mouse events on the view's widget click or drag, the dialogs are answered by script, and
 // the data file, the drawn items and the window's pixels show the result.
-#include "PointerTestSupport.h"
+#include "PointRegistrationViewFixture.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/TestPaths.h"
 
-#include "app/document/VeldoranDoc.h"
 #include "dialogs/files/TimeStampedFileName.h"
 #include "platform/dc/RecordingDc.h"
-#include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/DialogDriver.h"
-#include "tests/userdata/UserDataTestSupport.h"
 #include "userdata/RecordLines.h"
 #include "view/navigation/CursorReadout.h"
 #include "view/registration/PointRegistration.h"
 
 #include <ctime>
-#include <filesystem>
 
-using namespace viewtest;
+using namespace registrationview;
 
 namespace {
-
-constexpr int ID_REGISTER_DATA = 32889;
-constexpr int ID_UPDATE_DATA = 32893;
-constexpr int ID_REGISTER_ALBUM = 33154;
-
-class PointRegistrationView : public PointerView {
-protected:
-    void BeforeDocument() override
-    {
-        vd::LibraryLoader::setOverride("TOVENDLG.DLL", vd::test::fakeLibrary("fake-album-dialogs"));
-        vd::LibraryLoader::setOverride("SURRICK.DLL", vd::test::fakeLibrary("fake-album-dialogs"));
-    }
-
-    void SetUp() override
-    {
-        PointerView::SetUp();
-        std::filesystem::create_directories(doctest::Home() / "SOURCE");
-        data = userdatatest::WriteFixture("SOURCE/history.dat",
-                                          userdatatest::Cp932Lines({"寺 35.0000 139.0000 寺社 c:\\memo\\tera.txt"}));
-        data.winPath = vd::applicationFolder() + "SOURCE\\history.dat";
-        doc->registered.m_strDataFile = data.winPath;
-        Points({});
-        PaintMap();
-    }
-
-    void Click(int x, int y)
-    {
-        SendMouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
-        SendMouse(QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
-    }
-
-    static void Answer(const char* entry, const std::string& answer)
-    {
-        using Fn = void(const char*, const char*);
-        vd::entryPoint<Fn>("TOVENDLG.DLL", "FakeAlbumSetAnswer")(entry, answer.c_str());
-    }
-
-    std::string DataBytes() const { return doctest::ReadBytes(data.file); }
-    std::string WithLines(std::vector<std::string> lines) const
-    {
-        lines.insert(lines.begin(), "寺 35.0000 139.0000 寺社 c:\\memo\\tera.txt");
-        return userdatatest::Cp932Lines(lines);
-    }
-
-    userdatatest::Fixture data;
-};
 
 TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
 {
@@ -278,16 +227,7 @@ namespace {
 
 TEST_F(PointRegistrationView, AGuideMapPointOpensTheTextPictureUpdate)
 {
-    doc->position.m_nMapType = 4;
-    std::filesystem::create_directories(doctest::Home() / "GUIDEMAP");
-    const userdatatest::Fixture guide =
-        userdatatest::WriteFixture("GUIDEMAP/park.dat", userdatatest::Cp932Lines({"門 880 340 正門 z:\\p\\gate.bmp"}));
-    doc->menus.m_astrGuideMapCurrent[2] = vd::applicationFolder() + "GUIDEMAP\\park.dat";
-    nav->m_nPictureLeft = 0;
-    nav->m_nPictureTop = 0;
-    nav->m_nPictureWidth = 800;
-    nav->m_nPictureHeight = 600;
-    nav->m_fPictureScale = 1;
+    const userdatatest::Fixture guide = ShowGuideMap({"門 880 340 正門 z:\\p\\gate.bmp"});
     Points({{"門 880 340 正門 z:\\p\\gate.bmp", 340, 120}});
     ASSERT_TRUE(frame->routeCommand(ID_UPDATE_DATA));
     script->answerDialog(145, [](vd::DialogDriver& d) {
