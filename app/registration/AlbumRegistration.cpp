@@ -76,12 +76,13 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
         return action == 1 ? "update" : "update_end";
     }
     case 3: {
-        // The album goes with its point only: a point left in the file keeps its album.
-        vd::RewriteProblem problem;
-        if (!DeleteRecord(registered, registered.m_strDataFile, "", albumPath, item, &problem) && problem) {
-            TellRecordRewriteFailure(registered.m_strDataFile, problem);
+        // The album goes with its point only: a point left in the file keeps its album, also one
+        // whose line another window changed meanwhile.
+        const RecordUpdate deletion = DeleteRecordOrTell(registered, registered.m_strDataFile, albumPath, item);
+        if (deletion == RecordUpdate::Unwritten)
             return unwritten("cancel");
-        }
+        if (deletion == RecordUpdate::Gone)
+            return unwritten(ListedRecordsHold(registered, albumPath) ? "cancel" : "deleate");
         (void)vd::removeFile(albumFile);
         return "deleate";
     }

@@ -1,6 +1,7 @@
 #include "app/registration/PointDataFileWrites.h"
 
 #include "platform/fs/TextWriter.h"
+#include "platform/text/StringOps.h"
 #include "platform/ui/Ui.h"
 #include "userdata/KeyLineRewrite.h"
 
@@ -34,6 +35,11 @@ constexpr const char* kLineGone =
 
 std::string NotRewritten(const std::string& path) { return "データファイルを書き換えられません: " + path; }
 
+void TellLineGone(const std::string& path)
+{
+    vd::ui::AfxMessageBox(NotRewritten(path) + "\n" + kLineGone, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem& problem)
@@ -51,8 +57,34 @@ RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& 
         TellRecordRewriteFailure(dataFile, problem);
         return RecordUpdate::Unwritten;
     }
-    vd::ui::AfxMessageBox(NotRewritten(dataFile) + "\n" + kLineGone, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    TellLineGone(dataFile);
     return RecordUpdate::Gone;
+}
+
+RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const std::string& dataFile,
+                                const std::string& alternativeKey, const std::string& exactKey)
+{
+    vd::RewriteProblem problem;
+    if (DeleteRecord(registered, dataFile, "", alternativeKey, exactKey, &problem))
+        return RecordUpdate::Written;
+    if (problem) {
+        TellRecordRewriteFailure(dataFile, problem);
+        return RecordUpdate::Unwritten;
+    }
+    TellLineGone(dataFile);
+    return RecordUpdate::Gone;
+}
+
+bool ListedRecordsHold(const RegisteredData& registered, const std::string& key)
+{
+    const std::string lowered = vd::toLowerAscii(key);
+    for (const std::string& record : registered.m_astrPointRecord.all()) {
+        if (record == kListEnd)
+            break;
+        if (vd::toLowerAscii(record).find(lowered) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 std::string UnwrittenUpdateAnswer(RecordUpdate update, bool clickedPointsLine)

@@ -37,3 +37,10 @@ RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& 
 // "deleate" when the line gone is the clicked point's own (the view drops the point), else
 // "cancel" (the point stays where it was drawn).
 std::string UnwrittenUpdateAnswer(RecordUpdate update, bool clickedPointsLine);
+// DeleteRecord (with alternativeKey and exactKey), telling the user when no line was deleted: the
+// file could not be rewritten, or no line holds the keys any more (another window deleted or
+// changed it). Unwritten and Gone leave the file as it was.
+RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const std::string& dataFile,
+                                const std::string& alternativeKey, const std::string& exactKey);
+// Whether a line of the record list (as last read back) holds key, compared in lower case.
+bool ListedRecordsHold(const RegisteredData& registered, const std::string& key);

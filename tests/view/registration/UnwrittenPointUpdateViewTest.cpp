@@ -173,4 +173,40 @@ TEST_F(UnwrittenPointUpdate, AnUpdateOfALineAnotherWindowDeletedIsToldAndChanges
     }
 }
 
+// The album deleted after another window deleted its point's line, or changed its item so that
+// the line no longer holds the one clicked. The user is told, nothing is written and the album is
+// kept; the view drops the point only when no line of the file holds the album any more.
+TEST_F(UnwrittenPointUpdate, AnAlbumWhoseLineAnotherWindowChangedIsToldAndKept)
+{
+    const std::string changedAlbumLine = "湖 35.1000 139.1000 遠足 " + album + " " + album;
+    struct Case {
+        const char* name;
+        std::vector<std::string> otherWindowLeft, drawnAfter;
+    };
+    const Case cases[] = {
+        {"the line deleted", {kFalls}, {kFalls}},
+        {"the item changed", {changedAlbumLine, kFalls}, {albumLine, kFalls}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = vd::ui::Script::install();
+        doctest::WriteBytes(data.file, userdatatest::Cp932Lines({albumLine, kFalls}));
+        Points({{albumLine, 110, 350}, {kFalls, 200, 200}});
+        StartUpdate();
+        Answer("OnAlbumUpdate", "2|3|");
+        const std::string otherWindowLeft = userdatatest::Cp932Lines(c.otherWindowLeft);
+        doctest::WriteBytes(data.file, otherWindowLeft);
+
+        PointerAt(110, 350);
+        Click(110, 350);
+
+        ASSERT_EQ(script->messageBoxes().size(), 1u);
+        EXPECT_EQ(script->messageBoxes()[0].text, kNotRewritten + data.winPath + "\n" + kLineGone);
+        EXPECT_EQ(doctest::ReadBytes(data.file), otherWindowLeft);
+        EXPECT_EQ(DrawnRecords(), c.drawnAfter);
+        EXPECT_EQ(doc->pointer.m_nMouseTool, 2) << "the update goes on";
+        EXPECT_TRUE(std::filesystem::exists(doctest::Home() / "ALBUM" / "G1.alb"));
+    }
+}
+
 } // namespace
