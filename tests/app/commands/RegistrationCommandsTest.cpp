@@ -2,6 +2,12 @@
 // map sheets.
 #include "CommandTestSupport.h"
 
+#include "platform/sys/ApplicationFolder.h"
+#include "platform/text/Cp932.h"
+
+#include <filesystem>
+#include <fstream>
+
 using fakedoc::Answer;
 using fakedoc::Calls;
 
@@ -134,6 +140,39 @@ TEST_F(DocumentCommands, DataSourceChoiceSetsTheDataFile)
     EXPECT_TRUE(Update(32897).enabled);
     doc->position.m_nMapType = 4;
     EXPECT_FALSE(Update(32897).enabled);
+}
+
+// The dialog left with Cancel after a deletion moved the later titles (and their files) down: the
+// document follows its title to its new number, or takes the common area when the title is gone,
+// so its points are never another title's file.
+TEST_F(DocumentCommands, ACancelledDataSourceChoiceFollowsTheTitleAfterADeletion)
+{
+    const std::string source = vd::applicationFolder() + "SOURCE\\";
+    std::filesystem::create_directories(vd::applicationFolderPath() / "SOURCE");
+    std::ofstream(vd::applicationFolderPath() / "SOURCE" / "BINDER.DAT", std::ios::binary)
+        << vd::utf8ToCp932("北海道の旅\r\n沖縄の海\r\n");
+    doc->folders.m_strSourceDir = source;
+    struct Case {
+        const char* title;
+        int number, numberAfter;
+        std::string titleAfter, fileAfter;
+    };
+    const Case cases[] = {
+        {"沖縄の海", 3, 2, "沖縄の海", "Source2.dat"},     // the second title deleted
+        {"京都の寺", 2, 0, "HD(共通領域)", "history.dat"}, // its own title deleted
+        {"北海道の旅", 1, 1, "北海道の旅", "Source1.dat"}, // a later one deleted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        doc->registered.m_nDataSource = c.number;
+        doc->registered.m_strDataFileTitle = c.title;
+        doc->registered.m_strDataFile = source + "Source" + std::to_string(c.number) + ".dat";
+        Answer("OnDataSourceSet", "");
+        Run(32897);
+        EXPECT_EQ(doc->registered.m_nDataSource, c.numberAfter);
+        EXPECT_EQ(doc->registered.m_strDataFileTitle, c.titleAfter);
+        EXPECT_EQ(doc->registered.m_strDataFile, source + c.fileAfter);
+    }
 }
 
 TEST_F(DocumentCommands, SheetRegistrationReloadsTheMenuBarAfterAChange)
