@@ -141,7 +141,7 @@ void CDlgNaturalPlaceNames::ShowMajorClass()
 void CDlgNaturalPlaceNames::OnMajorChosen(int majorClass)
 {
     if (m_bSymbolsChanged == 1)
-        SaveSymbols();
+        (void)SaveSymbols();
     m_nMajorClass = majorClass;
     ShowMajorClass();
 }
@@ -180,18 +180,27 @@ void CDlgNaturalPlaceNames::OnOK()
 {
     if (m_bColoursChanged == 1)
         SaveColours();
-    if (m_bSymbolsChanged == 1)
-        SaveSymbols();
+    // Symbols that could not be saved keep the dialog open: the document takes the symbols on
+    // OK, and the map would show what the file does not hold.
+    if (m_bSymbolsChanged == 1 && !SaveSymbols())
+        return;
     vd::Dialog::OnOK();
 }
 
-void CDlgNaturalPlaceNames::SaveSymbols()
+bool CDlgNaturalPlaceNames::SaveSymbols()
 {
-    // A file that cannot be written keeps the change pending, so OK tries again.
-    if (!WritePlaceNameSymbols(m_strAppDir, m_anSymbol))
-        return;
+    // A file that cannot be rewritten keeps the change pending, so OK tries again; each try
+    // that fails is told.
+    vd::RewriteProblem problem;
+    if (!SavePlaceNameSymbols(m_strAppDir, m_anSymbol, &problem)) {
+        AfxMessageBox(vd::rewriteFailureMessage(
+                          "地名の記号のファイルを書き換えられません: " + PlaceNameSymbolPath(m_strAppDir), problem),
+                      vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return false;
+    }
     m_bSymbolsChanged = -1;
     m_bSymbolsSaved = 1;
+    return true;
 }
 
 void CDlgNaturalPlaceNames::SaveColours()

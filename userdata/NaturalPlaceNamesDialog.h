@@ -2,7 +2,8 @@
 // How annotated place names are marked (template 180): for each major class the marker symbol
 // of each middle class, the sub-class colours behind "小分類", and colouring by sub-class on or
 // off. Symbols go to NpSymbol.dat (before another major class is shown, and on OK when changed),
-// colours to the class's section of NpClrTbl.dat when the colour dialog reports a change.
+// colours to the class's section of NpClrTbl.dat when the colour dialog reports a change. A save
+// that fails is told; OK then keeps the dialog open while symbols are left unsaved.
 #include "userdata/PlaceNameClassFiles.h"
 
 #include "platform/fs/RewriteProblem.h"
@@ -37,7 +38,7 @@ private:
     void OnSymbolChosen(int combo);
     void OnSubclassColours(int button);
     std::int16_t* SymbolCell(int middle);
-    void SaveSymbols();
+    bool SaveSymbols();
     void SaveColours();
 
     // Why the last colour save failed, as told; OK's second try says nothing more for it.

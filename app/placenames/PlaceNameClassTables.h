@@ -1,6 +1,7 @@
 #pragma once
 // The place-name colour table (one class section of NpClrTbl.dat) and the place-name symbol
-// table (NpSymbol.dat) of the application folder. A missing file leaves a table at its fill value.
+// table (NpSymbol.dat) of the application folder, read as the class dialog reads them
+// (userdata/PlaceNameClassFiles.h). A missing file leaves a table at its fill value.
 #include "app/document/AppFolders.h"
 #include "userdata/PlaceNameClasses.h"
 

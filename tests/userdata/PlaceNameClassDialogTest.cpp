@@ -2,6 +2,7 @@
 // sub-class colour dialog and the files they write: NpSymbol.dat and the sections of NpClrTbl.dat.
 #include "UserDataTestSupport.h"
 
+#include "app/placenames/PlaceNameClassTables.h"
 #include "userdata/ColorComboBox.h"
 #include "userdata/PlaceNameClassFiles.h"
 
@@ -10,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -121,47 +123,92 @@ TEST_F(PlaceNameClasses, SubclassColoursMakeAMissingFileWithEverySection)
                           "＊＊＊＊"}));
 }
 
-TEST_F(PlaceNameClasses, PublicSectionIsRewrittenInPlaceAndOddLinesAreDropped)
+// The colours of 地方公共団体 (public part 1) as the map reads them: the prefectural office's
+// cell has a comment after its value. Changing two colours changes the one line and adds the
+// other after the section's cells; every other line keeps its bytes (a comment in a code that
+// does not survive a round trip through UTF-8 among them), and the map reads what was chosen.
+TEST_F(PlaceNameClasses, AColourSaveChangesOnlyTheCellsItMeansTo)
 {
-    WriteFixture("NpClrTbl.dat", Cp932Lines({"; colours", "行政区画名", "1,1,4", "自然地名", "2,6,3", "",
-                                             "公共施設", "3,1,5", "99,1,1", "3,70,1", "3,x,2",
-                                             "3,2," + std::string(60, '7'), "＊＊＊＊", ",kept"}));
-    std::vector<int> selected;
+    const std::string nonRoundTrip = "; \xED\x40\r\n"; // an NEC-selected IBM extension
+    const auto file = [&](const std::vector<std::string>& section) {
+        return Cp932Lines({"; 地名の色", "行政区画名", "1,1,4"}) + nonRoundTrip +
+               Cp932Lines({"", "自然地名", "2,6,3", "公共施設", "; 地方公共団体"}) + Cp932Lines(section) +
+               Cp932Lines({"", "99,1,1", "12,70,1", "＊＊＊＊", ",kept"});
+    };
+    WriteFixture("NpClrTbl.dat", file({"12,1,4 ;県庁の色", "12,2,3"}));
+    std::vector<int> shown;
     script->answerDialog(kColourDialog, [&](vd::DialogDriver& d) {
-        for (int id : {1201, 1202})
-            selected.push_back(dynamic_cast<vd::ComboBox&>(d.control(id)).GetCurSel());
-        d.selectCombo(1202, 7);
+        for (int id : {1201, 1202, 1203})
+            shown.push_back(dynamic_cast<vd::ComboBox&>(d.control(id)).GetCurSel());
+        d.selectCombo(1201, 6);
+        d.selectCombo(1203, 2);
         d.click(vd::IDOK);
     });
     script->answerDialog(kColourDialog, [&](vd::DialogDriver& d) {
-        d.selectCombo(1202, 7); // the colour already stored: no change, no save
+        d.selectCombo(1202, 3); // the colour already stored: no change, no save
         d.click(vd::IDOK);
     });
     script->answerDialog(kClassDialog, [&](vd::DialogDriver& d) {
-        d.click(1200);
-        d.click(1200);
+        d.click(1202);
+        d.click(1202);
         d.click(vd::IDOK);
     });
     doc->search.m_nGnpfValue3 = 6; // public part 1
     ASSERT_TRUE(doc->runOwnCommand(33281));
-    EXPECT_EQ(selected, (std::vector<int>{5, 9}));
-    const PlaceNameColourTable publicColours = ReadPlaceNameColours(doc->folders.m_strAppDir, 5);
-    EXPECT_EQ(publicColours[3][1], 5);
-    EXPECT_EQ(publicColours[3][2], 7);
-    EXPECT_EQ(ReadPlaceNameColours(doc->folders.m_strAppDir, 0)[1][1], 4);
-    EXPECT_EQ(ReadPlaceNameColours(doc->folders.m_strAppDir, 2)[2][6], 3);
-    const std::string once = Read("NpClrTbl.dat");
-    EXPECT_EQ(once.find("; colours"), std::string::npos);
-    EXPECT_EQ(once, Cp932Lines({"行政区画名", "1,1,4", "居住地名", "自然地名", "2,6,3", "交通施設", "土地の利用景",
-                                "公共施設", "3,1,5", "3,2,7", "＊＊＊＊", ",kept"}));
-    // Saving again leaves the same bytes: the cells are not appended a second time.
-    ASSERT_TRUE(SavePlaceNameColours(doc->folders.m_strAppDir, 6, publicColours));
-    EXPECT_EQ(Read("NpClrTbl.dat"), once);
+    EXPECT_EQ(shown, (std::vector<int>{4, 3, 9})) << "no colour shows as white";
+    const std::string saved = Read("NpClrTbl.dat");
+    EXPECT_TRUE(saved == file({"12,1,6 ;県庁の色", "12,2,3", "12,3,2"}))
+        << vd::cp932ToUtf8(saved);
+    EXPECT_TRUE(script->messageBoxes().empty());
+    LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 5);
+    EXPECT_EQ(doc->placeNameClasses.m_anClassColour[12 * 55 + 1], 6);
+    EXPECT_EQ(doc->placeNameClasses.m_anClassColour[12 * 55 + 3], 2);
+    // Saving what the file holds leaves the same bytes: no cell is added a second time.
+    ASSERT_TRUE(SavePlaceNameColours(doc->folders.m_strAppDir, 6, ReadPlaceNameColours(doc->folders.m_strAppDir, 6)));
+    EXPECT_TRUE(Read("NpClrTbl.dat") == saved);
 }
 
-// Saving one class's colours rewrites the file around its section: empty and comment lines go,
-// every other class's lines and what follows a Ctrl-Z stay. A file holding a line over 1 MB
-// cannot be written back whole: it stays byte for byte, and the user is told which line.
+// A symbol change that NpSymbol.dat cannot take (a full disk) is told, when switching the major
+// class and on OK, which then keeps the dialog open; nothing of the file changes. Once the file
+// can be written, OK saves the change in place of the old value, keeping the comment, and the
+// document takes it.
+TEST_F(PlaceNameClasses, ASymbolChangeThatCannotBeWrittenIsToldAndNotTakenAsDone)
+{
+    const std::string before = Cp932Lines({"; 地名の記号", "3,1,1", "", "7,15,40"});
+    WriteFixture("NpSymbol.dat", before);
+    doc->placeNameClasses.m_anSymbolSetting[3][1] = 1;
+    doc->placeNameClasses.m_anSymbolSetting[7][15] = 40;
+    std::vector<std::string> fileWhileFull;
+    bool endedWhileFull = true;
+    script->answerDialog(kClassDialog, [&](vd::DialogDriver& d) {
+        d.selectCombo(1169, 2); // 山地: ◎
+        {
+            testsupport::FileSizeLimit full(0);
+            d.click(1190); // to 交通施設
+            d.click(vd::IDOK);
+        }
+        endedWhileFull = d.ended();
+        fileWhileFull.push_back(Read("NpSymbol.dat"));
+        d.click(vd::IDOK);
+    });
+    doc->search.m_nGnpfValue3 = 3;
+    ASSERT_TRUE(doc->runOwnCommand(33281));
+    EXPECT_FALSE(endedWhileFull);
+    EXPECT_TRUE(fileWhileFull == std::vector<std::string>{before});
+    const std::string told = "地名の記号のファイルを書き換えられません: " + vd::applicationFolder() +
+                             "NpSymbol.dat\nファイルに書き込めません。ディスクの空きと書き込みの許可を確かめてください。";
+    std::vector<std::string> messages;
+    for (const auto& box : script->messageBoxes())
+        messages.push_back(box.text);
+    EXPECT_EQ(messages, (std::vector<std::string>{told, told}));
+    EXPECT_TRUE(Read("NpSymbol.dat") == Cp932Lines({"; 地名の記号", "3,1,2", "", "7,15,40"}));
+    EXPECT_EQ(doc->placeNameClasses.m_anSymbolSetting[3][1], 2);
+}
+
+// Saving one class's colours changes only its section's cells: comment and empty lines, every
+// other class's lines and what follows a Ctrl-Z stay, and a file lacking the line that closes the
+// section gets the sections it lacks. A file holding a line over 1 MB cannot be written back
+// whole: it stays byte for byte, and the user is told which line.
 TEST_F(PlaceNameClasses, AColourSaveKeepsTheOtherClassesOrTellsWhyItCannot)
 {
     const std::string hidden = "\x1A" + Cp932Lines({"自然地名", "2,2,2"});
@@ -176,8 +223,8 @@ TEST_F(PlaceNameClasses, AColourSaveKeepsTheOtherClassesOrTellsWhyItCannot)
     const Case cases[] = {
         {"an empty line, a comment and a Ctrl-Z",
          Cp932Lines({"; colours", "行政区画名", "1,1,4", "", "自然地名", "2,6,3"}) + hidden,
-         Cp932Lines({"行政区画名", "1,1,4", "居住地名", "自然地名", "2,1,9", "2,6,3", "交通施設", "土地の利用景",
-                     "公共施設", "＊＊＊＊"}) +
+         Cp932Lines({"; colours", "行政区画名", "1,1,4", "", "居住地名", "自然地名", "2,6,3", "2,1,9", "交通施設",
+                     "土地の利用景", "公共施設", "＊＊＊＊"}) +
              hidden,
          ""},
         {"a line over 1 MB", longLines, longLines, "4 行目が長すぎます(1 MB を超えています)。"},

@@ -3,6 +3,7 @@
 #include "UserDataTestSupport.h"
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/placenames/PlaceNameKinds.h"
+#include "userdata/PlaceNameClassFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,46 @@ TEST(PlaceNameTables, ColoursOfOneClassSection)
     doctest::fs::remove(doctest::Home() / "NpClrTbl.dat");
     LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 2);
     EXPECT_EQ(colour(3, 3), -1);
+}
+
+// The map and the class dialog read a cell line alike: three numbers each read up to their
+// digits, what follows the third (a comment) passed over; a line of any length is one line.
+TEST(PlaceNameTables, MapAndClassDialogReadEveryCellLineAlike)
+{
+    auto doc = MakeDocument();
+    const struct {
+        std::string line;
+        int row;
+        int column;
+        int value; // -1: the line sets no cell
+    } cases[] = {
+        {"0,1,12 ;県庁の色", 0, 1, 12},
+        {"12,1,4;県庁", 12, 1, 4},
+        {" 12 , 2 , 7 ", 12, 2, 7},
+        {"12,2,-3", 12, 2, -3},
+        {"12,2,+5", 12, 2, 5},
+        {"1,1,2,7", 1, 1, 2},
+        {"19,54,9", 19, 54, 9},
+        {"12,3,6" + std::string(60, ' ') + "; 48 バイトを超える行", 12, 3, 6},
+        {"20,1,3", 20, 1, -1},
+        {"12,55,3", 12, 55, -1},
+        {"-1,1,3", 0, 1, -1},
+        {"12,1", 12, 1, -1},
+        {"; 12,1,4", 12, 1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteFixture("NpClrTbl.dat", Cp932Lines({"行政区画名", "1,2,1", "公共施設", c.line, "＊＊＊＊"}));
+        LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 5);
+        const PlaceNameColourTable dialog = ReadPlaceNameColours(doc->folders.m_strAppDir, 5);
+        for (int row = 0; row < 20; ++row)
+            for (int column = 0; column < 55; ++column)
+                ASSERT_EQ(dialog[row][column], doc->placeNameClasses.m_anClassColour[row * 55 + column])
+                    << row << "," << column;
+        if (c.row < 20 && c.column < 55)
+            EXPECT_EQ(dialog[c.row][c.column], c.value);
+        EXPECT_EQ(dialog[1][2], -1) << "another section's cell";
+    }
 }
 
 TEST(PlaceNameTables, SymbolsReadWithinTheTableWhenTheDocumentIsBuilt)
