@@ -47,11 +47,12 @@ void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem&
     vd::ui::AfxMessageBox(vd::rewriteFailureMessage(NotRewritten(path), problem), vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
-RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& dataFile, int mode,
-                                 const std::string& text, const std::string& key)
+namespace {
+
+// A rewrite's outcome, the user told when it did not write: why, or that the line is gone.
+RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, const std::string& dataFile)
 {
-    vd::RewriteProblem problem;
-    if (ReplaceRecord(registered, dataFile, mode, text, key, &problem))
+    if (written)
         return RecordUpdate::Written;
     if (problem) {
         TellRecordRewriteFailure(dataFile, problem);
@@ -61,18 +62,22 @@ RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& 
     return RecordUpdate::Gone;
 }
 
+} // namespace
+
+RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& dataFile, int mode,
+                                 const std::string& text, const std::string& key)
+{
+    vd::RewriteProblem problem;
+    const bool written = ReplaceRecord(registered, dataFile, mode, text, key, &problem);
+    return TellUnlessWritten(written, problem, dataFile);
+}
+
 RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const std::string& dataFile,
                                 const std::string& alternativeKey, const std::string& exactKey)
 {
     vd::RewriteProblem problem;
-    if (DeleteRecord(registered, dataFile, "", alternativeKey, exactKey, &problem))
-        return RecordUpdate::Written;
-    if (problem) {
-        TellRecordRewriteFailure(dataFile, problem);
-        return RecordUpdate::Unwritten;
-    }
-    TellLineGone(dataFile);
-    return RecordUpdate::Gone;
+    const bool written = DeleteRecord(registered, dataFile, "", alternativeKey, exactKey, &problem);
+    return TellUnlessWritten(written, problem, dataFile);
 }
 
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key)
