@@ -237,7 +237,10 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   for (const auto& town : towns) written.push_back(atWrittenPlace(town));
   auto rank = [&](const Town& t) { return isSeat(t, areas) ? 2 : isGreat(t, areas) ? 1 : 0; };
   std::vector<const Town*> candidates;
-  for (const auto& town : written) candidates.push_back(&town);
+  // A municipality whose full name the map would draw as a mountain's (八峰町) is left to the towns
+  // layer.
+  for (const auto& town : written)
+    if (!readAsNature(town.name)) candidates.push_back(&town);
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Town* a, const Town* b) {
     const int ra = rank(*a), rb = rank(*b);
     if (ra != rb) return ra > rb;
@@ -312,8 +315,13 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // A prefecture's label keeps off every great city's, those to be hidden on some blocks too.
   std::vector<const Town*> allGreat = great;
   allGreat.insert(allGreat.end(), hiddenGreat.begin(), hiddenGreat.end());
+  // A seat that bears its prefecture's name (東京都) is that prefecture's label: the place is
+  // named once.
   std::vector<Town> labels;
+  std::vector<int> labelCodes;
   for (const auto& p : prefectures) {
+    if (std::any_of(seats.begin(), seats.end(), [&](const Town* s) { return s->name == p.name; })) continue;
+    labelCodes.push_back(p.code);
     Town label;
     label.name = p.name;
     label.at = labelPlace(p, polygons, allGreat, covers);
@@ -391,7 +399,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   bool toEnd = false;  // every place found goes last (once the order is found)
   auto addPlace = [&](const Town& place, Fit wanted) {
     const Town written = atWrittenPlace(place);
-    if (!roomOnSheets(written.at) || coversOnSheet(&written, great) || onLabel(&written) || !clearOnSheet(written))
+    if (readAsNature(written.name) || !roomOnSheets(written.at) || coversOnSheet(&written, great) || onLabel(&written) || !clearOnSheet(written))
       return;
     const Fit fit = fitOf(written.at);
     // Last in the file, it must not fall on a great city's label where a block draws it.
@@ -489,7 +497,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   ThinningOrder order;
   for (;;) {
     items.clear();
-    for (size_t p = 0; p < labels.size(); ++p) items.push_back(itemOf(labels[p].at, false, prefectures[p].code, {}));
+    for (size_t p = 0; p < labels.size(); ++p) items.push_back(itemOf(labels[p].at, false, labelCodes[p], {}));
     for (const Town* town : chosen) {
       const auto hidden = hiddenOn.find(town);
       items.push_back(itemOf(town->at, rank(*town) == 2, prefectureOf(town->at),
@@ -678,6 +686,11 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
       if (&other != &*label && distanceKm(other.at, label->at) < kSamePlaceKm)
         fault(other.name + " stands on the label " + label->name);
   }
+  // No town drawn as a mountain's or a lake's name; a prefecture's label may be (和歌山県).
+  for (const auto& r : names)
+    if (readAsNature(r.name) &&
+        std::none_of(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.name == r.name; }))
+      fault(r.name + " is drawn as a natural feature's name");
   // A municipality's name stands in it, and a name with a municipality's ending is one.
   for (const Record* r : all) {
     if (!standsInItsMunicipality(r->at, r->name, areas))

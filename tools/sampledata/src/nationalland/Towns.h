@@ -31,6 +31,10 @@ struct Town {
 // A municipality's name as a place may give it: 高知市, 高知 (the ending 市, 町, 村 or 区 left off).
 QString withoutEnding(const std::string& name);
 
+// Whether the map draws the name as a natural feature's (a mountain's, a lake's), by the
+// program's rule: 山, 湖, 峰 or 岳 without 市 or 町 (八峰町 too).
+bool readAsNature(const std::string& name);
+
 // Whether the name ends as a municipality's does (市, 町 or 村).
 bool endsAsMunicipality(const std::string& name);
 
