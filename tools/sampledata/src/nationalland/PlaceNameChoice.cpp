@@ -24,6 +24,9 @@
 namespace sampledata {
 namespace {
 
+// The prefecture maps of the frames' table (then come the regional maps).
+constexpr int kPrefectures = 47;
+
 // How many steps the walk for the 5 x 5 blocks' seats takes after the single moves (two minutes).
 constexpr long kWalkSteps = 4'000'000;
 
@@ -118,11 +121,17 @@ class LabelCovers {
                                                                   wide_(labelScaleOf(5)) {
     for (const auto& map : maps)
       if (map.frame == 2 && map.mode == 25 && map.mesh == startMesh) startBlock_ = map;
+      else if (map.frame == 0) prefectureMaps_.push_back(map);
+    for (int index = 0; PrefectureExtentRow(index) && index < kPrefectures; ++index)
+      prefecture_.push_back(prefectureLabelScale(index));
   }
-  // Whether a's label covers b's at one of the scales.
+  // Whether a's label covers b's at one of the scales (on a prefecture map where both stand on it).
   bool covers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
     return coversAt(aName, a, bName, b, sheet_) || coversAt(aName, a, bName, b, block_) ||
-           (onStartBlock(a) && onStartBlock(b) && coversAt(aName, a, bName, b, wide_));
+           (onStartBlock(a) && onStartBlock(b) && coversAt(aName, a, bName, b, wide_)) ||
+           std::any_of(prefectureMaps_.begin(), prefectureMaps_.end(), [&](const NameMap& map) {
+             return onMap(map, a) && onMap(map, b) && coversAt(aName, a, bName, b, scaleOf(map));
+           });
   }
   bool eitherCovers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
     return covers(aName, a, bName, b) || covers(bName, b, aName, a);
@@ -135,11 +144,16 @@ class LabelCovers {
   static bool coversAt(const std::string& aName, LonLat a, const std::string& bName, LonLat b, const LabelScale& scale) {
     return distanceKm(a, b) <= 60.0 && coveredShare(aName, a, bName, b, scale) >= kCoveredShare;
   }
-  const LabelScale& scaleOf(const NameMap& map) const { return map.frame == 1 ? sheet_ : map.mode == 9 ? block_ : wide_; }
+  const LabelScale& scaleOf(const NameMap& map) const {
+    return map.frame == 0 ? prefecture_[map.prefecture - 1] : map.frame == 1 ? sheet_ : map.mode == 9 ? block_ : wide_;
+  }
 
  private:
-  bool onStartBlock(LonLat p) const { return startBlock_ && holds(*startBlock_, seconds(p.lat), seconds(p.lon)); }
+  static bool onMap(const NameMap& map, LonLat p) { return holds(map, seconds(p.lat), seconds(p.lon)); }
+  bool onStartBlock(LonLat p) const { return startBlock_ && onMap(*startBlock_, p); }
   LabelScale sheet_, block_, wide_;
+  std::vector<LabelScale> prefecture_;
+  std::vector<NameMap> prefectureMaps_;
   std::optional<NameMap> startBlock_;
 };
 
@@ -266,7 +280,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   auto blocksCovered = [&](const Town* town, const std::vector<const Town*>& over) {
     std::vector<int> on;
     for (const int m : mapsOf(town->at)) {
-      if (maps[m].frame != 2 || (maps[m].mode != 9 && maps[m].mesh != startMesh)) continue;
+      if (maps[m].frame == 1 || (maps[m].frame == 2 && maps[m].mode != 9 && maps[m].mesh != startMesh)) continue;
       if (std::any_of(over.begin(), over.end(), [&](const Town* g) {
             return holds(maps[m], seconds(g->at.lat), seconds(g->at.lon)) &&
                    LabelCovers::coversAt(town->name, town->at, g->name, g->at, covers.scaleOf(maps[m]));
@@ -655,7 +669,7 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
       else if (keepsSeats(map, startMesh)) fault(map.title + ": " + city.name + " is thinned away at 自動選択");
       else thinnedSeats[map.title] += " " + city.name;
     }
-    const bool coverChecked = map.frame == 1 || map.mode == 9 || map.mesh == startMesh;
+    const bool coverChecked = map.frame != 2 || map.mode == 9 || map.mesh == startMesh;
     if (!coverChecked) continue;
     for (const Record* city : drawn) {
       if (!isGreatRecord(*city)) continue;
