@@ -1,5 +1,7 @@
 #include "tools/sampledata/src/nationalland/LabelCover.h"
 
+#include "basemap/projection/LatitudeRatioTable.h"
+#include "basemap/projection/PrefectureFrames.h"
 #include "basemap/projection/SheetGrid.h"
 #include "tools/sampledata/src/output/Output.h"
 
@@ -7,10 +9,6 @@
 
 namespace sampledata {
 namespace {
-
-// A sheet is 1.5 times as wide as high in units; the view divides by the latitude's length ratio
-// (about 1.215 in the middle of Japan).
-constexpr double kSheetAspect = 1.5 / 1.215;
 
 struct LabelBox {
   double left, top, right, bottom;
@@ -26,8 +24,23 @@ LabelBox labelBox(const std::string& name, LonLat at, const LabelScale& scale) {
 
 LabelScale labelScaleOf(int sheetsAcross) {
   const double perLatSecond = kSheetMapHeightPixels / (sheetsAcross * double{kMeshHeightSeconds});
-  const double perLonSecond = kSheetMapHeightPixels * kSheetAspect / (sheetsAcross * double{kMeshWidthSeconds});
+  const double perLonSecond = kSheetMapWidthPixels / (sheetsAcross * double{kMeshWidthSeconds});
   return sheetsAcross == 1 ? LabelScale{perLonSecond, perLatSecond, 12, 4} : LabelScale{perLonSecond, perLatSecond, 11, 2};
+}
+
+LabelScale prefectureLabelScale(int index) {
+  struct Ratios {
+    float table[kLatitudeRatioTableSize] = {};
+    Ratios() { BuildLatitudeRatioTable(table); }
+  };
+  static const Ratios ratios;
+  const PrefectureExtent row = *PrefectureExtentRow(index);
+  // 1/10000 degree per pixel down, and across times the latitude ratio.
+  const float scale = 1000.0f / row.zoom;
+  const int bottomDegree = static_cast<int>((row.refLatitude - kStartClientHeightPixels * scale) * 0.0001f);
+  const double k = LatitudeRatioAt(ratios.table, bottomDegree);
+  const double perLatSecond = 1.0 / (0.36 * scale);
+  return {perLatSecond / k, perLatSecond, 12, 5};
 }
 
 double coveredShare(const std::string& coverName, LonLat coverAt, const std::string& name, LonLat at,

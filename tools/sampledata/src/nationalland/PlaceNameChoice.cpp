@@ -24,6 +24,9 @@
 namespace sampledata {
 namespace {
 
+// The prefecture maps of the frames' table (then come the regional maps).
+constexpr int kPrefectures = 47;
+
 // How many steps the walk for the 5 x 5 blocks' seats takes after the single moves (two minutes).
 constexpr long kWalkSteps = 4'000'000;
 
@@ -118,11 +121,17 @@ class LabelCovers {
                                                                   wide_(labelScaleOf(5)) {
     for (const auto& map : maps)
       if (map.frame == 2 && map.mode == 25 && map.mesh == startMesh) startBlock_ = map;
+      else if (map.frame == 0) prefectureMaps_.push_back(map);
+    for (int index = 0; PrefectureExtentRow(index) && index < kPrefectures; ++index)
+      prefecture_.push_back(prefectureLabelScale(index));
   }
-  // Whether a's label covers b's at one of the scales.
+  // Whether a's label covers b's at one of the scales (on a prefecture map where both stand on it).
   bool covers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
     return coversAt(aName, a, bName, b, sheet_) || coversAt(aName, a, bName, b, block_) ||
-           (onStartBlock(a) && onStartBlock(b) && coversAt(aName, a, bName, b, wide_));
+           (onStartBlock(a) && onStartBlock(b) && coversAt(aName, a, bName, b, wide_)) ||
+           std::any_of(prefectureMaps_.begin(), prefectureMaps_.end(), [&](const NameMap& map) {
+             return onMap(map, a) && onMap(map, b) && coversAt(aName, a, bName, b, scaleOf(map));
+           });
   }
   bool eitherCovers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
     return covers(aName, a, bName, b) || covers(bName, b, aName, a);
@@ -135,11 +144,16 @@ class LabelCovers {
   static bool coversAt(const std::string& aName, LonLat a, const std::string& bName, LonLat b, const LabelScale& scale) {
     return distanceKm(a, b) <= 60.0 && coveredShare(aName, a, bName, b, scale) >= kCoveredShare;
   }
-  const LabelScale& scaleOf(const NameMap& map) const { return map.frame == 1 ? sheet_ : map.mode == 9 ? block_ : wide_; }
+  const LabelScale& scaleOf(const NameMap& map) const {
+    return map.frame == 0 ? prefecture_[map.prefecture - 1] : map.frame == 1 ? sheet_ : map.mode == 9 ? block_ : wide_;
+  }
 
  private:
-  bool onStartBlock(LonLat p) const { return startBlock_ && holds(*startBlock_, seconds(p.lat), seconds(p.lon)); }
+  static bool onMap(const NameMap& map, LonLat p) { return holds(map, seconds(p.lat), seconds(p.lon)); }
+  bool onStartBlock(LonLat p) const { return startBlock_ && onMap(*startBlock_, p); }
   LabelScale sheet_, block_, wide_;
+  std::vector<LabelScale> prefecture_;
+  std::vector<NameMap> prefectureMaps_;
   std::optional<NameMap> startBlock_;
 };
 
@@ -237,7 +251,10 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   for (const auto& town : towns) written.push_back(atWrittenPlace(town));
   auto rank = [&](const Town& t) { return isSeat(t, areas) ? 2 : isGreat(t, areas) ? 1 : 0; };
   std::vector<const Town*> candidates;
-  for (const auto& town : written) candidates.push_back(&town);
+  // A municipality whose full name the map would draw as a mountain's (八峰町) is left to the towns
+  // layer.
+  for (const auto& town : written)
+    if (!readAsNature(town.name)) candidates.push_back(&town);
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Town* a, const Town* b) {
     const int ra = rank(*a), rb = rank(*b);
     if (ra != rb) return ra > rb;
@@ -263,7 +280,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   auto blocksCovered = [&](const Town* town, const std::vector<const Town*>& over) {
     std::vector<int> on;
     for (const int m : mapsOf(town->at)) {
-      if (maps[m].frame != 2 || (maps[m].mode != 9 && maps[m].mesh != startMesh)) continue;
+      if (maps[m].frame == 1 || (maps[m].frame == 2 && maps[m].mode != 9 && maps[m].mesh != startMesh)) continue;
       if (std::any_of(over.begin(), over.end(), [&](const Town* g) {
             return holds(maps[m], seconds(g->at.lat), seconds(g->at.lon)) &&
                    LabelCovers::coversAt(town->name, town->at, g->name, g->at, covers.scaleOf(maps[m]));
@@ -312,8 +329,13 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // A prefecture's label keeps off every great city's, those to be hidden on some blocks too.
   std::vector<const Town*> allGreat = great;
   allGreat.insert(allGreat.end(), hiddenGreat.begin(), hiddenGreat.end());
+  // A seat that bears its prefecture's name (東京都) is that prefecture's label: the place is
+  // named once.
   std::vector<Town> labels;
+  std::vector<int> labelCodes;
   for (const auto& p : prefectures) {
+    if (std::any_of(seats.begin(), seats.end(), [&](const Town* s) { return s->name == p.name; })) continue;
+    labelCodes.push_back(p.code);
     Town label;
     label.name = p.name;
     label.at = labelPlace(p, polygons, allGreat, covers);
@@ -391,7 +413,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   bool toEnd = false;  // every place found goes last (once the order is found)
   auto addPlace = [&](const Town& place, Fit wanted) {
     const Town written = atWrittenPlace(place);
-    if (!roomOnSheets(written.at) || coversOnSheet(&written, great) || onLabel(&written) || !clearOnSheet(written))
+    if (readAsNature(written.name) || !roomOnSheets(written.at) || coversOnSheet(&written, great) || onLabel(&written) || !clearOnSheet(written))
       return;
     const Fit fit = fitOf(written.at);
     // Last in the file, it must not fall on a great city's label where a block draws it.
@@ -489,7 +511,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   ThinningOrder order;
   for (;;) {
     items.clear();
-    for (size_t p = 0; p < labels.size(); ++p) items.push_back(itemOf(labels[p].at, false, prefectures[p].code, {}));
+    for (size_t p = 0; p < labels.size(); ++p) items.push_back(itemOf(labels[p].at, false, labelCodes[p], {}));
     for (const Town* town : chosen) {
       const auto hidden = hiddenOn.find(town);
       items.push_back(itemOf(town->at, rank(*town) == 2, prefectureOf(town->at),
@@ -647,7 +669,7 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
       else if (keepsSeats(map, startMesh)) fault(map.title + ": " + city.name + " is thinned away at 自動選択");
       else thinnedSeats[map.title] += " " + city.name;
     }
-    const bool coverChecked = map.frame == 1 || map.mode == 9 || map.mesh == startMesh;
+    const bool coverChecked = map.frame != 2 || map.mode == 9 || map.mesh == startMesh;
     if (!coverChecked) continue;
     for (const Record* city : drawn) {
       if (!isGreatRecord(*city)) continue;
@@ -678,6 +700,11 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
       if (&other != &*label && distanceKm(other.at, label->at) < kSamePlaceKm)
         fault(other.name + " stands on the label " + label->name);
   }
+  // No town drawn as a mountain's or a lake's name; a prefecture's label may be (和歌山県).
+  for (const auto& r : names)
+    if (readAsNature(r.name) &&
+        std::none_of(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.name == r.name; }))
+      fault(r.name + " is drawn as a natural feature's name");
   // A municipality's name stands in it, and a name with a municipality's ending is one.
   for (const Record* r : all) {
     if (!standsInItsMunicipality(r->at, r->name, areas))

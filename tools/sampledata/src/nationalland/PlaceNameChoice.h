@@ -37,7 +37,7 @@ struct PlaceNameChoice {
 // sheet (a full prefecture map may take them into the next level where it then draws as many).
 // A name is left out where its label would cover a seat's, a designated city's or a great city's
 // label on a sheet; where it would cover one only on a 3 x 3 block (or on the 5 x 5 block around
-// the start sheet), the order puts it where those blocks thin it away, and
+// the start sheet, or on a prefecture map), the order puts it where those maps thin it away, and
 // where that fails it leaves the file if the label is a seat's; a prefecture's label that would
 // stand on a great city's moves off it, within its prefecture, and a great city's that would cover
 // a greater one's moves up to kGreatCityShiftKm within its municipality where that clears it. The
@@ -53,9 +53,10 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  const std::vector<NameMap>& maps, int startMesh);
 
 // Reads placenmn.dat and CITIES_S.TXT back and checks them: each great city is drawn at 自動選択
-// on every map that holds it, and no other drawn name covers its label on a sheet or 3 x 3
-// block (or the 5 x 5 block around the start sheet; two great cities within
-// kNeighbourCitiesKm aside); each place is named once with both files drawn; nothing stands on a
+// on every map that holds it, and no other drawn name covers its label on a sheet, a 3 x 3
+// block or a prefecture map (or the 5 x 5 block around the start sheet; two great cities within
+// kNeighbourCitiesKm aside); no town is drawn as a natural feature's name; each place is named
+// once with both files drawn; nothing stands on a
 // prefecture's label; all prefectures are named; a name ending in 市, 町 or 村 is a municipality
 // of today, standing in it. Prints the faults, the names drawn on the sheets, and gives the number
 // of faults.

@@ -1,5 +1,6 @@
 #include "tools/sampledata/src/nationalland/Towns.h"
 
+#include "app/placenames/PlaceNameKinds.h"
 #include "tools/sampledata/src/output/RecordLine.h"
 
 #include <QString>
@@ -93,8 +94,8 @@ const std::string& placeNameOf(const MunicipalArea& area) { return area.city.emp
 // into 浜松市, the districts 元町 and 本町) is not left to pass for one. Where the municipality that
 // holds the place bears the same name with another ending, or no other place names that
 // municipality, the place takes the municipality's name; else it keeps its own name without the
-// ending, as a district, unless that is a single character, still ends so (今市 of 今市市), another
-// municipality's name (平田) or
+// ending, as a district, unless that is a single character, still ends so (今市 of 今市市), ends in
+// 本 (the district 本町 of a place: 亀田本町), is another municipality's name (平田) or
 // stands within kFormerPlaceApartKm of the municipality's place (串木野 by いちき串木野市), where it
 // is left out. Seats and larger places
 // first, so the place that stands for the town takes its name.
@@ -124,12 +125,42 @@ void nameFormerMunicipalities(std::vector<Town>* towns, const std::vector<Munici
       continue;
     }
     const QString stem = withoutEnding(town->name);
-    if (sameStem || stem.size() < 2 || endsAsMunicipality(stem.toStdString()) || borneByAny(stem.toStdString(), areas) ||
+    // 亀田本町 is the district 本町 of 亀田: 亀田本 names nothing.
+    if (sameStem || stem.size() < 2 || stem.endsWith(QStringLiteral("本")) ||
+        endsAsMunicipality(stem.toStdString()) || borneByAny(stem.toStdString(), areas) ||
         (named && distanceKm(named->at, town->at) < kFormerPlaceApartKm)) {
       dropped.insert(town);
       continue;
     }
     town->name = stem.toStdString();
+  }
+  std::erase_if(*towns, [&](const Town& t) { return dropped.contains(&t); });
+}
+
+// The map draws a name that holds 山, 湖, 峰 or 岳 without 市 or 町 as a mountain's or a lake's. Such
+// a town takes the full name of the municipality that holds it where that bears its stem (松山 ->
+// 松山市) or no other place names it (塩山 -> 甲州市), else it is left out. Seats and larger places
+// first, so the place that stands for the town takes its name.
+void nameTownsReadAsNature(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas) {
+  std::vector<Town*> natural;
+  for (auto& town : *towns)
+    if (readAsNature(town.name)) natural.push_back(&town);
+  std::stable_sort(natural.begin(), natural.end(), [](const Town* a, const Town* b) {
+    return a->seat != b->seat ? a->seat : a->population > b->population;
+  });
+  std::set<const Town*> dropped;
+  for (Town* town : natural) {
+    const MunicipalArea* area = municipalityOfPoint(town->at, areas);
+    if (!area) {
+      dropped.insert(town);
+      continue;
+    }
+    const std::string& full = placeNameOf(*area);
+    const bool named = std::any_of(towns->begin(), towns->end(), [&](const Town& other) {
+      return &other != town && !dropped.contains(&other) && withoutEnding(other.name) == withoutEnding(full);
+    });
+    if (withoutEnding(town->name) == withoutEnding(full) || !named) town->name = full;
+    else dropped.insert(town);
   }
   std::erase_if(*towns, [&](const Town& t) { return dropped.contains(&t); });
 }
@@ -149,6 +180,8 @@ QString withoutEnding(const std::string& name) {
   if (text.size() > 1 && QStringLiteral("市町村区").contains(text.back())) text.chop(1);
   return text;
 }
+
+bool readAsNature(const std::string& name) { return PlaceNameKind(name) == 1; }
 
 bool endsAsMunicipality(const std::string& name) {
   const QString text = QString::fromStdString(name);
@@ -243,6 +276,7 @@ std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::ve
   }
   std::erase_if(towns, [](const Town& t) { return !t.japaneseName; });
   nameFormerMunicipalities(&towns, areas);
+  nameTownsReadAsNature(&towns, areas);
   return towns;
 }
 

@@ -31,6 +31,10 @@ struct Town {
 // A municipality's name as a place may give it: 高知市, 高知 (the ending 市, 町, 村 or 区 left off).
 QString withoutEnding(const std::string& name);
 
+// Whether the map draws the name as a natural feature's (a mountain's, a lake's), by the
+// program's rule: 山, 湖, 峰 or 岳 without 市 or 町 (八峰町 too).
+bool readAsNature(const std::string& name);
+
 // Whether the name ends as a municipality's does (市, 町 or 村).
 bool endsAsMunicipality(const std::string& name);
 
@@ -60,7 +64,10 @@ std::optional<std::string> japaneseTownName(int64_t id, const std::map<std::stri
 // ending in 市, 町 or 村 that no municipality of today bears is mended: the place takes the name of
 // the municipality that holds it where that is not named otherwise (元町 at 美幌町, 能代町 at
 // 能代市), else keeps its own name without the ending as a district (浜北 in 浜松市), or is left
-// out where that would be one character or stand by the municipality's own place.
+// out where that would be one character, end in 本 (the district 本町 of a place) or stand by the
+// municipality's own place. A name the map would draw as a mountain's (松山) takes its
+// municipality's full name (松山市) where that bears its stem or is not named otherwise, else it
+// is left out.
 // `misplaced` counts the places left out for standing outside their municipality.
 std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas,
                                           int* misplaced);

@@ -1,0 +1,64 @@
+// The bundled place names on the 47 prefecture maps (Ctrl+G) at 表示数 自動選択, drawn through the
+// view in the window the program opens with, each label as the view writes it, checked by the
+// covering rule (PlaceNameLabelCheck.h): each seat and designated city that the window shows is
+// named, and no other name in the window covers a tenth of its label.
+#include "OverviewTestSupport.h"
+#include "tests/view/PlaceNameLabelCheck.h"
+
+#include "basemap/projection/PrefectureFrames.h"
+#include "basemap/projection/SansonProjection.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace viewtest;
+
+constexpr int kNarrowOverviewOriginX = 420; // the window the program opens with is not wide
+
+TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
+{
+    auto doc = MakeDocumentWithSampleData();
+    const PlaceNameFile file(vd::test::sampleDataDir() + "/placenmn.dat");
+    doc->repaint.m_nMapDisplayMode = 5;
+    doc->pointer.m_nOverviewOriginX = kNarrowOverviewOriginX;
+    doc->environment.m_strSiteNameFile = doc->folders.m_strAppDir + "placenmn.dat";
+    doc->spec.m_nSiteNameDisplay = 1;
+    doc->spec.m_nPointDisplayFlag = 14;
+    doc->spec.m_nLinkPoint = 0;
+    std::vector<std::string> faults;
+    for (int prefecture = 0; prefecture < 47; ++prefecture) {
+        doc->position.m_nPrefecture = prefecture;
+        doc->position.m_nPrefectureSel = 4;
+        SheetDrawState drawFrame;
+        vd::RecordingDc dc;
+        DrawDocumentOverview(dc, *doc, drawFrame, kStartClientWidth, kStartClientHeight, OverviewMap::PrefectureArea);
+        const std::vector<Label> labels = file.LabelsOf(dc);
+        std::vector<Label> inside; // the labels drawn inside the client
+        for (const Label& l : labels)
+            if (l.box.left >= 0 && l.box.right <= kStartClientWidth && l.box.top >= 0 &&
+                l.box.bottom <= kStartClientHeight)
+                inside.push_back(l);
+        // The seats of the map: those in the prefecture's frame that fall inside the client.
+        const PrefectureExtent row = *PrefectureExtentRow(prefecture);
+        const SansonProjection band(kNarrowOverviewOriginX, 0, drawFrame.m_fRefLatitude, drawFrame.m_fRefLongitude,
+                                    drawFrame.m_fMapScale);
+        std::set<std::string> seats;
+        for (const std::string& seat : file.SeatsWithin(DmsSeconds(row.south), DmsSeconds(row.west),
+                                                        DmsSeconds(row.north), DmsSeconds(row.east))) {
+            const auto [east, north] = file.seats.at(seat);
+            const PixelPoint at = band.project(north / 0.36f, east / 0.36f);
+            if (at.x > 0 && at.x < kStartClientWidth && at.y > 0 && at.y < kStartClientHeight)
+                seats.insert(seat);
+        }
+        // Each such seat drawn, none written over in the client.
+        for (const std::string& fault : CoverFaults(drawFrame.m_strFrameName, labels, seats))
+            if (fault.ends_with(" unnamed"))
+                faults.push_back(fault);
+        for (const std::string& fault : CoverFaults(drawFrame.m_strFrameName, inside, {}))
+            faults.push_back(fault);
+    }
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+} // namespace
