@@ -146,7 +146,9 @@ TEST(SampleDataThinningOrder, ANameAMapFavoursMovesWhereThatMapDrawsIt)
 
 TEST(SampleDataLabelCover, ALabelCoversAnotherByItsShareOfTheOthersCells)
 {
-    const LabelScale sheet = labelScaleOf(1), block = labelScaleOf(3);
+    // 大阪市's sheet (京都及大阪) and the 3 x 3 block around it.
+    const LabelScale sheet = sheetMapLabelScale(1, 5235), block = sheetMapLabelScale(3, 5235);
+    EXPECT_EQ(sheetOf({135.5, 34.7}), 5235);
     EXPECT_DOUBLE_EQ(coveredShare("大阪市", {135.5, 34.7}, "大阪市", {135.5, 34.7}, sheet), 1.0);
     // 東大阪 7 km east of 大阪市: clear on a sheet, over the city's label on a 3 x 3 block.
     EXPECT_EQ(coveredShare("東大阪市", {135.58, 34.68}, "大阪市", {135.5, 34.68}, sheet), 0.0);
@@ -154,4 +156,27 @@ TEST(SampleDataLabelCover, ALabelCoversAnotherByItsShareOfTheOthersCells)
     // A name to the west writes towards the city; one to the south-east below it.
     EXPECT_GT(coveredShare("尼崎市", {135.42, 34.70}, "大阪市", {135.45, 34.70}, sheet), 0.0);
     EXPECT_EQ(coveredShare("堺市", {135.48, 34.57}, "大阪市", {135.5, 34.68}, block), 0.0);
+}
+
+TEST(SampleDataLabelCover, LabelsStandAtTheWholePixelsAndTheMapSizeTheViewDrawsThem)
+{
+    auto at = [](int degrees, int minutes, int seconds) { return degrees + minutes / 60.0 + seconds / 3600.0; };
+    // The labels as placenmn.dat places them: 西東京市 covers a tenth of 東京都's label on the 3 x 3
+    // blocks of 静岡, 横須賀 and 大多喜 once both stand at their whole pixels (0.099 between the
+    // exact points); 守口市 a tenth of 大阪市's on those of 和歌山 and 伊勢.
+    const LonLat tokyo{at(139, 41, 30), at(35, 41, 22)}, westTokyo{at(139, 32, 18), at(35, 43, 31)};
+    const LonLat osaka{at(135, 30, 8), at(34, 41, 37)}, moriguchi{at(135, 34, 0), at(34, 44, 0)};
+    for (const int mesh : {5238, 5239, 5240})
+        EXPECT_GE(coveredShare("西東京市", westTokyo, "東京都", tokyo, sheetMapLabelScale(3, mesh)), kCoveredShare)
+            << mesh;
+    for (const int mesh : {5135, 5136})
+        EXPECT_GE(coveredShare("守口市", moriguchi, "大阪市", osaka, sheetMapLabelScale(3, mesh)), kCoveredShare)
+            << mesh;
+    // A sheet map is as high as the window the program opens with draws it at the sheet's latitude:
+    // 475 pixels at 34 degrees, 481 at 45, where a sheet is narrower against its height.
+    const LabelScale south = sheetMapLabelScale(1, 5235), north = sheetMapLabelScale(1, 6841);
+    EXPECT_EQ(int(south.zoomY * 320.0f), 475);
+    EXPECT_EQ(int(north.zoomY * 320.0f), 481);
+    EXPECT_EQ(int(south.zoomX * 320.0f), 593);
+    EXPECT_EQ(int(north.zoomX * 320.0f), 511);
 }

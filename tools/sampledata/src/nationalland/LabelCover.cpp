@@ -2,10 +2,13 @@
 
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "basemap/projection/PrefectureFrames.h"
+#include "basemap/projection/SheetBlockHeight.h"
 #include "basemap/projection/SheetGrid.h"
+#include "contracts/dovanne.h"
 #include "tools/sampledata/src/output/Output.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sampledata {
 namespace {
@@ -14,18 +17,51 @@ struct LabelBox {
   double left, top, right, bottom;
 };
 
+// A sheet map's whole pixel of a point, as the view projects it in single precision from the map's
+// corner (a block measures its rows from 7200 seconds below its north edge) and truncates it: a point
+// on the map's north or west edge, a hair outside in single precision, is held at the edge; one
+// further off is not drawn on the map, and is only held where it would fall.
+std::pair<double, double> sheetPixel(LonLat at, const LabelScale& scale) {
+  const float dx = static_cast<float>(std::lround(at.lon * 3600.0) - scale.westSeconds);
+  const float dy = static_cast<float>(std::lround(at.lat * 3600.0) - scale.southSeconds);
+  const float rows = scale.sheetsAcross == 1 ? 320.0f : 960.0f;
+  const float x = dx * scale.zoomX * 0.08888889f;
+  const float y = scale.zoomY * rows - dy * scale.zoomY * 0.13333334f;
+  const auto whole = [](float v) { return v < 0.0f && v > -1.0f ? 0.0 : std::floor(double{v}); };
+  return {whole(x), whole(y)};
+}
+
 LabelBox labelBox(const std::string& name, LonLat at, const LabelScale& scale) {
-  const double x = at.lon * 3600.0 * scale.pixelsPerLonSecond, y = -at.lat * 3600.0 * scale.pixelsPerLatSecond;
-  const double width = static_cast<double>(toCp932(name).size()) * scale.fontHeight / 2.0;
+  const int bytes = static_cast<int>(toCp932(name).size());
+  if (scale.sheetsAcross == 0) {
+    const double x = at.lon * 3600.0 * scale.pixelsPerLonSecond, y = -at.lat * 3600.0 * scale.pixelsPerLatSecond;
+    const double width = bytes * scale.fontHeight / 2.0;
+    return {x + scale.gap, y - 6.0, x + scale.gap + width, y - 6.0 + scale.fontHeight};
+  }
+  const auto [x, y] = sheetPixel(at, scale);
+  const double width = bytes * scale.fontHeight / 2;
   return {x + scale.gap, y - 6.0, x + scale.gap + width, y - 6.0 + scale.fontHeight};
 }
 
 }  // namespace
 
-LabelScale labelScaleOf(int sheetsAcross) {
-  const double perLatSecond = kSheetMapHeightPixels / (sheetsAcross * double{kMeshHeightSeconds});
-  const double perLonSecond = kSheetMapWidthPixels / (sheetsAcross * double{kMeshWidthSeconds});
-  return sheetsAcross == 1 ? LabelScale{perLonSecond, perLatSecond, 12, 4} : LabelScale{perLonSecond, perLatSecond, 11, 2};
+LabelScale sheetMapLabelScale(int sheetsAcross, int mesh) {
+  // The sheet's north-south to east-west length ratio at the whole degree of its south edge sets
+  // the map's height in the window and the width of a sheet against its height.
+  const int south = MeshSouthSeconds(mesh), west = MeshWestSeconds(mesh);
+  const float lengthRatio = static_cast<float>(OnUnitLength("", std::to_string(south / 3600) + "."));
+  const int height = SheetBlockHeight(kStartClientWidthPixels, kStartClientHeightPixels, kStartFullScreenHeightPixels,
+                                      lengthRatio);
+  const float zoomY = static_cast<float>(height) * 0.003125f / static_cast<float>(sheetsAcross);
+  const float zoomX = zoomY * (1.5f / lengthRatio);
+  const int below = (sheetsAcross - 1) / 2;
+  if (sheetsAcross == 1) return {1, west, south, zoomX, zoomY, 0, 0, 12, 4};
+  return {sheetsAcross, west - below * kMeshWidthSeconds, south + (below - 2) * kMeshHeightSeconds, zoomX, zoomY, 0, 0,
+          11, 2};
+}
+
+int sheetOf(LonLat at) {
+  return MeshCodeAt(static_cast<int>(std::lround(at.lat * 3600.0)), static_cast<int>(std::lround(at.lon * 3600.0)));
 }
 
 LabelScale prefectureLabelScale(int index) {
@@ -40,7 +76,7 @@ LabelScale prefectureLabelScale(int index) {
   const int bottomDegree = static_cast<int>((row.refLatitude - kStartClientHeightPixels * scale) * 0.0001f);
   const double k = LatitudeRatioAt(ratios.table, bottomDegree);
   const double perLatSecond = 1.0 / (0.36 * scale);
-  return {perLatSecond / k, perLatSecond, 12, 5};
+  return {0, 0, 0, 0, 0, perLatSecond / k, perLatSecond, 12, 5};
 }
 
 double coveredShare(const std::string& coverName, LonLat coverAt, const std::string& name, LonLat at,

@@ -113,22 +113,28 @@ bool isGreat(const Town& t, const std::vector<MunicipalArea>& areas) {
   return isSeat(t, areas) || t.population >= kGreatCityPopulation || t.listedLarge;
 }
 
-// The label scales a name is kept off a great city's label at: the sheet, the 3 x 3 block, and
-// the 5 x 5 block where both stand on the one around the start sheet.
+// The maps a name is kept off a great city's label on: the sheet the city stands on, the 3 x 3
+// blocks that hold the city, the 5 x 5 block around the start sheet where both stand on it, and the
+// prefecture maps that hold both; each at the whole pixels the view writes the labels at there.
 class LabelCovers {
  public:
-  LabelCovers(const std::vector<NameMap>& maps, int startMesh) : sheet_(labelScaleOf(1)), block_(labelScaleOf(3)),
-                                                                  wide_(labelScaleOf(5)) {
+  LabelCovers(const std::vector<NameMap>& maps, int startMesh) {
     for (const auto& map : maps)
       if (map.frame == 2 && map.mode == 25 && map.mesh == startMesh) startBlock_ = map;
+      else if (map.frame == 2 && map.mode == 9) blocks_.push_back({map, sheetMapLabelScale(3, map.mesh)});
       else if (map.frame == 0) prefectureMaps_.push_back(map);
+    if (startBlock_) wide_ = sheetMapLabelScale(5, startBlock_->mesh);
     for (int index = 0; PrefectureExtentRow(index) && index < kPrefectures; ++index)
       prefecture_.push_back(prefectureLabelScale(index));
   }
-  // Whether a's label covers b's at one of the scales (on a prefecture map where both stand on it).
+  // Whether a's label covers b's on one of those maps.
   bool covers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
-    return coversAt(aName, a, bName, b, sheet_) || coversAt(aName, a, bName, b, block_) ||
-           (onStartBlock(a) && onStartBlock(b) && coversAt(aName, a, bName, b, wide_)) ||
+    if (distanceKm(a, b) > 60.0) return false;
+    return coversOnSheet(aName, a, bName, b) ||
+           std::any_of(blocks_.begin(), blocks_.end(), [&](const auto& block) {
+             return onMap(block.first, b) && coversAt(aName, a, bName, b, block.second);
+           }) ||
+           (onStartBlock(a) && onStartBlock(b) && coversAt(aName, a, bName, b, *wide_)) ||
            std::any_of(prefectureMaps_.begin(), prefectureMaps_.end(), [&](const NameMap& map) {
              return onMap(map, a) && onMap(map, b) && coversAt(aName, a, bName, b, scaleOf(map));
            });
@@ -136,22 +142,32 @@ class LabelCovers {
   bool eitherCovers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
     return covers(aName, a, bName, b) || covers(bName, b, aName, a);
   }
-  // Whether a's label covers b's on a sheet alone, which 自動選択 never thins under the ceiling.
+  // Whether a's label covers b's on the sheet b stands on alone, which 自動選択 never thins under the
+  // ceiling (a standing on the next sheet counts where its label would fall).
   bool coversOnSheet(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
-    return coversAt(aName, a, bName, b, sheet_);
+    return distanceKm(a, b) <= 60.0 && coversAt(aName, a, bName, b, scaleOfSheetMap(1, sheetOf(b)));
   }
-  // Whether a's label covers b's at one scale (labels over 60 km apart never meet).
+  // Whether a's label covers b's on a map (labels over 60 km apart never meet).
   static bool coversAt(const std::string& aName, LonLat a, const std::string& bName, LonLat b, const LabelScale& scale) {
     return distanceKm(a, b) <= 60.0 && coveredShare(aName, a, bName, b, scale) >= kCoveredShare;
   }
-  const LabelScale& scaleOf(const NameMap& map) const {
-    return map.frame == 0 ? prefecture_[map.prefecture - 1] : map.frame == 1 ? sheet_ : map.mode == 9 ? block_ : wide_;
+  LabelScale scaleOf(const NameMap& map) const {
+    return map.frame == 0 ? prefecture_[map.prefecture - 1]
+                          : scaleOfSheetMap(map.frame == 1 ? 1 : map.mode == 9 ? 3 : 5, map.mesh);
   }
 
  private:
   static bool onMap(const NameMap& map, LonLat p) { return holds(map, seconds(p.lat), seconds(p.lon)); }
   bool onStartBlock(LonLat p) const { return startBlock_ && onMap(*startBlock_, p); }
-  LabelScale sheet_, block_, wide_;
+  const LabelScale& scaleOfSheetMap(int sheetsAcross, int mesh) const {
+    const auto key = std::make_pair(sheetsAcross, mesh);
+    auto at = sheetScales_.find(key);
+    if (at == sheetScales_.end()) at = sheetScales_.emplace(key, sheetMapLabelScale(sheetsAcross, mesh)).first;
+    return at->second;
+  }
+  mutable std::map<std::pair<int, int>, LabelScale> sheetScales_;
+  std::vector<std::pair<NameMap, LabelScale>> blocks_;
+  std::optional<LabelScale> wide_;
   std::vector<LabelScale> prefecture_;
   std::vector<NameMap> prefectureMaps_;
   std::optional<NameMap> startBlock_;
