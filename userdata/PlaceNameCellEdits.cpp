@@ -30,7 +30,7 @@ void MakePlaceNameCellsRead(vd::TextLines& file, const std::vector<std::size_t>&
     std::size_t insertAt = fresh;
     for (const std::size_t n : range) {
         const std::optional<PlaceNameCell> cell = ParsePlaceNameCell(file.text(n));
-        if (!cell || cell->row < 0 || cell->row >= shape.rows || cell->column < 0 || cell->column >= shape.columns)
+        if (!cell || !cell->within(shape.rows, shape.columns))
             continue;
         CellLines& at = cells[static_cast<std::size_t>(cell->row * shape.columns + cell->column)];
         at.lines.push_back(n);

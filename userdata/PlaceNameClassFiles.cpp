@@ -90,11 +90,6 @@ SectionLines SectionToSave(vd::TextLines& file, int section)
     return found;
 }
 
-bool WithinColours(int row, int column)
-{
-    return row >= 0 && row < kColourRows && column >= 0 && column < kColourPositions;
-}
-
 bool Told(const vd::TextFileRewrite& rewrite, vd::RewriteProblem* problem)
 {
     if (problem)
@@ -124,7 +119,7 @@ PlaceNameColourTable ReadPlaceNameColours(const std::string& appDir, int majorCl
         if (place != PlaceNameSectionWalk::Place::Within)
             return true;
         const std::optional<PlaceNameCell> cell = ParsePlaceNameCell(line);
-        if (cell && WithinColours(cell->row, cell->column))
+        if (cell && cell->within(kColourRows, kColourPositions))
             colours[cell->row][cell->column] = static_cast<std::int16_t>(cell->value);
         return true;
     });
@@ -138,7 +133,7 @@ PlaceNameSymbolTable ReadPlaceNameSymbols(const std::string& appDir)
         row.fill(kNoSymbol);
     ForEachRecordLine(PlaceNameSymbolPath(appDir), true, [&](const std::string& line) {
         const std::optional<PlaceNameCell> cell = ParsePlaceNameCell(line);
-        if (cell && cell->row >= 0 && cell->row < kSymbolRows && cell->column >= 0 && cell->column < kSymbolColumns)
+        if (cell && cell->within(kSymbolRows, kSymbolColumns))
             symbols[cell->row][cell->column] = static_cast<std::int16_t>(cell->value);
         return true;
     });

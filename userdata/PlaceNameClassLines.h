@@ -28,6 +28,9 @@ struct PlaceNameCell {
     int column;
     int value;
     std::size_t valueEnd; // where the value's reading ends: what follows is kept as it is
+
+    // Whether the cell lies within a table of `rows` x `columns` (the others are read past).
+    bool within(int rows, int columns) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
 };
 
 // The cell of a line that is not a note; nullopt without two commas.

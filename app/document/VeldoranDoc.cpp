@@ -9,6 +9,7 @@
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/settings/EnvironmentSettingsCommand.h"
 #include "basemap/projection/LatitudeRatioTable.h"
+#include "dialogs/files/BinderFile.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Format.h"
@@ -100,7 +101,7 @@ CVeldoranDoc::CVeldoranDoc()
     registered.m_nDataSource = profile.getInt(kSystem, "DataSouce", 0);
     std::string dataFile;
     if (registered.m_nDataSource != 0) {
-        dataFile = folders.m_strSourceDir + vd::format("Source%d.dat", registered.m_nDataSource);
+        dataFile = folders.m_strSourceDir + BinderSourceFileName(registered.m_nDataSource);
         registered.m_strDataFileTitle = profile.getString(kSystem, "DataFileTitle");
         if (registered.m_strDataFileTitle.find("HD(") == std::string::npos)
             repaint.m_nCdRomPrompt = -1;

@@ -10,7 +10,6 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/files/BinderFile.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/text/Format.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -150,7 +149,7 @@ void CVeldoranDoc::OnDataSourceSelect()
     } else {
         if (registered.m_strDataFileTitle.find("HD") == std::string::npos)
             vd::ui::AfxMessageBox("CDROM ｢" + registered.m_strDataFileTitle + "｣を準備してください！", vd::MB_OK);
-        registered.m_strDataFile = folders.m_strSourceDir + vd::format("Source%d.dat", registered.m_nDataSource);
+        registered.m_strDataFile = folders.m_strSourceDir + BinderSourceFileName(registered.m_nDataSource);
     }
     if (repaint.m_nMapDisplayMode == map_display::kMapShown && registered.m_strDataFile == fileBefore &&
         registered.m_strDualSource == dualBefore) {

@@ -429,7 +429,8 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   bool toEnd = false;  // every place found goes last (once the order is found)
   auto addPlace = [&](const Town& place, Fit wanted) {
     const Town written = atWrittenPlace(place);
-    if (readAsNature(written.name) || !roomOnSheets(written.at) || coversOnSheet(&written, great) || onLabel(&written) || !clearOnSheet(written))
+    if (readAsNature(written.name) || !roomOnSheets(written.at) || coversOnSheet(&written, great) ||
+        onLabel(&written) || !clearOnSheet(written))
       return;
     const Fit fit = fitOf(written.at);
     // Last in the file, it must not fall on a great city's label where a block draws it.
