@@ -178,17 +178,13 @@ TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceInItsMunicipality
     EXPECT_EQ(greatCities.size(), 6u);
     const auto areas = sampledata::readMunicipalAreas(inputs + "/N03-2021_japan_s0001.geojson");
     const auto maps = sampledata::automaticNameMaps(sampledata::readSheetMeshes(inputs + "/sheets-200k.tsv"));
-    // The tool measures the labels at the whole pixels the view writes them at, and finds what the
-    // view's own test finds: 守口市 over 大阪市 on the blocks of 和歌山 and 伊勢, which the bundled file
-    // keeps (no order of it keeps the seats of those blocks clear without towns giving way).
+    // The tool measures the labels at the whole pixels the view writes them at, as the view's own
+    // test does.
     testing::internal::CaptureStdout();
     const int faults = sampledata::checkPlaceNames(data, sampledata::readPrefectureTable(inputs + "/prefectures.tsv"),
                                                    greatCities, areas, maps, kStartMesh);
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(faults, 2) << printed << "run tools/sampledata/make-sample-data.sh";
-    for (const char* fault : {"check: block 9 around 5135: 守口市 is written over 大阪市\n",
-                              "check: block 9 around 5136: 守口市 is written over 大阪市\n"})
-        EXPECT_NE(printed.find(fault), std::string::npos) << fault;
+    EXPECT_EQ(faults, 0) << printed << "run tools/sampledata/make-sample-data.sh";
 }
 
 // 地点を探す lists placenmn.dat: it finds the towns a user looked for and every prefecture.
@@ -230,15 +226,8 @@ TEST(SampleDataTowns, TheSheetsAloneNameAboutAsManyPlacesAsBefore)
         int before;
     } counted[] = {{"宮津", 4},  {"名古屋", 47}, {"千葉", 39}, {"水戸", 26},   {"宇都宮", 28}, {"熊本", 33},
                    {"甲府", 17}, {"姫路", 19},   {"豊橋", 21}, {"和歌山", 43}, {"稚内", 2}};
-    // 甲府 names 12: the towns around 甲府市 whose labels would cover its label on the start size's
-    // blocks gave way, so that the seat is drawn clear (the seats win).
-    const std::map<std::string, int> seatsWon = {{"甲府", 12}};
     for (const auto& c : counted)
         for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
-            if (sheet.name == c.sheet) {
-                if (seatsWon.contains(c.sheet))
-                    EXPECT_EQ(onSheet(sheet.mesh), seatsWon.at(c.sheet)) << c.sheet;
-                else
-                    EXPECT_GE(onSheet(sheet.mesh) * 4, c.before * 3) << c.sheet;
-            }
+            if (sheet.name == c.sheet)
+                EXPECT_GE(onSheet(sheet.mesh) * 4, c.before * 3) << c.sheet;
 }

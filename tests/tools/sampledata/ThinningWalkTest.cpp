@@ -69,7 +69,7 @@ TEST(SampleDataThinningWalk, DrawsMoreKeptNamesAndSpoilsNothing)
     ASSERT_TRUE(start.unkeptItems.empty());
     const Draws before = DrawsOf(start.order, items, divisors, bound);
 
-    const std::vector<int> walked = walkedForWishedMaps(items, divisors, bound, start.order, 5000);
+    const std::vector<int> walked = walkedForWishedMaps(items, divisors, bound, {}, start.order, 5000);
 
     std::vector<int> sorted = walked;
     std::sort(sorted.begin(), sorted.end());
@@ -83,7 +83,7 @@ TEST(SampleDataThinningWalk, DrawsMoreKeptNamesAndSpoilsNothing)
     EXPECT_TRUE(
         std::includes(before.exposed.begin(), before.exposed.end(), after.exposed.begin(), after.exposed.end()));
     // The same arguments give the same order.
-    EXPECT_EQ(walkedForWishedMaps(items, divisors, bound, start.order, 5000), walked);
+    EXPECT_EQ(walkedForWishedMaps(items, divisors, bound, {}, start.order, 5000), walked);
 }
 
 TEST(SampleDataThinningWalk, AnOrderThatLeavesABoundMapsKeptNameUndrawnIsLeftAsItIs)
@@ -98,7 +98,7 @@ TEST(SampleDataThinningWalk, AnOrderThatLeavesABoundMapsKeptNameUndrawnIsLeftAsI
         return std::vector<OrderItem>{kept, kept, other};
     }();
     const std::vector<int> order = {0, 1, 2};
-    EXPECT_EQ(walkedForWishedMaps(items, {2, 3}, {1, 0}, order, 1000), order);
+    EXPECT_EQ(walkedForWishedMaps(items, {2, 3}, {1, 0}, {}, order, 1000), order);
 }
 
 TEST(SampleDataThinningWalk, ANameDrawnOverALabelOnOneMapStaysHiddenOnTheOthers)
@@ -117,6 +117,51 @@ TEST(SampleDataThinningWalk, ANameDrawnOverALabelOnOneMapStaysHiddenOnTheOthers)
     const std::vector<OrderItem> items = {filler, hidden, kept};
     const std::vector<int> start = {0, 1, 2};
     for (const auto& order :
-         {movedForWishedMaps(items, divisors, bound, start), walkedForWishedMaps(items, divisors, bound, start, 200)})
+         {movedForWishedMaps(items, divisors, bound, start), walkedForWishedMaps(items, divisors, bound, {}, start, 200)})
         EXPECT_FALSE(DrawsOf(order, items, divisors, bound).exposed.contains({1, 1}));
+}
+
+TEST(SampleDataThinningWalk, DrawsFewerLabelsOverEachOtherAndKeepsTheKeptNames)
+{
+    // Twelve names on one bound map that draws every second, the first kept; the labels of names
+    // 2, 4, 6, 8 and 10 clash in a chain, all five drawn as given. The walk draws fewer of those
+    // pairs; a clash on a map that draws all cannot be undrawn and holds nothing back.
+    std::vector<OrderItem> items(12);
+    for (auto& item : items)
+        item.maps = {0, 1};
+    items[0].kept = true;
+    const std::vector<LabelClashes> clashes = {{0, {{2, 4}, {4, 6}, {6, 8}, {8, 10}}}, {1, {{2, 4}}}};
+    std::vector<int> start(12);
+    for (int i = 0; i < 12; ++i)
+        start[i] = i;
+    auto drawnClashes = [&](const std::vector<int>& order) {
+        std::vector<int> index(12);
+        for (int p = 0; p < 12; ++p)
+            index[order[p]] = p;
+        int count = 0;
+        for (const auto& [a, b] : clashes[0].items)
+            count += index[a] % 2 == 0 && index[b] % 2 == 0;
+        return count;
+    };
+    ASSERT_EQ(drawnClashes(start), 4);
+
+    const std::vector<int> walked = walkedForWishedMaps(items, {2, 1}, {1, 1}, clashes, start, 2000);
+
+    EXPECT_EQ(drawnClashes(walked), 0);
+    EXPECT_EQ((std::find(walked.begin(), walked.end(), 0) - walked.begin()) % 2, 0); // the kept name stays drawn
+}
+
+TEST(SampleDataThinningWalk, DrawsANameWhereItIsWished)
+{
+    // Six names on a map not bound to any that draws every second; name 3, a great city on its own
+    // prefecture's map, stands at an index the map does not draw.
+    std::vector<OrderItem> items(6);
+    for (auto& item : items)
+        item.maps = {0};
+    items[3].wishedOn = {0};
+    const std::vector<int> start = {0, 1, 2, 3, 4, 5};
+
+    const std::vector<int> walked = walkedForWishedMaps(items, {2}, {0}, {}, start, 500);
+
+    EXPECT_EQ((std::find(walked.begin(), walked.end(), 3) - walked.begin()) % 2, 0);
 }

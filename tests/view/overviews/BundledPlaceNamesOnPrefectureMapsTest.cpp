@@ -1,7 +1,7 @@
 // The bundled place names on the 47 prefecture maps (Ctrl+G) at 表示数 自動選択, drawn through the
 // view in the window the program opens with, each label as the view writes it, checked by the
 // covering rule (PlaceNameLabelCheck.h): each seat and designated city that the window shows is
-// named, and no other name in the window covers a tenth of its label.
+// named, and no other name in the window covers a tenth of its label; 北海道 names its core cities.
 #include "OverviewTestSupport.h"
 #include "tests/view/PlaceNameLabelCheck.h"
 
@@ -57,6 +57,11 @@ TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
                 faults.push_back(fault);
         for (const std::string& fault : CoverFaults(drawFrame.m_strFrameName, inside, {}))
             faults.push_back(fault);
+        // The core cities of 北海道, which its map once thinned away.
+        if (prefecture == 0)
+            for (const char* city : {"函館市", "旭川", "釧路市"})
+                if (std::none_of(inside.begin(), inside.end(), [&](const Label& l) { return l.name == city; }))
+                    faults.push_back(drawFrame.m_strFrameName + ": " + city + " unnamed");
     }
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }

@@ -1,8 +1,8 @@
 // The bundled place names as a new user first sees them: every sheet, every 3 x 3 block and the
 // start sheet's 5 x 5 block drawn through the view at 表示数 自動選択 in the window the program
 // opens with, each label as the view writes it, checked by the covering rule
-// (PlaceNameLabelCheck.h). The maps where the bundled file cannot keep it are listed, so that a
-// change of the names, of their order or of the drawing shows here.
+// (PlaceNameLabelCheck.h), so that a change of the names, of their order or of the drawing shows
+// here.
 #include "MapViewFixture.h"
 #include "tests/view/PlaceNameLabelCheck.h"
 
@@ -82,15 +82,10 @@ TEST_F(BundledPlaceNameLabels, EverySeatOnTheSheetsAndBlocksIsNamedClearAtTheSta
     const std::vector<Label> start3 = Check("京都及大阪", 2, 9);
     EXPECT_EQ(mapHeight, kStartMapHeight);
     const std::vector<Label> start5 = Check("京都及大阪", 2, 25);
-    // Fewer labels over each other than with the names placed for a larger map (10 and 69 pairs; 8 and 24 now).
-    EXPECT_LE(OverlappingPairs(start3), 8) << start3.size() << " names";
-    EXPECT_LE(OverlappingPairs(start5), 24) << start5.size() << " names";
-    // Where the view draws a name over a seat on a block that the sample-data tool measures clear:
-    // the labels' whole-pixel places give a tenth where the tool's measure gives just under it.
-    const std::vector<std::string> measured = {
-        "3x3 静岡: 西東京市 over 東京都", "3x3 横須賀: 西東京市 over 東京都", "3x3 大多喜: 西東京市 over 東京都",
-        "3x3 和歌山: 守口市 over 大阪市", "3x3 伊勢: 守口市 over 大阪市"};
-    EXPECT_EQ(faults, measured) << Listed(faults);
+    // Labels over each other: 10 and 69 pairs with the names placed for a larger map, 1 and 1 now.
+    EXPECT_LE(OverlappingPairs(start3), 1) << start3.size() << " names";
+    EXPECT_LE(OverlappingPairs(start5), 1) << start5.size() << " names";
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
 } // namespace

@@ -155,6 +155,7 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
                                                       outlinePlaces, municipalities,
                                                       automaticNameMaps(sources.japanMeshes), kStartMesh);
   for (const auto& map : placeNames.seatsWon) std::printf("seats win on %s\n", map.c_str());
+  for (const auto& city : placeNames.greatCitiesThinned) std::printf("great city thinned on %s\n", city.c_str());
   writeFile(ksj + "CITIES_S.TXT", townFile(placeNames.layerTowns, sources.prefecturePolygons, &meshes));
   writeFile(args.outDir + "/placenmn.dat", placeNameFile(placeNames.placeNames));
   auto depths = std::make_shared<DepthGrid>(DepthGrid::read(args.etopo5, meshBlockBox(kStartMesh)));

@@ -233,6 +233,46 @@ Town atWrittenPlace(Town town) {
   return town;
 }
 
+// The pairs of names whose labels cover a tenth of the smaller one's on the blocks around the
+// start sheet, the maps a new user sees first (`places` by item).
+std::vector<LabelClashes> startBlockClashes(const std::vector<NameMap>& maps, int startMesh,
+                                            const std::vector<OrderItem>& items, const std::vector<const Town*>& places,
+                                            const LabelCovers& covers) {
+  std::vector<LabelClashes> clashes;
+  for (size_t m = 0; m < maps.size(); ++m) {
+    if (maps[m].frame != 2 || maps[m].mesh != startMesh) continue;
+    const LabelScale scale = covers.scaleOf(maps[m]);
+    LabelClashes onMap{static_cast<int>(m), {}};
+    std::vector<int> on;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (std::find(items[i].maps.begin(), items[i].maps.end(), static_cast<int>(m)) != items[i].maps.end())
+        on.push_back(static_cast<int>(i));
+    for (size_t a = 0; a < on.size(); ++a)
+      for (size_t b = a + 1; b < on.size(); ++b) {
+        const Town &x = *places[on[a]], &y = *places[on[b]];
+        if (std::max(coveredShare(x.name, x.at, y.name, y.at, scale), coveredShare(y.name, y.at, x.name, x.at, scale)) >=
+            kCoveredShare)
+          onMap.items.push_back({on[a], on[b]});
+      }
+    clashes.push_back(std::move(onMap));
+  }
+  return clashes;
+}
+
+// The (item, map) pairs of the items' `wishedOn` that the order does not draw.
+std::vector<std::pair<int, int>> undrawnWishes(const std::vector<OrderItem>& items, const std::vector<int>& order,
+                                               const std::vector<int>& divisors) {
+  std::vector<std::pair<int, int>> undrawn;
+  std::vector<int> index(divisors.size(), 0);
+  for (const int i : order)
+    for (const int m : items[i].maps) {
+      const auto& wished = items[i].wishedOn;
+      if (index[m]++ % divisors[m] != 0 && std::find(wished.begin(), wished.end(), m) != wished.end())
+        undrawn.push_back({i, m});
+    }
+  return undrawn;
+}
+
 }  // namespace
 
 std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
@@ -382,7 +422,16 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       count(g->at);
     }
   for (const Town* town : byPriority) {
-    if (rank(*town) != 0 || !roomOnSheets(town->at) || coversOnSheet(town, great) || onLabel(town)) continue;
+    if (rank(*town) != 0) continue;
+    // One whose label would cover a seat's on a block moves into its municipality as a great city
+    // does, so that the order need not hide it there.
+    if (endsAsMunicipality(town->name) && !blocksCovered(town, seats).empty())
+      if (const auto at = clearPlaceInMunicipality(*town, great, areas, covers)) {
+        shifted.push_back(*town);
+        shifted.back().at = *at;
+        town = &shifted.back();
+      }
+    if (!roomOnSheets(town->at) || coversOnSheet(town, great) || onLabel(town)) continue;
     hide(town);
     chosen.push_back(town);
     count(town->at);
@@ -496,13 +545,17 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // 25 sheets); they draw what seats the order can give them at no cost, and the check lists the
   // seats they thin. A prefecture map had better draw the names of its own prefecture than its
   // neighbours'.
-  auto itemOf = [&](LonLat at, bool kept, int prefecture, const std::vector<int>& hidden) {
+  // A great city had better be drawn on its own prefecture's map (函館市 on 北海道's).
+  auto itemOf = [&](LonLat at, bool kept, int prefecture, const std::vector<int>& hidden, bool great = false) {
     OrderItem item;
     item.maps = mapsOf(at);
     item.kept = kept;
     item.hiddenOn = hidden;
     for (const int m : item.maps)
-      if (maps[m].frame == 0) (maps[m].prefecture == prefecture ? item.favouredOn : item.yieldsOn).push_back(m);
+      if (maps[m].frame == 0) {
+        (maps[m].prefecture == prefecture ? item.favouredOn : item.yieldsOn).push_back(m);
+        if (great && maps[m].prefecture == prefecture) item.wishedOn.push_back(m);
+      }
     return item;
   };
   std::map<std::string, int> gaveWay;
@@ -532,7 +585,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     for (const Town* town : chosen) {
       const auto hidden = hiddenOn.find(town);
       items.push_back(itemOf(town->at, rank(*town) == 2, prefectureOf(town->at),
-                             hidden == hiddenOn.end() ? std::vector<int>{} : hidden->second));
+                             hidden == hiddenOn.end() ? std::vector<int>{} : hidden->second, rank(*town) == 1));
     }
     // The places that go last keep the levels of the maps bound to draw seats as the names
     // before them give them: where names left, the latest of those on a map whose level they
@@ -616,10 +669,17 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     std::vector<char> bound;
     for (const auto& map : maps) bound.push_back(keepsSeats(map, startMesh));
     order.order = movedForWishedMaps(items, fileDivisors, bound, std::move(order.order));
-    order.order = walkedForWishedMaps(items, fileDivisors, bound, std::move(order.order), kWalkSteps);
+    // The start sheet's blocks draw as few labels over each other as the walk finds.
+    std::vector<const Town*> places;
+    for (const auto& label : labels) places.push_back(&label);
+    places.insert(places.end(), chosen.begin(), chosen.end());
+    const auto clashes = startBlockClashes(maps, startMesh, items, places, covers);
+    order.order = walkedForWishedMaps(items, fileDivisors, bound, clashes, std::move(order.order), kWalkSteps);
   }
   for (const int i : order.order)
     choice.placeNames.push_back(i < static_cast<int>(labels.size()) ? labels[i] : *chosen[i - labels.size()]);
+  for (const auto& [i, m] : undrawnWishes(items, order.order, fileDivisors))
+    choice.greatCitiesThinned.push_back(maps[m].title + ": " + chosen[i - labels.size()]->name);
   const auto inFile = [&] {
     std::vector<int> names(maps.size(), 0);
     for (const auto& place : choice.placeNames)

@@ -27,6 +27,7 @@ struct PlaceNameChoice {
   std::vector<Town> layerTowns;   // the towns placenmn.dat does not name, in the source's order
   std::vector<Town> greatCities;  // the prefectures' seats and the designated cities
   std::vector<std::string> seatsWon;  // the maps that gave up names so that their seats are drawn
+  std::vector<std::string> greatCitiesThinned;  // "map: city", a great city its prefecture's map thins
 };
 
 // placenmn.dat names every prefecture, seat and designated city, then the cities of 200,000

@@ -13,6 +13,7 @@ struct OrderItem {
   std::vector<int> hiddenOn;  // maps it must not be drawn on (its label would cover another's)
   std::vector<int> favouredOn;  // maps that had better draw it than others (its own prefecture's)
   std::vector<int> yieldsOn;    // maps that had better draw others than it
+  std::vector<int> wishedOn;    // maps not bound to draw it that had better (a great city's own prefecture's)
 };
 
 struct ThinningOrder {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <tuple>
 #include <utility>
 
 namespace sampledata {
@@ -14,7 +15,7 @@ constexpr int kShortMove = 64;  // how far a name not kept moves at most
 constexpr uint32_t kSeed = 20261214;
 constexpr double kStartTemperature = 2.0;
 
-enum Role : uint8_t { kFavoured = 1, kHidden = 2 };
+enum Role : uint8_t { kFavoured = 1, kHidden = 2, kWished = 4 };
 
 // An order with, for each item and each map of it, its index there, and the counts of what its
 // maps draw; a move updates them by the indices it changes alone, so that one is cheap to try and
@@ -22,10 +23,10 @@ enum Role : uint8_t { kFavoured = 1, kHidden = 2 };
 class Walk {
  public:
   Walk(const std::vector<OrderItem>& items, const std::vector<int>& divisors, const std::vector<char>& boundMaps,
-       std::vector<int> order)
+       const std::vector<LabelClashes>& clashes, std::vector<int> order)
       : items_(items), divisors_(divisors), bound_(boundMaps), order_(std::move(order)),
         position_(items.size()), index_(items.size()), role_(items.size()), favoured_(divisors.size(), 0),
-        slotOf_(divisors.size(), -1) {
+        slotOf_(divisors.size(), -1), partners_(items.size()) {
     std::vector<int> count(divisors.size(), 0);
     for (size_t p = 0; p < order_.size(); ++p) {
       const int i = order_[p];
@@ -35,6 +36,7 @@ class Walk {
         uint8_t role = 0;
         if (std::find(item.favouredOn.begin(), item.favouredOn.end(), m) != item.favouredOn.end()) role |= kFavoured;
         if (std::find(item.hiddenOn.begin(), item.hiddenOn.end(), m) != item.hiddenOn.end()) role |= kHidden;
+        if (std::find(item.wishedOn.begin(), item.wishedOn.end(), m) != item.wishedOn.end()) role |= kWished;
         role_[i].push_back(role);
         index_[i].push_back(count[m]);
         count[m]++;
@@ -51,17 +53,32 @@ class Walk {
         count_(static_cast<int>(i), m, role_[i][k], 1);
       }
     floor_ = favoured_;
+    // Each item's clashing partners, by the slot of the map in each's list.
+    auto slotOn = [&](int i, int m) {
+      return static_cast<int>(std::find(items[i].maps.begin(), items[i].maps.end(), m) - items[i].maps.begin());
+    };
+    for (const LabelClashes& map : clashes)
+      for (const auto& [a, b] : map.items) {
+        const int ka = slotOn(a, map.map), kb = slotOn(b, map.map);
+        partners_[a].push_back({ka, b, kb});
+        partners_[b].push_back({kb, a, ka});
+        clashes_ += drawnAt(a, ka) && drawnAt(b, kb);
+      }
+    clashCeiling_ = clashes_;
     size_t mostMaps = 0;
     for (const auto& item : items) mostMaps = std::max(mostMaps, item.maps.size());
     passed_.assign(mostMaps, 0);
   }
 
-  // What an order is weighed by: the kept items drawn on the maps not bound to them, then the
-  // names the maps favour that they draw.
-  std::pair<int, int> score() const { return {wished_, favouredTotal_}; }
+  // What an order is weighed by: the kept items drawn on the maps not bound to them and the items
+  // drawn where they are wished, then the
+  // clashing labels it does not draw, then the names the maps favour that they draw.
+  std::tuple<int, int, int> score() const { return {wished_, -clashes_, favouredTotal_}; }
   // Every kept item drawn on its bound maps, no map short of the names it favoured, no name drawn
-  // where it was hidden.
-  bool sound() const { return unkept_ == 0 && shortMaps_ == 0 && newlyExposed_ == 0; }
+  // where it was hidden, no more clashing labels drawn.
+  bool sound() const {
+    return unkept_ == 0 && shortMaps_ == 0 && newlyExposed_ == 0 && clashes_ <= clashCeiling_;
+  }
   const std::vector<int>& order() const { return order_; }
   int positionOf(int item) const { return position_[item]; }
 
@@ -95,6 +112,7 @@ class Walk {
 
  private:
   bool drawn(int m, int index) const { return index % divisors_[m] == 0; }
+  bool drawnAt(int i, int k) const { return drawn(items_[i].maps[k], index_[i][k]); }
 
   // Counts item i's being drawn on map m in (sign 1) or out (-1).
   void count_(int i, int m, uint8_t role, int sign) {
@@ -102,6 +120,7 @@ class Walk {
       if (bound_[m]) unkept_ -= sign;
       else wished_ += sign;
     }
+    if ((role & kWished) && divisors_[m] > 1) wished_ += sign;
     if (role & kFavoured) {
       const bool floored = !floor_.empty(), wasShort = floored && favoured_[m] < floor_[m];
       favoured_[m] += sign;
@@ -111,12 +130,30 @@ class Walk {
     if (role & kHidden) newlyExposed_ += sign;
   }
 
+  // Counts the clashes of item i on its map of slot k, drawn in (sign 1) or out (-1).
+  void countClashes(int i, size_t k, int sign) {
+    for (const Partner& p : partners_[i])
+      if (p.slot == static_cast<int>(k) && drawnAt(p.item, p.itemSlot)) clashes_ += sign;
+  }
+
   void reindex(int i, size_t k, int index) {
     const int m = items_[i].maps[k];
     const bool was = drawn(m, index_[i][k]), is = drawn(m, index);
+    if (was == is) {
+      index_[i][k] = index;
+      return;
+    }
+    if (was) countClashes(i, k, -1);
     index_[i][k] = index;
-    if (was != is) count_(i, m, role_[i][k], is ? 1 : -1);
+    if (is) countClashes(i, k, 1);
+    count_(i, m, role_[i][k], is ? 1 : -1);
   }
+
+  struct Partner {
+    int slot;      // the map's slot in this item's list
+    int item;      // the item its label clashes with there
+    int itemSlot;  // the map's slot in that item's list
+  };
 
   const std::vector<OrderItem>& items_;
   const std::vector<int>& divisors_;
@@ -127,29 +164,32 @@ class Walk {
   std::vector<int> favoured_, floor_;
   int wished_ = 0, favouredTotal_ = 0, unkept_ = 0, shortMaps_ = 0, newlyExposed_ = 0;
   std::vector<int> slotOf_, passed_;  // a move's scratch
+  std::vector<std::vector<Partner>> partners_;
+  int clashes_ = 0, clashCeiling_ = 0;
 };
 
 }  // namespace
 
 std::vector<int> walkedForWishedMaps(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
-                                     const std::vector<char>& boundMaps, std::vector<int> order, long steps) {
+                                     const std::vector<char>& boundMaps, const std::vector<LabelClashes>& clashes,
+                                     std::vector<int> order, long steps) {
   const int n = static_cast<int>(order.size());
   if (n < 2) return order;
-  Walk walk(items, divisors, boundMaps, std::move(order));
+  Walk walk(items, divisors, boundMaps, clashes, std::move(order));
   if (!walk.sound()) return walk.order();
   std::vector<int> kept;
   for (int i = 0; i < static_cast<int>(items.size()); ++i)
-    if (items[i].kept) kept.push_back(i);
+    if (items[i].kept || !items[i].wishedOn.empty()) kept.push_back(i);
   std::mt19937 random(kSeed);  // its sequence is the same on every machine
   auto uniform = [&] { return static_cast<double>(random()) / std::mt19937::max(); };
   // Annealed: a move that draws fewer kept items is taken now and then, less often as the walk
   // goes on; the best order met is kept.
   std::vector<int> best = walk.order();
-  std::pair<int, int> bestScore = walk.score();
+  std::tuple<int, int, int> bestScore = walk.score();
   std::vector<std::pair<int, int>> moves;  // a step's, to take back in reverse
   for (long step = 0; step < steps; ++step) {
     const double temperature = kStartTemperature * (1.0 - static_cast<double>(step) / static_cast<double>(steps));
-    const std::pair<int, int> before = walk.score();
+    const std::tuple<int, int, int> before = walk.score();
     moves.clear();
     const int from = !kept.empty() && random() % 4 == 0 ? walk.positionOf(kept[random() % kept.size()])
                                                         : static_cast<int>(random() % n);
@@ -161,8 +201,8 @@ std::vector<int> walkedForWishedMaps(const std::vector<OrderItem>& items, const 
     // them stands on.
     if (random() % 2 == 0) moves.push_back(from < to ? std::pair{to - 1, from} : std::pair{to + 1, from});
     for (const auto& [a, b] : moves) walk.move(a, b);
-    const std::pair<int, int> after = walk.score();
-    const int change = after.first - before.first;
+    const std::tuple<int, int, int> after = walk.score();
+    const int change = std::get<0>(after) - std::get<0>(before);
     const bool taken = walk.sound() && (after >= before || (change < 0 && temperature > 0 &&
                                                             uniform() < std::exp(change / temperature)));
     if (!taken) {
