@@ -80,7 +80,7 @@ TEST_F(RunTimeTexts, MapDisplayOptions)
     w.doc().environment.m_strSiteNameFile = InLongFolder("placenmn.dat");
     w.run.script->answerDialog(CDlgMapDisplaySpec::IDD, [this](vd::DialogDriver& d) {
         d.selectTab(mapspecids::IDC_TAB, 0);
-        EXPECT_EQ(d.text(specplacenameids::IDC_TOTAL), "1094");
+        EXPECT_EQ(d.text(specplacenameids::IDC_TOTAL), "1077");
         ExpectFits(d, specplacenameids::IDC_FILE, {"placenmn.dat"});
         d.click(vd::IDCANCEL);
     });

@@ -1,7 +1,8 @@
 // The bundled place names on the 47 prefecture maps (Ctrl+G) at 表示数 自動選択, drawn through the
 // view in the window the program opens with, each label as the view writes it, checked by the
 // covering rule (PlaceNameLabelCheck.h): each seat and designated city that the window shows is
-// named, and no other name in the window covers a tenth of its label; 北海道 names its core cities.
+// named, and no other name in the window covers a tenth of its label; 北海道 names its core cities,
+// and 沖縄's names stand clear enough to read.
 #include "OverviewTestSupport.h"
 #include "tests/view/PlaceNameLabelCheck.h"
 
@@ -57,6 +58,11 @@ TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
                 faults.push_back(fault);
         for (const std::string& fault : CoverFaults(drawFrame.m_strFrameName, inside, {}))
             faults.push_back(fault);
+        // 沖縄本島 readable: 60 pairs of labels over each other when its villages were placed for
+        // the sheets alone.
+        if (prefecture == 46 && OverlappingPairs(inside) > 11)
+            faults.push_back(drawFrame.m_strFrameName + ": " + std::to_string(OverlappingPairs(inside)) +
+                             " pairs of labels over each other");
         // The core cities of 北海道, which its map once thinned away.
         if (prefecture == 0)
             for (const char* city : {"函館市", "旭川", "釧路市"})

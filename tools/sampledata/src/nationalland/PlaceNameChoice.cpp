@@ -142,6 +142,12 @@ class LabelCovers {
   bool eitherCovers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
     return covers(aName, a, bName, b) || covers(bName, b, aName, a);
   }
+  // Whether a's label covers b's on a prefecture map that holds both.
+  bool coversOnPrefectureMap(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
+    return distanceKm(a, b) <= 60.0 && std::any_of(prefectureMaps_.begin(), prefectureMaps_.end(), [&](const NameMap& map) {
+             return onMap(map, a) && onMap(map, b) && coveredShare(aName, a, bName, b, scaleOf(map)) >= kCoveredShare;
+           });
+  }
   // Whether a's label covers b's on the sheet b stands on alone, which 自動選択 never thins under the
   // ceiling (a standing on the next sheet counts where its label would fall).
   bool coversOnSheet(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
@@ -465,7 +471,9 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   auto clearOnSheet = [&](const Town& place) {
     auto apart = [&](const Town& other) {
       return !covers.coversOnSheet(place.name, place.at, other.name, other.at) &&
-             !covers.coversOnSheet(other.name, other.at, place.name, place.at);
+             !covers.coversOnSheet(other.name, other.at, place.name, place.at) &&
+             !covers.coversOnPrefectureMap(place.name, place.at, other.name, other.at) &&
+             !covers.coversOnPrefectureMap(other.name, other.at, place.name, place.at);
     };
     return std::all_of(labels.begin(), labels.end(), apart) &&
            std::all_of(chosen.begin(), chosen.end(), [&](const Town* t) { return apart(*t); }) &&

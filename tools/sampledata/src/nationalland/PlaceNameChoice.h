@@ -35,16 +35,20 @@ struct PlaceNameChoice {
 // falling population, while no sheet holds more than kSheetNameCeiling names (so that a sheet
 // alone is never thinned), then the municipalities no town names (`municipalityPlaces`) where
 // no map bound to draw its seats thins for them and their labels cover no other name's on a
-// sheet (a full prefecture map may take them into the next level where it then draws as many).
+// sheet or a prefecture map (a full prefecture map may take them into the next level where it
+// then draws as many).
 // A name is left out where its label would cover a seat's, a designated city's or a great city's
 // label on a sheet; where it would cover one only on a 3 x 3 block (or on the 5 x 5 block around
 // the start sheet, or on a prefecture map), the order puts it where those maps thin it away, and
 // where that fails it leaves the file if the label is a seat's; a prefecture's label that would
 // stand on a great city's moves off it, within its prefecture, and a great city's that would cover
-// a greater one's moves up to kGreatCityShiftKm within its municipality where that clears it. The
+// a greater one's, or a municipality's that would cover a seat's on a block, moves up to
+// kGreatCityShiftKm within its municipality where that clears it. The
 // file's order keeps every seat and designated city drawn at 自動選択 on each map it stands on
 // (ThinningOrder; on the 5 x 5 blocks but the start sheet's as far as single moves of the order
-// allow) and has the prefecture maps draw their own prefecture's names before their neighbours';
+// allow, drawing the great cities on their own prefecture's map and as few labels over each other
+// on the start sheet's blocks as it can) and has the prefecture maps draw their own prefecture's
+// names before their neighbours';
 // where no order keeps a seat, the map's names from outlines, then its names to be hidden, then
 // its least towns, are left out until one can (the seats win), and the map is listed in
 // `seatsWon`.
