@@ -6,6 +6,7 @@
 #include "app/placenames/PlaceNameKinds.h"
 #include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
+#include "basemap/projection/SheetGrid.h"
 #include "userdata/PointThinning.h"
 #include "userdata/RecordLines.h"
 
@@ -111,13 +112,13 @@ int ProjectRecordToSheet(const MapPosition& position, const MapDisplaySettings& 
     float y;
     switch (position.m_nMapFrame) {
     case 1: // one sheet: 320 units for 3600 seconds of longitude and 2400 of latitude
-        x = dx * sx * 0.08888889f;
-        y = sy * 320.0f - dy * sy * 0.13333334f;
-        break;
     case 2: // a block, measured from 7200 seconds below its north edge
-        x = dx * sx * 0.08888889f;
-        y = sy * 960.0f - dy * sy * 0.13333334f;
+    {
+        const SheetMapPixel p = SheetMapPoint(dx, dy, sx, sy, position.m_nMapFrame == 2);
+        x = p.x;
+        y = p.y;
         break;
+    }
     case 3: // explicit bounds, scales in pixels per second
         x = dx * sx;
         y = static_cast<float>(draw.m_nMapPixelHeight) - dy * sy;

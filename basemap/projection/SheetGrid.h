@@ -29,6 +29,19 @@ inline int SheetMeshCode(int southSeconds, int westDegrees)
     return southSeconds / kMeshHeightSeconds * 100 + westDegrees - kMeshFirstLongitudeDegree;
 }
 
+// A point's place on a sheet map in pixels, before the caller truncates, from its offset in
+// arc-seconds east of the map's west edge (dx) and north of its reference row (dy), at pixels per
+// sheet unit across and down, in single precision as the view places points: a sheet's rows count
+// from its south edge, 320 units up; a block's from 7200 seconds below its north edge, 960 units up.
+struct SheetMapPixel {
+    float x, y;
+};
+inline SheetMapPixel SheetMapPoint(float dx, float dy, float perUnitX, float perUnitY, bool block)
+{
+    const float rows = block ? 960.0f : 320.0f;
+    return {dx * perUnitX * kSheetUnitsPerSecondAcross, perUnitY * rows - dy * perUnitY * kSheetUnitsPerSecondDown};
+}
+
 // The pixels that a number of sheets spans at a scale in pixels per sheet unit, before the
 // caller truncates: double and single precision, as the drawings that use them compute.
 inline double SheetSpan(double sheets, double pixelsPerUnit) { return sheets * pixelsPerUnit * kSheetUnits; }

@@ -24,11 +24,9 @@ struct LabelBox {
 std::pair<double, double> sheetPixel(LonLat at, const LabelScale& scale) {
   const float dx = static_cast<float>(std::lround(at.lon * 3600.0) - scale.westSeconds);
   const float dy = static_cast<float>(std::lround(at.lat * 3600.0) - scale.southSeconds);
-  const float rows = scale.sheetsAcross == 1 ? 320.0f : 960.0f;
-  const float x = dx * scale.zoomX * 0.08888889f;
-  const float y = scale.zoomY * rows - dy * scale.zoomY * 0.13333334f;
+  const SheetMapPixel p = SheetMapPoint(dx, dy, scale.zoomX, scale.zoomY, scale.sheetsAcross != 1);
   const auto whole = [](float v) { return v < 0.0f && v > -1.0f ? 0.0 : std::floor(double{v}); };
-  return {whole(x), whole(y)};
+  return {whole(p.x), whole(p.y)};
 }
 
 LabelBox labelBox(const std::string& name, LonLat at, const LabelScale& scale) {

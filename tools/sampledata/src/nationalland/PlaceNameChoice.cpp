@@ -135,18 +135,16 @@ class LabelCovers {
              return onMap(block.first, b) && coversAt(aName, a, bName, b, block.second);
            }) ||
            (onStartBlock(a) && onStartBlock(b) && coversAt(aName, a, bName, b, *wide_)) ||
-           std::any_of(prefectureMaps_.begin(), prefectureMaps_.end(), [&](const NameMap& map) {
-             return onMap(map, a) && onMap(map, b) && coversAt(aName, a, bName, b, scaleOf(map));
-           });
+           coversOnPrefectureMap(aName, a, bName, b);
   }
   bool eitherCovers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
     return covers(aName, a, bName, b) || covers(bName, b, aName, a);
   }
   // Whether a's label covers b's on a prefecture map that holds both.
   bool coversOnPrefectureMap(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
-    return distanceKm(a, b) <= 60.0 && std::any_of(prefectureMaps_.begin(), prefectureMaps_.end(), [&](const NameMap& map) {
-             return onMap(map, a) && onMap(map, b) && coveredShare(aName, a, bName, b, scaleOf(map)) >= kCoveredShare;
-           });
+    return std::any_of(prefectureMaps_.begin(), prefectureMaps_.end(), [&](const NameMap& map) {
+      return onMap(map, a) && onMap(map, b) && coversAt(aName, a, bName, b, scaleOf(map));
+    });
   }
   // Whether a's label covers b's on the sheet b stands on alone, which 自動選択 never thins under the
   // ceiling (a standing on the next sheet counts where its label would fall).
@@ -367,16 +365,19 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // further into its municipality, where its label neither covers one nor lies under one (a ward
   // is not moved off its city's label).
   std::deque<Town> shifted;
+  auto clearedInMunicipality = [&](const Town* town) {
+    const auto at = clearPlaceInMunicipality(*town, great, areas, covers);
+    if (!at) return town;
+    shifted.push_back(*town);
+    shifted.back().at = *at;
+    return static_cast<const Town*>(&shifted.back());
+  };
   for (const Town* town : byPriority) {
     if (rank(*town) == 0) break;
     const bool seat = rank(*town) == 2;
     if (!seat && endsAsMunicipality(town->name) &&
         (coversOnSheet(town, great) || !blocksCovered(town, great).empty()))
-      if (const auto at = clearPlaceInMunicipality(*town, great, areas, covers)) {
-        shifted.push_back(*town);
-        shifted.back().at = *at;
-        town = &shifted.back();
-      }
+      town = clearedInMunicipality(town);
     if (!seat && coversOnSheet(town, great)) continue;
     if (!seat && hide(town)) {
       hiddenGreat.push_back(town);
@@ -432,11 +433,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     // One whose label would cover a seat's on a block moves into its municipality as a great city
     // does, so that the order need not hide it there.
     if (endsAsMunicipality(town->name) && !blocksCovered(town, seats).empty())
-      if (const auto at = clearPlaceInMunicipality(*town, great, areas, covers)) {
-        shifted.push_back(*town);
-        shifted.back().at = *at;
-        town = &shifted.back();
-      }
+      town = clearedInMunicipality(town);
     if (!roomOnSheets(town->at) || coversOnSheet(town, great) || onLabel(town)) continue;
     hide(town);
     chosen.push_back(town);
