@@ -3,6 +3,7 @@
 #include "app/shell/PendingCommands.h"
 #include "app/shell/ShellCommands.h"
 #include "app/shell/ShellResources.h"
+#include "app/shell/StartWindow.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Document.h"
@@ -12,8 +13,6 @@
 
 #include <QApplication>
 #include <QStyle>
-
-#include <algorithm>
 
 CMainFrame::CMainFrame()
 {
@@ -44,16 +43,7 @@ int CMainFrame::TitleBarHeight()
 
 vd::ui::Rect CMainFrame::Placement(int screenSetting)
 {
-    // The full-screen client area is the desktop's free area less a title bar; the frame takes
-    // the title bar back, so it fills the free area from top to bottom.
-    const vd::ui::Size available = vd::ui::fullScreenSize();
-    const int titleBar = TitleBarHeight();
-    const int cx = available.cx;
-    const int cy = available.cy - titleBar;
-    if (screenSetting != 0)
-        return {0, 0, cx, cy + titleBar};
-    // The portrait window keeps its width where the screen has room for it.
-    return {5, 0, std::min(5 + 721, cx), cy + titleBar};
+    return startwindow::FramePlacement(screenSetting, vd::ui::fullScreenSize(), TitleBarHeight());
 }
 
 bool CMainFrame::ShowMenuBar(int menuId)

@@ -14,8 +14,8 @@ public:
     // then does the desktop's frame around it count in its outer size.
     void PlaceFrame();
 
-    // The frame's place for a System/Screen value: the whole width at (0, 0), or 721 pixels wide
-    // at (5, 0); as tall as the full-screen client area and a title bar.
+    // The frame's place for a System/Screen value on this desktop (StartWindow.h): the whole width
+    // at (0, 0), or 721 pixels wide at (5, 0); as tall as the full-screen client area and a title bar.
     static vd::ui::Rect Placement(int screenSetting);
     // The height of a title bar of the desktop.
     static int TitleBarHeight();

@@ -28,6 +28,17 @@ foreach(wm none openbox)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/main-window.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe> ${wm})
   vd_end_to_end_test(EndToEnd.MainWindow.${wm} 600 100)
 endforeach()
+# The window the program opens with on the start desktops, under openbox: where StartWindow.h says.
+add_executable(veldoran-e2e-start-window ${CMAKE_CURRENT_LIST_DIR}/StartWindowGeometry.cpp
+  ${PROJECT_SOURCE_DIR}/app/shell/StartWindow.cpp)
+target_include_directories(veldoran-e2e-start-window PRIVATE ${PROJECT_SOURCE_DIR})
+set_target_properties(veldoran-e2e-start-window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+foreach(screen 1280x1024 1024x768)
+  add_test(NAME EndToEnd.StartWindow.${screen}
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/start-window.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>
+      $<TARGET_FILE:veldoran-e2e-start-window> ${screen})
+  vd_end_to_end_test(EndToEnd.StartWindow.${screen} 300 30)
+endforeach()
 add_executable(veldoran-e2e-boundary-sources ${CMAKE_CURRENT_LIST_DIR}/BoundarySources.cpp)
 target_include_directories(veldoran-e2e-boundary-sources PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(veldoran-e2e-boundary-sources PRIVATE veldoran-platform)

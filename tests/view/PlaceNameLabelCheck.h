@@ -1,7 +1,9 @@
 #pragma once
-// The covering rule of the bundled place names, checked on the labels as the view writes them:
-// each seat and designated city on a map is named, and no other name covers a tenth of its label
-// (京都市 and 大津市 may cover each other).
+// The covering rule of the bundled place names, checked on the labels as the view writes them in
+// the window the program opens with (app/shell/StartWindow.h, on each desktop the first maps are
+// judged on): each seat and designated city on a map is named, and no other name covers a tenth
+// of its label.
+#include "app/shell/StartWindow.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/text/Cp932.h"
 
@@ -16,10 +18,11 @@
 
 namespace viewtest {
 
-// The view's client in the window the program opens with (719 pixels wide, on a 1280 x 1024 screen
-// and on a 1024 x 768 one alike), on the smaller screen: the sheet map is 475 pixels high there.
-inline constexpr int kStartClientWidth = 720;
-inline constexpr int kStartClientHeight = 717;
+// A start desktop by its screen, for a test's trace.
+inline std::string DesktopName(const startwindow::Desktop& desktop)
+{
+    return std::to_string(desktop.screen.cx) + " x " + std::to_string(desktop.screen.cy);
+}
 
 // The prefectures' seats and the designated cities, as the bundled file names them.
 inline const std::set<std::string> kSeats = {
@@ -93,9 +96,6 @@ inline double CoveredShare(const vd::Rect& by, const vd::Rect& of)
 inline std::vector<std::string> CoverFaults(const std::string& map, const std::vector<Label>& labels,
                                             const std::set<std::string>& seatsOnMap)
 {
-    auto neighbours = [](const std::string& a, const std::string& b) {
-        return (a == "京都市" && b == "大津市") || (a == "大津市" && b == "京都市");
-    };
     std::vector<std::string> faults;
     for (const std::string& seat : seatsOnMap)
         if (std::ranges::none_of(labels, [&](const Label& l) { return l.name == seat; }))
@@ -104,7 +104,7 @@ inline std::vector<std::string> CoverFaults(const std::string& map, const std::v
         if (!kSeats.contains(seat.name))
             continue;
         for (const Label& other : labels)
-            if (&other != &seat && !neighbours(other.name, seat.name) && CoveredShare(other.box, seat.box) >= 0.1)
+            if (&other != &seat && CoveredShare(other.box, seat.box) >= 0.1)
                 faults.push_back(map + ": " + other.name + " over " + seat.name);
     }
     return faults;

@@ -147,7 +147,7 @@ TEST(SampleDataThinningOrder, ANameAMapFavoursMovesWhereThatMapDrawsIt)
 TEST(SampleDataLabelCover, ALabelCoversAnotherByItsShareOfTheOthersCells)
 {
     // 大阪市's sheet (京都及大阪) and the 3 x 3 block around it.
-    const LabelScale sheet = sheetMapLabelScale(1, 5235), block = sheetMapLabelScale(3, 5235);
+    const LabelScales sheet = sheetMapLabelScales(1, 5235), block = sheetMapLabelScales(3, 5235);
     EXPECT_EQ(sheetOf({135.5, 34.7}), 5235);
     EXPECT_DOUBLE_EQ(coveredShare("大阪市", {135.5, 34.7}, "大阪市", {135.5, 34.7}, sheet), 1.0);
     // 東大阪 7 km east of 大阪市: clear on a sheet, over the city's label on a 3 x 3 block.
@@ -167,14 +167,16 @@ TEST(SampleDataLabelCover, LabelsStandAtTheWholePixelsAndTheMapSizeTheViewDrawsT
     const LonLat tokyo{at(139, 41, 30), at(35, 41, 22)}, westTokyo{at(139, 32, 18), at(35, 43, 31)};
     const LonLat osaka{at(135, 30, 8), at(34, 41, 37)}, moriguchi{at(135, 34, 0), at(34, 44, 0)};
     for (const int mesh : {5238, 5239, 5240})
-        EXPECT_GE(coveredShare("西東京市", westTokyo, "東京都", tokyo, sheetMapLabelScale(3, mesh)), kCoveredShare)
+        EXPECT_GE(coveredShare("西東京市", westTokyo, "東京都", tokyo, sheetMapLabelScales(3, mesh)), kCoveredShare)
             << mesh;
     for (const int mesh : {5135, 5136})
-        EXPECT_GE(coveredShare("守口市", moriguchi, "大阪市", osaka, sheetMapLabelScale(3, mesh)), kCoveredShare)
+        EXPECT_GE(coveredShare("守口市", moriguchi, "大阪市", osaka, sheetMapLabelScales(3, mesh)), kCoveredShare)
             << mesh;
-    // A sheet map is as high as the window the program opens with draws it at the sheet's latitude:
-    // 475 pixels at 34 degrees, 481 at 45, where a sheet is narrower against its height.
-    const LabelScale south = sheetMapLabelScale(1, 5235), north = sheetMapLabelScale(1, 6841);
+    // A sheet map is as high as the window the program opens with draws it at the sheet's latitude
+    // (alike on both start desktops): 474 pixels at 34 degrees, 480 at 45, where a sheet is
+    // narrower against its height.
+    ASSERT_EQ(sheetMapLabelScales(1, 5235).size(), 1u);
+    const LabelScale south = sheetMapLabelScales(1, 5235)[0], north = sheetMapLabelScales(1, 6841)[0];
     EXPECT_EQ(int(south.zoomY * 320.0f), 475);
     EXPECT_EQ(int(north.zoomY * 320.0f), 481);
     EXPECT_EQ(int(south.zoomX * 320.0f), 593);

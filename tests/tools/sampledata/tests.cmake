@@ -13,7 +13,7 @@ target_sources(test-tools-sampledata PRIVATE
   ${vd_sampledata_src}/nationalland/MunicipalPlaces.cpp
   ${vd_sampledata_src}/nationalland/NationalLand.cpp ${vd_sampledata_src}/nationalland/PlaceNameChoice.cpp
   ${vd_sampledata_src}/nationalland/SurfaceAreas.cpp ${PROJECT_SOURCE_DIR}/userdata/PointThinning.cpp
-  ${PROJECT_SOURCE_DIR}/app/placenames/PlaceNameKinds.cpp
+  ${PROJECT_SOURCE_DIR}/app/placenames/PlaceNameKinds.cpp ${PROJECT_SOURCE_DIR}/app/shell/StartWindow.cpp
   ${vd_sampledata_src}/nationalland/Towns.cpp ${vd_sampledata_src}/nationalland/LabelCover.cpp
   ${vd_sampledata_src}/nationalland/ThinningOrder.cpp ${vd_sampledata_src}/nationalland/ThinningWalk.cpp
   ${vd_sampledata_src}/output/Output.cpp ${vd_sampledata_src}/output/StaticFiles.cpp

@@ -1,8 +1,8 @@
 // The bundled place names on the 47 prefecture maps (Ctrl+G) at 表示数 自動選択, drawn through the
-// view in the window the program opens with, each label as the view writes it, checked by the
-// covering rule (PlaceNameLabelCheck.h): each seat and designated city that the window shows is
-// named, and no other name in the window covers a tenth of its label; 北海道 names its core cities,
-// and 沖縄's names stand clear enough to read.
+// view in the window the program opens with on each start desktop, each label as the view writes
+// it, checked by the covering rule (PlaceNameLabelCheck.h): each seat and designated city that the
+// window shows is named, and no other name in the window covers a tenth of its label; 北海道 names
+// its core cities, and 沖縄's names stand clear enough to read.
 #include "OverviewTestSupport.h"
 #include "tests/view/PlaceNameLabelCheck.h"
 
@@ -28,46 +28,49 @@ TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
     doc->spec.m_nPointDisplayFlag = 14;
     doc->spec.m_nLinkPoint = 0;
     std::vector<std::string> faults;
-    for (int prefecture = 0; prefecture < 47; ++prefecture) {
-        doc->position.m_nPrefecture = prefecture;
-        doc->position.m_nPrefectureSel = 4;
-        SheetDrawState drawFrame;
-        vd::RecordingDc dc;
-        DrawDocumentOverview(dc, *doc, drawFrame, kStartClientWidth, kStartClientHeight, OverviewMap::PrefectureArea);
-        const std::vector<Label> labels = file.LabelsOf(dc);
-        std::vector<Label> inside; // the labels drawn inside the client
-        for (const Label& l : labels)
-            if (l.box.left >= 0 && l.box.right <= kStartClientWidth && l.box.top >= 0 &&
-                l.box.bottom <= kStartClientHeight)
-                inside.push_back(l);
-        // The seats of the map: those in the prefecture's frame that fall inside the client.
-        const PrefectureExtent row = *PrefectureExtentRow(prefecture);
-        const SansonProjection band(kNarrowOverviewOriginX, 0, drawFrame.m_fRefLatitude, drawFrame.m_fRefLongitude,
-                                    drawFrame.m_fMapScale);
-        std::set<std::string> seats;
-        for (const std::string& seat : file.SeatsWithin(DmsSeconds(row.south), DmsSeconds(row.west),
-                                                        DmsSeconds(row.north), DmsSeconds(row.east))) {
-            const auto [east, north] = file.seats.at(seat);
-            const PixelPoint at = band.project(north / 0.36f, east / 0.36f);
-            if (at.x > 0 && at.x < kStartClientWidth && at.y > 0 && at.y < kStartClientHeight)
-                seats.insert(seat);
-        }
-        // Each such seat drawn, none written over in the client.
-        for (const std::string& fault : CoverFaults(drawFrame.m_strFrameName, labels, seats))
-            if (fault.ends_with(" unnamed"))
+    for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
+        const vd::Size client = startwindow::StartViewClientSize(desktop);
+        for (int prefecture = 0; prefecture < 47; ++prefecture) {
+            doc->position.m_nPrefecture = prefecture;
+            doc->position.m_nPrefectureSel = 4;
+            SheetDrawState drawFrame;
+            vd::RecordingDc dc;
+            DrawDocumentOverview(dc, *doc, drawFrame, client.cx, client.cy, OverviewMap::PrefectureArea);
+            const std::vector<Label> labels = file.LabelsOf(dc);
+            std::vector<Label> inside; // the labels drawn inside the client
+            for (const Label& l : labels)
+                if (l.box.left >= 0 && l.box.right <= client.cx && l.box.top >= 0 && l.box.bottom <= client.cy)
+                    inside.push_back(l);
+            // The seats of the map: those in the prefecture's frame that fall inside the client.
+            const PrefectureExtent row = *PrefectureExtentRow(prefecture);
+            const SansonProjection band(kNarrowOverviewOriginX, 0, drawFrame.m_fRefLatitude, drawFrame.m_fRefLongitude,
+                                        drawFrame.m_fMapScale);
+            std::set<std::string> seats;
+            for (const std::string& seat : file.SeatsWithin(DmsSeconds(row.south), DmsSeconds(row.west),
+                                                            DmsSeconds(row.north), DmsSeconds(row.east))) {
+                const auto [east, north] = file.seats.at(seat);
+                const PixelPoint at = band.project(north / 0.36f, east / 0.36f);
+                if (at.x > 0 && at.x < client.cx && at.y > 0 && at.y < client.cy)
+                    seats.insert(seat);
+            }
+            // Each such seat drawn, none written over in the client.
+            const std::string map = DesktopName(desktop) + " " + drawFrame.m_strFrameName;
+            for (const std::string& fault : CoverFaults(map, labels, seats))
+                if (fault.ends_with(" unnamed"))
+                    faults.push_back(fault);
+            for (const std::string& fault : CoverFaults(map, inside, {}))
                 faults.push_back(fault);
-        for (const std::string& fault : CoverFaults(drawFrame.m_strFrameName, inside, {}))
-            faults.push_back(fault);
-        // 沖縄本島 readable: 60 pairs of labels over each other when its villages were placed for
-        // the sheets alone.
-        if (prefecture == 46 && OverlappingPairs(inside) > 11)
-            faults.push_back(drawFrame.m_strFrameName + ": " + std::to_string(OverlappingPairs(inside)) +
-                             " pairs of labels over each other");
-        // The core cities of 北海道, which its map once thinned away.
-        if (prefecture == 0)
-            for (const char* city : {"函館市", "旭川", "釧路市"})
-                if (std::none_of(inside.begin(), inside.end(), [&](const Label& l) { return l.name == city; }))
-                    faults.push_back(drawFrame.m_strFrameName + ": " + city + " unnamed");
+            // 沖縄本島 readable: 60 pairs of labels over each other when its villages were placed for
+            // the sheets alone.
+            if (prefecture == 46 && OverlappingPairs(inside) > 11)
+                faults.push_back(map + ": " + std::to_string(OverlappingPairs(inside)) +
+                                 " pairs of labels over each other");
+            // The core cities of 北海道, which its map once thinned away.
+            if (prefecture == 0)
+                for (const char* city : {"函館市", "旭川", "釧路市"})
+                    if (std::none_of(inside.begin(), inside.end(), [&](const Label& l) { return l.name == city; }))
+                        faults.push_back(map + ": " + city + " unnamed");
+        }
     }
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }

@@ -1,8 +1,8 @@
 // The bundled place names as a new user first sees them: every sheet, every 3 x 3 block and the
 // start sheet's 5 x 5 block drawn through the view at 表示数 自動選択 in the window the program
-// opens with, each label as the view writes it, checked by the covering rule
-// (PlaceNameLabelCheck.h), so that a change of the names, of their order or of the drawing shows
-// here.
+// opens with on each start desktop, each label as the view writes it, checked by the covering
+// rule (PlaceNameLabelCheck.h), so that a change of the names, of their order or of the drawing
+// shows here; on the start sheet and its blocks no label covers a tenth of another's.
 #include "MapViewFixture.h"
 #include "tests/view/PlaceNameLabelCheck.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using namespace viewtest;
 
-constexpr int kStartMapHeight = 475;
+constexpr int kStartMapHeight = 474; // the start sheet's map in the window the program opens with
 
 class BundledPlaceNameLabels : public MapView {
 protected:
@@ -33,7 +33,6 @@ protected:
         doc->spec.m_nSiteNamePopup = 0;
         doc->spec.m_nLinkPoint = 0;
         doc->position.m_nMapType = 1;
-        script->setFullScreenSize({1024, 740});
         std::ifstream index(doctest::Home() / "BlcMap20.idx", std::ios::binary);
         for (std::string line; std::getline(index, line);)
             if (!line.empty() && line[0] != ';') {
@@ -42,6 +41,14 @@ protected:
                 fields >> code >> name;
                 sheets.push_back(name);
             }
+    }
+
+    // The window the program opens with on the desktop.
+    void OpenOn(const startwindow::Desktop& desktop)
+    {
+        script->setFullScreenSize(startwindow::FullScreenSize(desktop));
+        client = startwindow::StartViewClientSize(desktop);
+        desktopName = DesktopName(desktop);
     }
 
     // The labels of the sheet map of `sheet`, one sheet or a block of `mode` sheets, and what
@@ -53,12 +60,12 @@ protected:
         doc->position.m_nMapFrame = frame;
         doc->position.m_nMapMode = mode;
         vd::RecordingDc dc;
-        DrawDocumentSheetMap(dc, *doc, view->DrawFrame(), kStartClientWidth, kStartClientHeight);
+        DrawDocumentSheetMap(dc, *doc, view->DrawFrame(), client.cx, client.cy);
         const SheetDrawState& draw = view->DrawFrame();
         mapHeight = draw.m_nMapPixelHeight;
         const int across = frame == 1 ? 1 : mode == 9 ? 3 : 5;
         const std::vector<Label> labels = file.LabelsOf(dc);
-        const std::string title = (frame == 1 ? "sheet " : across == 3 ? "3x3 " : "5x5 ") + sheet;
+        const std::string title = desktopName + " " + (frame == 1 ? "sheet " : across == 3 ? "3x3 " : "5x5 ") + sheet;
         for (const std::string& fault :
              CoverFaults(title, labels,
                          file.SeatsWithin(draw.m_nBlockSouthSec, draw.m_nBlockWestSec,
@@ -70,21 +77,29 @@ protected:
     PlaceNameFile file{vd::test::sampleDataDir() + "/placenmn.dat"};
     std::vector<std::string> sheets;
     std::vector<std::string> faults;
+    vd::Size client;
+    std::string desktopName;
     int mapHeight = 0;
 };
 
 TEST_F(BundledPlaceNameLabels, EverySeatOnTheSheetsAndBlocksIsNamedClearAtTheStartSize)
 {
-    for (const std::string& sheet : sheets) {
-        Check(sheet, 1, 9);
-        Check(sheet, 2, 9);
+    for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
+        OpenOn(desktop);
+        for (const std::string& sheet : sheets) {
+            Check(sheet, 1, 9);
+            Check(sheet, 2, 9);
+        }
+        const std::vector<Label> start = Check("京都及大阪", 1, 9);
+        const std::vector<Label> start3 = Check("京都及大阪", 2, 9);
+        EXPECT_EQ(mapHeight, kStartMapHeight) << desktopName;
+        const std::vector<Label> start5 = Check("京都及大阪", 2, 25);
+        // No labels over each other where a new user looks first: 守口市 was under 門真市 on the
+        // sheet, 川西市 under 池田市 on the 3 x 3 block, 大津市 under 京都市 on both blocks.
+        EXPECT_EQ(OverlappingPairs(start), 0) << desktopName << ", " << start.size() << " names";
+        EXPECT_EQ(OverlappingPairs(start3), 0) << desktopName << ", " << start3.size() << " names";
+        EXPECT_EQ(OverlappingPairs(start5), 0) << desktopName << ", " << start5.size() << " names";
     }
-    const std::vector<Label> start3 = Check("京都及大阪", 2, 9);
-    EXPECT_EQ(mapHeight, kStartMapHeight);
-    const std::vector<Label> start5 = Check("京都及大阪", 2, 25);
-    // Labels over each other: 10 and 69 pairs with the names placed for a larger map, 2 and 1 now.
-    EXPECT_LE(OverlappingPairs(start3), 2) << start3.size() << " names";
-    EXPECT_LE(OverlappingPairs(start5), 1) << start5.size() << " names";
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/sampledata/src/nationalland/LabelCover.h"
 
+#include "app/shell/StartWindow.h"
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "basemap/projection/PrefectureFrames.h"
 #include "basemap/projection/SheetBlockHeight.h"
@@ -41,15 +42,15 @@ LabelBox labelBox(const std::string& name, LonLat at, const LabelScale& scale) {
   return {x + scale.gap, y - 6.0, x + scale.gap + width, y - 6.0 + scale.fontHeight};
 }
 
-}  // namespace
-
-LabelScale sheetMapLabelScale(int sheetsAcross, int mesh) {
+// The map's projection in the start window on a desktop.
+LabelScale sheetMapLabelScale(int sheetsAcross, int mesh, const startwindow::Desktop& desktop) {
   // The sheet's north-south to east-west length ratio at the whole degree of its south edge sets
   // the map's height in the window and the width of a sheet against its height.
   const int south = MeshSouthSeconds(mesh), west = MeshWestSeconds(mesh);
   const float lengthRatio = static_cast<float>(OnUnitLength("", std::to_string(south / 3600) + "."));
-  const int height = SheetBlockHeight(kStartClientWidthPixels, kStartClientHeightPixels, kStartFullScreenHeightPixels,
-                                      lengthRatio);
+  const vd::Size client = startwindow::StartViewClientSize(desktop);
+  const int height =
+      SheetBlockHeight(client.cx, client.cy, startwindow::FullScreenSize(desktop).cy, lengthRatio);
   const float zoomY = static_cast<float>(height) * 0.003125f / static_cast<float>(sheetsAcross);
   const float zoomX = zoomY * (1.5f / lengthRatio);
   const int below = (sheetsAcross - 1) / 2;
@@ -58,11 +59,7 @@ LabelScale sheetMapLabelScale(int sheetsAcross, int mesh) {
           11, 2};
 }
 
-int sheetOf(LonLat at) {
-  return MeshCodeAt(static_cast<int>(std::lround(at.lat * 3600.0)), static_cast<int>(std::lround(at.lon * 3600.0)));
-}
-
-LabelScale prefectureLabelScale(int index) {
+LabelScale prefectureLabelScale(int index, const startwindow::Desktop& desktop) {
   struct Ratios {
     float table[kLatitudeRatioTableSize] = {};
     Ratios() { BuildLatitudeRatioTable(table); }
@@ -71,19 +68,55 @@ LabelScale prefectureLabelScale(int index) {
   const PrefectureExtent row = *PrefectureExtentRow(index);
   // 1/10000 degree per pixel down, and across times the latitude ratio.
   const float scale = 1000.0f / row.zoom;
-  const int bottomDegree = static_cast<int>((row.refLatitude - kStartClientHeightPixels * scale) * 0.0001f);
+  const int clientHeight = startwindow::StartViewClientSize(desktop).cy;
+  const int bottomDegree = static_cast<int>((row.refLatitude - clientHeight * scale) * 0.0001f);
   const double k = LatitudeRatioAt(ratios.table, bottomDegree);
   const double perLatSecond = 1.0 / (0.36 * scale);
   return {0, 0, 0, 0, 0, perLatSecond / k, perLatSecond, 12, 5};
 }
 
+bool sameScale(const LabelScale& a, const LabelScale& b) {
+  return a.sheetsAcross == b.sheetsAcross && a.westSeconds == b.westSeconds && a.southSeconds == b.southSeconds &&
+         a.zoomX == b.zoomX && a.zoomY == b.zoomY && a.pixelsPerLonSecond == b.pixelsPerLonSecond &&
+         a.pixelsPerLatSecond == b.pixelsPerLatSecond && a.fontHeight == b.fontHeight && a.gap == b.gap;
+}
+
+// The map's distinct projections over the start desktops.
+template <class ScaleOn>
+LabelScales onStartDesktops(ScaleOn scaleOn) {
+  LabelScales scales;
+  for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
+    const LabelScale scale = scaleOn(desktop);
+    if (std::none_of(scales.begin(), scales.end(), [&](const LabelScale& s) { return sameScale(s, scale); }))
+      scales.push_back(scale);
+  }
+  return scales;
+}
+
+}  // namespace
+
+LabelScales sheetMapLabelScales(int sheetsAcross, int mesh) {
+  return onStartDesktops([&](const startwindow::Desktop& d) { return sheetMapLabelScale(sheetsAcross, mesh, d); });
+}
+
+int sheetOf(LonLat at) {
+  return MeshCodeAt(static_cast<int>(std::lround(at.lat * 3600.0)), static_cast<int>(std::lround(at.lon * 3600.0)));
+}
+
+LabelScales prefectureLabelScales(int index) {
+  return onStartDesktops([&](const startwindow::Desktop& d) { return prefectureLabelScale(index, d); });
+}
+
 double coveredShare(const std::string& coverName, LonLat coverAt, const std::string& name, LonLat at,
-                    const LabelScale& scale) {
-  const LabelBox a = labelBox(coverName, coverAt, scale), b = labelBox(name, at, scale);
-  const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
-  const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-  if (w <= 0 || h <= 0) return 0.0;
-  return w * h / ((b.right - b.left) * (b.bottom - b.top));
+                    const LabelScales& scales) {
+  double most = 0.0;
+  for (const LabelScale& scale : scales) {
+    const LabelBox a = labelBox(coverName, coverAt, scale), b = labelBox(name, at, scale);
+    const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    if (w > 0 && h > 0) most = std::max(most, w * h / ((b.right - b.left) * (b.bottom - b.top)));
+  }
+  return most;
 }
 
 }  // namespace sampledata

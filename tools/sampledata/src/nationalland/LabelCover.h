@@ -4,10 +4,13 @@
 // the map's own corner, at the size the window the program opens with draws that map (its height
 // and width follow the sheet's latitude); the text from a few pixels right of the point, its top 6
 // pixels above it, in the label font of the map's frame (12 pixels on a sheet, 11 on a block, the
-// middle font setting), half the font's height in whole pixels per CP932 byte.
+// middle font setting), half the font's height in whole pixels per CP932 byte. The window is the
+// program's own start window (app/shell/StartWindow.h) on each desktop the first maps are judged
+// on; a map that those draw alike is measured once.
 #include "tools/sampledata/src/geometry/Geo.h"
 
 #include <string>
+#include <vector>
 
 namespace sampledata {
 
@@ -22,28 +25,25 @@ struct LabelScale {
   int fontHeight;
   int gap;  // from the point to the text's left edge
 };
+// One map as the start windows draw it: each distinct projection.
+using LabelScales = std::vector<LabelScale>;
+
 // The sheet map of `sheetsAcross` x `sheetsAcross` sheets around the sheet `mesh`, as the view
 // draws it in the window the program opens with.
-LabelScale sheetMapLabelScale(int sheetsAcross, int mesh);
+LabelScales sheetMapLabelScales(int sheetsAcross, int mesh);
 // The sheet holding a place (its first-level mesh code).
 int sheetOf(LonLat at);
 // The scale of the prefecture map of that index (0-46, the frames' order) in the window the
 // program opens with, and its label font (12 pixels, 5 right of the point), as the region map
 // projects it: its frame's zoom, and the latitude ratio of the degree at the window's bottom.
-LabelScale prefectureLabelScale(int index);
+LabelScales prefectureLabelScales(int index);
 
-// The share (0 to 1) of `name`'s label at `at` that `coverName`'s label at `coverAt` covers.
+// The share (0 to 1) of `name`'s label at `at` that `coverName`'s label at `coverAt` covers, the
+// most of the map's projections.
 double coveredShare(const std::string& coverName, LonLat coverAt, const std::string& name, LonLat at,
-                    const LabelScale& scale);
+                    const LabelScales& scales);
 
 // A label covered this much or more counts as written over.
 inline constexpr double kCoveredShare = 0.1;
-// The view's client in the window the program opens with (on a 1024 x 768 screen; at 1280 x 1024
-// the sheet maps are as large): its width and height, and the full-screen client height the sheet
-// maps' size follows. A sheet map is about 592 x 475 pixels there, the map a new user sees first
-// and the smallest the sheet maps are drawn.
-inline constexpr int kStartClientWidthPixels = 720;
-inline constexpr int kStartClientHeightPixels = 717;
-inline constexpr int kStartFullScreenHeightPixels = 740;
 
 }  // namespace sampledata

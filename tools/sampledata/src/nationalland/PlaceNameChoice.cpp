@@ -121,11 +121,11 @@ class LabelCovers {
   LabelCovers(const std::vector<NameMap>& maps, int startMesh) {
     for (const auto& map : maps)
       if (map.frame == 2 && map.mode == 25 && map.mesh == startMesh) startBlock_ = map;
-      else if (map.frame == 2 && map.mode == 9) blocks_.push_back({map, sheetMapLabelScale(3, map.mesh)});
+      else if (map.frame == 2 && map.mode == 9) blocks_.push_back({map, sheetMapLabelScales(3, map.mesh)});
       else if (map.frame == 0) prefectureMaps_.push_back(map);
-    if (startBlock_) wide_ = sheetMapLabelScale(5, startBlock_->mesh);
+    if (startBlock_) wide_ = sheetMapLabelScales(5, startBlock_->mesh);
     for (int index = 0; PrefectureExtentRow(index) && index < kPrefectures; ++index)
-      prefecture_.push_back(prefectureLabelScale(index));
+      prefecture_.push_back(prefectureLabelScales(index));
   }
   // Whether a's label covers b's on one of those maps.
   bool covers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
@@ -152,10 +152,10 @@ class LabelCovers {
     return distanceKm(a, b) <= 60.0 && coversAt(aName, a, bName, b, scaleOfSheetMap(1, sheetOf(b)));
   }
   // Whether a's label covers b's on a map (labels over 60 km apart never meet).
-  static bool coversAt(const std::string& aName, LonLat a, const std::string& bName, LonLat b, const LabelScale& scale) {
-    return distanceKm(a, b) <= 60.0 && coveredShare(aName, a, bName, b, scale) >= kCoveredShare;
+  static bool coversAt(const std::string& aName, LonLat a, const std::string& bName, LonLat b, const LabelScales& scales) {
+    return distanceKm(a, b) <= 60.0 && coveredShare(aName, a, bName, b, scales) >= kCoveredShare;
   }
-  LabelScale scaleOf(const NameMap& map) const {
+  const LabelScales& scaleOf(const NameMap& map) const {
     return map.frame == 0 ? prefecture_[map.prefecture - 1]
                           : scaleOfSheetMap(map.frame == 1 ? 1 : map.mode == 9 ? 3 : 5, map.mesh);
   }
@@ -163,16 +163,16 @@ class LabelCovers {
  private:
   static bool onMap(const NameMap& map, LonLat p) { return holds(map, seconds(p.lat), seconds(p.lon)); }
   bool onStartBlock(LonLat p) const { return startBlock_ && onMap(*startBlock_, p); }
-  const LabelScale& scaleOfSheetMap(int sheetsAcross, int mesh) const {
+  const LabelScales& scaleOfSheetMap(int sheetsAcross, int mesh) const {
     const auto key = std::make_pair(sheetsAcross, mesh);
     auto at = sheetScales_.find(key);
-    if (at == sheetScales_.end()) at = sheetScales_.emplace(key, sheetMapLabelScale(sheetsAcross, mesh)).first;
+    if (at == sheetScales_.end()) at = sheetScales_.emplace(key, sheetMapLabelScales(sheetsAcross, mesh)).first;
     return at->second;
   }
-  mutable std::map<std::pair<int, int>, LabelScale> sheetScales_;
-  std::vector<std::pair<NameMap, LabelScale>> blocks_;
-  std::optional<LabelScale> wide_;
-  std::vector<LabelScale> prefecture_;
+  mutable std::map<std::pair<int, int>, LabelScales> sheetScales_;
+  std::vector<std::pair<NameMap, LabelScales>> blocks_;
+  std::optional<LabelScales> wide_;
+  std::vector<LabelScales> prefecture_;
   std::vector<NameMap> prefectureMaps_;
   std::optional<NameMap> startBlock_;
 };
@@ -245,7 +245,7 @@ std::vector<LabelClashes> startBlockClashes(const std::vector<NameMap>& maps, in
   std::vector<LabelClashes> clashes;
   for (size_t m = 0; m < maps.size(); ++m) {
     if (maps[m].frame != 2 || maps[m].mesh != startMesh) continue;
-    const LabelScale scale = covers.scaleOf(maps[m]);
+    const LabelScales& scale = covers.scaleOf(maps[m]);
     LabelClashes onMap{static_cast<int>(m), {}};
     std::vector<int> on;
     for (size_t i = 0; i < items.size(); ++i)
