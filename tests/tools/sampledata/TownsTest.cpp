@@ -234,3 +234,77 @@ TEST(SampleDataTowns, AMunicipalityNoTownNamesIsPlacedDeepInsideItsLargestPiece)
     EXPECT_FALSE(places[2].at.lon > 144.3 && places[2].at.lon < 144.7 && places[2].at.lat > 35.3 &&
                  places[2].at.lat < 35.7);
 }
+
+// An address is no town's name, nor is a district's name beside its city: the place takes its
+// municipality's name where no other place names it, else the former town's own name where that
+// stands 10 km or more from the place naming its municipality, else it is left out.
+TEST(SampleDataTowns, AnAddressOrADistrictBesideItsCityNamesNoTown)
+{
+    const std::string features[] = {
+        Feature("36202", "徳島県", "null", "鳴門市", Polygon(Square(134.5, 34.1, 0.2))),
+        Feature("28201", "兵庫県", "null", "姫路市", Polygon(Square(134.5, 34.7, 0.3))),
+        Feature("25209", "滋賀県", "null", "甲賀市", Polygon(Square(136.0, 34.8, 0.3))),
+        Feature("40230", "福岡県", "null", "糸島市", Polygon(Square(130.1, 33.5, 0.1))),
+        Feature("13208", "東京都", "null", "調布市", Polygon(Square(139.5, 35.6, 0.1))),
+        Feature("15213", "新潟県", "新潟市", "秋葉区", Polygon(Square(139.1, 37.7, 0.1))),
+        Feature("15101", "新潟県", "新潟市", "北区", Polygon(Square(139.1, 37.8, 0.1))),
+        Feature("05212", "秋田県", "null", "大仙市", Polygon(Square(140.4, 39.4, 0.1))),
+        Feature("16343", "富山県", "下新川郡", "入善町", Polygon(Square(137.4, 36.9, 0.1))),
+        Feature("01233", "北海道", "null", "伊達市", Polygon(Square(140.8, 42.4, 0.1))),
+        Feature("07213", "福島県", "null", "伊達市", Polygon(Square(140.5, 37.8, 0.1))),
+        Feature("13104", "東京都", "null", "新宿区", Polygon(Square(139.6, 35.65, 0.1))),
+    };
+    const std::vector<MunicipalArea> areas = AreasOf(features, "addresses.geojson");
+
+    const struct {
+        const char* name;
+        const char* geonames; // GeoNames' own name
+        bool seat;            // a municipality's seat (PPLA2 and below)
+        int64_t population;
+        LonLat at;
+        const char* named; // nullptr: left out
+    } cases[] = {
+        {"鳴門町三ッ石", "Narutochō-mitsuishi", true, 64082, {134.6, 34.2}, "鳴門市"},
+        {"姫路市", "Himeji", true, 530000, {134.69, 34.82}, "姫路市"},
+        {"白浜町宇佐崎南", "Shirahamachō-usazakiminami", false, 23180, {134.71, 34.79}, nullptr}, // 4 km off 姫路市
+        {"甲賀市", "Kōka", true, 90000, {136.05, 34.85}, "甲賀市"},
+        {"水口町的場", "Minakuchichō-matoba", false, 38986, {136.25, 35.0}, "水口"}, // 25 km off 甲賀市
+        {"前原中央", "Maebaru-chūō", false, 70339, {130.15, 33.55}, "糸島市"},       // 糸島市 named by none
+        {"調布市", "Chōfu-shi", false, 200000, {139.52, 35.62}, "調布市"},
+        {"調布ヶ丘", "Chōfu", true, 212977, {139.55, 35.66}, nullptr}, // a seat named as its district
+        {"新潟", "Niigata", true, 800000, {139.15, 37.85}, "新潟"},
+        {"新津市", "Niitsu-honchō", false, 65910, {139.15, 37.75}, "新津"}, // a former city 11 km off
+        {"大仙市", "Daisen", true, 80000, {140.45, 39.45}, "大仙市"},
+        {"大曲", "Ōmagari", false, 30000, {140.46, 39.46}, nullptr},   // a district 1 km off its city
+        {"入膳", "Nyūzen", false, 20000, {137.45, 36.95}, "入善町"},   // its town named by none
+        {"伊達市", "Date", true, 35000, {140.85, 42.45}, "伊達市"},
+        {"梁川町幸町", "Yanagawamachi-saiwaichō", false, 20807, {140.55, 37.85}, "伊達市"}, // 福島県's
+        {"東京都", "Tokyo", true, 8000000, {139.65, 35.7}, "東京都"}, // its prefecture's label
+    };
+    std::vector<Town> towns;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        Town town{0, c.name, true, "", c.seat, c.population, c.at};
+        town.geonamesName = c.geonames;
+        town.capital = town.name == "東京都";
+        towns.push_back(town);
+        if (c.named)
+            expected.push_back(c.named);
+    }
+    std::vector<std::string> names;
+    int misplaced = 0;
+    for (const Town& town : nameTownsByMunicipality(towns, areas, &misplaced))
+        names.push_back(town.name);
+    EXPECT_EQ(names, expected);
+
+    // The same rule read on written names: an address, and a district beside its city.
+    EXPECT_TRUE(holdsFormerTown("白浜町宇佐崎南", areas));
+    EXPECT_FALSE(holdsFormerTown("鳴門市", areas));
+    std::vector<Town> placed(2);
+    placed[0].name = "大仙市", placed[0].at = {140.45, 39.45};
+    placed[1].name = "大曲", placed[1].at = {140.46, 39.46};
+    EXPECT_EQ(cityBesideDistrict(placed[1], placed, areas), &placed[0]);
+    EXPECT_EQ(cityBesideDistrict(placed[0], placed, areas), nullptr);
+    placed[1].at = {140.48, 39.49}; // 5 km off: still beside it
+    EXPECT_NE(cityBesideDistrict(placed[1], placed, areas), nullptr);
+}

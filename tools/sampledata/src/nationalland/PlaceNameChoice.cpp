@@ -796,6 +796,21 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
         std::none_of(areas.begin(), areas.end(), [&](const MunicipalArea& a) { return bearsName(a, r->name); }))
       fault(r->name + " is no municipality of today");
   }
+  // No address for a town's name, and no town named twice as a city and as one of its districts.
+  std::vector<Town> placed;
+  for (const Record* r : all) {
+    placed.emplace_back();
+    placed.back().name = r->name;
+    placed.back().at = r->at;
+  }
+  for (const Town& t : placed) {
+    if (holdsFormerTown(t.name, areas)) fault(t.name + " is an address");
+    const bool label =
+        std::any_of(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.name == t.name; });
+    if (const Town* city = label ? nullptr : cityBesideDistrict(t, placed, areas))
+      fault(t.name + " is a district of " + city->name + ", named within " + std::to_string(int(kDistrictApartKm)) +
+            " km of it");
+  }
   for (const auto& [title, cities] : thinnedSeats) std::printf("seats thinned on %s:%s\n", title.c_str(), cities.c_str());
   std::printf("place names: %zu in placenmn.dat, %zu in CITIES_S.TXT, %zu seats and designated cities; %d of %zu "
               "maps thinned at 自動選択; the %d sheets alone draw %d names; seats thinned on %zu 5 x 5 blocks\n",

@@ -63,8 +63,9 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
 // kNeighbourCitiesKm aside); no town is drawn as a natural feature's name; each place is named
 // once with both files drawn; nothing stands on a
 // prefecture's label; all prefectures are named; a name ending in 市, 町 or 村 is a municipality
-// of today, standing in it. Prints the faults, the names drawn on the sheets, and gives the number
-// of faults.
+// of today, standing in it; no name is an address (holdsFormerTown), and no town is named twice
+// as a city and as one of its districts (cityBesideDistrict). Prints the faults, the names drawn
+// on the sheets, and gives the number of faults.
 int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& prefectures,
                     const std::vector<Town>& greatCities, const std::vector<MunicipalArea>& areas,
                     const std::vector<NameMap>& maps, int startMesh);

@@ -90,51 +90,104 @@ bool borneByAny(const std::string& name, const std::vector<MunicipalArea>& areas
 // The name a municipality's place takes: a ward's designated city, else the municipality.
 const std::string& placeNameOf(const MunicipalArea& area) { return area.city.empty() ? area.name : area.city; }
 
-// A name ending in 市, 町 or 村 that no municipality of today bears (能代町 for 能代市, 浜北市 merged
-// into 浜松市, the districts 元町 and 本町) is not left to pass for one. Where the municipality that
-// holds the place bears the same name with another ending, or no other place names that
-// municipality, the place takes the municipality's name; else it keeps its own name without the
-// ending, as a district, unless that is a single character, still ends so (今市 of 今市市), ends in
-// 本 (the district 本町 of a place: 亀田本町), is another municipality's name (平田) or
-// stands within kFormerPlaceApartKm of the municipality's place (串木野 by いちき串木野市), where it
-// is left out. Seats and larger places
-// first, so the place that stands for the town takes its name.
-void nameFormerMunicipalities(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas) {
-  std::vector<Town*> former;
+// The other place, not `skipped`, that names the municipality (its designated city for a ward's):
+// one bearing its name, with or without the ending, that the municipality holds (伊達市 of 北海道
+// does not name 伊達市 of 福島県).
+template <class Skipped>
+const Town* placeNaming(const MunicipalArea& area, const std::vector<Town>& towns,
+                        const std::vector<MunicipalArea>& areas, Skipped skipped) {
+  const std::string& name = placeNameOf(area);
+  const Town* named = nullptr;
+  for (const auto& other : towns) {
+    if (skipped(other) || withoutEnding(other.name) != withoutEnding(name)) continue;
+    const MunicipalArea* holder = municipalityOfPoint(other.at, areas);
+    if (holder && placeNameOf(*holder) == name && holder->code.substr(0, 2) == area.code.substr(0, 2)) named = &other;
+  }
+  return named;
+}
+
+// Gives the places whose names cannot stand (`misnamed`) a name a map gives them: where no other
+// place names the municipality that holds the place, the municipality's name; else the place's own
+// name (`ownName`) as a district's, unless that is empty, a single character, ends in 本 (the
+// district 本町 of a place: 亀田本町), ends as a municipality's (今市 of 今市市), is a municipality's
+// name (平田, its own municipality's stem included) or stands within kDistrictApartKm of the place
+// that names its municipality (串木野 by いちき串木野市, 龍野 by たつの市), where the place is left
+// out. Seats and larger places first, so the place that stands for the town takes its name.
+template <class Misnamed, class OwnName>
+void renameByMunicipality(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas, Misnamed misnamed,
+                          OwnName ownName) {
+  std::vector<Town*> renamed;
   for (auto& town : *towns)
-    if (endsAsMunicipality(town.name) && !borneByAny(town.name, areas)) former.push_back(&town);
-  std::stable_sort(former.begin(), former.end(), [](const Town* a, const Town* b) {
+    if (misnamed(town)) renamed.push_back(&town);
+  std::stable_sort(renamed.begin(), renamed.end(), [](const Town* a, const Town* b) {
     return a->seat != b->seat ? a->seat : a->population > b->population;
   });
   std::set<const Town*> dropped;
-  for (Town* town : former) {
+  for (Town* town : renamed) {
     const MunicipalArea* area = municipalityOfPoint(town->at, areas);
-    const bool sameStem = area && withoutEnding(town->name) == withoutEnding(placeNameOf(*area));
-    // Another place of the same municipality (of the same designated city) bearing its name.
-    const Town* named = nullptr;
-    if (area)
-      for (const auto& other : *towns) {
-        if (&other == town || dropped.contains(&other) ||
-            withoutEnding(other.name) != withoutEnding(placeNameOf(*area)))
-          continue;
-        const MunicipalArea* holder = municipalityOfPoint(other.at, areas);
-        if (holder && placeNameOf(*holder) == placeNameOf(*area)) named = &other;
-      }
-    if (area && !named) {
-      town->name = placeNameOf(*area);
-      continue;
-    }
-    const QString stem = withoutEnding(town->name);
-    // 亀田本町 is the district 本町 of 亀田: 亀田本 names nothing.
-    if (sameStem || stem.size() < 2 || stem.endsWith(QStringLiteral("本")) ||
-        endsAsMunicipality(stem.toStdString()) || borneByAny(stem.toStdString(), areas) ||
-        (named && distanceKm(named->at, town->at) < kFormerPlaceApartKm)) {
+    if (!area) {
       dropped.insert(town);
       continue;
     }
-    town->name = stem.toStdString();
+    const Town* named =
+        placeNaming(*area, *towns, areas, [&](const Town& t) { return &t == town || dropped.contains(&t); });
+    if (!named) {
+      town->name = placeNameOf(*area);
+      continue;
+    }
+    const QString own = ownName(*town);
+    if (own.size() < 2 || own.endsWith(QStringLiteral("本")) || endsAsMunicipality(own.toStdString()) ||
+        borneByAny(own.toStdString(), areas) || distanceKm(named->at, town->at) < kDistrictApartKm) {
+      dropped.insert(town);
+      continue;
+    }
+    town->name = own.toStdString();
   }
   std::erase_if(*towns, [&](const Town& t) { return dropped.contains(&t); });
+}
+
+// The part of an address before the town mark inside it (白浜 of 白浜町宇佐崎南), or empty.
+QString formerTownOf(const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  for (qsizetype i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == QChar(u'町') || text[i] == QChar(u'村')) return text.left(i);
+  return {};
+}
+
+// Whether GeoNames writes the place as a town's district: a name joined by a hyphen to a part in
+// lower case (Maebaru-chūō, Ryōtsu-minato), not a municipality's own (Hitachi-Naka).
+bool joinedToDistrict(const std::string& geonamesName) {
+  const size_t hyphen = geonamesName.find('-');
+  return hyphen != std::string::npos && hyphen + 1 < geonamesName.size() &&
+         !(geonamesName[hyphen + 1] >= 'A' && geonamesName[hyphen + 1] <= 'Z');
+}
+
+// A name ending in 市, 町 or 村 that no municipality of today bears (能代町 for 能代市, 浜北市 merged
+// into 浜松市, the districts 元町 and 本町) is not left to pass for one: the place takes its
+// municipality's name, or keeps its own without the ending (浜北, 水沢), or is left out.
+void nameFormerMunicipalities(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas) {
+  renameByMunicipality(
+      towns, areas, [&](const Town& t) { return endsAsMunicipality(t.name) && !borneByAny(t.name, areas); },
+      [](const Town& t) { return withoutEnding(t.name); });
+}
+
+// An address is no town's name: the place takes its municipality's name (鳴門町三ッ石 -> 鳴門市),
+// or the former town's own name (水口町的場 -> 水口), or is left out (白浜町宇佐崎南 by 姫路市).
+void nameAddresses(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas) {
+  renameByMunicipality(
+      towns, areas, [&](const Town& t) { return isAddress(t, areas); },
+      [](const Town& t) { return formerTownOf(t.name); });
+}
+
+// A district's name (one no municipality bears; a prefecture's seat aside, 東京都 being its
+// prefecture's label) is mended as an address is: the place takes its municipality's name where no
+// other place names it (入膳 -> 入善町), else keeps its own name where it stands kDistrictApartKm or
+// more from the place that names its municipality, else it is left out (大曲 by 大仙市): no town is
+// named twice as a city and as one of its districts.
+void nameDistricts(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas) {
+  renameByMunicipality(
+      towns, areas, [&](const Town& t) { return !t.capital && !borneByAny(t.name, areas); },
+      [](const Town& t) { return QString::fromStdString(t.name); });
 }
 
 // The map draws a name that holds 山, 湖, 峰 or 岳 without 市 or 町 as a mountain's or a lake's. Such
@@ -188,6 +241,25 @@ bool endsAsMunicipality(const std::string& name) {
   return text.size() > 1 && QStringLiteral("市町村").contains(text.back());
 }
 
+const Town* cityBesideDistrict(const Town& district, const std::vector<Town>& places,
+                               const std::vector<MunicipalArea>& areas) {
+  if (borneByAny(district.name, areas)) return nullptr;
+  const MunicipalArea* area = municipalityOfPoint(district.at, areas);
+  const Town* named = area ? placeNaming(*area, places, areas, [&](const Town& t) { return &t == &district; }) : nullptr;
+  return named && distanceKm(named->at, district.at) < kDistrictApartKm ? named : nullptr;
+}
+
+bool holdsFormerTown(const std::string& name, const std::vector<MunicipalArea>& areas) {
+  return !formerTownOf(name).isEmpty() && !borneByAny(name, areas);
+}
+
+bool isAddress(const Town& town, const std::vector<MunicipalArea>& areas) {
+  if (!town.japaneseName || borneByAny(town.name, areas)) return false;
+  const bool formerCity = QString::fromStdString(town.name).endsWith(QChar(u'市'));
+  return holdsFormerTown(town.name, areas) || (joinedToDistrict(town.geonamesName) && !formerCity) ||
+         (town.seat && !town.capital && !endsAsMunicipality(town.name));
+}
+
 std::optional<std::string> japaneseTownName(int64_t id, const std::map<std::string, std::string>& townNames,
                                             const std::map<std::string, std::string>& catalogue) {
   const std::string key = std::to_string(id);
@@ -234,6 +306,7 @@ std::vector<Town> readTowns(const std::string& pbfPath, const std::string& moPat
     }
     town.at = {lon / 1e5, lat / 1e5};
     if (townCountry == country) {
+      town.geonamesName = town.name;
       if (auto japanese = japaneseTownName(town.id, townNames, catalogue)) {
         town.name = std::move(*japanese);
         town.japaneseName = true;
@@ -275,8 +348,10 @@ std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::ve
     town->japaneseName = true;
   }
   std::erase_if(towns, [](const Town& t) { return !t.japaneseName; });
+  nameAddresses(&towns, areas);
   nameFormerMunicipalities(&towns, areas);
   nameTownsReadAsNature(&towns, areas);
+  nameDistricts(&towns, areas);
   return towns;
 }
 

@@ -12,8 +12,9 @@
 
 namespace sampledata {
 
-// A district's place this near the place of its municipality is one place named twice.
-inline constexpr double kFormerPlaceApartKm = 3.0;
+// A district's name this near the place that names its municipality names one town twice (a city
+// and one of its districts).
+inline constexpr double kDistrictApartKm = 10.0;
 
 struct Town {
   int64_t id = 0;
@@ -26,6 +27,7 @@ struct Town {
   LonLat at;
   bool capital = false;  // the country's or a prefecture's seat (PPLC, PPLA)
   bool listedLarge = false;  // a core city by the public list (markListedCities), whatever GeoNames' figure
+  std::string geonamesName;  // GeoNames' own name (romaji), as the source gives it
 };
 
 // A municipality's name as a place may give it: 高知市, 高知 (the ending 市, 町, 村 or 区 left off).
@@ -37,6 +39,23 @@ bool readAsNature(const std::string& name);
 
 // Whether the name ends as a municipality's does (市, 町 or 村).
 bool endsAsMunicipality(const std::string& name);
+
+// Whether the name is a former town's joined to a district's (白浜町宇佐崎南, 梁川町幸町): 町 or 村
+// inside it, and no municipality of today bears it (大町市, 十日町市 do).
+bool holdsFormerTown(const std::string& name, const std::vector<MunicipalArea>& areas);
+
+// The place of `places` that names the municipality holding a district's place (one whose name no
+// municipality bears) within kDistrictApartKm of it: one town named twice, as a city and as one of
+// its districts; nullptr when none does.
+const Town* cityBesideDistrict(const Town& district, const std::vector<Town>& places,
+                               const std::vector<MunicipalArea>& areas);
+
+// Whether a place's Japanese name is an address, not a town's: a former town's name joined to a
+// district's (holdsFormerTown), a district GeoNames joins to its town's name by a hyphen (前原中央
+// of Maebaru-chūō, 両津湊; a former city's name, 新津市 of Niitsu-honchō, is the town's), or a seat
+// of a municipality named as one of its districts (調布ヶ丘 for Chōfu, 久喜中央 for Kukichūō); a
+// name a municipality of today bears is none.
+bool isAddress(const Town& town, const std::vector<MunicipalArea>& areas);
 
 // Marks the towns that bear the name of a listed city (the core cities) and stand in it.
 void markListedCities(std::vector<Town>* towns, const std::map<std::string, std::string>& listedCities,
@@ -60,14 +79,18 @@ std::optional<std::string> japaneseTownName(int64_t id, const std::map<std::stri
 // prefecture already bears the name, with or without its ending 市, 町, 村 or 区; seats of
 // government come first, then the larger places. The rest are left out: a Japanese map shows
 // no romaji.
-// A place in a ward takes its designated city's name while no place names the city. Last, a name
-// ending in 市, 町 or 村 that no municipality of today bears is mended: the place takes the name of
-// the municipality that holds it where that is not named otherwise (元町 at 美幌町, 能代町 at
-// 能代市), else keeps its own name without the ending as a district (浜北 in 浜松市), or is left
-// out where that would be one character, end in 本 (the district 本町 of a place) or stand by the
-// municipality's own place. A name the map would draw as a mountain's (松山) takes its
-// municipality's full name (松山市) where that bears its stem or is not named otherwise, else it
-// is left out.
+// A place in a ward takes its designated city's name while no place names the city. Then an
+// address (isAddress) is mended: the place takes the name of the municipality that holds it where
+// that is not named otherwise (鳴門町三ッ石 -> 鳴門市), else the former town's own name (水口町的場
+// -> 水口), or is left out (白浜町宇佐崎南, within kDistrictApartKm of 姫路市). So is a name ending
+// in 市, 町 or 村 that no municipality of today bears: the municipality's name where that is not
+// named otherwise (元町 at 美幌町, 能代町 at 能代市), else its own name without the ending as a
+// district (浜北 in 浜松市), or left out where that would be one character, end in 本 (the district
+// 本町 of a place) or stand by the place naming the municipality. A name the map would draw as a
+// mountain's (松山) takes its municipality's full name (松山市) where that bears its stem or is not
+// named otherwise, else it is left out. Last, a district's name (one no municipality bears, a
+// prefecture's seat aside) is mended as an address is: no town is named twice as a city and as one
+// of its districts within kDistrictApartKm.
 // `misplaced` counts the places left out for standing outside their municipality.
 std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::vector<MunicipalArea>& areas,
                                           int* misplaced);
