@@ -72,3 +72,8 @@ std::optional<PrefectureExtent> PrefectureExtentRow(int index)
         return kRegionExtents[index - 100];
     return std::nullopt;
 }
+
+int OverviewOriginX(int clientWidth)
+{
+    return clientWidth > 800 ? 560 : 420;
+}

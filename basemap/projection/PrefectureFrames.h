@@ -20,3 +20,7 @@ struct PrefectureExtent {
 
 // The row of an index, or nothing for an index outside the table.
 std::optional<PrefectureExtent> PrefectureExtentRow(int index);
+
+// The x of the reference longitude on the overviews and prefecture maps in a client that wide:
+// further right in a window wider than 800 pixels.
+int OverviewOriginX(int clientWidth);

@@ -6,6 +6,7 @@
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/shell/TerminationSignals.h"
+#include "basemap/projection/PrefectureFrames.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
 #include "platform/dc/Dc.h"
@@ -81,7 +82,7 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
                 return;
             } else {
                 const bool wide = m_nSavedWidth > 800;
-                doc.pointer.m_nOverviewOriginX = wide ? 560 : 420;
+                doc.pointer.m_nOverviewOriginX = OverviewOriginX(m_nSavedWidth);
                 m_strBlankLine.assign(wide ? 69 : 59, ' ');
                 result = DrawByMapMode(dc, 0);
                 // The first map is drawn: what the start reads has been read.

@@ -86,19 +86,21 @@ TEST(SampleDataThinningWalk, DrawsMoreKeptNamesAndSpoilsNothing)
     EXPECT_EQ(walkedForWishedMaps(items, divisors, bound, {}, start.order, 5000), walked);
 }
 
-TEST(SampleDataThinningWalk, AnOrderThatLeavesABoundMapsKeptNameUndrawnIsLeftAsItIs)
+TEST(SampleDataThinningWalk, AnOrderThatLeavesABoundMapsKeptNameUndrawnIsWalkedToDrawIt)
 {
-    // The second kept name on map 0 stands at index 1, which the map does not draw: nothing to
-    // start from.
-    const std::vector<OrderItem> items = [] {
-        OrderItem kept, other;
-        kept.maps = {0, 1};
-        kept.kept = true;
-        other.maps = {1};
-        return std::vector<OrderItem>{kept, kept, other};
-    }();
-    const std::vector<int> order = {0, 1, 2};
-    EXPECT_EQ(walkedForWishedMaps(items, {2, 3}, {1, 0}, {}, order, 1000), order);
+    // The kept name stands at index 1 of map 0, bound to it, which draws every second name: the
+    // walk moves it where the map draws it. Where no order can (two kept names on two places of a
+    // map that draws one), the walk leaves as many undrawn and the order as it was.
+    OrderItem kept, other;
+    kept.maps = {0};
+    kept.kept = true;
+    other.maps = {0};
+    const std::vector<OrderItem> items = {other, kept, other};
+    const std::vector<int> walked = walkedForWishedMaps(items, {2}, {1}, {}, {0, 1, 2}, 1000);
+    EXPECT_EQ((std::find(walked.begin(), walked.end(), 1) - walked.begin()) % 2, 0);
+
+    const std::vector<OrderItem> crowded = {kept, kept};
+    EXPECT_EQ(walkedForWishedMaps(crowded, {2}, {1}, {}, {0, 1}, 1000), (std::vector<int>{0, 1}));
 }
 
 TEST(SampleDataThinningWalk, ANameDrawnOverALabelOnOneMapStaysHiddenOnTheOthers)
@@ -164,4 +166,21 @@ TEST(SampleDataThinningWalk, DrawsANameWhereItIsWished)
     const std::vector<int> walked = walkedForWishedMaps(items, {2}, {0}, {}, start, 500);
 
     EXPECT_EQ((std::find(walked.begin(), walked.end(), 3) - walked.begin()) % 2, 0);
+}
+
+TEST(SampleDataThinningWalk, LabelsOverEachOtherWeighMoreThanAWishedName)
+{
+    // Three names on a map not bound to any that draws every second: name 0 is wished there, and its
+    // label clashes with both others', so wherever it is drawn a clash is drawn with it. The walk
+    // leaves it undrawn: labels over each other on the maps a new user sees first are worse than a
+    // great city missing from its prefecture's map.
+    std::vector<OrderItem> items(3);
+    for (auto& item : items)
+        item.maps = {0};
+    items[0].wishedOn = {0};
+    const std::vector<LabelClashes> clashes = {{0, {{0, 1}, {0, 2}}}};
+
+    const std::vector<int> walked = walkedForWishedMaps(items, {2}, {0}, clashes, {0, 1, 2}, 500);
+
+    EXPECT_EQ(std::find(walked.begin(), walked.end(), 0) - walked.begin(), 1);
 }

@@ -15,14 +15,11 @@ namespace {
 
 using namespace viewtest;
 
-constexpr int kNarrowOverviewOriginX = 420; // the window the program opens with is not wide
-
 TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
 {
     auto doc = MakeDocumentWithSampleData();
     const PlaceNameFile file(vd::test::sampleDataDir() + "/placenmn.dat");
     doc->repaint.m_nMapDisplayMode = 5;
-    doc->pointer.m_nOverviewOriginX = kNarrowOverviewOriginX;
     doc->environment.m_strSiteNameFile = doc->folders.m_strAppDir + "placenmn.dat";
     doc->spec.m_nSiteNameDisplay = 1;
     doc->spec.m_nPointDisplayFlag = 14;
@@ -30,6 +27,7 @@ TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
     std::vector<std::string> faults;
     for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
         const vd::Size client = startwindow::StartViewClientSize(desktop);
+        doc->pointer.m_nOverviewOriginX = OverviewOriginX(client.cx);
         for (int prefecture = 0; prefecture < 47; ++prefecture) {
             doc->position.m_nPrefecture = prefecture;
             doc->position.m_nPrefectureSel = 4;
@@ -43,7 +41,7 @@ TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
                     inside.push_back(l);
             // The seats of the map: those in the prefecture's frame that fall inside the client.
             const PrefectureExtent row = *PrefectureExtentRow(prefecture);
-            const SansonProjection band(kNarrowOverviewOriginX, 0, drawFrame.m_fRefLatitude, drawFrame.m_fRefLongitude,
+            const SansonProjection band(doc->pointer.m_nOverviewOriginX, 0, drawFrame.m_fRefLatitude, drawFrame.m_fRefLongitude,
                                         drawFrame.m_fMapScale);
             std::set<std::string> seats;
             for (const std::string& seat : file.SeatsWithin(DmsSeconds(row.south), DmsSeconds(row.west),

@@ -1,6 +1,7 @@
 #include "tools/sampledata/src/nationalland/LabelCover.h"
 
 #include "app/shell/StartWindow.h"
+#include "basemap/drawing/LabelBesideMark.h"
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "basemap/projection/PrefectureFrames.h"
 #include "basemap/projection/SheetBlockHeight.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sampledata {
 namespace {
@@ -30,16 +32,31 @@ std::pair<double, double> sheetPixel(LonLat at, const LabelScale& scale) {
   return {whole(p.x), whole(p.y)};
 }
 
-LabelBox labelBox(const std::string& name, LonLat at, const LabelScale& scale) {
+// A prefecture map's label in its window, as the region map writes it: at the whole pixels of its
+// single-precision projection, beside its mark by the maps' one rule; none where the point is off
+// the map or the window holds the label on neither side.
+std::optional<LabelBox> prefectureLabelBox(int bytes, LonLat at, const LabelScale& scale) {
+  const float latitude = static_cast<float>(std::lround(at.lat * 3600.0)) * 2.7777777f;
+  const float longitude = static_cast<float>(std::lround(at.lon * 3600.0)) * 2.7777777f;
+  const int y = static_cast<int>((scale.refLatitude - latitude) / scale.degreesPerPixel);
+  const int x = scale.originX + static_cast<int>((longitude - scale.refLongitude) / scale.degreesPerPixel / scale.ratio);
+  if (x < 1 || y < 1) return std::nullopt;
+  const int width = bytes * scale.fontHeight / 2;
+  const vd::Rect cells{x + scale.gap, y - 6, x + scale.gap + width, y - 6 + scale.fontHeight};
+  const vd::Rect window{0, 0, scale.clientWidth, scale.clientHeight};
+  const auto placed = PlaceBesideMark(cells, x, y, window, [&](const vd::Rect& c) {
+    return c.left >= 0 && c.top >= 0 && c.right <= window.right && c.bottom <= window.bottom;
+  });
+  if (!placed) return std::nullopt;
+  return LabelBox{double(placed->left), double(placed->top), double(placed->right), double(placed->bottom)};
+}
+
+std::optional<LabelBox> labelBox(const std::string& name, LonLat at, const LabelScale& scale) {
   const int bytes = static_cast<int>(toCp932(name).size());
-  if (scale.sheetsAcross == 0) {
-    const double x = at.lon * 3600.0 * scale.pixelsPerLonSecond, y = -at.lat * 3600.0 * scale.pixelsPerLatSecond;
-    const double width = bytes * scale.fontHeight / 2.0;
-    return {x + scale.gap, y - 6.0, x + scale.gap + width, y - 6.0 + scale.fontHeight};
-  }
+  if (scale.sheetsAcross == 0) return prefectureLabelBox(bytes, at, scale);
   const auto [x, y] = sheetPixel(at, scale);
   const double width = bytes * scale.fontHeight / 2;
-  return {x + scale.gap, y - 6.0, x + scale.gap + width, y - 6.0 + scale.fontHeight};
+  return LabelBox{x + scale.gap, y - 6.0, x + scale.gap + width, y - 6.0 + scale.fontHeight};
 }
 
 // The map's projection in the start window on a desktop.
@@ -54,9 +71,8 @@ LabelScale sheetMapLabelScale(int sheetsAcross, int mesh, const startwindow::Des
   const float zoomY = static_cast<float>(height) * 0.003125f / static_cast<float>(sheetsAcross);
   const float zoomX = zoomY * (1.5f / lengthRatio);
   const int below = (sheetsAcross - 1) / 2;
-  if (sheetsAcross == 1) return {1, west, south, zoomX, zoomY, 0, 0, 12, 4};
-  return {sheetsAcross, west - below * kMeshWidthSeconds, south + (below - 2) * kMeshHeightSeconds, zoomX, zoomY, 0, 0,
-          11, 2};
+  if (sheetsAcross == 1) return {1, west, south, zoomX, zoomY, 12, 4};
+  return {sheetsAcross, west - below * kMeshWidthSeconds, south + (below - 2) * kMeshHeightSeconds, zoomX, zoomY, 11, 2};
 }
 
 LabelScale prefectureLabelScale(int index, const startwindow::Desktop& desktop) {
@@ -68,17 +84,26 @@ LabelScale prefectureLabelScale(int index, const startwindow::Desktop& desktop) 
   const PrefectureExtent row = *PrefectureExtentRow(index);
   // 1/10000 degree per pixel down, and across times the latitude ratio.
   const float scale = 1000.0f / row.zoom;
-  const int clientHeight = startwindow::StartViewClientSize(desktop).cy;
-  const int bottomDegree = static_cast<int>((row.refLatitude - clientHeight * scale) * 0.0001f);
-  const double k = LatitudeRatioAt(ratios.table, bottomDegree);
-  const double perLatSecond = 1.0 / (0.36 * scale);
-  return {0, 0, 0, 0, 0, perLatSecond / k, perLatSecond, 12, 5};
+  const vd::Size client = startwindow::StartViewClientSize(desktop);
+  const int bottomDegree = static_cast<int>((row.refLatitude - client.cy * scale) * 0.0001f);
+  const float k = LatitudeRatioAt(ratios.table, bottomDegree);
+  LabelScale label{0, 0, 0, 0, 0, 12, 5};
+  label.refLatitude = row.refLatitude;
+  label.refLongitude = row.refLongitude;
+  label.degreesPerPixel = scale;
+  label.ratio = k;
+  label.originX = OverviewOriginX(client.cx);
+  label.clientWidth = client.cx;
+  label.clientHeight = client.cy;
+  return label;
 }
 
 bool sameScale(const LabelScale& a, const LabelScale& b) {
   return a.sheetsAcross == b.sheetsAcross && a.westSeconds == b.westSeconds && a.southSeconds == b.southSeconds &&
-         a.zoomX == b.zoomX && a.zoomY == b.zoomY && a.pixelsPerLonSecond == b.pixelsPerLonSecond &&
-         a.pixelsPerLatSecond == b.pixelsPerLatSecond && a.fontHeight == b.fontHeight && a.gap == b.gap;
+         a.zoomX == b.zoomX && a.zoomY == b.zoomY && a.fontHeight == b.fontHeight && a.gap == b.gap &&
+         a.refLatitude == b.refLatitude && a.refLongitude == b.refLongitude &&
+         a.degreesPerPixel == b.degreesPerPixel && a.ratio == b.ratio && a.originX == b.originX &&
+         a.clientWidth == b.clientWidth && a.clientHeight == b.clientHeight;
 }
 
 // The map's distinct projections over the start desktops.
@@ -111,10 +136,11 @@ double coveredShare(const std::string& coverName, LonLat coverAt, const std::str
                     const LabelScales& scales) {
   double most = 0.0;
   for (const LabelScale& scale : scales) {
-    const LabelBox a = labelBox(coverName, coverAt, scale), b = labelBox(name, at, scale);
-    const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
-    const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-    if (w > 0 && h > 0) most = std::max(most, w * h / ((b.right - b.left) * (b.bottom - b.top)));
+    const auto a = labelBox(coverName, coverAt, scale), b = labelBox(name, at, scale);
+    if (!a || !b) continue;
+    const double w = std::min(a->right, b->right) - std::max(a->left, b->left);
+    const double h = std::min(a->bottom, b->bottom) - std::max(a->top, b->top);
+    if (w > 0 && h > 0) most = std::max(most, w * h / ((b->right - b->left) * (b->bottom - b->top)));
   }
   return most;
 }

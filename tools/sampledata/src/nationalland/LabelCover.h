@@ -20,10 +20,13 @@ struct LabelScale {
   int westSeconds;       // a sheet map's corner its points are measured from
   int southSeconds;
   float zoomX, zoomY;    // a sheet map's pixels per sheet unit
-  double pixelsPerLonSecond;  // a prefecture map's
-  double pixelsPerLatSecond;
   int fontHeight;
   int gap;  // from the point to the text's left edge
+  // A prefecture map's window: its reference point (1/10000 degree), 1/10000 degree per pixel,
+  // latitude ratio and the x of the reference longitude, as the region map projects a name; and
+  // the client, which a label must fit (else it stands left of its point, or is left out).
+  float refLatitude = 0, refLongitude = 0, degreesPerPixel = 0, ratio = 0;
+  int originX = 0, clientWidth = 0, clientHeight = 0;
 };
 // One map as the start windows draw it: each distinct projection.
 using LabelScales = std::vector<LabelScale>;
@@ -35,7 +38,8 @@ LabelScales sheetMapLabelScales(int sheetsAcross, int mesh);
 int sheetOf(LonLat at);
 // The scale of the prefecture map of that index (0-46, the frames' order) in the window the
 // program opens with, and its label font (12 pixels, 5 right of the point), as the region map
-// projects it: its frame's zoom, and the latitude ratio of the degree at the window's bottom.
+// projects it: its frame's zoom, and the latitude ratio of the degree at the window's bottom; a
+// label the window's edge would cut stands as the map places it (basemap/drawing/LabelBesideMark.h).
 LabelScales prefectureLabelScales(int index);
 
 // The share (0 to 1) of `name`'s label at `at` that `coverName`'s label at `coverAt` covers, the

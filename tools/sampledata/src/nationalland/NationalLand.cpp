@@ -154,19 +154,25 @@ std::map<int, ByteBuffer> officeFiles(const std::vector<Prefecture>& prefectures
   return files;
 }
 
-std::map<std::string, std::string> readNameTable(const std::string& tsvPath) {
+std::vector<std::pair<std::string, std::string>> readNameRows(const std::string& tsvPath) {
   std::ifstream in(tsvPath);
   if (!in) throw std::runtime_error(tsvPath + ": cannot be read");
-  std::map<std::string, std::string> names;
+  std::vector<std::pair<std::string, std::string>> rows;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     const size_t tab = line.find('\t');
     if (tab == 0 || tab == std::string::npos || tab + 1 == line.size())
       throw std::runtime_error(tsvPath + ": bad line: " + line);
-    if (!names.emplace(line.substr(0, tab), line.substr(tab + 1)).second)
-      throw std::runtime_error(tsvPath + ": named twice: " + line.substr(0, tab));
+    rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
   }
+  return rows;
+}
+
+std::map<std::string, std::string> readNameTable(const std::string& tsvPath) {
+  std::map<std::string, std::string> names;
+  for (auto& [key, name] : readNameRows(tsvPath))
+    if (!names.emplace(key, std::move(name)).second) throw std::runtime_error(tsvPath + ": named twice: " + key);
   return names;
 }
 

@@ -63,6 +63,8 @@ struct Airport {
 // Japanese names by the source's identifier: "<id>\t<name>" lines, "#" for comments (the airports'
 // and the towns' tables of tools/sampledata/inputs/). Throws on a bad or repeated line.
 std::map<std::string, std::string> readNameTable(const std::string& tsvPath);
+// The rows of such a table in its order, a key given more than once too.
+std::vector<std::pair<std::string, std::string>> readNameRows(const std::string& tsvPath);
 
 // The Japanese medium and large airports of airports.json (OurAirports), in the file's order,
 // each named from `japaneseNames` where it holds the airport's identifier.

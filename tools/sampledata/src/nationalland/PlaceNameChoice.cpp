@@ -29,6 +29,8 @@ constexpr int kPrefectures = 47;
 
 // How many steps the walk for the 5 x 5 blocks' seats takes after the single moves (two minutes).
 constexpr long kWalkSteps = 4'000'000;
+// How many a walk takes that looks for an order drawing the seats the first order left undrawn.
+constexpr long kRepairSteps = 1'000'000;
 
 // Whole arc-seconds, as placenmn.dat writes a place.
 int seconds(double degrees) { return static_cast<int>(std::lround(degrees * 3600.0)); }
@@ -177,55 +179,37 @@ class LabelCovers {
   std::optional<NameMap> startBlock_;
 };
 
-// The nearest point to `from`, in steps of `stepKm` outwards in eight directions up to `reachKm`,
-// that `fits`.
-template <class Fits>
-std::optional<LonLat> nearestFitting(LonLat from, int stepKm, int reachKm, Fits fits) {
-  for (int km = stepKm; km <= reachKm; km += stepKm)
+// The point around `from`, in steps of `stepKm` outwards in eight directions up to `reachKm`, that
+// `allowed` admits and where `cost` is least, less than at `from` (the nearest of such points, tried
+// no further than the first that costs nothing); none when `from` is best.
+template <class Allowed, class Cost>
+std::optional<LonLat> leastCostAround(LonLat from, int stepKm, int reachKm, Allowed allowed, Cost cost) {
+  int least = cost(from);
+  std::optional<LonLat> best;
+  for (int km = stepKm; km <= reachKm && least > 0; km += stepKm)
     for (int direction = 0; direction < 8; ++direction) {
       const double angle = direction * M_PI / 4.0;
       const LonLat at{from.lon + km * std::sin(angle) / (111.32 * std::cos(from.lat * M_PI / 180.0)),
                       from.lat + km * std::cos(angle) / 111.32};
-      if (fits(at)) return at;
+      if (!allowed(at)) continue;
+      if (const int c = cost(at); c < least) least = c, best = at;
     }
-  return std::nullopt;
+  return best;
 }
 
-// Where a prefecture's label goes: at its office, unless it would cover a great city's label or
-// lie under one; then the nearest point of the prefecture, in steps of 3 km outwards in eight
-// directions, where it does neither.
-LonLat labelPlace(const Prefecture& p, const std::vector<PrefecturePolygon>& polygons,
-                  const std::vector<const Town*>& great, const LabelCovers& covers) {
+// Where a prefecture's label goes: at its office, unless it would meet a label there (`meeting`
+// gives how badly); then the point of the prefecture, in steps of 3 km outwards up to 60 km, where
+// it meets them least.
+template <class Meeting>
+LonLat labelPlace(const Prefecture& p, const std::vector<PrefecturePolygon>& polygons, Meeting meeting) {
   const LonLat office{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0};
-  auto clear = [&](LonLat at) {
-    return std::none_of(great.begin(), great.end(),
-                        [&](const Town* g) { return covers.eitherCovers(p.name, at, g->name, g->at); });
-  };
-  if (clear(office)) return office;
-  return nearestFitting(office, 3, 60, [&](LonLat at) { return prefectureOfPoint(at, polygons) == p.code && clear(at); })
+  return leastCostAround(
+             office, 3, 60, [&](LonLat at) { return prefectureOfPoint(at, polygons) == p.code; }, meeting)
       .value_or(office);
 }
 
 // A place as placenmn.dat writes it, in whole arc-seconds.
 LonLat writtenPlace(LonLat at) { return {seconds(at.lon) / 3600.0, seconds(at.lat) / 3600.0}; }
-
-// Where a great city's name can stand in its municipality with its label clear of the great cities'
-// labels before it (either way) on the sheets and blocks: the nearest such point, in steps of 1 km
-// outwards in eight directions up to kGreatCityShiftKm, as placenmn.dat writes it; none if no point
-// is clear.
-std::optional<LonLat> clearPlaceInMunicipality(const Town& town, const std::vector<const Town*>& over,
-                                               const std::vector<MunicipalArea>& areas, const LabelCovers& covers) {
-  const MunicipalArea* own = municipalityOfPoint(town.at, areas);
-  if (!own) return std::nullopt;
-  const auto at = nearestFitting(town.at, 1, kGreatCityShiftKm, [&](LonLat at) {
-    at = writtenPlace(at);
-    return municipalityOfPoint(at, areas) == own &&
-           std::none_of(over.begin(), over.end(),
-                        [&](const Town* g) { return covers.eitherCovers(town.name, at, g->name, g->at); });
-  });
-  if (!at) return std::nullopt;
-  return writtenPlace(*at);
-}
 
 // Whether the choice gives way on the map so that every seat on it is drawn: not on a 5 x 5 block
 // other than the start sheet's.
@@ -315,9 +299,15 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // layer.
   for (const auto& town : written)
     if (!readAsNature(town.name)) candidates.push_back(&town);
+  // The municipalities no town names that users look for (浦添市) come with the towns.
+  std::deque<Town> searchedOutlines;
+  for (const auto& place : municipalityPlaces)
+    if (place.searchedFor) searchedOutlines.push_back(atWrittenPlace(place));
+  for (const auto& place : searchedOutlines) candidates.push_back(&place);
   std::stable_sort(candidates.begin(), candidates.end(), [&](const Town* a, const Town* b) {
     const int ra = rank(*a), rb = rank(*b);
     if (ra != rb) return ra > rb;
+    if (a->searchedFor != b->searchedFor) return a->searchedFor;
     const int64_t pa = a->listedLarge ? std::max(a->population, kGreatCityPopulation) : a->population;
     const int64_t pb = b->listedLarge ? std::max(b->population, kGreatCityPopulation) : b->population;
     return pa > pb;
@@ -361,24 +351,71 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     if (auto on = blocksCovered(town, seats); !on.empty()) overSeatOn[town] = std::move(on);
     return hiddenOn.contains(town);
   };
-  // A great city whose label would cover the label of a great city before it is named a little
-  // further into its municipality, where its label neither covers one nor lies under one (a ward
-  // is not moved off its city's label).
+  // No two labels cover a tenth of either on the start sheet alone, the map a new user sees first.
+  const auto startSheet = std::find_if(maps.begin(), maps.end(),
+                                       [&](const NameMap& m) { return m.frame == 1 && m.mesh == startMesh; });
+  auto onStartSheet = [&](LonLat at) {
+    return startSheet != maps.end() && holds(*startSheet, seconds(at.lat), seconds(at.lon));
+  };
+  auto clashAt = [&](const std::string& a, LonLat aAt, const std::string& b, LonLat bAt, const LabelScales& scale) {
+    return std::max(coveredShare(a, aAt, b, bAt, scale), coveredShare(b, bAt, a, aAt, scale)) >= kCoveredShare;
+  };
+  auto clashesOnStartSheet = [&](const Town* town, const std::vector<const Town*>& others) {
+    if (!onStartSheet(town->at)) return false;
+    return std::any_of(others.begin(), others.end(), [&](const Town* o) {
+      return o != town && onStartSheet(o->at) && clashAt(town->name, town->at, o->name, o->at, covers.scaleOf(*startSheet));
+    });
+  };
+  // How badly a name standing at a point meets the labels of `over`: on a sheet, which 自動選択
+  // never thins, and on the start sheet alone, where no labels meet, most; then over a seat's label
+  // (or under it, `bothWays`) on a block or a prefecture map, which must thin it away; then over
+  // another great city's.
+  auto meeting = [&](const Town& town, LonLat at, const std::vector<const Town*>& over, bool bothWays = false) {
+    const std::vector<int> on = mapsOf(at);
+    int cost = 0;
+    for (const Town* g : over) {
+      if (g == &town || distanceKm(at, g->at) > 60.0) continue;
+      if (covers.coversOnSheet(town.name, at, g->name, g->at) || covers.coversOnSheet(g->name, g->at, town.name, at) ||
+          (onStartSheet(at) && onStartSheet(g->at) &&
+           clashAt(town.name, at, g->name, g->at, covers.scaleOf(*startSheet))))
+        cost += 1000;
+      for (const int m : on) {
+        const bool thinned = maps[m].frame == 0 || (maps[m].frame == 2 && (maps[m].mode == 9 || maps[m].mesh == startMesh));
+        if (thinned && holds(maps[m], seconds(g->at.lat), seconds(g->at.lon)) &&
+            (LabelCovers::coversAt(town.name, at, g->name, g->at, covers.scaleOf(maps[m])) ||
+             (bothWays && LabelCovers::coversAt(g->name, g->at, town.name, at, covers.scaleOf(maps[m])))))
+          cost += rank(*g) == 2 ? 10 : 1;
+      }
+    }
+    return cost;
+  };
+  // A municipality's name whose label would meet a label of `over` is named where it meets them
+  // least in its municipality, up to `reachKm` from its place in steps of 1 km in eight directions,
+  // the nearest of the best (a ward is not moved off its city's label; a district's name stays).
   std::deque<Town> shifted;
-  auto clearedInMunicipality = [&](const Town* town) {
-    const auto at = clearPlaceInMunicipality(*town, great, areas, covers);
-    if (!at) return town;
+  auto movedInMunicipality = [&](const Town* town, const std::vector<const Town*>& over, int reachKm) {
+    const MunicipalArea* own = municipalityOfPoint(town->at, areas);
+    if (!own || !bearsName(*own, town->name)) return town;
+    const auto best = leastCostAround(
+        town->at, 1, reachKm, [&](LonLat at) { return municipalityOfPoint(writtenPlace(at), areas) == own; },
+        [&](LonLat at) { return meeting(*town, writtenPlace(at), over); });
+    if (!best) return town;
     shifted.push_back(*town);
-    shifted.back().at = *at;
+    shifted.back().at = writtenPlace(*best);
     return static_cast<const Town*>(&shifted.back());
   };
   for (const Town* town : byPriority) {
     if (rank(*town) == 0) break;
     const bool seat = rank(*town) == 2;
-    if (!seat && endsAsMunicipality(town->name) &&
-        (coversOnSheet(town, great) || !blocksCovered(town, great).empty()))
-      town = clearedInMunicipality(town);
-    if (!seat && coversOnSheet(town, great)) continue;
+    // A seat whose label would meet a seat's before it (大津市 by 京都市) is named further into its
+    // municipality, which may be larger: 大津市 runs 40 km along its lake.
+    if (seat && std::any_of(great.begin(), great.end(), [&](const Town* g) {
+          return covers.eitherCovers(town->name, town->at, g->name, g->at);
+        }))
+      town = movedInMunicipality(town, great, kSeatShiftKm);
+    if (!seat) town = movedInMunicipality(town, great, kGreatCityShiftKm);
+    // A city users look for stays, hidden where the maps thin it away.
+    if (!seat && !town->searchedFor && (coversOnSheet(town, great) || clashesOnStartSheet(town, great))) continue;
     if (!seat && hide(town)) {
       hiddenGreat.push_back(town);
       continue;
@@ -389,9 +426,23 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       choice.greatCities.push_back(*town);
     }
   }
-  // A prefecture's label keeps off every great city's, those to be hidden on some blocks too.
+  // Then the other cities users look for, each moved into its municipality where its label would
+  // meet a great city's on a sheet or a seat's on a block, or another's on the start sheet.
+  std::vector<const Town*> searchedTowns;
+  for (const Town* town : byPriority) {
+    if (rank(*town) != 0 || !town->searchedFor) continue;
+    std::vector<const Town*> before = great;
+    before.insert(before.end(), hiddenGreat.begin(), hiddenGreat.end());
+    before.insert(before.end(), searchedTowns.begin(), searchedTowns.end());
+    town = movedInMunicipality(town, before, kGreatCityShiftKm);
+    hide(town);
+    searchedTowns.push_back(town);
+  }
+  // A prefecture's label keeps off every great city's, those to be hidden on some blocks too, and
+  // off the cities users look for.
   std::vector<const Town*> allGreat = great;
   allGreat.insert(allGreat.end(), hiddenGreat.begin(), hiddenGreat.end());
+  allGreat.insert(allGreat.end(), searchedTowns.begin(), searchedTowns.end());
   // A seat that bears its prefecture's name (東京都) is that prefecture's label: the place is
   // named once.
   std::vector<Town> labels;
@@ -401,9 +452,11 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     labelCodes.push_back(p.code);
     Town label;
     label.name = p.name;
-    label.at = labelPlace(p, polygons, allGreat, covers);
+    label.at = labelPlace(p, polygons, [&](LonLat at) { return meeting(label, at, allGreat, true); });
     labels.push_back(atWrittenPlace(label));
   }
+  std::vector<const Town*> labelPlaces;
+  for (const auto& label : labels) labelPlaces.push_back(&label);
   std::vector<int> sheetNames(maps.size(), 0);
   auto count = [&](LonLat at) {
     for (const int m : mapsOf(at)) ++sheetNames[m];
@@ -415,7 +468,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   };
   for (const auto& label : labels) count(label.at);
   for (const Town* g : great) {
-    if (rank(*g) == 1 && !roomOnSheets(g->at)) continue;
+    if (rank(*g) == 1 && !g->searchedFor && !roomOnSheets(g->at)) continue;
     chosen.push_back(g);
     count(g->at);
   }
@@ -424,17 +477,23 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                        [&](const Town& l) { return distanceKm(l.at, town->at) < kSamePlaceKm; });
   };
   for (const Town* g : hiddenGreat)
-    if (roomOnSheets(g->at) && !onLabel(g)) {
+    if (g->searchedFor || (roomOnSheets(g->at) && !onLabel(g))) {
       chosen.push_back(g);
       count(g->at);
     }
+  for (const Town* town : searchedTowns) {
+    chosen.push_back(town);
+    count(town->at);
+  }
   for (const Town* town : byPriority) {
-    if (rank(*town) != 0) continue;
+    if (rank(*town) != 0 || town->searchedFor) continue;
     // One whose label would cover a seat's on a block moves into its municipality as a great city
     // does, so that the order need not hide it there.
     if (endsAsMunicipality(town->name) && !blocksCovered(town, seats).empty())
-      town = clearedInMunicipality(town);
-    if (!roomOnSheets(town->at) || coversOnSheet(town, great) || onLabel(town)) continue;
+      town = movedInMunicipality(town, seats, kGreatCityShiftKm);
+    if (!roomOnSheets(town->at) || coversOnSheet(town, great) || onLabel(town) ||
+        clashesOnStartSheet(town, chosen) || clashesOnStartSheet(town, labelPlaces))
+      continue;
     hide(town);
     chosen.push_back(town);
     count(town->at);
@@ -456,7 +515,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     for (const int m : mapsOf(at)) {
       const int with = sheetNames[m] + 1, level = automaticLevel(maps[m], with);
       if (!keepsSeats(maps[m], startMesh)) {
-        if (namesDrawnOf(maps[m], with) < namesDrawnOf(maps[m], with - 1)) return Fit::kNone;
+        continue;
       } else if (level != 0 && !(m == crossing && level == 1)) {
         if (level != automaticLevel(maps[m], with - 1)) return Fit::kNone;
         fit = Fit::kLast;
@@ -478,6 +537,8 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   };
   std::deque<Town> outlined;
   std::set<int64_t> outlinedIds;
+  for (const Town* town : chosen)
+    if (placedByOutline(*town)) outlinedIds.insert(town->id);
   std::map<int, int> prefectureNames;  // the names chosen in each prefecture
   for (const Town* town : chosen) ++prefectureNames[prefectureOf(town->at)];
   bool toEnd = false;  // every place found goes last (once the order is found)
@@ -610,44 +671,78 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       }
     }
     const std::vector<int> thinning = thinningOf(items);
+    // A city users look for whose label would cover a seat's on a map that draws all its names (a
+    // prefecture map of fewer than 50, a 3 x 3 block of fewer than 90: around 那覇市 on the 沖縄県
+    // map) cannot be thinned away there: it is left to the towns layer.
+    const auto leaving = std::find_if(chosen.begin(), chosen.end(), [&](const Town* town) {
+      const auto over = overSeatOn.find(town);
+      return town->searchedFor && over != overSeatOn.end() &&
+             std::any_of(over->second.begin(), over->second.end(), [&](int m) { return thinning[m] == 1; });
+    });
+    if (leaving != chosen.end()) {
+      const auto over = overSeatOn.find(*leaving);
+      const int m = *std::find_if(over->second.begin(), over->second.end(), [&](int m) { return thinning[m] == 1; });
+      choice.notes.push_back("left to the towns layer, over a seat's label on " + maps[m].title +
+                             ", which draws all its names: " + (*leaving)->name);
+      chosen.erase(leaving);
+      continue;
+    }
     divisors.clear();
     for (size_t m = 0; m < maps.size(); ++m) divisors.push_back(keepsSeats(maps[m], startMesh) ? thinning[m] : 1);
     order = orderForThinning(items, divisors);
-    // For each unkept seat one map that does not draw it; its least town gives way.
+    // Where the order leaves seats undrawn, a walk of it looks for one that draws them before any
+    // name gives way.
+    if (!order.unkeptItems.empty())
+      order = orderAsGiven(items, divisors,
+                           walkedForWishedMaps(items, divisors, std::vector<char>(maps.size(), 1), {},
+                                               std::move(order.order), kRepairSteps));
+    // For each unkept seat the maps that do not draw it; on the first of them where one can, a
+    // name gives way: a name from an outline first, then a name to be hidden on some blocks, then
+    // the least town.
     std::vector<int> index(maps.size(), 0);
-    std::map<int, int> failingOf;  // seat item -> map
+    std::map<int, std::vector<int>> failingOf;  // seat item -> maps
     const std::set<int> unkept(order.unkeptItems.begin(), order.unkeptItems.end());
     for (const int i : order.order)
       for (const int m : items[i].maps) {
-        if (unkept.contains(i) && index[m] % divisors[m] != 0 && !failingOf.contains(i)) failingOf[i] = m;
+        if (unkept.contains(i) && index[m] % divisors[m] != 0) failingOf[i].push_back(m);
         ++index[m];
       }
-    // A name the order leaves drawn over a seat's label on a block leaves the file.
+    // A name the order leaves drawn over a seat's label on a block leaves the file; where it is a
+    // city users look for, which stays, the map's other names give way as for a seat where the map
+    // thins.
     std::set<const Town*> overSeat;
     for (const auto& [i, m] : order.exposed) {
       const Town* town = chosen[i - labels.size()];
       const auto on = overSeatOn.find(town);
-      if (on != overSeatOn.end() && std::find(on->second.begin(), on->second.end(), m) != on->second.end())
-        overSeat.insert(town);
+      if (on == overSeatOn.end() || std::find(on->second.begin(), on->second.end(), m) == on->second.end()) continue;
+      if (!town->searchedFor) overSeat.insert(town);
+      else if (divisors[m] > 1) failingOf[i].push_back(m);  // a map that draws all its names hides none
     }
     if (std::erase_if(chosen, [&](const Town* t) { return overSeat.contains(t); }) > 0) continue;
-    bool dropped = false;
-    std::set<int> failing;
-    for (const auto& [item, m] : failingOf) failing.insert(m);
-    for (const int m : failing) {
-      // A name from an outline gives way first, then a name to be hidden on some blocks, then the
-      // least town.
-      auto on = [&](const Town* t) { return rank(*t) != 2 && holds(maps[m], seconds(t->at.lat), seconds(t->at.lon)); };
+    auto givingWay = [&](int m) {
+      auto on = [&](const Town* t) {
+        return rank(*t) != 2 && !t->searchedFor && holds(maps[m], seconds(t->at.lat), seconds(t->at.lon));
+      };
       auto it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && placedByOutline(*t); });
       if (it == chosen.rend())
         it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && hiddenOn.contains(t); });
       if (it == chosen.rend())
         it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && rank(*t) == 0; });
-      if (it == chosen.rend()) continue;
-      chosen.erase(std::next(it).base());
-      ++gaveWay[maps[m].title];
-      dropped = true;
-    }
+      return it == chosen.rend() ? chosen.end() : std::next(it).base();
+    };
+    bool dropped = false;
+    std::set<int> gaveOn;
+    for (const auto& [item, on] : failingOf)
+      for (const int m : on) {
+        if (gaveOn.contains(m)) break;  // one name a map a round
+        const auto it = givingWay(m);
+        if (it == chosen.end()) continue;
+        chosen.erase(it);
+        ++gaveWay[maps[m].title];
+        gaveOn.insert(m);
+        dropped = true;
+        break;
+      }
     if (!dropped) break;  // kept, or nothing left to give way
   }
   // The names that left opened room on some maps: more places, at the end of the file, where
@@ -670,7 +765,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   }
   // Then the other 5 x 5 blocks draw what seats single moves of the order, and a longer walk of
   // them, can give them, at no cost to the maps above.
-  if (order.unkeptItems.empty()) {
+  {
     std::vector<char> bound;
     for (const auto& map : maps) bound.push_back(keepsSeats(map, startMesh));
     order.order = movedForWishedMaps(items, fileDivisors, bound, std::move(order.order));
@@ -679,10 +774,17 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     for (const auto& label : labels) places.push_back(&label);
     places.insert(places.end(), chosen.begin(), chosen.end());
     const auto clashes = startBlockClashes(maps, startMesh, items, places, covers);
-    order.order = walkedForWishedMaps(items, fileDivisors, bound, clashes, std::move(order.order), kWalkSteps);
+    order = orderAsGiven(items, fileDivisors,
+                         walkedForWishedMaps(items, fileDivisors, bound, clashes, std::move(order.order), kWalkSteps));
   }
   for (const int i : order.order)
     choice.placeNames.push_back(i < static_cast<int>(labels.size()) ? labels[i] : *chosen[i - labels.size()]);
+  for (const auto& [i, m] : order.exposed) {
+    const Town* town = chosen[i - labels.size()];
+    if (const auto on = overSeatOn.find(town);
+        on != overSeatOn.end() && std::find(on->second.begin(), on->second.end(), m) != on->second.end())
+      choice.notes.push_back("drawn over a seat's label on " + maps[m].title + ": " + town->name);
+  }
   for (const auto& [i, m] : undrawnWishes(items, order.order, fileDivisors))
     choice.greatCitiesThinned.push_back(maps[m].title + ": " + chosen[i - labels.size()]->name);
   const auto inFile = [&] {
@@ -757,11 +859,18 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
       if (!isGreatRecord(*city)) continue;
       for (const Record* other : drawn) {
         if (other == city) continue;
-        if (isGreatRecord(*other) && distanceKm(other->at, city->at) < kNeighbourCitiesKm) continue;
         if (coveredShare(other->name, other->at, city->name, city->at, covers.scaleOf(map)) >= kCoveredShare)
           fault(map.title + ": " + other->name + " is written over " + city->name);
       }
     }
+    // Where a new user looks first, no two labels over each other.
+    if (map.mesh != startMesh) continue;
+    for (size_t a = 0; a < drawn.size(); ++a)
+      for (size_t b = a + 1; b < drawn.size(); ++b)
+        if (std::max(coveredShare(drawn[a]->name, drawn[a]->at, drawn[b]->name, drawn[b]->at, covers.scaleOf(map)),
+                     coveredShare(drawn[b]->name, drawn[b]->at, drawn[a]->name, drawn[a]->at, covers.scaleOf(map))) >=
+            kCoveredShare)
+          fault(map.title + ": " + drawn[a]->name + " and " + drawn[b]->name + " are written over each other");
   }
   // Each place named once with both files drawn.
   std::vector<const Record*> all;

@@ -28,6 +28,7 @@ struct PlaceNameChoice {
   std::vector<Town> greatCities;  // the prefectures' seats and the designated cities
   std::vector<std::string> seatsWon;  // the maps that gave up names so that their seats are drawn
   std::vector<std::string> greatCitiesThinned;  // "map: city", a great city its prefecture's map thins
+  std::vector<std::string> notes;  // what the choice could not keep to, for the tool's output
 };
 
 // placenmn.dat names every prefecture, seat and designated city, then the cities of 200,000
@@ -59,8 +60,9 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
 
 // Reads placenmn.dat and CITIES_S.TXT back and checks them: each great city is drawn at 自動選択
 // on every map that holds it, and no other drawn name covers its label on a sheet, a 3 x 3
-// block or a prefecture map (or the 5 x 5 block around the start sheet; two great cities within
-// kNeighbourCitiesKm aside); no town is drawn as a natural feature's name; each place is named
+// block or a prefecture map (or the 5 x 5 block around the start sheet); no two labels cover a
+// tenth of either on the start sheet, its 3 x 3 and its 5 x 5 block; no town is drawn as a natural
+// feature's name; each place is named
 // once with both files drawn; nothing stands on a
 // prefecture's label; all prefectures are named; a name ending in 市, 町 or 村 is a municipality
 // of today, standing in it; no name is an address (holdsFormerTown), and no town is named twice
@@ -80,9 +82,9 @@ inline constexpr double kSamePlaceKm = 3.0;
 inline constexpr int64_t kGreatCityPopulation = 200000;
 // The most names a sheet holds: at 50 自動選択 thins a sheet alone.
 inline constexpr int kSheetNameCeiling = 49;
-// Two great cities this near may cover each other's labels (京都市 and 大津市).
-inline constexpr double kNeighbourCitiesKm = 12.0;
 // How far into its municipality a great city's name may move to keep its label clear.
 inline constexpr int kGreatCityShiftKm = 6;
+// How far a seat's may move off a seat's label before it (大津市's along its lake, off 京都市's).
+inline constexpr int kSeatShiftKm = 15;
 
 }  // namespace sampledata

@@ -8,7 +8,7 @@ namespace sampledata {
 
 namespace {
 
-constexpr int kSearchDepth = 12;
+constexpr int kSearchDepth = 18;
 constexpr size_t kBeamWidth = 800;
 constexpr int kLeadingPasses = 6;
 // Above any score of the maps' favour: an item to be hidden goes wherever it can.
@@ -177,7 +177,15 @@ ThinningOrder orderWithLeading(const std::vector<OrderItem>& items, const std::v
     place(*best);
     rest.erase(best);
   }
-  result.unkeptItems.clear();
+  return orderAsGiven(items, divisors, std::move(result.order));
+}
+
+}  // namespace
+
+ThinningOrder orderAsGiven(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
+                           std::vector<int> order) {
+  ThinningOrder result;
+  result.order = std::move(order);
   for (const auto& [item, map] : misplaced(result.order, items, divisors))
     if (std::find(result.unkeptItems.begin(), result.unkeptItems.end(), item) == result.unkeptItems.end())
       result.unkeptItems.push_back(item);
@@ -189,8 +197,6 @@ ThinningOrder orderWithLeading(const std::vector<OrderItem>& items, const std::v
   }
   return result;
 }
-
-}  // namespace
 
 ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::vector<int>& divisors) {
   // The kept items a pass could not place lead the next pass, the latest first.

@@ -30,6 +30,11 @@ struct ThinningOrder {
 // else in their given order. Deterministic.
 ThinningOrder orderForThinning(const std::vector<OrderItem>& items, const std::vector<int>& divisors);
 
+// A given order with the kept items some of their maps do not draw and the items drawn where they
+// are to be hidden.
+ThinningOrder orderAsGiven(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
+                           std::vector<int> order);
+
 // The order with its kept items drawn on more of the maps not bound to draw them (`boundMaps`
 // false; `divisors` here the divisor of every map): a kept item, or a name moved next to one, goes
 // where more such (kept item, map) pairs are drawn; then a name a map favours but does not draw

@@ -17,6 +17,8 @@ constexpr double kStartTemperature = 2.0;
 
 enum Role : uint8_t { kFavoured = 1, kHidden = 2, kWished = 4 };
 
+using Score = std::tuple<int, int, int, int>;
+
 // An order with, for each item and each map of it, its index there, and the counts of what its
 // maps draw; a move updates them by the indices it changes alone, so that one is cheap to try and
 // to take back.
@@ -26,7 +28,7 @@ class Walk {
        const std::vector<LabelClashes>& clashes, std::vector<int> order)
       : items_(items), divisors_(divisors), bound_(boundMaps), order_(std::move(order)),
         position_(items.size()), index_(items.size()), role_(items.size()), favoured_(divisors.size(), 0),
-        slotOf_(divisors.size(), -1), partners_(items.size()) {
+        slotOf_(divisors.size(), -1), partners_(items.size()), undrawn_(items.size(), 0) {
     std::vector<int> count(divisors.size(), 0);
     for (size_t p = 0; p < order_.size(); ++p) {
       const int i = order_[p];
@@ -47,7 +49,7 @@ class Walk {
     for (size_t i = 0; i < items.size(); ++i)
       for (size_t k = 0; k < items[i].maps.size(); ++k) {
         const int m = items[i].maps[k];
-        if (items[i].kept && bound_[m] && divisors_[m] > 1) ++unkept_;
+        if (items[i].kept && bound_[m] && divisors_[m] > 1) ++unkept_, ++undrawn_[i];
         if (!drawn(m, index_[i][k])) continue;
         role_[i][k] &= ~kHidden;
         count_(static_cast<int>(i), m, role_[i][k], 1);
@@ -65,21 +67,25 @@ class Walk {
         clashes_ += drawnAt(a, ka) && drawnAt(b, kb);
       }
     clashCeiling_ = clashes_;
+    unkeptCeiling_ = unkept_;
     size_t mostMaps = 0;
     for (const auto& item : items) mostMaps = std::max(mostMaps, item.maps.size());
     passed_.assign(mostMaps, 0);
   }
 
-  // What an order is weighed by: the kept items drawn on the maps not bound to them and the items
-  // drawn where they are wished, then the
-  // clashing labels it does not draw, then the names the maps favour that they draw.
-  std::tuple<int, int, int> score() const { return {wished_, -clashes_, favouredTotal_}; }
-  // Every kept item drawn on its bound maps, no map short of the names it favoured, no name drawn
-  // where it was hidden, no more clashing labels drawn.
+  // What an order is weighed by: the kept items it draws on their bound maps, then the clashing
+  // labels it does not draw, then the kept items drawn on the maps not bound to them and the items
+  // drawn where they are wished, then the names the maps favour that they draw.
+  Score score() const { return {-unkept_, -clashes_, wished_, favouredTotal_}; }
+  // No kept item undrawn on a bound map that the given order drew, no map short of the names it
+  // favoured, no name drawn where it was hidden, no more clashing labels drawn.
   bool sound() const {
-    return unkept_ == 0 && shortMaps_ == 0 && newlyExposed_ == 0 && clashes_ <= clashCeiling_;
+    return unkept_ <= unkeptCeiling_ && shortMaps_ == 0 && newlyExposed_ == 0 && clashes_ <= clashCeiling_;
   }
   const std::vector<int>& order() const { return order_; }
+  // The bound maps that do not draw the kept item.
+  int undrawnOn(int item) const { return undrawn_[item]; }
+  bool allKept() const { return unkept_ == 0; }
   int positionOf(int item) const { return position_[item]; }
 
   // Moves the item at position `from` to `to`, the position it then has.
@@ -117,7 +123,7 @@ class Walk {
   // Counts item i's being drawn on map m in (sign 1) or out (-1).
   void count_(int i, int m, uint8_t role, int sign) {
     if (items_[i].kept && divisors_[m] > 1) {
-      if (bound_[m]) unkept_ -= sign;
+      if (bound_[m]) unkept_ -= sign, undrawn_[i] -= sign;
       else wished_ += sign;
     }
     if ((role & kWished) && divisors_[m] > 1) wished_ += sign;
@@ -165,7 +171,8 @@ class Walk {
   int wished_ = 0, favouredTotal_ = 0, unkept_ = 0, shortMaps_ = 0, newlyExposed_ = 0;
   std::vector<int> slotOf_, passed_;  // a move's scratch
   std::vector<std::vector<Partner>> partners_;
-  int clashes_ = 0, clashCeiling_ = 0;
+  int clashes_ = 0, clashCeiling_ = 0, unkeptCeiling_ = 0;
+  std::vector<int> undrawn_;  // by kept item
 };
 
 }  // namespace
@@ -176,23 +183,33 @@ std::vector<int> walkedForWishedMaps(const std::vector<OrderItem>& items, const 
   const int n = static_cast<int>(order.size());
   if (n < 2) return order;
   Walk walk(items, divisors, boundMaps, clashes, std::move(order));
-  if (!walk.sound()) return walk.order();
   std::vector<int> kept;
   for (int i = 0; i < static_cast<int>(items.size()); ++i)
     if (items[i].kept || !items[i].wishedOn.empty()) kept.push_back(i);
   std::mt19937 random(kSeed);  // its sequence is the same on every machine
   auto uniform = [&] { return static_cast<double>(random()) / std::mt19937::max(); };
-  // Annealed: a move that draws fewer kept items is taken now and then, less often as the walk
-  // goes on; the best order met is kept.
+  // Annealed: a move that draws fewer kept items (and no more clashing labels) is taken now and
+  // then, less often as the walk goes on; the best order met is kept.
   std::vector<int> best = walk.order();
-  std::tuple<int, int, int> bestScore = walk.score();
+  Score bestScore = walk.score();
   std::vector<std::pair<int, int>> moves;  // a step's, to take back in reverse
   for (long step = 0; step < steps; ++step) {
     const double temperature = kStartTemperature * (1.0 - static_cast<double>(step) / static_cast<double>(steps));
-    const std::tuple<int, int, int> before = walk.score();
+    const Score before = walk.score();
     moves.clear();
-    const int from = !kept.empty() && random() % 4 == 0 ? walk.positionOf(kept[random() % kept.size()])
-                                                        : static_cast<int>(random() % n);
+    // A kept name a bound map does not draw, when there is one, else any kept or wished name, a
+    // quarter of the steps; else any name.
+    int from = static_cast<int>(random() % n);
+    if (!kept.empty() && random() % 4 == 0) {
+      const size_t start = random() % kept.size();
+      size_t pick = start;
+      for (size_t k = 0; !walk.allKept() && k < kept.size(); ++k)
+        if (walk.undrawnOn(kept[(start + k) % kept.size()]) > 0) {
+          pick = (start + k) % kept.size();
+          break;
+        }
+      from = walk.positionOf(kept[pick]);
+    }
     const int reach = static_cast<int>(random() % (2 * kShortMove + 1)) - kShortMove;
     const int to = random() % 8 == 0 ? static_cast<int>(random() % n) : std::clamp(from + reach, 0, n - 1);
     if (from == to) continue;
@@ -201,9 +218,12 @@ std::vector<int> walkedForWishedMaps(const std::vector<OrderItem>& items, const 
     // them stands on.
     if (random() % 2 == 0) moves.push_back(from < to ? std::pair{to - 1, from} : std::pair{to + 1, from});
     for (const auto& [a, b] : moves) walk.move(a, b);
-    const std::tuple<int, int, int> after = walk.score();
-    const int change = std::get<0>(after) - std::get<0>(before);
-    const bool taken = walk.sound() && (after >= before || (change < 0 && temperature > 0 &&
+    const Score after = walk.score();
+    // Never fewer kept items on their bound maps nor more clashing labels; fewer kept items drawn
+    // elsewhere now and then.
+    const int change = std::get<2>(after) - std::get<2>(before);
+    const bool level = std::get<0>(after) == std::get<0>(before) && std::get<1>(after) == std::get<1>(before);
+    const bool taken = walk.sound() && (after >= before || (level && change < 0 && temperature > 0 &&
                                                             uniform() < std::exp(change / temperature)));
     if (!taken) {
       for (auto it = moves.rbegin(); it != moves.rend(); ++it) walk.move(it->second, it->first);

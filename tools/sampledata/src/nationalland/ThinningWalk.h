@@ -13,14 +13,16 @@ struct LabelClashes {
 
 // The best order met in `steps` random steps, each moving one name (a kept or wished name
 // anywhere, any name a short way or now and then anywhere) or swapping two. A step is taken where
-// it draws at least as many (kept item, map) pairs on the maps not bound to them (`boundMaps` false)
-// and pairs of an item and a map of its `wishedOn`; as many, at most as many `clashes` pairs drawn
-// both; and, as many, at least as many names on the maps that favour them. Now and then one that
-// draws fewer kept items is taken, less often as the walk goes on, so that it gets past them. As
-// `movedForWishedMaps`, no step undraws a kept item on a bound map, draws a map fewer names it
-// favours than the given order did, or draws a name to be hidden on a map where the given order hid
-// it; nor does it draw more clashing pairs than the given order. The same arguments give the same
-// order.
+// it draws at least as many kept items on their bound maps (`boundMaps` true: an order that leaves
+// some undrawn is walked towards drawing them); as many, at most as many `clashes` pairs drawn
+// both; as many, at least as many (kept item, map) pairs on the maps not bound to them and pairs
+// of an item and a map of its `wishedOn`; and, as many, at least as many names on the maps that
+// favour them. Now and then one that draws fewer kept items on the other maps and as many of the
+// rest is taken, less often as the walk goes on, so that it gets past them. As
+// `movedForWishedMaps`, no step leaves more kept items undrawn on their bound maps, draws a map
+// fewer names it favours than the given order did, or draws a name to be hidden on a map where the
+// given order hid it; nor does it draw more clashing pairs than the given order. The same arguments
+// give the same order.
 std::vector<int> walkedForWishedMaps(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
                                      const std::vector<char>& boundMaps, const std::vector<LabelClashes>& clashes,
                                      std::vector<int> order, long steps);

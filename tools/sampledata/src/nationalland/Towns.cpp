@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -360,6 +361,16 @@ void markListedCities(std::vector<Town>* towns, const std::map<std::string, std:
   for (auto& town : *towns) {
     const MunicipalArea* area = municipalityOfPoint(town.at, areas);
     town.listedLarge = area && listedCities.contains(area->name) && bearsName(*area, town.name);
+  }
+}
+
+void markSearchedCities(std::vector<Town>* towns, const std::set<CityKey>& cities,
+                        const std::vector<MunicipalArea>& areas) {
+  for (auto& town : *towns) {
+    const MunicipalArea* area = municipalityOfPoint(town.at, areas);
+    const bool listed = area && bearsName(*area, town.name) &&
+                        cities.contains({std::atoi(area->code.substr(0, 2).c_str()), placeNameOf(*area)});
+    town.searchedFor = listed || town.listedLarge;
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace sampledata {
 
@@ -28,7 +30,11 @@ struct Town {
   bool capital = false;  // the country's or a prefecture's seat (PPLC, PPLA)
   bool listedLarge = false;  // a core city by the public list (markListedCities), whatever GeoNames' figure
   std::string geonamesName;  // GeoNames' own name (romaji), as the source gives it
+  bool searchedFor = false;  // a city users look for with 地点を探す: placenmn.dat names it (markSearchedCities)
 };
+
+// A city by its prefecture's code and its name (伊達市 stands in 北海道 and in 福島県).
+using CityKey = std::pair<int, std::string>;
 
 // A municipality's name as a place may give it: 高知市, 高知 (the ending 市, 町, 村 or 区 left off).
 QString withoutEnding(const std::string& name);
@@ -60,6 +66,11 @@ bool isAddress(const Town& town, const std::vector<MunicipalArea>& areas);
 // Marks the towns that bear the name of a listed city (the core cities) and stand in it.
 void markListedCities(std::vector<Town>* towns, const std::map<std::string, std::string>& listedCities,
                       const std::vector<MunicipalArea>& areas);
+
+// Marks the places that bear the name of a city users look for (`cities`, or a core city marked by
+// markListedCities) and stand in it.
+void markSearchedCities(std::vector<Town>* towns, const std::set<CityKey>& cities,
+                        const std::vector<MunicipalArea>& areas);
 
 // The places of the country code ("JP") in the file's order, each named by japaneseTownName.
 // Throws on a damaged file.
