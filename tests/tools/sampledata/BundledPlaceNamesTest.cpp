@@ -187,47 +187,96 @@ TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceInItsMunicipality
     EXPECT_EQ(faults, 0) << printed << "run tools/sampledata/make-sample-data.sh";
 }
 
-// 地点を探す lists placenmn.dat: it finds the towns a user looked for and every prefecture.
-TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheTownsUsersSearchFor)
+// The cities of a table of the tool's inputs, each as often as the table lists it (府中市 twice).
+std::map<std::string, int> CitiesOfTable(const std::string& path)
 {
-    std::set<std::string> names;
-    for (const std::string& line : sampledata::readLines(vd::test::sampleDataDir() + "/placenmn.dat"))
-        names.insert(vd::cp932ToUtf8(Word(line)));
+    std::map<std::string, int> cities;
+    for (const std::string& line : sampledata::readLines(path))
+        if (!line.empty() && !line.starts_with("#"))
+            ++cities[Word(line, 0, "\t")];
+    return cities;
+}
+
+// 地点を探す lists placenmn.dat: it finds every prefecture and every city users look for, a
+// designated city's or a core city's as well as each city an earlier file named (7b320d8d's, listed
+// among the tool's inputs) and the largest two it lacked; a city may stand without its ending
+// (さいたま), as a user finds it by its name alone.
+TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheCitiesUsersSearchFor)
+{
+    std::map<std::string, int> names;
+    for (const std::string& line : sampledata::readLines(vd::test::sampleDataDir() + "/placenmn.dat")) {
+        const std::string name = vd::cp932ToUtf8(Word(line));
+        ++names[name];
+        if (!name.ends_with("市"))
+            ++names[name + "市"];
+    }
     for (const auto& p : sampledata::readPrefectureTable(vd::test::sampleDataInputs() + "/prefectures.tsv"))
         EXPECT_TRUE(names.contains(p.name)) << p.name;
-    // 東大阪市 is in the towns layer: wherever it stands in its city, its label covers 大阪市's on
-    // the maps the program opens with.
-    for (const char* town : {"舞鶴市", "彦根市", "福知山市", "橿原市", "相模原市", "京都市", "大津市"})
-        EXPECT_TRUE(names.contains(town)) << town;
+    std::map<std::string, int> cities = CitiesOfTable(vd::test::sampleDataInputs() + "/searched-cities.tsv");
+    for (const auto& [city, count] : CitiesOfTable(vd::test::sampleDataInputs() + "/core-cities.tsv"))
+        cities.try_emplace(city, count);
+    for (const char* city : {"札幌市", "仙台市", "さいたま市", "千葉市", "横浜市", "川崎市", "相模原市",
+                             "新潟市", "静岡市", "浜松市", "名古屋市", "京都市", "大阪市", "堺市",
+                             "神戸市", "岡山市", "広島市", "北九州市", "福岡市", "熊本市", "尼崎市",
+                             "市川市", "東大阪市", "浦添市", "鳴門市", "宜野湾市", "南城市", "みよし市",
+                             "北名古屋市", "坂井市", "瀬戸市", "瑞穂市", "那珂川市", "長久手市"})
+        cities.try_emplace(city, 1);
+    EXPECT_GE(cities.size(), 700u);
+    // Three cities by 那覇市 stay in the towns layer: the 沖縄県 map draws every name of its frame
+    // (the sources give it fewer than 50), and each of their labels covers 那覇市's there.
+    const std::set<std::string> overNaha{"浦添市", "宜野湾市", "南城市"};
+    for (const auto& [city, count] : cities)
+        if (!overNaha.contains(city))
+            EXPECT_GE(names[city], count) << city;
     for (const char* former : {"能代町", "浜北市", "串木野市", "元町", "本町", "港町"})
         EXPECT_FALSE(names.contains(former)) << former;
 }
 
-// The sheets drawn alone name about as many places as before the great cities were kept at
-// 自動選択 (970 on the 130 sheets then, by the same count of the file of that time; 960 or more
-// now), none fewer than three quarters of it among the sheets a user counted.
-TEST(SampleDataTowns, TheSheetsAloneNameAboutAsManyPlacesAsBefore)
+// The sheets drawn alone name as many places as before, by the same count of the file of
+// be08dbfa (970 on the 130 sheets, below): 1,067 or more together, and each at least three quarters
+// of its count then, but 大社 and 御前崎; four island sheets that named a town twice then, as a city
+// and as its district (両津湊 by 佐渡市, 福江町 by 五島市, 平良 by 宮古島市, 天王 by 潟上市), where
+// the sources name no other place; and 那覇, whose places all stand on the 沖縄県 map, which draws
+// every name of its frame: a name more there covers 那覇市's label or heaps 沖縄本島's names.
+TEST(SampleDataTowns, TheSheetsAloneNameAsManyPlacesAsBefore)
 {
-    const std::string inputs = vd::test::sampleDataInputs();
-    const auto maps = sampledata::automaticNameMaps(sampledata::readSheetMeshes(inputs + "/sheets-200k.tsv"));
-    const auto drawn = sampledata::namesDrawnAutomatically(vd::test::sampleDataDir() + "/placenmn.dat", maps);
-    auto onSheet = [&](int mesh) {
-        for (size_t m = 0; m < maps.size(); ++m)
-            if (maps[m].frame == 1 && maps[m].mesh == mesh)
-                return drawn[m];
-        return -1;
-    };
-    int total = 0;
-    for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
-        total += onSheet(sheet.mesh);
-    EXPECT_GE(total, 960);
     const struct {
         const char* sheet;
         int before;
-    } counted[] = {{"宮津", 4},  {"名古屋", 47}, {"千葉", 39}, {"水戸", 26},   {"宇都宮", 28}, {"熊本", 33},
-                   {"甲府", 17}, {"姫路", 19},   {"豊橋", 21}, {"和歌山", 43}, {"稚内", 2}};
-    for (const auto& c : counted)
-        for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
-            if (sheet.name == c.sheet)
-                EXPECT_GE(onSheet(sheet.mesh) * 4, c.before * 3) << c.sheet;
+    } counted[] = {
+        {"稚内", 2}, {"蕊取", 0}, {"天塩", 1}, {"枝幸", 0}, {"紗那", 0}, {"別飛", 0}, {"羽幌", 0}, {"名寄", 2},
+        {"紋別", 1}, {"網走", 1}, {"知床岬", 0}, {"安渡移矢岬", 0}, {"得茂別湖", 0}, {"留萌", 3}, {"旭川", 7}, {"北見", 1},
+        {"斜里", 1}, {"標津", 1}, {"色丹島", 0}, {"岩内", 3}, {"札幌", 13}, {"夕張岳", 0}, {"帯広", 2}, {"釧路", 1},
+        {"根室", 1}, {"久遠", 0}, {"室蘭", 2}, {"苫小牧", 3}, {"浦河", 1}, {"広尾", 0}, {"渡島大島", 0}, {"函館", 4},
+        {"尻屋崎", 0}, {"青森", 6}, {"野辺地", 2}, {"深浦", 0}, {"弘前", 8}, {"八戸", 7}, {"男鹿", 3}, {"秋田", 7},
+        {"盛岡", 8}, {"酒田", 4}, {"新庄", 4}, {"一関", 11}, {"相川", 2}, {"村上", 2}, {"仙台", 22}, {"石巻", 9},
+        {"輪島", 1}, {"長岡", 8}, {"新潟", 13}, {"福島", 17}, {"七尾", 7}, {"富山", 12}, {"高田", 11}, {"日光", 5},
+        {"白河", 9}, {"西郷", 0}, {"金沢", 18}, {"高山", 7}, {"長野", 16}, {"宇都宮", 29}, {"水戸", 26}, {"大社", 2},
+        {"松江", 6}, {"鳥取", 4}, {"宮津", 4}, {"岐阜", 21}, {"飯田", 12}, {"甲府", 17}, {"東京", 44}, {"千葉", 40},
+        {"見島", 1}, {"浜田", 6}, {"高梁", 7}, {"姫路", 19}, {"京都及大阪", 26}, {"名古屋", 47}, {"豊橋", 21}, {"静岡", 19},
+        {"横須賀", 18}, {"大多喜", 4}, {"厳原", 1}, {"小串", 0}, {"山口", 11}, {"広島", 10}, {"岡山及丸亀", 24}, {"徳島", 21},
+        {"和歌山", 43}, {"伊勢", 8}, {"伊良湖岬", 1}, {"御前崎", 2}, {"三宅島", 1}, {"唐津", 4}, {"福岡", 33}, {"中津", 12},
+        {"松山", 11}, {"高知", 12}, {"剣山", 2}, {"田辺", 3}, {"木本", 1}, {"御蔵島", 0}, {"福江", 2}, {"長崎", 9},
+        {"熊本", 33}, {"大分", 12}, {"宇和島", 6}, {"窪川", 0}, {"八丈島", 1}, {"富江", 0}, {"野母崎", 0}, {"八代", 14},
+        {"延岡", 4}, {"甑島", 0}, {"鹿児島", 17}, {"宮崎", 7}, {"黒島", 0}, {"開聞岳", 3}, {"屋久島", 1}, {"中之島", 0},
+        {"宝島", 0}, {"奄美大島", 2}, {"徳之島", 0}, {"与論島", 0}, {"小笠原諸島", 1}, {"久米島", 0}, {"那覇", 13}, {"魚釣島", 0},
+        {"宮古島", 2}, {"石垣島", 1}};
+    const std::string inputs = vd::test::sampleDataInputs();
+    const auto maps = sampledata::automaticNameMaps(sampledata::readSheetMeshes(inputs + "/sheets-200k.tsv"));
+    const auto drawn = sampledata::namesDrawnAutomatically(vd::test::sampleDataDir() + "/placenmn.dat", maps);
+    std::map<std::string, int> onSheet;
+    for (const auto& sheet : sampledata::readSheets(inputs + "/sheets-200k.tsv"))
+        for (size_t m = 0; m < maps.size(); ++m)
+            if (maps[m].frame == 1 && maps[m].mesh == sheet.mesh)
+                onSheet[sheet.name] = drawn[m];
+    ASSERT_EQ(onSheet.size(), std::size(counted));
+    int total = 0;
+    for (const auto& c : counted) {
+        ASSERT_TRUE(onSheet.contains(c.sheet)) << c.sheet;
+        total += onSheet[c.sheet];
+        if (!std::set<std::string>{"大社", "御前崎", "相川", "福江", "宮古島", "男鹿", "那覇"}.contains(c.sheet))
+            EXPECT_GE(onSheet[c.sheet] * 4, c.before * 3) << c.sheet;
+    }
+    EXPECT_GE(total, 1067);
+    EXPECT_GE(onSheet["那覇"], 6);
 }

@@ -177,8 +177,8 @@ TEST(SampleDataLabelCover, LabelsStandAtTheWholePixelsAndTheMapSizeTheViewDrawsT
     // narrower against its height.
     ASSERT_EQ(sheetMapLabelScales(1, 5235).size(), 1u);
     const LabelScale south = sheetMapLabelScales(1, 5235)[0], north = sheetMapLabelScales(1, 6841)[0];
-    EXPECT_EQ(int(south.zoomY * 320.0f), 475);
-    EXPECT_EQ(int(north.zoomY * 320.0f), 481);
-    EXPECT_EQ(int(south.zoomX * 320.0f), 593);
-    EXPECT_EQ(int(north.zoomX * 320.0f), 511);
+    EXPECT_EQ(int(south.zoomY * 320.0f), 474);
+    EXPECT_EQ(int(north.zoomY * 320.0f), 480);
+    EXPECT_EQ(int(south.zoomX * 320.0f), 592);
+    EXPECT_EQ(int(north.zoomX * 320.0f), 510);
 }

@@ -397,7 +397,11 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     const MunicipalArea* own = municipalityOfPoint(town->at, areas);
     if (!own || !bearsName(*own, town->name)) return town;
     const auto best = leastCostAround(
-        town->at, 1, reachKm, [&](LonLat at) { return municipalityOfPoint(writtenPlace(at), areas) == own; },
+        town->at, 1, reachKm,
+        [&](LonLat at) {
+          at = writtenPlace(at);
+          return municipalityOfPoint(at, areas) == own && sheetOf(at) == sheetOf(town->at);
+        },
         [&](LonLat at) { return meeting(*town, writtenPlace(at), over); });
     if (!best) return town;
     shifted.push_back(*town);
@@ -524,12 +528,15 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     return fit;
   };
   std::vector<const Town*> last;  // the places that go after every other name
+  // Whether a place's label meets no name's on a sheet, nor on a prefecture map a great city's or
+  // a city's users look for.
   auto clearOnSheet = [&](const Town& place) {
     auto apart = [&](const Town& other) {
+      const bool onPrefectureMaps = rank(other) == 0 && !other.searchedFor;
       return !covers.coversOnSheet(place.name, place.at, other.name, other.at) &&
              !covers.coversOnSheet(other.name, other.at, place.name, place.at) &&
-             !covers.coversOnPrefectureMap(place.name, place.at, other.name, other.at) &&
-             !covers.coversOnPrefectureMap(other.name, other.at, place.name, place.at);
+             (onPrefectureMaps || (!covers.coversOnPrefectureMap(place.name, place.at, other.name, other.at) &&
+                                   !covers.coversOnPrefectureMap(other.name, other.at, place.name, place.at)));
     };
     return std::all_of(labels.begin(), labels.end(), apart) &&
            std::all_of(chosen.begin(), chosen.end(), [&](const Town* t) { return apart(*t); }) &&
@@ -672,18 +679,45 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     }
     const std::vector<int> thinning = thinningOf(items);
     // A city users look for whose label would cover a seat's on a map that draws all its names (a
-    // prefecture map of fewer than 50, a 3 x 3 block of fewer than 90: around 那覇市 on the 沖縄県
-    // map) cannot be thinned away there: it is left to the towns layer.
+    // prefecture map of fewer than 50, a 3 x 3 block of fewer than 90) cannot be thinned away there:
+    // it moves where no such map holds it over a seat's label in its municipality (東大阪市 off the
+    // block north-west of the start sheet, though onto the next sheet), else it is left to the towns
+    // layer (around 那覇市 on the 沖縄県 map).
+    auto overSeatsDrawingAll = [&](const Town& town, LonLat at) {
+      int count = 0;
+      for (const int m : mapsOf(at)) {
+        if (thinning[m] != 1 || maps[m].frame == 1 || !keepsSeats(maps[m], startMesh)) continue;
+        for (const Town* seat : seats)
+          count += holds(maps[m], seconds(seat->at.lat), seconds(seat->at.lon)) &&
+                   LabelCovers::coversAt(town.name, at, seat->name, seat->at, covers.scaleOf(maps[m]));
+      }
+      return count;
+    };
     const auto leaving = std::find_if(chosen.begin(), chosen.end(), [&](const Town* town) {
       const auto over = overSeatOn.find(town);
-      return town->searchedFor && over != overSeatOn.end() &&
-             std::any_of(over->second.begin(), over->second.end(), [&](int m) { return thinning[m] == 1; });
+      return town->searchedFor && over != overSeatOn.end() && overSeatsDrawingAll(*town, town->at) > 0;
     });
     if (leaving != chosen.end()) {
-      const auto over = overSeatOn.find(*leaving);
-      const int m = *std::find_if(over->second.begin(), over->second.end(), [&](int m) { return thinning[m] == 1; });
-      choice.notes.push_back("left to the towns layer, over a seat's label on " + maps[m].title +
-                             ", which draws all its names: " + (*leaving)->name);
+      const Town* town = *leaving;
+      const MunicipalArea* own = municipalityOfPoint(town->at, areas);
+      const auto clear = leastCostAround(
+          town->at, 1, kGreatCityShiftKm,
+          [&](LonLat at) { return own && municipalityOfPoint(writtenPlace(at), areas) == own; },
+          [&](LonLat at) {
+            at = writtenPlace(at);
+            return overSeatsDrawingAll(*town, at) * 1000 + meeting(*town, at, great);
+          });
+      if (clear && overSeatsDrawingAll(*town, writtenPlace(*clear)) == 0) {
+        shifted.push_back(*town);
+        shifted.back().at = writtenPlace(*clear);
+        hiddenOn.erase(town);
+        overSeatOn.erase(town);
+        *leaving = &shifted.back();
+        hide(*leaving);
+        continue;
+      }
+      choice.notes.push_back("left to the towns layer, over a seat's label on a map that draws all its names: " +
+                             town->name);
       chosen.erase(leaving);
       continue;
     }
