@@ -7,6 +7,7 @@
 #include "tests/support/TestPaths.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "platform/dc/BitmapImpl.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/WindowImpl.h"
 #include "tests/support/WaitFor.h"
@@ -14,8 +15,10 @@
 #include "view/navigation/ViewNavigation.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -127,6 +130,14 @@ inline bool ChooseFromMenus(QMenuBar* bar, int id)
     return true;
 }
 
+// A move with the left button held, as the window system reports one (QTest's moves hold none).
+inline void MoveHeld(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // Clicks the view's on-screen button of the caption; false when none shows.
 inline bool ClickViewButton(QWidget* view, const QString& caption)
 {
@@ -186,6 +197,14 @@ struct MainWindow {
     {
         waitFor([this] { return !repaintPending(); });
         return viewWidget()->grab().toImage();
+    }
+
+    // The view's back buffer once the drawing asked for has run: what the window shows under its
+    // buttons.
+    QImage backBuffer() const
+    {
+        waitFor([this] { return !repaintPending(); });
+        return vd::bitmapImage(view->impl()->currentBuffer()).copy();
     }
 
     // Where the map drew the registered point whose record begins with the name; (-1, -1) when
