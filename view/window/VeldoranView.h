@@ -227,8 +227,6 @@ private:
     // The window as it stood when a registered point's drag began, its tip taken away: the
     // dragged symbol is drawn over it, and it is put back whole when the update has answered.
     vd::Bitmap m_pointDragBackdrop;
-    int m_nDragOriginX = 0; // where the dragged point's own symbol stands
-    int m_nDragOriginY = 0;
     // The device context of "the window" while OnDraw runs (the back buffer's).
     vd::Dc* m_pWindowDc = nullptr;
     bool m_bErasePending = false;

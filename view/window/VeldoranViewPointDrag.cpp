@@ -1,8 +1,9 @@
-// A registered point dragged in update mode. The dragged symbol is drawn over a copy of the
-// window taken when the drag began (the name tip taken away first): each move puts back what the
-// last symbol covered, so that the drag leaves no trace. Once the update has answered, the copy
-// is put back whole; when the data file changed, the map is then drawn anew from it, so that it
-// shows the point once, where the file has it, with its label.
+// A registered point dragged in update mode. The moving symbol is drawn over a copy of the window
+// taken when the drag began (the name tip taken away first): each move puts back what the last
+// symbol covered, so that the drag leaves no trace, and the point's own symbol stays where the
+// file has it until the update is written. Once the update has answered, the copy is put back
+// whole; when the data file changed, the map is then drawn anew from it, so that it shows the
+// point once, where the file has it, with its label.
 #include "view/window/VeldoranView.h"
 
 #include "app/document/MapDisplayMode.h"
@@ -18,13 +19,6 @@ void CVeldoranView::BeginPointDrag(vd::Dc& window)
     ViewWindowDcScope onWindow(*this, &window);
     m_pPointer->RemoveTip();
     CopyOffScreen(m_pointDragBackdrop, 0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
-    // The point's own symbol is erased where the map drew it: the press may lie a pixel or two
-    // beside it.
-    const ViewNavigation& nav = *m_pNavigation;
-    const int item = nav.m_nHoverItem;
-    const bool drawn = item >= 0 && item < int(m_drawFrame.m_anHitX.size());
-    m_nDragOriginX = drawn ? m_drawFrame.m_anHitX[std::size_t(item)] : nav.m_nDragX;
-    m_nDragOriginY = drawn ? m_drawFrame.m_anHitY[std::size_t(item)] : nav.m_nDragY;
 }
 
 void CVeldoranView::MovePointDrag(vd::Dc& window, int x, int y)
@@ -32,20 +26,21 @@ void CVeldoranView::MovePointDrag(vd::Dc& window, int x, int y)
     ViewWindowDcScope onWindow(*this, &window);
     const int size = m_pDoc->spec.m_nSymbolSize;
     if (m_strMouseButtonState == "MK_LBUTTON") {
-        // What the last symbol covered comes back: its box, the erase's circle a pixel right and
-        // down of it, and the pen.
+        // What the last symbol covered comes back: its box and its pen.
         const ViewNavigation& nav = *m_pNavigation;
-        const int reach = size + 2;
+        const int reach = size + 1;
         const int left = std::max(nav.m_nDragX - reach, 0), top = std::max(nav.m_nDragY - reach, 0);
         const int right = nav.m_nDragX + reach + 1, bottom = nav.m_nDragY + reach + 1;
         if (right > left && bottom > top)
             CopyOffScreen(m_pointDragBackdrop, 1, left, top, left, top, right - left, bottom - top);
     }
+    // The scheme's pen and brush are selected into this device context afresh, and the next one
+    // selects them again.
     const int scheme = m_nSymbolScheme;
-    m_nSymbolScheme = 2;
-    DrawPointSymbol(window, m_nDragOriginX, m_nDragOriginY, size, 5);
     m_nSymbolScheme = 4;
+    m_nSelectedSymbolScheme = -1;
     DrawPointSymbol(window, x, y, size, 4);
+    m_nSelectedSymbolScheme = -1;
     m_nSymbolScheme = scheme;
 }
 
@@ -56,7 +51,6 @@ void CVeldoranView::EndPointDrag(bool fileChanged)
     if (!fileChanged)
         return;
     CVeldoranDoc& doc = *m_pDoc;
-    doc.repaint.m_nMapDisplayMode =
-        doc.position.m_nMapType == 4 ? map_display::kSheetPicture : map_display::kMainMap;
+    doc.repaint.m_nMapDisplayMode = doc.position.m_nMapType == 4 ? map_display::kSheetPicture : map_display::kMainMap;
     doc.UpdateAllViews();
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/WindowImpl.h"
 #include "tests/support/WaitFor.h"
 #include "tests/view/StandInView.h"
+#include "view/menubars/MenuBars.h"
 #include "view/navigation/ViewNavigation.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -228,4 +230,15 @@ inline QRect ShownGuidePicture(const MainWindow& w)
 {
     const ViewNavigation& nav = w.view->Navigation();
     return {nav.m_nPictureLeft, nav.m_nPictureTop, nav.m_nPictureWidth, nav.m_nPictureHeight};
+}
+
+// Chooses the first guide map from its menu and waits until it is drawn.
+inline void ShowGuideMap(MainWindow& w)
+{
+    const auto chosen = [&] { return std::ranges::count(w.view->routed, ID_GUIDE_MAP_MENU_FIRST); };
+    const auto before = chosen();
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_GUIDE_MAP_MENU_FIRST));
+    ASSERT_TRUE(waitFor([&] { return chosen() > before; }));
+    ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); }));
+    ASSERT_FALSE(ShownGuidePicture(w).isEmpty());
 }

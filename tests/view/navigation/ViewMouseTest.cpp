@@ -463,10 +463,10 @@ TEST_F(ViewMouse, PointDragFollowsMovesOfMoreThanTwoPixels)
     Move(102, 98, vd::MK_LBUTTON);
     EXPECT_TRUE(symbols.empty()) << "at most 2 pixels in both directions";
     Move(103, 100, vd::MK_LBUTTON);
-    EXPECT_EQ(symbols, (std::vector<std::string>{"2:100,100/5", "4:103,100/4"}));
+    EXPECT_EQ(symbols, (std::vector<std::string>{"4:103,100/4"})) << "the red symbol at the pointer";
     EXPECT_EQ(view->State().m_strMouseButtonState, "MK_LBUTTON");
     Move(104, 100, vd::MK_LBUTTON);
-    EXPECT_EQ(symbols.size(), 4u) << "once dragging, every move follows";
+    EXPECT_EQ(symbols.size(), 2u) << "once dragging, every move follows";
     EXPECT_EQ(nav->m_nDragX, 104);
 }
 
