@@ -18,7 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
+#include <string>
+#include <utility>
 
 // Named, not anonymous: the folder's tests are compiled together.
 namespace pointdragtest {
@@ -27,18 +28,36 @@ namespace fs = std::filesystem;
 
 constexpr int kUpdateDataOrAlbum = 32893;
 
-// The data file marked read-only for the test, writable again afterwards.
-class ReadOnlyFor {
+// A file the test changes, put back as it was (or removed, when there was none) at the end, for
+// the tests that run after it in the same process.
+class FileRestored {
 public:
-    explicit ReadOnlyFor(const fs::path& file) : file_(file), mode_(fs::status(file).permissions())
+    explicit FileRestored(fs::path file) : file_(std::move(file)), existed_(fs::exists(file_))
     {
-        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (existed_) {
+            bytes_ = doctest::ReadBytes(file_);
+            mode_ = fs::status(file_).permissions();
+        }
     }
-    ~ReadOnlyFor() { fs::permissions(file_, mode_); }
+    ~FileRestored()
+    {
+        std::error_code ignored;
+        if (!existed_) {
+            fs::remove(file_, ignored);
+            return;
+        }
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        doctest::WriteBytes(file_, bytes_);
+        fs::permissions(file_, mode_, ignored);
+    }
+    FileRestored(const FileRestored&) = delete;
+    FileRestored& operator=(const FileRestored&) = delete;
 
 private:
     fs::path file_;
-    fs::perms mode_;
+    bool existed_;
+    std::string bytes_;
+    fs::perms mode_ = fs::perms::none;
 };
 
 // The pixels of `area` that differ between two pictures, but for those of `except`: "" when
@@ -79,6 +98,8 @@ void DragPoint(MainWindow& w, QPoint from, QPoint to, const QRect& area)
     ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 2; }));
     QWidget* view = w.viewWidget();
     const QImage before = w.backBuffer();
+    // The pointer comes to the point from beside it (a move to where the last one ended is none).
+    QTest::mouseMove(view, from - QPoint(20, 20));
     QTest::mouseMove(view, from);
     QTest::mousePress(view, Qt::LeftButton, {}, from);
     // Up and down a little on the way, as a hand moves.
@@ -119,6 +140,7 @@ TEST_P(PointDrag, LeavesTheMapAsTheDataFileDrawsIt)
     MainWindow w;
     ASSERT_TRUE(w.start());
     const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
+    const FileRestored restored(dataFile);
     const std::string fileBefore = doctest::ReadBytes(dataFile);
     const QPoint from = w.drawnPoint("宇治の寺");
     ASSERT_GE(from.x(), 0) << "the sample point is on the start map";
@@ -132,9 +154,8 @@ TEST_P(PointDrag, LeavesTheMapAsTheDataFileDrawsIt)
         }
         d.click(vd::IDOK);
     });
-    std::optional<ReadOnlyFor> readOnly;
     if (c.answer == Answer::ReadOnlyFile)
-        readOnly.emplace(dataFile);
+        fs::permissions(dataFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     ASSERT_NO_FATAL_FAILURE(DragPoint(w, from, to, ShownSheetMap(w)));
 
@@ -159,9 +180,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, PointDrag,
 TEST(PointDragOnAGuideMap, LeavesTheGuideMapAsItsFileDrawsIt)
 {
     MainWindow w;
-    doctest::WriteBytes(doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT",
-                        userdatatest::Cp932Lines({"丘の絵地図 " + vd::applicationFolder() + "PICT\\HILLS.BMP"}));
+    const fs::path guideMaps = doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT";
     const fs::path pointFile = doctest::Home() / "GUIDEMAP" / "HILLS.dat";
+    const FileRestored guideMapsRestored(guideMaps), pointFileRestored(pointFile);
+    doctest::WriteBytes(guideMaps,
+                        userdatatest::Cp932Lines({"丘の絵地図 " + vd::applicationFolder() + "PICT\\HILLS.BMP"}));
     doctest::WriteBytes(pointFile, userdatatest::Cp932Lines({"門 500 500 正門 @:TEXT\\TERA.TXT"}));
     ASSERT_TRUE(w.start());
     ASSERT_NO_FATAL_FAILURE(ShowGuideMap(w));
