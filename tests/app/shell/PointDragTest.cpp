@@ -161,7 +161,11 @@ TEST_P(PointDrag, LeavesTheMapAsTheDataFileDrawsIt)
 
     EXPECT_EQ(shownName, "宇治の寺") << "the dragged point's update";
     EXPECT_EQ(doctest::ReadBytes(dataFile) == fileBefore, c.answer != Answer::Written);
-    EXPECT_EQ(w.run.script->messageBoxes().size(), c.answer == Answer::ReadOnlyFile ? 1u : 0u) << "a refusal is told";
+    const auto& told = w.run.script->messageBoxes();
+    ASSERT_EQ(told.size(), c.answer == Answer::ReadOnlyFile ? 1u : 0u);
+    if (!told.empty())
+        EXPECT_EQ(told[0].text.rfind("データファイルを書き換えられません: ", 0), 0u)
+            << "the refusal is told: " << told[0].text;
     const QPoint drawn = w.drawnPoint("宇治の寺");
     const QPoint expected = c.answer == Answer::Written ? to : from;
     EXPECT_LE((drawn - expected).manhattanLength(), 2) << drawn.x() << "," << drawn.y();
