@@ -63,7 +63,8 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
         return "cancel";
     }
     pointer.m_nMouseTool = dialog->m_nState;
-    std::string answer;
+    // Nothing to write answers as a cancelled dialog: a dragged point goes back where the file has it.
+    std::string answer = "cancel";
     // A point picked in the list is not necessarily the one clicked on the map; with neither
     // there is no line to replace.
     const std::string& key = dialog->m_strPickedFile.empty() ? fileKey : dialog->m_strPickedFile;
@@ -72,8 +73,9 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
             PointRecordLine(WithoutFieldBlanks(dialog->m_strName), dialog->m_strLatitude, dialog->m_strLongitude,
                             WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile, dialog->m_strTextFile);
         const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 0, record, key);
-        if (update != RecordUpdate::Written)
-            answer = UnwrittenUpdateAnswer(update, vd::toLowerAscii(key) == vd::toLowerAscii(fileKey));
+        answer = update == RecordUpdate::Written
+                     ? ""
+                     : UnwrittenUpdateAnswer(update, vd::toLowerAscii(key) == vd::toLowerAscii(fileKey));
     }
     registered.m_nDivisionEdited = dialog->m_bDivisionsChanged;
     if (registered.m_nDivisionEdited == 1) {
@@ -118,9 +120,9 @@ std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, Curre
     pointer.m_nMouseTool = dialog.m_nState;
     if (result != vd::IDOK)
         return "cancel";
-    // Without the clicked point's line there is nothing to replace.
+    // Without the clicked point's line there is nothing to replace: answered as a cancelled dialog.
     if ((dialog.m_strTextFile.empty() && dialog.m_strPictureFile.empty()) || record.empty())
-        return "";
+        return "cancel";
     const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 0,
                                                     PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY,
                                                                     dialog.m_strX, WithoutFieldBlanks(dialog.m_strItem),

@@ -1,9 +1,10 @@
 #pragma once
 // A click in update mode on a registered point: the update dialog of a detailed map's point (132)
 // or of a guide map's point (145), and the record rewritten in `pointDataFile` (the writers'
-// file, the guide map's own while one is shown). Each answers the view a state word: "" (done),
-// "cancel" or "deleate"; an update that was not written answers "cancel", or "deleate" when the
-// clicked point's line is no longer in the file. The mouse tool the dialog leaves is kept in the
+// file, the guide map's own while one is shown). Each answers the view a state word: "" (the
+// record written), "cancel" or "deleate"; an update that was not written (nothing to write, or
+// the file refused it) answers "cancel", or "deleate" when the clicked point's line is no longer
+// in the file. The mouse tool the dialog leaves is kept in the
 // pointer state.
 #include "app/document/CurrentEntry.h"
 #include "app/document/PointerState.h"
