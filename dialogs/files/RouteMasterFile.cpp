@@ -94,12 +94,13 @@ RouteMasterChange RewriteRouteMaster(std::string_view winPath, int index, std::s
         if (!at)
             return RouteMasterChange::Gone;
         // A deletion cut short is settled before the list is replaced, or it would pass for done.
-        vd::DeletionJournal settled(rewrite, winPath);
+        std::vector<vd::FileMove> notBack;
+        const vd::RewriteProblem left = vd::settleLeftDeletion(winPath, notBack);
         if (unrestored)
-            *unrestored = settled.unrestored();
-        if (!settled.ready()) {
+            *unrestored = notBack;
+        if (left) {
             if (problem)
-                *problem = settled.problem();
+                *problem = left;
             return RouteMasterChange::Unwritten;
         }
         ChangeLine(rewrite.lines(), *at, replacement);

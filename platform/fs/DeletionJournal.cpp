@@ -179,26 +179,30 @@ void watchDeletionSteps(DeletionStepWatch watch)
     stepWatch() = std::move(watch);
 }
 
-DeletionJournal::DeletionJournal(TextFileRewrite& list, std::string_view listWinPath) : list_(list)
+RewriteProblem settleLeftDeletion(std::string_view listWinPath, std::vector<FileMove>& unrestored)
 {
     const std::optional<std::string> listPath = resolvePath(listWinPath);
-    if (!listPath) {
-        problem_ = {RewriteProblem::Kind::Missing};
-        return;
-    }
-    listPath_ = *listPath;
-    journalPath_ = journalPathOf(listPath_);
-    switch (settleJournal(journalPath_, listPath_, kOtherDeletionWait, unrestored_)) {
+    if (!listPath)
+        return {RewriteProblem::Kind::Missing};
+    switch (settleJournal(journalPathOf(*listPath), *listPath, kOtherDeletionWait, unrestored)) {
     case Settling::Held:
-        problem_ = {RewriteProblem::Kind::Locked};
-        break;
+        return {RewriteProblem::Kind::Locked};
     case Settling::Unreadable:
-        problem_ = {RewriteProblem::Kind::Unreadable};
-        break;
+        return {RewriteProblem::Kind::Unreadable};
     case Settling::NoJournal:
     case Settling::Settled:
         break;
     }
+    return {};
+}
+
+DeletionJournal::DeletionJournal(TextFileRewrite& list, std::string_view listWinPath) : list_(list)
+{
+    problem_ = settleLeftDeletion(listWinPath, unrestored_);
+    if (problem_)
+        return;
+    listPath_ = resolvePath(listWinPath).value_or(std::string());
+    journalPath_ = journalPathOf(listPath_);
 }
 
 DeletionJournal::~DeletionJournal()

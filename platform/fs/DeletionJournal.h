@@ -99,6 +99,14 @@ private:
     std::vector<FileMove> unrestored_;
 };
 
+// Settles the deletion of the list `listWinPath` that a killed window left half done, for a
+// caller that holds the list's lock (a DeletionJournal does it for its rewrite; a window that
+// renames an entry, or writes into a file the list numbers, does it first). Adds the moves whose
+// file could not go back to `unrestored`. A problem (nothing settled) when another window's
+// deletion of the list still stands after kOtherDeletionWait (Locked), when its journal cannot be
+// read (Unreadable) or when the list is not found (Missing).
+[[nodiscard]] RewriteProblem settleLeftDeletion(std::string_view listWinPath, std::vector<FileMove>& unrestored);
+
 // Settles every journal left in the folder `linuxFolder` and the folders directly in it (the
 // application folder, at start), each under its list's lock; a journal that a running window
 // holds stays. Answers the moves whose file could not go back.

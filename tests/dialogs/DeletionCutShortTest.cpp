@@ -175,4 +175,22 @@ TEST(DeletionCutShort, TheNextStartLeavesEveryEntryWithItsOwnFile)
     }
 }
 
+// A map's deletion killed once its file was set aside, then a renaming of another map in a window
+// still running: the renaming puts the file back before it rewrites the list, so the list it
+// writes is never taken for the deletion's own; after the next start B still has its file.
+TEST(DeletionCutShort, ARenamingAfterADeletionCutShortKeepsTheMapsFile)
+{
+    const Deletion route = RouteDeletion();
+    route.prepare();
+    ASSERT_EQ(testsupport::runKilledAfterStep(2, route.run), testsupport::DeletionEnd::Killed);
+    ASSERT_FALSE(fs::exists(Home() / "ROUTAREA/B.R"));
+    EXPECT_EQ(RewriteRouteMaster(HomeWin() + "ROUTAREA\\RoutMstr.dat", 0, RouteLine("A"), RouteLine("A") + "x"),
+              RouteMasterChange::Changed);
+    EXPECT_TRUE(fs::exists(Home() / "ROUTAREA/B.R"));
+    EXPECT_TRUE(vd::settleLeftDeletions(Home().string()).empty());
+    EXPECT_EQ(ReadHomeFile("ROUTAREA/B.R"), Points("B"));
+    EXPECT_EQ(ReadRouteMasterEntries(HomeWin() + "ROUTAREA\\RoutMstr.dat"),
+              (std::vector<std::string>{RouteLine("A") + "x", RouteLine("B"), RouteLine("C")}));
+}
+
 } // namespace deletioncutshorttest

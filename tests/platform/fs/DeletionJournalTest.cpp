@@ -101,6 +101,25 @@ protected:
     fs::path folder;
 };
 
+// A move the file system refuses (the watch refuses it here, as it would on any file system and
+// for any user): the moves made go back, the list stays, and the journal goes.
+TEST_F(ListedFiles, AMoveThatFailsPutsBackEveryMoveMade)
+{
+    for (std::size_t refused = 0; refused < 3; ++refused) {
+        SCOPED_TRACE("move " + std::to_string(refused) + " refused");
+        SetUp();
+        vd::watchDeletionSteps([&](vd::DeletionStep step, const vd::FileMove& move) {
+            return step != vd::DeletionStep::Moving || move != Moves()[refused];
+        });
+        EXPECT_FALSE(DeleteFirst());
+        vd::watchDeletionSteps({});
+        EXPECT_EQ(readBytes(folder / "LIST.DAT"), "A\r\nB\r\nC\r\n");
+        EXPECT_EQ(Names(), (std::set<std::string>{"1.txt", "2.txt", "3.txt", "LIST.DAT"}));
+        for (const char* n : {"1", "2", "3"})
+            EXPECT_EQ(readBytes(folder / (std::string(n) + ".txt")), std::string(1, char('A' + (n[0] - '1'))));
+    }
+}
+
 // Killed after both later files moved, the deletion leaves B in 1.txt and 2.txt free; another
 // program writes a file of its own there. The settling puts nothing over it and leaves it alone:
 // the files that cannot go back stay where they are and are told by their names.
