@@ -6,7 +6,7 @@
 #include <string>
 
 // The beginning of the message that tells the files that could not go back.
-inline constexpr const char* kLeftDeletionsMessage = "途中で終わった削除を元に戻せませんでした。";
+inline constexpr const char* kLeftDeletionsMessage = "データファイル、地図、配色の削除が途中で終わっていました。";
 
 // Settles what deletions cut short left in the folder `linuxFolder` (the application folder) and
 // the folders directly in it, and tells the files that could not go back.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -155,6 +156,10 @@ Settling settleJournal(const std::string& journalPath, const std::string& listPa
         ::close(fd);
         return result;
     };
+    // Something else under a journal's name (a FIFO, a device) is no journal of ours to remove.
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return settled(Settling::Unreadable);
     if (!lockedWithin(fd, wait))
         return settled(Settling::Held);
     // Its window removed it while this one waited.

@@ -2,6 +2,7 @@
 // puts every title's file back in its place before anything reads it; a file that cannot go back
 // (another program took its name meanwhile) is told by its name, and the run ends normally.
 #include "dialogs/files/BinderFile.h"
+#include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
 #include "tests/support/DeletionSteps.h"
 #include "tests/support/ProgramRun.h"
@@ -43,14 +44,9 @@ TEST(ProgramStartLeftDeletion, TheStartPutsEveryTitlesFileBackOrTellsTheOneThatC
 {
     const fs::path home = std::getenv("VELDORAN_HOME");
     const fs::path source = home / "SOURCE";
-    const std::string binderWin = "Z:" + [&] {
-        std::string path = (source / "BINDER.DAT").string();
-        for (char& c : path)
-            c = c == '/' ? '\\' : c;
-        return path;
-    }();
+    const std::string binderWin = vd::toWindowsPath((source / "BINDER.DAT").string()).value_or("");
     for (const bool nameTaken : {false, true}) {
-        SCOPED_TRACE(nameTaken ? "Source3.dat taken meanwhile" : "every name free");
+        SCOPED_TRACE(nameTaken ? "Source4.dat taken meanwhile" : "every name free");
         fs::remove_all(source);
         WriteFile(source / "BINDER.DAT", "題1\r\n題2\r\n題3\r\n題4\r\n");
         for (int n = 1; n <= 4; ++n)
@@ -98,7 +94,7 @@ TEST(ProgramStartLeftDeletion, TheStartPutsEveryTitlesFileBackOrTellsTheOneThatC
         EXPECT_EQ(ReadFile(source / "Source3.dat"), Points(4));
         EXPECT_EQ(ReadFile(source / "Source2.dat"), Points(3));
         EXPECT_EQ(ReadFile(source / "Source2.dat.0.del"), Points(2));
-        EXPECT_NE(told.find("途中で終わった削除を元に戻せませんでした。"), std::string::npos) << told;
+        EXPECT_NE(told.find("データファイル、地図、配色の削除が途中で終わっていました。"), std::string::npos) << told;
         for (const char* file : {"Source3.dat (元の名前: Source4.dat)", "Source2.dat (元の名前: Source3.dat)",
                                  "Source2.dat.0.del (元の名前: Source2.dat)"})
             EXPECT_NE(told.find(std::string("SOURCE\\") + file), std::string::npos) << told;
