@@ -4,11 +4,12 @@
 // numbered set files after it) writes its moves down before the first of them, in a journal
 // beside the list (".<list's name>.deleting", DeletionJournalFile.h). One cut short (the process
 // killed, the power lost) is settled afterwards, whatever step it reached: while the list is the
-// file it was, every file moved goes back under its name; once the list was replaced, the
-// deletion is finished (the files set aside to go are removed). A file is told by its identity,
-// which a rename keeps, so a file that took a freed name meanwhile is never taken for the one
-// moved. The next start settles what it finds (settleLeftDeletions), and so does the next change
-// of the same list before it begins (a DeletionJournal made on it).
+// file it was (or is gone), every file moved goes back under its name; once the list was
+// replaced, the deletion is finished (the files set aside to go are removed). A file is told by
+// its identity, which a rename keeps, so a file that took a freed name meanwhile is never taken
+// for the one moved. The next start settles what it finds (settleLeftDeletions), and so does
+// every later rewrite of the same list before it changes anything (a DeletionJournal made on it,
+// or settleLeftDeletion).
 //
 // A journal is made and settled only under the list's lock (AppendLock.h) and is held (an
 // exclusive flock) by its window from its making until it is removed: a journal that a running
