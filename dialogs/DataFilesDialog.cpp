@@ -3,6 +3,7 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/files/BinderFile.h"
+#include "platform/fs/DeletionJournal.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Ui.h"
 
@@ -138,17 +139,24 @@ void CDlgDataFiles::OnDelete()
         return;
     vd::RewriteProblem problem;
     std::string unmoved;
-    switch (RemoveBinderTitle(BinderPath(), m_nSelected, m_astrTitle[m_nSelected], &problem, &unmoved)) {
+    std::vector<vd::FileMove> unrestored;
+    const auto tell = [&unrestored](const std::string& message) {
+        vd::ui::AfxMessageBox(vd::withUnrestoredFiles(message, unrestored), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    };
+    switch (RemoveBinderTitle(BinderPath(), m_nSelected, m_astrTitle[m_nSelected], &problem, &unmoved, &unrestored)) {
     case BinderRemoval::Unwritten:
-        ReportUnwritable(problem);
+        tell(vd::rewriteFailureMessage(kBinderUnwritableMessage, problem));
         return;
     case BinderRemoval::FileUnmoved:
-        vd::ui::AfxMessageBox(BinderFileUnmovableMessage(unmoved), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        tell(BinderFileUnmovableMessage(unmoved));
         return;
     case BinderRemoval::Gone:
-        vd::ui::AfxMessageBox(kBinderTitleGoneMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        tell(kBinderTitleGoneMessage);
         break;
     case BinderRemoval::Removed:
+        // Files of an earlier deletion cut short that could not go back.
+        if (!unrestored.empty())
+            tell({});
         break;
     }
     // The list as the catalogue now is, also after another window's change.

@@ -1,6 +1,7 @@
 #include "dialogs/files/BinderFile.h"
 
-#include "dialogs/files/RenumberedFiles.h"
+#include "platform/fs/DeletionJournal.h"
+#include "platform/fs/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
@@ -48,7 +49,8 @@ std::string BinderSourceFileName(int number)
 }
 
 BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::string_view title,
-                                vd::RewriteProblem* problem, std::string* unmoved)
+                                vd::RewriteProblem* problem, std::string* unmoved,
+                                std::vector<vd::FileMove>* unrestored)
 {
     vd::TextFileRewrite rewrite(winPath);
     if (!rewrite.readWhole()) {
@@ -79,27 +81,42 @@ BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::strin
     const Holding removed = atNumber.value_or(holding.front());
     // Each later title keeps its points: its file moves down with it, while the lock keeps other
     // windows from registering or deleting meanwhile.
-    const std::string folder = vd::winFolderOf(winPath);
-    RenumberedFiles files(folder);
-    const auto unmovable = [&](const std::string& name) {
-        files.undo();
-        if (unmoved)
-            *unmoved = name;
-        return BinderRemoval::FileUnmoved;
+    vd::DeletionJournal journal(rewrite, winPath);
+    const auto told = [&](BinderRemoval result, const vd::RewriteProblem& why, const std::string& file = {}) {
+        if (problem)
+            *problem = why;
+        if (unmoved && !file.empty())
+            *unmoved = file;
+        if (unrestored)
+            *unrestored = journal.unrestored();
+        return result;
     };
-    if (!files.setAside(BinderSourceFileName(removed.number), kKeptFileNamesTried))
-        return unmovable(BinderSourceFileName(removed.number));
+    if (!journal.ready())
+        return told(BinderRemoval::Unwritten, journal.problem());
+    const std::string folder = vd::winFolderOf(winPath);
+    const std::string removedFile = folder + BinderSourceFileName(removed.number);
+    std::vector<vd::FileMove> moves;
+    if (vd::fileExists(removedFile)) {
+        const std::optional<std::string> aside = vd::freeAsideName(removedFile, kKeptFileNamesTried);
+        if (!aside)
+            return told(BinderRemoval::FileUnmoved, {}, BinderSourceFileName(removed.number));
+        moves.push_back({removedFile, *aside});
+    }
     for (int n = removed.number + 1; n <= titles; ++n) {
-        const std::string name = BinderSourceFileName(n);
         // A title without points yet has no file to move.
-        if (vd::pathExists(folder + name) && !files.move(name, BinderSourceFileName(n - 1)))
-            return unmovable(name);
+        if (vd::pathExists(folder + BinderSourceFileName(n)))
+            moves.push_back({folder + BinderSourceFileName(n), folder + BinderSourceFileName(n - 1)});
+    }
+    if (!journal.record(moves))
+        return told(BinderRemoval::Unwritten, journal.problem());
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (!journal.move(i)) {
+            journal.undo();
+            return told(BinderRemoval::FileUnmoved, {}, vd::winFileName(moves[i].from));
+        }
     }
     lines.erase(removed.line);
-    if (rewrite.write())
-        return BinderRemoval::Removed;
-    files.undo();
-    if (problem)
-        *problem = rewrite.problem();
-    return BinderRemoval::Unwritten;
+    if (!journal.writeList())
+        return told(BinderRemoval::Unwritten, rewrite.problem());
+    return told(BinderRemoval::Removed, {});
 }

@@ -2,6 +2,7 @@
 // BINDER.DAT in the SOURCE\ folder: the titles of the numbered point data files, CP932 with CR LF.
 // Lines beginning with ";" are comments and empty lines are skipped; the n-th title line is the
 // title of SOURCE\Source<n>.dat. The common area (SOURCE\history.dat) is not listed in it.
+#include "platform/fs/DeletionJournalFile.h"
 #include "platform/fs/RewriteProblem.h"
 
 #include <string>
@@ -37,7 +38,10 @@ enum class BinderRemoval {
 // catalogue that cannot be read whole is not rewritten.
 // The title's data file is set aside beside it (Source<n>.dat.<k>.del, a name no title uses) and
 // kept, and the files of the later titles move one number down with their titles, so that each
-// keeps its points. When a file cannot be moved, or the catalogue cannot be written, every file
-// moved is put back and the catalogue is left as it was.
+// keeps its points. The moves are written down before the first (DeletionJournal.h): a deletion
+// cut short is settled at the next start. When a file cannot be moved, or the catalogue cannot be
+// written, every file moved is put back and the catalogue is left as it was; `unrestored` gets
+// the files that could not go back (also those of an earlier deletion cut short, settled first).
 BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::string_view title,
-                                vd::RewriteProblem* problem = nullptr, std::string* unmoved = nullptr);
+                                vd::RewriteProblem* problem = nullptr, std::string* unmoved = nullptr,
+                                std::vector<vd::FileMove>* unrestored = nullptr);
