@@ -133,7 +133,8 @@ void CDlgRouteMapUpdate::TellListUnwritten(const vd::RewriteProblem& problem)
                                    problem));
 }
 
-// The list read again; the old choice no longer names the same line, so it is dropped.
+// The list read again; the old choice no longer names the same line, so it is dropped, and the
+// name field no longer shows it.
 void CDlgRouteMapUpdate::ListAnew()
 {
     m_nSelected = -1;
@@ -141,4 +142,5 @@ void CDlgRouteMapUpdate::ListAnew()
     m_strPath.clear();
     m_strLoaded.clear();
     FillList();
+    SetDlgItemText(IDC_NAME, "");
 }
