@@ -7,6 +7,7 @@
 #include "platform/fs/TextFileRewrite.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,17 @@ SectionLines SectionToSave(vd::TextLines& file, int section)
     return found;
 }
 
+// The cells a save changes: those where the table to save differs from the table as it was read.
+template <class Table>
+std::function<std::optional<std::int16_t>(int, int)> ChangedCells(const Table& read, const Table& saved)
+{
+    return [&read, &saved](int row, int column) -> std::optional<std::int16_t> {
+        if (saved[row][column] == read[row][column])
+            return std::nullopt;
+        return saved[row][column];
+    };
+}
+
 bool Told(const vd::TextFileRewrite& rewrite, vd::RewriteProblem* problem)
 {
     if (problem)
@@ -140,7 +152,8 @@ PlaceNameSymbolTable ReadPlaceNameSymbols(const std::string& appDir)
     return symbols;
 }
 
-bool SavePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable& symbols, vd::RewriteProblem* problem)
+bool SavePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable& read,
+                          const PlaceNameSymbolTable& symbols, vd::RewriteProblem* problem)
 {
     vd::TextFileRewrite rewrite(PlaceNameSymbolPath(appDir));
     if (!rewrite.readWhole() && !rewrite.missing())
@@ -151,13 +164,13 @@ bool SavePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable&
         if (!IsPlaceNameNote(file.raw(n)))
             cells.push_back(n);
     MakePlaceNameCellsRead(file, cells, file.size(), {kSymbolRows, kSymbolColumns, kNoSymbol},
-                           [&symbols](int row, int column) { return symbols[row][column]; });
+                           ChangedCells(read, symbols));
     (void)rewrite.write();
     return Told(rewrite, problem);
 }
 
-bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& colours,
-                          vd::RewriteProblem* problem)
+bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& read,
+                          const PlaceNameColourTable& colours, vd::RewriteProblem* problem)
 {
     const int section = PlaceNameColourSection(majorClass);
     if (section < 0)
@@ -169,7 +182,7 @@ bool SavePlaceNameColours(const std::string& appDir, int majorClass, const Place
     vd::TextLines& file = rewrite.lines();
     const SectionLines lines = SectionToSave(file, section);
     MakePlaceNameCellsRead(file, lines.within, *lines.opening + 1, {kColourRows, kColourPositions, -1},
-                           [&colours](int row, int column) { return colours[row][column]; });
+                           ChangedCells(read, colours));
     (void)rewrite.write();
     return Told(rewrite, problem);
 }
