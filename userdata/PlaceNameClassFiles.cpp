@@ -102,6 +102,21 @@ std::function<std::optional<std::int16_t>(int, int)> ChangedCells(const Table& r
     };
 }
 
+// The colours the lines `within` of a section give, the last line of a cell taken, as readers
+// take them.
+PlaceNameColourTable SectionColours(const vd::TextLines& file, const std::vector<std::size_t>& within)
+{
+    PlaceNameColourTable colours;
+    for (auto& row : colours)
+        row.fill(-1);
+    for (const std::size_t n : within) {
+        const std::optional<PlaceNameCell> cell = ParsePlaceNameCell(file.text(n));
+        if (cell && cell->within(kColourRows, kColourPositions))
+            colours[cell->row][cell->column] = static_cast<std::int16_t>(cell->value);
+    }
+    return colours;
+}
+
 bool Told(const vd::TextFileRewrite& rewrite, vd::RewriteProblem* problem)
 {
     if (problem)
@@ -180,9 +195,13 @@ bool SavePlaceNameColours(const std::string& appDir, int majorClass, const Place
     if (!rewrite.readWhole() && !rewrite.missing())
         return Told(rewrite, problem);
     vd::TextLines& file = rewrite.lines();
+    // The section lines a file lacks, once added, can end the section before some of its cells:
+    // the cells the save does not change keep what the file gave them, written anew if need be.
+    const PlaceNameColourTable before = SectionColours(file, FindSection(file, section).within);
     const SectionLines lines = SectionToSave(file, section);
+    const auto changed = ChangedCells(read, colours);
     MakePlaceNameCellsRead(file, lines.within, *lines.opening + 1, {kColourRows, kColourPositions, -1},
-                           ChangedCells(read, colours));
+                           [&](int row, int column) { return changed(row, column).value_or(before[row][column]); });
     (void)rewrite.write();
     return Told(rewrite, problem);
 }

@@ -234,6 +234,13 @@ TEST_F(PlaceNameClasses, AColourSaveKeepsTheOtherClassesOrTellsWhyItCannot)
                      "土地の利用景", "公共施設", "＊＊＊＊"}) +
              hidden,
          ""},
+        // Without 交通施設, 自然地名's section runs past 土地の利用景's line; once the missing lines
+        // are added it ends before that cell, which is written again so that the class keeps it.
+        {"a cell that the added section lines leave outside",
+         Cp932Lines({"自然地名", "2,6,3", "土地の利用景", "2,2,5"}),
+         Cp932Lines({"行政区画名", "居住地名", "自然地名", "2,6,3", "2,1,9", "2,2,5", "交通施設", "土地の利用景", "2,2,5",
+                     "公共施設", "＊＊＊＊"}),
+         ""},
         {"a line over 1 MB", longLines, longLines, "4 行目が長すぎます(1 MB を超えています)。"},
     };
     // OK tries a change that could not be saved once more: it fails again, is told again and
