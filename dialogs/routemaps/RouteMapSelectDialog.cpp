@@ -85,7 +85,7 @@ bool CDlgRouteMapSelect::OnInitDialog()
     return true;
 }
 
-// Also run again after the maintenance dialog changed the list.
+// Also run again whenever the maintenance dialog closes: its changes are written at once.
 void CDlgRouteMapSelect::LoadMasterList()
 {
     auto* combo = item<vd::ComboBox>(IDC_MAP_COMBO);
@@ -95,11 +95,21 @@ void CDlgRouteMapSelect::LoadMasterList()
     for (const std::string& line : m_astrMaster)
         combo->AddString(RouteMasterName(line));
     // A missing list writes no count.
-    if (vd::fileExists(master))
-        SetDlgItemText(IDC_MAP_COUNT, vd::format("計=%d", int(m_astrMaster.size())));
+    SetDlgItemText(IDC_MAP_COUNT, vd::fileExists(master) ? vd::format("計=%d", int(m_astrMaster.size())) : "");
+    ForgetChoice();
+}
+
+// The list read anew may no longer hold the chosen map: a new choice is needed, and the points
+// of the old one are no longer shown.
+void CDlgRouteMapSelect::ForgetChoice()
+{
     m_nSelected = -1;
     m_strName.clear();
     m_strPath.clear();
+    m_points = PointList{};
+    item<vd::ListBox>(IDC_POINT_LIST)->ResetContent();
+    SetDlgItemText(kRouteChoiceControls.position, "");
+    ShowPointEntry(*this, m_points, 0, kRouteChoiceControls);
 }
 
 void CDlgRouteMapSelect::OnSelchangeMap()
@@ -141,8 +151,10 @@ void CDlgRouteMapSelect::OnUpdateMaster()
     CDlgRouteMapUpdate update;
     update.m_strRouteFolder = m_strRouteFolder;
     update.m_nKind = m_nKind;
-    if (update.DoModal() == vd::IDOK)
-        LoadMasterList();
+    // A deletion or renaming is written before the dialog closes, also when it closes with
+    // ｷｬﾝｾﾙ, so the list is read anew either way.
+    (void)update.DoModal();
+    LoadMasterList();
 }
 
 extern "C" std::string OnRouteInformation(int kind, std::string playMode, std::string editor, std::string routeFolder)

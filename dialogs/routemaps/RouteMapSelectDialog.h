@@ -2,7 +2,8 @@
 // The route or area map choice (template 157, entry point OnRouteInformation): the registered maps
 // of RoutMstr.dat or AreaMstr.dat, the points of the chosen one with the details of a point, the
 // outside editor on its route file, automatic or manual play, and the master list's maintenance
-// (dialog 156). The answer names the chosen map and the play mode.
+// (dialog 156), after which the list is read anew and a map is chosen anew. The answer names the
+// chosen map and the play mode.
 #include "dialogs/files/PointListFile.h"
 #include "platform/ui/Dialog.h"
 
@@ -42,6 +43,7 @@ public:
 
 private:
     void LoadMasterList();
+    void ForgetChoice();
     void OnSelchangeMap();
     void OnSelchangePoint();
     void OnEditData();

@@ -144,7 +144,8 @@ void CDlgRouteMapUpdate::TellListUnwritten(const vd::RewriteProblem& problem,
          unrestored);
 }
 
-// The list read again; the old choice no longer names the same line, so it is dropped.
+// The list read again; the old choice no longer names the same line, so it is dropped, and the
+// name field no longer shows it.
 void CDlgRouteMapUpdate::ListAnew()
 {
     m_nSelected = -1;
@@ -152,4 +153,5 @@ void CDlgRouteMapUpdate::ListAnew()
     m_strPath.clear();
     m_strLoaded.clear();
     FillList();
+    SetDlgItemText(IDC_NAME, "");
 }

@@ -379,12 +379,14 @@ TEST_F(DataFilePoints, TitlesWithoutPointsKeepTheOthersInPlace)
     EXPECT_EQ(PointNames("Source3.dat"), Names(kPoints[2]));
 }
 
-// A file that cannot be moved, or a catalogue that cannot be written once the files have moved:
-// every file is back under its name, the catalogue keeps its bytes and the user is told.
+// A file that cannot be moved, first or after others have moved, or a catalogue that cannot be
+// written once the files have moved: every file is back under its name, the catalogue keeps its
+// bytes and the user is told. The conditions hold for root too, except the read-only folder's
+// (root is not bound by modes): that case runs for other users only.
 TEST_F(DataFilePoints, ADeletionThatCannotMoveEveryFileChangesNothing)
 {
     namespace fs = std::filesystem;
-    const std::string before = Binder();
+    const std::vector<std::string> fourthPoints = {"善光寺 36.3943 138.1114 寺 @:TEXT\\ZENKO.TXT"};
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -399,6 +401,16 @@ TEST_F(DataFilePoints, ADeletionThatCannotMoveEveryFileChangesNothing)
              fs::create_directory(Home() / "SOURCE/Source2.dat");
          },
          false, 0, BinderFileUnmovableMessage("Source3.dat")},
+        // The second title's file is set aside and the third's moves down; the fourth's cannot take
+        // the name the third left, which the third's file also has in capitals (another name of
+        // the same file, so that it can move back).
+        {"a fourth title whose file cannot move after the others moved",
+         [&] {
+             WriteBinder({"; 題名の一覧", "北海道の旅", "京都の寺", "沖縄の海", "信州の山"});
+             WriteHomeFile("SOURCE/Source4.dat", Cp932Lines(fourthPoints));
+             fs::create_hard_link(Home() / "SOURCE/Source3.dat", Home() / "SOURCE/SOURCE3.DAT");
+         },
+         false, 0, BinderFileUnmovableMessage("Source4.dat")},
         {"a read-only folder",
          [] {
              fs::permissions(Home() / "SOURCE",
@@ -415,13 +427,22 @@ TEST_F(DataFilePoints, ADeletionThatCannotMoveEveryFileChangesNothing)
         SetUp();
         if (c.prepare)
             c.prepare();
+        const std::string before = Binder();
         const std::vector<std::string> files = SourceFiles();
+        const bool fourth = fs::exists(Home() / "SOURCE/Source4.dat");
+        std::vector<std::string> listed = {kCommonAreaTitle, "北海道の旅", "京都の寺", "沖縄の海"};
+        if (fourth)
+            listed.push_back("信州の山");
         const std::vector<std::string> shown = DeleteThroughTheDialog(2, c.sizeLimit);
         fs::permissions(Home() / "SOURCE", fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(Binder(), before);
         EXPECT_EQ(SourceFiles(), files);
+        if (fs::is_regular_file(Home() / "SOURCE/Source2.dat"))
+            EXPECT_EQ(PointNames("Source2.dat"), Names(kPoints[1]));
         EXPECT_EQ(PointNames("Source3.dat"), Names(kPoints[2]));
-        EXPECT_EQ(shown, (std::vector<std::string>{kCommonAreaTitle, "北海道の旅", "京都の寺", "沖縄の海"}));
+        if (fourth)
+            EXPECT_EQ(PointNames("Source4.dat"), Names(fourthPoints));
+        EXPECT_EQ(shown, listed);
         ASSERT_EQ(script->messageBoxes().size(), 1u);
         EXPECT_EQ(script->messageBoxes()[0].text.substr(0, c.told.size()), c.told);
     }

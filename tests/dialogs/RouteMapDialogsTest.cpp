@@ -214,6 +214,50 @@ TEST_F(RouteMaps, DeletingRemovesTheRouteFileThenTheLineAndAskForANewChoice)
     EXPECT_TRUE(std::filesystem::exists(Home() / "ROUTAREA/R3"));
 }
 
+// The maintenance dialog writes a deletion at once, so however it closes the choice reads its
+// list anew: the map deleted there is no longer offered, the choice made before it is dropped
+// with the points it showed, and OK names no map. The maintenance dialog's name field no longer
+// shows the deleted map either.
+TEST_F(RouteMaps, TheChoiceListsAnewHoweverTheMaintenanceCloses)
+{
+    const struct {
+        const char* name;
+        void (*close)(vd::DialogDriver&);
+    } closings[] = {
+        {"OK", [](vd::DialogDriver& d) { d.click(vd::IDOK); }},
+        {"ｷｬﾝｾﾙ", [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); }},
+        {"Escape", [](vd::DialogDriver& d) { d.pressEscape(); }},
+        {"the close box", [](vd::DialogDriver& d) { d.closeBox(); }},
+    };
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        WriteMaster("RoutMstr.dat", {Line("A", "a.R"), Line("B", "b.R"), Line("C", "c.R")});
+        for (const char* file : {"a.R", "b.R", "c.R"})
+            WriteHomeFile(std::string("ROUTAREA/") + file, Cp932Lines({std::string("点") + file + " 35.0000 135.0000 寺"}));
+        std::string nameAfterDeletion = "not shown";
+        script->answerDialog(kModule, CDlgRouteMapUpdate::IDD, [&](vd::DialogDriver& d) {
+            d.selectList(routemapupdateids::IDC_LIST, 1);
+            d.click(routemapupdateids::IDC_DELETE);
+            nameAfterDeletion = d.text(routemapupdateids::IDC_NAME);
+            closing.close(d);
+        });
+        script->answerDialog(kModule, CDlgRouteMapSelect::IDD, [](vd::DialogDriver& d) {
+            d.selectCombo(routemapselectids::IDC_MAP_COMBO, 1);
+            ASSERT_EQ(ListItems(d, routemapselectids::IDC_POINT_LIST), (std::vector<std::string>{"点b.R#寺"}));
+            d.click(routemapselectids::IDC_UPDATE);
+            EXPECT_EQ(ComboItems(d, routemapselectids::IDC_MAP_COMBO), (std::vector<std::string>{"A", "C"}));
+            EXPECT_EQ(d.text(routemapselectids::IDC_MAP_COUNT), "計=2");
+            EXPECT_TRUE(ListItems(d, routemapselectids::IDC_POINT_LIST).empty());
+            EXPECT_EQ(d.text(kRouteChoiceControls.position), "");
+            EXPECT_EQ(d.text(kRouteChoiceControls.name), "");
+            d.click(vd::IDOK);
+        });
+        EXPECT_EQ(choose(0, "AUTO", "", folder), "-1|||AUTO");
+        EXPECT_EQ(nameAfterDeletion, "");
+        EXPECT_EQ(Master("RoutMstr.dat"), Cp932Lines({Line("A", "a.R"), Line("C", "c.R")}));
+    }
+}
+
 TEST_F(RouteMaps, ALineWhoseRouteFileIsGoneCanStillBeDeleted)
 {
     WriteMaster("AreaMstr.dat", {Line("消えた", "GONE"), Line("残る", "A2")});
