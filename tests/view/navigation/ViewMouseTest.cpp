@@ -361,11 +361,11 @@ TEST_F(ViewMouse, DraggedPointPositionsAreClampedToSixteenBits)
     doc->pointer.m_nMouseTool = 2;
     doc->pointer.m_nMouseMode = 7;
     doc->entry.m_strEntryTarget = "memo.txt";
-    view->DrawFrame().m_astrHitRecord[0] = "A";
+    view->DrawFrame().m_astrHitRecord[0] = "A 35.0000 135.0000 x memo.txt";
     view->DrawFrame().m_astrHitRecord[1] = "999";
     nav->m_nHoverItem = 0;
-    // The update dialog confirmed without a file (nothing to write): the point stays where it was
-    // dragged.
+    // The update dialog confirmed with the point's file cleared (nothing to write): the point stays
+    // where it was dragged.
     script->answerDialog(132, [](vd::DialogDriver& d) {
         d.setText(updatepointids::IDC_TEXT_FILE, "");
         d.focus(updatepointids::IDC_NAME);
