@@ -57,6 +57,9 @@ bool CDlgDataFiles::OnInitDialog()
 {
     vd::Dialog::OnInitDialog();
     FillList();
+    if (const int titles = CountBinderTitles(BinderPath()); titles > kMaxBinderTitles)
+        vd::ui::AfxMessageBox(vd::format(kBinderOverfullMessage, titles, kMaxBinderTitles, kMaxBinderTitles + 1),
+                              vd::MB_OK | vd::MB_ICONINFORMATION);
     return true;
 }
 
@@ -112,8 +115,10 @@ void CDlgDataFiles::OnUseCommonArea()
 
 void CDlgDataFiles::OnRegister()
 {
-    if (m_nCount >= kMaxEntries)
+    if (m_nCount >= kMaxEntries) {
+        vd::ui::AfxMessageBox(vd::format(kBinderFullMessage, kMaxBinderTitles), vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return;
+    }
     const std::string title = GetDlgItemText(IDC_NEW_TITLE);
     // The confirmation still in the field registers nothing; a title beginning with ";" would
     // read back as a comment and shift the numbering of every later title.

@@ -54,6 +54,14 @@ inline constexpr const char* kBinderTitleGoneMessage =
 inline constexpr const char* kBinderUnwritableMessage =
     "データファイルの一覧(BINDER.DAT)に書き込めません。登録も削除もされていません。";
 
+// A full catalogue refuses a new title; titles past the 99th are not listed (told when the dialog
+// opens, with the number of titles, the limit and the first title not listed).
+inline constexpr const char* kBinderFullMessage =
+    "データファイルは %d まで登録できます。新しく登録するには、先にいずれかを削除してください。";
+inline constexpr const char* kBinderOverfullMessage =
+    "データファイルの一覧(BINDER.DAT)には %d の題名がありますが、表示できるのは %d までです。"
+    "%d 番目からは表示されません。";
+
 // A deletion moves the data files of the later titles down with them; one that cannot be moved
 // stops it, and nothing is deleted.
 inline std::string BinderFileUnmovableMessage(const std::string& fileName)

@@ -35,12 +35,12 @@ constexpr const char* kLineGone =
 
 std::string NotRewritten(const std::string& path) { return "データファイルを書き換えられません: " + path; }
 
-void TellLineGone(const std::string& path)
+} // namespace
+
+void TellRecordLineGone(const std::string& path)
 {
     vd::ui::AfxMessageBox(NotRewritten(path) + "\n" + kLineGone, vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
-
-} // namespace
 
 void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem& problem)
 {
@@ -58,7 +58,7 @@ RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, 
         TellRecordRewriteFailure(dataFile, problem);
         return RecordUpdate::Unwritten;
     }
-    TellLineGone(dataFile);
+    TellRecordLineGone(dataFile);
     return RecordUpdate::Gone;
 }
 
@@ -69,6 +69,14 @@ RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& 
 {
     vd::RewriteProblem problem;
     const bool written = ReplaceRecord(registered, dataFile, mode, text, key, &problem);
+    return TellUnlessWritten(written, problem, dataFile);
+}
+
+RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const std::string& dataFile, int index,
+                                       const std::string& line, const std::string& text)
+{
+    vd::RewriteProblem problem;
+    const bool written = ReplaceChosenLine(dataFile, index, line, text, registered.m_astrPointRecord.all(), &problem);
     return TellUnlessWritten(written, problem, dataFile);
 }
 

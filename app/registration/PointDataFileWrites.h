@@ -1,6 +1,6 @@
 #pragma once
 // Writing the point data file: appending a record, replacing or deleting the line that holds a
-// key. The writers that read the file back leave its first records in the registered data's record
+// key or the line the user chose. The writers that read the file back leave its first records in the registered data's record
 // list, as the registration and selection commands read it. A rewrite that is not written tells
 // why through `problem` (nothing when the key was not found).
 #include "app/registration/RegisteredData.h"
@@ -33,6 +33,13 @@ enum class RecordUpdate {
 // file as it was, so the view must not show the edit.
 RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& dataFile, int mode,
                                  const std::string& text, const std::string& key);
+// The point the user chose, shown as `line` at record `index` of the list read before (-1 when its
+// place is not known), replaced with text (ReplaceChosenLine), the user told when it was not.
+RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const std::string& dataFile, int index,
+                                       const std::string& line, const std::string& text);
+// Tells the user that the point's line is not in `path` any more (another window deleted or
+// changed it), so nothing was rewritten.
+void TellRecordLineGone(const std::string& path);
 // The state word of an update that was not written, so that the view shows what the file holds:
 // "deleate" when the line gone is the clicked point's own (the view drops the point), else
 // "cancel" (the point stays where it was drawn).

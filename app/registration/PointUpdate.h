@@ -14,13 +14,18 @@
 #include <string>
 
 // The update dialog over the registered data file's records and the user regions; the regions
-// edited in it are kept in the registered data.
+// edited in it are kept in the registered data. clickedRecord is the line of the point clicked
+// on the map, which the dialog shows first (empty: the first entry holding fileKey); when the
+// update rewrote that point's line, it becomes the line as written, so that the drawn point
+// reads what the file holds.
 std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
                               const std::string& pointDataFile, const std::string& regionName,
                               const std::string& fileKey, const std::string& mouseState,
-                              const std::string& clickLongitude, const std::string& clickLatitude);
-// The guide map's point `record`; its file's kind is kept in the entry.
+                              const std::string& clickLongitude, const std::string& clickLatitude,
+                              std::string& clickedRecord);
+// The guide map's point `record` (the clicked point's line, which becomes the line as written);
+// its file's kind is kept in the entry.
 std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, CurrentEntry& entry,
-                             RegisteredData& registered, const std::string& pointDataFile, const std::string& record,
+                             RegisteredData& registered, const std::string& pointDataFile, std::string& record,
                              const std::string& mouseState, const std::string& clickLongitude,
                              const std::string& clickLatitude);

@@ -34,6 +34,17 @@ std::vector<std::string> ReadBinderTitles(std::string_view winPath)
     return titles;
 }
 
+int CountBinderTitles(std::string_view winPath)
+{
+    int count = 0;
+    vd::TextReader reader;
+    std::string_view line;
+    if (reader.open(winPath))
+        while (reader.readRawLine(line))
+            count += IsTitle(line) ? 1 : 0;
+    return count;
+}
+
 bool AppendBinderTitle(std::string_view winPath, std::string_view title)
 {
     vd::TextWriter writer;

@@ -15,6 +15,9 @@ inline constexpr int kMaxBinderTitles = 99;
 // The titles in file order, at most 99; a file that cannot be opened has none.
 std::vector<std::string> ReadBinderTitles(std::string_view winPath);
 
+// How many titles the catalogue holds, past the 99th too; 0 when it cannot be opened.
+int CountBinderTitles(std::string_view winPath);
+
 // Appends one title line to an existing catalogue; never creates the file. False when the
 // title was not written.
 bool AppendBinderTitle(std::string_view winPath, std::string_view title);

@@ -72,6 +72,17 @@ std::vector<std::string> ReadRouteMasterEntries(std::string_view winPath)
     return entries;
 }
 
+int CountRouteMasterEntries(std::string_view winPath)
+{
+    int count = 0;
+    vd::TextReader reader;
+    std::string_view line;
+    if (reader.open(winPath))
+        while (reader.readRawLine(line))
+            count += IsEntry(line) ? 1 : 0;
+    return count;
+}
+
 std::string RouteMasterName(std::string_view entry)
 {
     return std::string(entry.substr(0, entry.find('@')));

@@ -20,6 +20,9 @@ std::string RouteMasterPath(const std::string& routeFolder, int kind);
 // The entries (whole lines) in file order, at most 512; a file that cannot be opened has none.
 std::vector<std::string> ReadRouteMasterEntries(std::string_view winPath);
 
+// How many entries the list holds, past the 512th too; 0 when it cannot be opened.
+int CountRouteMasterEntries(std::string_view winPath);
+
 // An entry's name (the text before "@", the whole line without one) and route file path.
 std::string RouteMasterName(std::string_view entry);
 std::string RouteMasterFile(std::string_view entry);

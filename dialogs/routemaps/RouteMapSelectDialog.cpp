@@ -9,6 +9,7 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Ui.h"
 
 #include <utility>
 
@@ -82,7 +83,39 @@ bool CDlgRouteMapSelect::OnInitDialog()
     }
     LoadMasterList();
     CheckRadioButton(IDC_AUTO, IDC_MANUAL, m_strPlayMode == "AUTO" ? IDC_AUTO : IDC_MANUAL);
+    const std::string master = RouteMasterPath(m_strRouteFolder, m_nKind);
+    if (const int entries = CountRouteMasterEntries(master); entries > kMaxRouteMasterEntries)
+        vd::ui::AfxMessageBox(vd::format("%sの一覧 %s には %d 件ありますが、表示できるのは %d 件までです。"
+                                         "%d 件目からは表示されません。",
+                                         MapKindName().c_str(), master.c_str(), entries, kMaxRouteMasterEntries,
+                                         kMaxRouteMasterEntries + 1),
+                              vd::MB_OK | vd::MB_ICONINFORMATION);
     return true;
+}
+
+std::string CDlgRouteMapSelect::MapKindName() const
+{
+    return m_nKind == 0 ? "ルートマップ" : "エリアマップ";
+}
+
+// OK before any choice names no map, as the caller expects; a chosen map must be one that can be
+// shown.
+void CDlgRouteMapSelect::OnOK()
+{
+    if (m_nSelected >= 0 && m_strPath.empty()) {
+        vd::ui::AfxMessageBox("選んだ" + MapKindName() + "「" + m_strName +
+                                  "」の行には \"@\" とルートファイルの名前がありません。ほかの" + MapKindName() +
+                                  "を選んでください。",
+                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    }
+    if (m_nSelected >= 0 && !vd::fileExists(m_strPath)) {
+        vd::ui::AfxMessageBox("選んだ" + MapKindName() + "「" + m_strName + "」のルートファイルがありません: " +
+                                  m_strPath,
+                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    }
+    vd::Dialog::OnOK();
 }
 
 // Also run again whenever the maintenance dialog closes: its changes are written at once.

@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/text/Format.h"
 #include "platform/ui/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -172,7 +173,7 @@ TEST_F(DataFiles, ADeletionKeepsEveryOtherLineOrTellsWhyItCannot)
         {"comments, an empty line, a long list and a Ctrl-Z",
          Cp932Lines(titles) + hidden,
          Cp932Lines(kept) + hidden,
-         {}},
+         {vd::format(kBinderOverfullMessage, 102, 99, 100)}},
         {"a line over 1 MB",
          Cp932Lines(longComment),
          Cp932Lines(longComment),
@@ -195,7 +196,7 @@ TEST_F(DataFiles, ADeletionKeepsEveryOtherLineOrTellsWhyItCannot)
             told.push_back(box.text);
         EXPECT_EQ(told, c.told) << c.name;
         ASSERT_GE(shown.size(), 3u) << c.name;
-        EXPECT_EQ(shown[2], c.told.empty() ? "資料1" : "京都の寺") << c.name << ": the list as the file now is";
+        EXPECT_EQ(shown[2], c.after != c.before ? "資料1" : "京都の寺") << c.name << ": the list as the file now is";
     }
 }
 
@@ -503,22 +504,42 @@ TEST_F(DataFiles, ATitleCutShortByAFullDiskIsToldAndLeavesTheCatalogue)
     EXPECT_EQ(script->messageBoxes()[0].text, kBinderUnwritableMessage);
 }
 
-TEST_F(DataFiles, AFullCatalogueTakesNoMoreTitles)
+// A full catalogue takes no more titles, and says so; one holding more titles than the list shows
+// says so when the dialog opens.
+TEST_F(DataFiles, AFullCatalogueTakesNoMoreTitlesAndSaysSo)
 {
-    std::vector<std::string> lines;
-    for (int n = 1; n <= 120; ++n)
-        lines.push_back("資料" + std::to_string(n));
-    WriteBinder(lines);
-    script->answerDialog(kModule, CDlgDataFiles::IDD, [](vd::DialogDriver& d) {
-        EXPECT_EQ(ComboItems(d).size(), 100u);
-        EXPECT_EQ(d.text(datafilesids::IDC_POSITION), "  1/100");
-        d.setText(datafilesids::IDC_NEW_TITLE, "もう一つ");
-        d.click(datafilesids::IDC_REGISTER);
-        EXPECT_EQ(ComboItems(d).size(), 100u);
-        d.click(vd::IDOK);
-    });
-    EXPECT_EQ(choose(0, "off", folder), "0|off|HD(共通領域)");
-    EXPECT_EQ(Binder(), Cp932Lines(lines));
+    const std::string full = vd::format(kBinderFullMessage, 99);
+    struct Case {
+        int titles;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {99, {full}},
+        {120, {vd::format(kBinderOverfullMessage, 120, 99, 100), full}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titles);
+        script = vd::ui::Script::install();
+        std::vector<std::string> lines;
+        for (int n = 1; n <= c.titles; ++n)
+            lines.push_back("資料" + std::to_string(n));
+        WriteBinder(lines);
+        script->answerDialog(kModule, CDlgDataFiles::IDD, [](vd::DialogDriver& d) {
+            EXPECT_EQ(ComboItems(d).size(), 100u);
+            EXPECT_EQ(d.text(datafilesids::IDC_POSITION), "  1/100");
+            d.setText(datafilesids::IDC_NEW_TITLE, "もう一つ");
+            d.click(datafilesids::IDC_REGISTER);
+            EXPECT_EQ(ComboItems(d).size(), 100u);
+            EXPECT_EQ(d.text(datafilesids::IDC_NEW_TITLE), "もう一つ") << "the title typed stays for later";
+            d.click(vd::IDOK);
+        });
+        EXPECT_EQ(choose(0, "off", folder), "0|off|HD(共通領域)");
+        EXPECT_EQ(Binder(), Cp932Lines(lines));
+        std::vector<std::string> told;
+        for (const auto& box : script->messageBoxes())
+            told.push_back(box.text);
+        EXPECT_EQ(told, c.told);
+    }
 }
 
 } // namespace datafilesdialogtest
