@@ -108,7 +108,7 @@ TEST_F(Registration, NothingIsWrittenWithoutAFileAndTheEndButtonEndsTheMode)
         EXPECT_EQ(d.text(IDC_TEXT_FILE), "");
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "cancel") << "answered as nothing written";
+    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "");
     EXPECT_EQ(DataBytes(), before);
 
     script->answerDialog(132, [](vd::DialogDriver& d) { d.click(IDC_END_UPDATE); });
@@ -334,7 +334,7 @@ TEST_F(Registration, EditedDivisionsComeBackToTheDocument)
         d.click(vd::IDOK);
     });
     doc->registered.m_nDivisionEdited = -1;
-    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "cancel") << "no point clicked or picked: nothing written";
+    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "");
     EXPECT_EQ(doc->registered.m_nDivisionEdited, 1);
     EXPECT_EQ(doc->registered.m_astrDivSwY[0], "33.0000");
     EXPECT_EQ(doc->registered.m_astrDivName[1], "近所");
