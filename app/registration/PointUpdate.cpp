@@ -28,11 +28,11 @@ struct DialogOpenFlag {
 } // namespace
 
 std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
-                              const std::string& pointDataFile, const std::string& regionName,
+                              const PointDataTarget& pointData, const std::string& regionName,
                               const std::string& fileKey, const std::string& mouseState,
                               const std::string& clickLongitude, const std::string& clickLatitude)
 {
-    LoadRecordList(registered, registered.m_strDataFile, "first");
+    LoadRecordList(registered, pointData.HoldDataSource(DataFileUse::Read).path(), "first");
     auto dialog = std::make_unique<CDlgUpdatePointData>();
     for (std::size_t i = 0; i < registered.m_astrPointRecord.size() && registered.m_astrPointRecord[i] != "999"; ++i) {
         const UpdateListEntry entry = UpdateListEntryOf(registered.m_astrPointRecord[i]);
@@ -43,6 +43,7 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
     dialog->m_strRegion = regionName;
     dialog->m_strTextFile = fileKey;
     dialog->m_strDataFile = registered.m_strDataFile;
+    dialog->m_pointData = &pointData;
     dialog->m_strMouseState = mouseState;
     dialog->m_strClickLongitude = clickLongitude;
     dialog->m_strClickLatitude = clickLatitude;
@@ -71,7 +72,7 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
         const std::string record =
             PointRecordLine(WithoutFieldBlanks(dialog->m_strName), dialog->m_strLatitude, dialog->m_strLongitude,
                             WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile, dialog->m_strTextFile);
-        const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 0, record, key);
+        const RecordUpdate update = ReplaceRecordOrTell(registered, pointData.Hold(DataFileUse::Write), 0, record, key);
         if (update != RecordUpdate::Written)
             answer = UnwrittenUpdateAnswer(update, vd::toLowerAscii(key) == vd::toLowerAscii(fileKey));
     }
@@ -88,7 +89,7 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
 }
 
 std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, CurrentEntry& entry,
-                             RegisteredData& registered, const std::string& pointDataFile, const std::string& record,
+                             RegisteredData& registered, const PointDataTarget& pointData, const std::string& record,
                              const std::string& mouseState, const std::string& clickLongitude,
                              const std::string& clickLatitude)
 {
@@ -121,7 +122,7 @@ std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, Curre
     // Without the clicked point's line there is nothing to replace.
     if ((dialog.m_strTextFile.empty() && dialog.m_strPictureFile.empty()) || record.empty())
         return "";
-    const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 0,
+    const RecordUpdate update = ReplaceRecordOrTell(registered, pointData.Hold(DataFileUse::Write), 0,
                                                     PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY,
                                                                     dialog.m_strX, WithoutFieldBlanks(dialog.m_strItem),
                                                                     dialog.m_strPictureFile, dialog.m_strTextFile),

@@ -231,14 +231,18 @@ void CDlgUpdatePointData::OnDeleteLine()
     // The line goes only when one holds the file and the name; the user is told otherwise and
     // the dialog stays, since nothing was deleted.
     vd::RewriteProblem problem;
-    switch (RemoveKeyLine(m_strDataFile, key, m_strName, nullptr, &problem)) {
+    const PointDataFileHold file = m_pointData ? m_pointData->HoldDataSource(DataFileUse::Write)
+                                               : PointDataFileHold(m_strDataFile);
+    if (!file)
+        return;
+    switch (RemoveKeyLine(file.path(), key, m_strName, nullptr, &problem)) {
     case KeyLineRemoval::Removed:
         break;
     case KeyLineRemoval::NotFound:
         AfxMessageBox("データファイルにこの地点の行がありません。", vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return;
     default:
-        TellRecordRewriteFailure(m_strDataFile, problem);
+        TellRecordRewriteFailure(file.path(), problem);
         return;
     }
     m_strTextFile.clear();

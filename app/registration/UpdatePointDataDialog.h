@@ -4,6 +4,7 @@
 // name, item, coordinates, text and picture file for editing, and deletes the shown point's line
 // from the file. The caller fills the records and settings, runs it modally and takes the fields
 // back on OK; m_nState -3 after the dialog tells of a deletion.
+#include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegionDivisionDialog.h"
 #include "basemap/projection/RegionBounds.h"
 #include "platform/ui/Dialog.h"
@@ -69,6 +70,9 @@ public:
     std::string m_strPictureFile;
     std::string m_strPickedFile;
     std::string m_strDataFile;
+    // Where the deletion finds the data file at its moment (the data source's file by its
+    // title); none: m_strDataFile as it stands.
+    const PointDataTarget* m_pointData = nullptr;
     std::string m_strMouseState;
     std::string m_strClickLongitude;
     std::string m_strClickLatitude;

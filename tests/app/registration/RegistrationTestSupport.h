@@ -45,13 +45,13 @@ protected:
                                   const std::string& mouseState, const std::string& clickLongitude,
                                   const std::string& clickLatitude)
     {
-        return ::RegisterPointData(doc->repaint, doc->pointer, doc->registered, doc->CurrentPointDataFile(), regionName,
+        return ::RegisterPointData(doc->repaint, doc->pointer, doc->registered, doc->PointData(), regionName,
                                    fileKey, mouseState, clickLongitude, clickLatitude);
     }
     std::string UpdatePointEntry(const std::string& record, const std::string& mouseState,
                                  const std::string& clickLongitude, const std::string& clickLatitude)
     {
-        return ::UpdatePointEntry(doc->repaint, doc->pointer, doc->entry, doc->registered, doc->CurrentPointDataFile(),
+        return ::UpdatePointEntry(doc->repaint, doc->pointer, doc->entry, doc->registered, doc->PointData(),
                                   record, mouseState, clickLongitude, clickLatitude);
     }
     std::string RegisterAlbum(const std::string& latitude, const std::string& longitude, const std::string& albumPath,
@@ -63,7 +63,7 @@ protected:
                             const std::string& latitude, const std::string& longitude, const std::string& albumState)
     {
         return ::UpdateAlbum(doc->repaint, doc->pointer, doc->registered, doc->environment, doc->folders,
-                             doc->CurrentPointDataFile(), title, item, albumPath, latitude, longitude, albumState);
+                             doc->PointData(), title, item, albumPath, latitude, longitude, albumState);
     }
 
     static void Answer(const char* entry, const std::string& answer)
