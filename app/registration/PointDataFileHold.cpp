@@ -11,10 +11,7 @@ namespace {
 constexpr const char* kCommonAreaTitle = "HD(共通領域)";
 constexpr const char* kNothingWritten = "データファイルには何も書き込んでいません。";
 
-void Tell(const std::string& text)
-{
-    vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION);
-}
+void Tell(const std::string& text) { vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION); }
 
 } // namespace
 
@@ -84,7 +81,7 @@ PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::stri
     path_ = registered.m_strDataFile;
     usable_ = !write;
     const std::string told = place.kind == BinderTitlePlace::Kind::Gone ? DataSourceTitleGoneMessage(title)
-                                                                       : DataSourceListChangedMessage(title);
+                                                                        : DataSourceListChangedMessage(title);
     Tell(write ? told + "\n" + kNothingWritten : told);
     if (showCommonArea)
         showCommonArea();

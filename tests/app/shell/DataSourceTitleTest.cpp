@@ -246,8 +246,8 @@ TEST_F(DataSourceTitle, ARegistrationOnAListAnotherWindowHoldsWaitsThenSaysSo)
 
     struct Case {
         const char* name;
-        int entry;             // the data file shown
-        const char* heldFile;  // the list another window holds
+        int entry;            // the data file shown
+        const char* heldFile; // the list another window holds
         const char* besidePoint;
         std::string told;
     };

@@ -163,8 +163,8 @@ TEST_F(DataSourceTitleView, APointAlwaysLandsInTheShownTitlesOwnFile)
             }
             const std::vector<std::string> kept = KeptFiles();
             ASSERT_EQ(kept.size(), 1u);
-            EXPECT_EQ(ItemsOf(kept[0]), (std::vector<std::string>{kTitles[std::size_t(j - 1)],
-                                                                  kTitles[std::size_t(j - 1)]}));
+            EXPECT_EQ(ItemsOf(kept[0]),
+                      (std::vector<std::string>{kTitles[std::size_t(j - 1)], kTitles[std::size_t(j - 1)]}));
             EXPECT_EQ(DataBytes(), commonBefore) << "nothing in the common area";
             if (j == k) {
                 ASSERT_EQ(script->messageBoxes().size(), 1u);
