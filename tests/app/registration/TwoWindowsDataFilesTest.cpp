@@ -77,12 +77,12 @@ void RunWindow(int window, std::chrono::steady_clock::time_point end, const fs::
     shown.m_nDataSource = 0;
     shown.m_strDataFileTitle = kCommonArea;
     shown.m_strDataFile = source + "history.dat";
-    std::vector<std::string> mine; // the points this window wrote and may delete
+    std::vector<std::pair<std::string, std::string>> mine; // the points this window wrote, with their titles
     for (int step = 0; std::chrono::steady_clock::now() < end; ++step) {
         const int action = int(dice() % 100);
         if (action < 8) {
             (void)RegisterBinderTitle(catalogue, "W" + std::to_string(window) + "_" + std::to_string(step));
-        } else if (action < 15) {
+        } else if (action < 18) {
             const std::vector<std::string> titles = ReadBinderTitles(catalogue);
             if (titles.size() > 2) {
                 const std::size_t chosen = dice() % titles.size();
@@ -98,11 +98,20 @@ void RunWindow(int window, std::chrono::steady_clock::time_point end, const fs::
                 shown.m_strDataFile = source + BinderSourceFileName(int(chosen) + 1);
                 shown.m_astrCatalogueSeen.clear();
             }
-        } else if (action < 40 && !mine.empty()) {
-            const std::size_t chosen = dice() % mine.size();
+        } else if (action < 40) {
+            // One of the points this window wrote into the title it shows, as the update dialog
+            // deletes it.
+            std::vector<std::size_t> shownPoints;
+            for (std::size_t n = 0; n < mine.size(); ++n)
+                if (mine[n].second == shown.m_strDataFileTitle)
+                    shownPoints.push_back(n);
+            if (shownPoints.empty())
+                continue;
+            const std::size_t chosen = shownPoints[dice() % shownPoints.size()];
+            const std::string& name = mine[chosen].first;
             const PointDataFileHold file(shown, source, DataFileUse::Write);
-            if (file && DeleteRecord(shown, file.path(), mine[chosen], "", mine[chosen])) {
-                out << "-" << mine[chosen] << "\n";
+            if (file && DeleteRecord(shown, file.path(), name, "", name)) {
+                out << "-" << name << "\n";
                 mine.erase(mine.begin() + std::ptrdiff_t(chosen));
             }
         } else {
@@ -113,7 +122,7 @@ void RunWindow(int window, std::chrono::steady_clock::time_point end, const fs::
             // The item names the title the window shows as the point is written.
             if (AppendRecord(file.path(), name + " 35.0000 135.0000 " + shown.m_strDataFileTitle + " c:\\m.txt")) {
                 out << "+" << name << "\n";
-                mine.push_back(name);
+                mine.emplace_back(name, shown.m_strDataFileTitle);
             }
         }
     }
