@@ -36,28 +36,31 @@ PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::stri
         return;
     const bool write = use == DataFileUse::Write;
     const std::string catalogue = sourceDir + "BINDER.DAT";
-    if (const std::optional<std::string> linuxPath = vd::resolvePath(catalogue)) {
-        lock_.emplace(*linuxPath, vd::kReplacedNameWait, write ? vd::kLockHeldWait : kCatalogueReadWait);
-        switch (lock_->state()) {
-        case vd::AppendLock::State::Held:
-        case vd::AppendLock::State::Missing:
-            break;
-        case vd::AppendLock::State::Busy:
-        case vd::AppendLock::State::Moving:
-            // A read looks at the catalogue as it stands; a write without it could go astray.
-            if (write) {
-                usable_ = false;
-                Tell(kCatalogueBusyMessage);
-                return;
-            }
-            break;
-        case vd::AppendLock::State::Unopenable:
-            // Unread, the catalogue tells nothing: the document stays where it is.
-            usable_ = !write;
-            if (write)
-                Tell(kCatalogueUnreadableMessage);
+    const std::optional<std::string> linuxPath = vd::resolvePath(catalogue);
+    // Without a catalogue no deletion renumbered anything: the document stays where it is.
+    if (!linuxPath)
+        return;
+    lock_.emplace(*linuxPath, vd::kReplacedNameWait, write ? vd::kLockHeldWait : kCatalogueReadWait);
+    switch (lock_->state()) {
+    case vd::AppendLock::State::Held:
+        break;
+    case vd::AppendLock::State::Missing:
+        return;
+    case vd::AppendLock::State::Busy:
+    case vd::AppendLock::State::Moving:
+        // A read looks at the catalogue as it stands; a write without it could go astray.
+        if (write) {
+            usable_ = false;
+            Tell(kCatalogueBusyMessage);
             return;
         }
+        break;
+    case vd::AppendLock::State::Unopenable:
+        // Unread, the catalogue tells nothing: the document stays where it is.
+        usable_ = !write;
+        if (write)
+            Tell(kCatalogueUnreadableMessage);
+        return;
     }
     const std::vector<std::string> titles = ReadBinderTitles(catalogue);
     // A profile without the title: the title at the number is the one the user chose.

@@ -6,7 +6,8 @@
 // done, so that no deletion renumbers the files under it and no point goes into another title's
 // file. A title that is gone (or an old catalogue's twin no longer told apart) is told; the
 // document is on the common area (SOURCE\history.dat) from then on, nothing is written, and the
-// window is asked to show the common area.
+// window is asked to show the common area. Without a catalogue nothing was renumbered, and the
+// document stays where it is.
 #include "app/registration/RegisteredData.h"
 #include "platform/fs/AppendLock.h"
 
