@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Ui.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -124,17 +125,49 @@ void CDlgDataFiles::OnRegister()
     // read back as a comment and shift the numbering of every later title.
     if (title.empty() || title.starts_with("登録") || title.starts_with(";"))
         return;
-    if (!AppendBinderTitle(BinderPath(), title)) {
-        ReportUnwritable({});
+    vd::RewriteProblem problem;
+    int number = 0;
+    switch (RegisterBinderTitle(BinderPath(), title, &problem, &number)) {
+    case BinderRegistration::Registered:
+        break;
+    // A title listed twice could not be told from its twin after another window's deletion.
+    case BinderRegistration::Listed:
+        vd::ui::AfxMessageBox(kDuplicateTitleMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    case BinderRegistration::Full:
+        vd::ui::AfxMessageBox(vd::format(kBinderFullMessage, kMaxBinderTitles), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    case BinderRegistration::NoDataFile:
+        vd::ui::AfxMessageBox(BinderDataFileUnmadeMessage(BinderSourceFileName(number)),
+                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    case BinderRegistration::Unwritten:
+        ReportUnwritable(problem);
         return;
     }
     auto* combo = item<vd::ComboBox>(IDC_FILE_COMBO);
-    combo->AddString(title);
-    m_astrTitle[m_nCount] = title;
-    m_nSelected = m_nCount++;
+    std::vector<std::string> expected = ListedTitles();
+    expected.push_back(title);
+    if (ReadBinderTitles(BinderPath()) == expected) {
+        combo->AddString(title);
+        m_astrTitle[m_nCount] = title;
+        m_nSelected = m_nCount++;
+    } else {
+        // Other windows changed the list meanwhile: it is shown as it now is, the new title chosen.
+        m_nSelected = 0;
+        FillList();
+        const auto listed = std::find(m_astrTitle.begin() + 1, m_astrTitle.begin() + m_nCount, title);
+        m_nSelected = listed == m_astrTitle.begin() + m_nCount ? 0 : int(listed - m_astrTitle.begin());
+        ShowPosition();
+    }
     combo->SetCurSel(m_nSelected);
-    m_strSelectedTitle = title;
+    m_strSelectedTitle = m_astrTitle[m_nSelected].empty() ? kCommonAreaTitle : m_astrTitle[m_nSelected];
     SetDlgItemText(IDC_NEW_TITLE, kRegisteredMessage);
+}
+
+std::vector<std::string> CDlgDataFiles::ListedTitles() const
+{
+    return {m_astrTitle.begin() + 1, m_astrTitle.begin() + m_nCount};
 }
 
 void CDlgDataFiles::OnDelete()
@@ -148,7 +181,9 @@ void CDlgDataFiles::OnDelete()
     const auto tell = [&unrestored](const std::string& message) {
         vd::ui::AfxMessageBox(vd::withUnrestoredFiles(message, unrestored), vd::MB_OK | vd::MB_ICONEXCLAMATION);
     };
-    switch (RemoveBinderTitle(BinderPath(), m_nSelected, m_astrTitle[m_nSelected], &problem, &unmoved, &unrestored)) {
+    const BinderRemoval removal = RemoveBinderTitle(BinderPath(), m_nSelected, m_astrTitle[m_nSelected],
+                                                    ListedTitles(), &problem, &unmoved, &unrestored);
+    switch (removal) {
     case BinderRemoval::Unwritten:
         tell(vd::rewriteFailureMessage(kBinderUnwritableMessage, problem));
         return;
@@ -156,7 +191,8 @@ void CDlgDataFiles::OnDelete()
         tell(BinderFileUnmovableMessage(unmoved));
         return;
     case BinderRemoval::Gone:
-        tell(kBinderTitleGoneMessage);
+    case BinderRemoval::Changed:
+        tell(removal == BinderRemoval::Gone ? kBinderTitleGoneMessage : kBinderListChangedMessage);
         break;
     case BinderRemoval::Removed:
         // Files of an earlier deletion cut short that could not go back.
@@ -167,6 +203,28 @@ void CDlgDataFiles::OnDelete()
     // The list as the catalogue now is, also after another window's change.
     m_nSelected = 0;
     FillList();
+}
+
+void CDlgDataFiles::TellListChanged(bool titleGone)
+{
+    vd::ui::AfxMessageBox(titleGone ? kBinderTitleGoneMessage : kBinderListChangedMessage,
+                          vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    m_nSelected = 0;
+    FillList();
+}
+
+void CDlgDataFiles::OnOK()
+{
+    if (m_nSelected > 0) {
+        const BinderTitlePlace place =
+            FindChosenBinderTitle(ReadBinderTitles(BinderPath()), ListedTitles(), m_nSelected, m_strSelectedTitle);
+        if (place.kind != BinderTitlePlace::Kind::Found) {
+            TellListChanged(place.kind == BinderTitlePlace::Kind::Gone);
+            return;
+        }
+        m_nSelected = place.number;
+    }
+    vd::Dialog::OnOK();
 }
 
 void CDlgDataFiles::ReportUnwritable(const vd::RewriteProblem& problem)

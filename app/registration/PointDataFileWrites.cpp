@@ -5,13 +5,17 @@
 #include "platform/ui/Ui.h"
 #include "userdata/KeyLineRewrite.h"
 
-bool AppendRecord(const std::string& dataFile, const std::string& line)
+bool AppendRecord(const std::string& dataFile, const std::string& line, vd::RewriteProblem* problem)
 {
     vd::TextWriter writer;
     if (dataFile.empty() || !writer.open(dataFile, vd::WriteMode::AppendExisting))
         return false;
     writer.writeLine(line);
-    return writer.close();
+    if (writer.close())
+        return true;
+    if (problem && writer.lockBusy())
+        *problem = {vd::RewriteProblem::Kind::Busy};
+    return false;
 }
 
 bool ReplaceRecord(RegisteredData& registered, const std::string& dataFile, int mode, const std::string& text,
@@ -64,28 +68,35 @@ RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, 
 
 } // namespace
 
-RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& dataFile, int mode,
+RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int mode,
                                  const std::string& text, const std::string& key)
 {
+    if (!file)
+        return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
-    const bool written = ReplaceRecord(registered, dataFile, mode, text, key, &problem);
-    return TellUnlessWritten(written, problem, dataFile);
+    const bool written = ReplaceRecord(registered, file.path(), mode, text, key, &problem);
+    return TellUnlessWritten(written, problem, file.path());
 }
 
-RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const std::string& dataFile, int index,
+RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
                                        const std::string& line, const std::string& text)
 {
+    if (!file)
+        return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
-    const bool written = ReplaceChosenLine(dataFile, index, line, text, registered.m_astrPointRecord.all(), &problem);
-    return TellUnlessWritten(written, problem, dataFile);
+    const bool written =
+        ReplaceChosenLine(file.path(), index, line, text, registered.m_astrPointRecord.all(), &problem);
+    return TellUnlessWritten(written, problem, file.path());
 }
 
-RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const std::string& dataFile,
+RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const PointDataFileHold& file,
                                 const std::string& alternativeKey, const std::string& exactKey)
 {
+    if (!file)
+        return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
-    const bool written = DeleteRecord(registered, dataFile, "", alternativeKey, exactKey, &problem);
-    return TellUnlessWritten(written, problem, dataFile);
+    const bool written = DeleteRecord(registered, file.path(), "", alternativeKey, exactKey, &problem);
+    return TellUnlessWritten(written, problem, file.path());
 }
 
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key)

@@ -34,12 +34,12 @@ bool UpdateIsWritten(const std::string& line, const std::string& textFile, const
 } // namespace
 
 std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
-                              const std::string& pointDataFile, const std::string& regionName,
+                              const PointDataTarget& pointData, const std::string& regionName,
                               const std::string& fileKey, const std::string& mouseState,
                               const std::string& clickLongitude, const std::string& clickLatitude,
                               std::string& clickedRecord)
 {
-    LoadRecordList(registered, registered.m_strDataFile, "first");
+    LoadRecordList(registered, pointData.HoldDataSource(DataFileUse::Read).path(), "first");
     auto dialog = std::make_unique<CDlgUpdatePointData>();
     for (std::size_t i = 0; i < registered.m_astrPointRecord.size() && registered.m_astrPointRecord[i] != "999"; ++i) {
         const PointRecordParts parts = SplitPointRecord(registered.m_astrPointRecord[i]);
@@ -51,6 +51,7 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
     dialog->m_strTextFile = fileKey;
     dialog->m_strClickedRecord = clickedRecord;
     dialog->m_strDataFile = registered.m_strDataFile;
+    dialog->m_pointData = &pointData;
     dialog->m_strMouseState = mouseState;
     dialog->m_strClickLongitude = clickLongitude;
     dialog->m_strClickLatitude = clickLatitude;
@@ -80,8 +81,8 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
         const std::string record =
             PointRecordLine(WithoutFieldBlanks(dialog->m_strName), dialog->m_strLatitude, dialog->m_strLongitude,
                             WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile, dialog->m_strTextFile);
-        const RecordUpdate update =
-            ReplaceChosenRecordOrTell(registered, pointDataFile, dialog->m_nSelectedRecord, chosen, record);
+        const RecordUpdate update = ReplaceChosenRecordOrTell(registered, pointData.Hold(DataFileUse::Write),
+                                                              dialog->m_nSelectedRecord, chosen, record);
         const bool clickedPoint = chosen == clickedRecord;
         if (update != RecordUpdate::Written) {
             answer = UnwrittenUpdateAnswer(update, clickedPoint);
@@ -104,7 +105,7 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
 }
 
 std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, CurrentEntry& entry,
-                             RegisteredData& registered, const std::string& pointDataFile, std::string& record,
+                             RegisteredData& registered, const PointDataTarget& pointData, std::string& record,
                              const std::string& mouseState, const std::string& clickLongitude,
                              const std::string& clickLatitude)
 {
@@ -142,7 +143,8 @@ std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, Curre
     const std::string written =
         PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY, dialog.m_strX,
                         WithoutFieldBlanks(dialog.m_strItem), dialog.m_strPictureFile, dialog.m_strTextFile);
-    const RecordUpdate update = ReplaceChosenRecordOrTell(registered, pointDataFile, -1, record, written);
+    const RecordUpdate update =
+        ReplaceChosenRecordOrTell(registered, pointData.Hold(DataFileUse::Write), -1, record, written);
     if (update != RecordUpdate::Written)
         return UnwrittenUpdateAnswer(update, true);
     record = written;

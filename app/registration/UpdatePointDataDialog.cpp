@@ -258,14 +258,18 @@ void CDlgUpdatePointData::OnDeleteLine()
     // The chosen point's own line goes, whatever files or name it holds (another point may share
     // them); the user is told otherwise and the dialog stays, since nothing was deleted.
     vd::RewriteProblem problem;
-    switch (RemoveChosenLine(m_strDataFile, m_nSelectedRecord, m_strChosenLine, nullptr, &problem)) {
+    const PointDataFileHold file = m_pointData ? m_pointData->HoldDataSource(DataFileUse::Write)
+                                               : PointDataFileHold(m_strDataFile);
+    if (!file)
+        return;
+    switch (RemoveChosenLine(file.path(), m_nSelectedRecord, m_strChosenLine, nullptr, &problem)) {
     case KeyLineRemoval::Removed:
         break;
     case KeyLineRemoval::NotFound:
-        TellRecordLineGone(m_strDataFile);
+        TellRecordLineGone(file.path());
         return;
     default:
-        TellRecordRewriteFailure(m_strDataFile, problem);
+        TellRecordRewriteFailure(file.path(), problem);
         return;
     }
     m_strTextFile.clear();

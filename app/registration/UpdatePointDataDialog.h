@@ -6,6 +6,7 @@
 // map; its line is found by its whole text, never by a file another point may share. The caller
 // fills the records and settings, runs it modally and takes the fields and the chosen line back
 // on OK; m_nState -3 after the dialog tells of a deletion.
+#include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegionDivisionDialog.h"
 #include "basemap/projection/RegionBounds.h"
 #include "platform/ui/Dialog.h"
@@ -74,6 +75,9 @@ public:
     std::string m_strLatitude;
     std::string m_strPictureFile;
     std::string m_strDataFile;
+    // Where the deletion finds the data file at its moment (the data source's file by its
+    // title); none: m_strDataFile as it stands.
+    const PointDataTarget* m_pointData = nullptr;
     std::string m_strMouseState;
     // The line of the point clicked on the map, chosen first; empty when none was clicked.
     std::string m_strClickedRecord;

@@ -27,6 +27,8 @@ std::string rewriteProblemText(const RewriteProblem& problem)
                "しばらくしてからやり直してください。";
     case RewriteProblem::Kind::ReadOnly:
         return "ファイルが読み取り専用です。";
+    case RewriteProblem::Kind::Busy:
+        return "ほかのウィンドウがこのファイルに書き込み中です。しばらくしてからやり直してください。";
     }
     return {};
 }

@@ -22,6 +22,9 @@ TextFileRewrite::TextFileRewrite(std::string_view winPath, std::chrono::millisec
         case AppendLock::State::Moving:
             problem_ = {RewriteProblem::Kind::Locked};
             return;
+        case AppendLock::State::Busy:
+            problem_ = {RewriteProblem::Kind::Busy};
+            return;
         }
     }
     if (std::optional<TextLines> read = TextLines::read(winPath, &problem_))

@@ -63,7 +63,7 @@ Deletion TitleDeletion()
                 for (std::size_t n = 0; n < kTitles.size(); ++n)
                     WriteHomeFile("SOURCE/Source" + std::to_string(n + 1) + ".dat", Points(kTitles[n]));
             },
-            [] { return RemoveBinderTitle(HomeWin() + "SOURCE\\BINDER.DAT", 2, "題2") == BinderRemoval::Removed; },
+            [] { return RemoveBinderTitle(HomeWin() + "SOURCE\\BINDER.DAT", 2, "題2", kTitles) == BinderRemoval::Removed; },
             [](bool deleted) {
                 const std::vector<std::string> titles = ReadBinderTitles(HomeWin() + "SOURCE\\BINDER.DAT");
                 EXPECT_EQ(titles.size(), deleted ? 3u : 4u);

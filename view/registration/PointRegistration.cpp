@@ -99,10 +99,16 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
 {
     SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
-    if (!AppendRecord(doc.CurrentPointDataFile(), record)) {
-        vd::ui::AfxMessageBox("データファイルに登録できません: " + doc.CurrentPointDataFile(),
-                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
-        return false;
+    {
+        const PointDataFileHold file = doc.PointData().Hold(DataFileUse::Write);
+        if (!file)
+            return false;
+        vd::RewriteProblem problem;
+        if (!AppendRecord(file.path(), record, &problem)) {
+            vd::ui::AfxMessageBox(vd::rewriteFailureMessage("データファイルに登録できません: " + file.path(), problem),
+                                  vd::MB_OK | vd::MB_ICONEXCLAMATION);
+            return false;
+        }
     }
     if (vd::ClientDc window = m_view.Window().GetDC())
         DrawRegisteredSymbolLabel(*window, labelStyle, name, item, x, y);
@@ -180,12 +186,12 @@ std::string PointRegistration::UpdatePoint(const std::string& longitude, const s
     std::string record = listed ? m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] : std::string();
     std::string answer;
     if (doc.position.m_nMapType >= 4) {
-        answer = UpdatePointEntry(doc.repaint, doc.pointer, doc.entry, doc.registered, doc.CurrentPointDataFile(),
+        answer = UpdatePointEntry(doc.repaint, doc.pointer, doc.entry, doc.registered, doc.PointData(),
                                   record, mouseState, longitude, latitude);
     } else {
         const std::string key =
             doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.entry.m_strEntryParam;
-        answer = RegisterPointData(doc.repaint, doc.pointer, doc.registered, doc.CurrentPointDataFile(),
+        answer = RegisterPointData(doc.repaint, doc.pointer, doc.registered, doc.PointData(),
                                    doc.registered.m_strRegionName, key, mouseState, longitude, latitude, record);
     }
     if (listed && answer.empty())
@@ -197,6 +203,6 @@ std::string PointRegistration::UpdateHoveredAlbum(const std::string& longitude, 
 {
     CVeldoranDoc& doc = m_doc;
     return UpdateAlbum(doc.repaint, doc.pointer, doc.registered, doc.environment, doc.folders,
-                       doc.CurrentPointDataFile(), doc.entry.m_strEntryTitle, doc.entry.m_strEntryState,
+                       doc.PointData(), doc.entry.m_strEntryTitle, doc.entry.m_strEntryState,
                        doc.entry.m_strEntryParam, latitude, longitude, "");
 }

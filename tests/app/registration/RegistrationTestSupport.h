@@ -59,14 +59,14 @@ protected:
                                   const std::string& clickLatitude, const std::string& clickedRecord = {})
     {
         clickedAfter = clickedRecord;
-        return ::RegisterPointData(doc->repaint, doc->pointer, doc->registered, doc->CurrentPointDataFile(), regionName,
+        return ::RegisterPointData(doc->repaint, doc->pointer, doc->registered, doc->PointData(), regionName,
                                    fileKey, mouseState, clickLongitude, clickLatitude, clickedAfter);
     }
     std::string UpdatePointEntry(const std::string& record, const std::string& mouseState,
                                  const std::string& clickLongitude, const std::string& clickLatitude)
     {
         clickedAfter = record;
-        return ::UpdatePointEntry(doc->repaint, doc->pointer, doc->entry, doc->registered, doc->CurrentPointDataFile(),
+        return ::UpdatePointEntry(doc->repaint, doc->pointer, doc->entry, doc->registered, doc->PointData(),
                                   clickedAfter, mouseState, clickLongitude, clickLatitude);
     }
     std::string RegisterAlbum(const std::string& latitude, const std::string& longitude, const std::string& albumPath,
@@ -78,7 +78,7 @@ protected:
                             const std::string& latitude, const std::string& longitude, const std::string& albumState)
     {
         return ::UpdateAlbum(doc->repaint, doc->pointer, doc->registered, doc->environment, doc->folders,
-                             doc->CurrentPointDataFile(), title, item, albumPath, latitude, longitude, albumState);
+                             doc->PointData(), title, item, albumPath, latitude, longitude, albumState);
     }
 
     static void Answer(const char* entry, const std::string& answer)
