@@ -73,7 +73,8 @@ PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::stri
             Tell(vd::withUnrestoredFiles(kLeftDeletionMessage, unrestored));
         if (settled.kind == vd::RewriteProblem::Kind::Locked || settled.kind == vd::RewriteProblem::Kind::Unreadable) {
             usable_ = false;
-            Tell(settled.kind == vd::RewriteProblem::Kind::Locked ? kCatalogueBusyMessage : kCatalogueUnreadableMessage);
+            Tell(settled.kind == vd::RewriteProblem::Kind::Locked ? kCatalogueBusyMessage
+                                                                  : kCatalogueUnreadableMessage);
             return;
         }
     }

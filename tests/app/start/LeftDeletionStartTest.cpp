@@ -53,7 +53,9 @@ TEST(ProgramStartLeftDeletion, TheStartPutsEveryTitlesFileBackOrTellsTheOneThatC
             std::ofstream(source / ("Source" + std::to_string(n) + ".dat"), std::ios::binary) << Points(n);
         // The journal, 題2's file set aside, 題3's and 題4's moved down: killed before the
         // catalogue is written.
-        const auto deletion = [&] { return RemoveBinderTitle(binderWin, 2, "題2", {"題1", "題2", "題3", "題4"}) == BinderRemoval::Removed; };
+        const auto deletion = [&] {
+            return RemoveBinderTitle(binderWin, 2, "題2", {"題1", "題2", "題3", "題4"}) == BinderRemoval::Removed;
+        };
         ASSERT_EQ(testsupport::runKilledAfterStep(4, deletion), testsupport::DeletionEnd::Killed);
         ASSERT_EQ(ReadFile(source / "Source3.dat"), Points(4)) << "killed half way";
         if (nameTaken)
