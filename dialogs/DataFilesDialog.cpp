@@ -3,7 +3,7 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/files/BinderFile.h"
-#include "platform/fs/DeletionJournal.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Ui.h"
 

@@ -3,7 +3,7 @@
 // common area SOURCE\history.dat, entry n SOURCE\Source<n>.dat by the n-th title of BINDER.DAT),
 // whether the common area is shown beside it, and registers or deletes titles. Registration and
 // deletion write BINDER.DAT at once; only the answer carries the choice back.
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/ui/Dialog.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "app/shell/TerminationSignals.h"
 #include "platform/dc/FontWarmUp.h"
 #include "platform/dc/ImageFormatsWarmUp.h"
-#include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/rewrite/ReplacementFiles.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/FontConfigurationEnd.h"
 #include "platform/ui/FrameWindow.h"

@@ -1,6 +1,6 @@
 #include "userdata/KeyLineRewrite.h"
 
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/text/StringOps.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 // registration is never lost to it. A file that cannot be read whole (a line over the reader's
 // limit) is not rewritten; `problem`, when given, says why a rewrite was not written (nothing
 // when the line was not found).
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "userdata/RecordLines.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "userdata/PlaceNameClassLines.h"
 #include "userdata/SubclassColourDialog.h"
 
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/Ui.h"

@@ -4,7 +4,7 @@
 #include "userdata/PlaceNameClassLines.h"
 #include "userdata/RecordLines.h"
 
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 #include <algorithm>
 #include <functional>

@@ -8,7 +8,7 @@
 // lines of the cells it changes: a failed save leaves the old file whole. A save is given the
 // table as its caller read it beside the table to save, and writes only the cells that differ
 // between the two, so a cell another window saved meanwhile is kept.
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/registration/PointDataFileHold.h"
 
 #include "dialogs/files/BinderFile.h"
-#include "platform/fs/DeletionJournal.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/ui/Ui.h"
 

@@ -9,7 +9,7 @@
 // window is asked to show the common area. Without a catalogue nothing was renumbered, and the
 // document stays where it is.
 #include "app/registration/RegisteredData.h"
-#include "platform/fs/AppendLock.h"
+#include "platform/fs/rewrite/AppendLock.h"
 
 #include <chrono>
 #include <functional>

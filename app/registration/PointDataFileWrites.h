@@ -5,7 +5,7 @@
 // why through `problem` (nothing when the key was not found).
 #include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegisteredData.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "app/shell/LeftDeletions.h"
 
-#include "platform/fs/DeletionJournal.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WinConstants.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // At start, before the bundled files are put in: the deletions from a list that a window did not
 // finish (killed, or the power lost, between its moves and its list's rewrite) are settled
-// (platform/fs/DeletionJournal.h), so that every title opens its own points and every listed map
+// (platform/fs/rewrite/DeletionJournal.h), so that every title opens its own points and every listed map
 // or colour set has its file. A file that could not go back under its name is told by its name.
 #include <string>
 

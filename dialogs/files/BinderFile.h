@@ -2,8 +2,8 @@
 // BINDER.DAT in the SOURCE\ folder: the titles of the numbered point data files, CP932 with CR LF.
 // Lines beginning with ";" are comments and empty lines are skipped; the n-th title line is the
 // title of SOURCE\Source<n>.dat. The common area (SOURCE\history.dat) is not listed in it.
-#include "platform/fs/DeletionJournalFile.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/DeletionJournalFile.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 #include "dialogs/files/ColourSetDeletion.h"
 
-#include "platform/fs/DeletionJournal.h"
-#include "platform/fs/FileSetAside.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/NameFolding.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/text/Format.h"
 
 #include <algorithm>

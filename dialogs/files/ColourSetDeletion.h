@@ -4,8 +4,8 @@
 // number down with them. Another window may change the list while a dialog shows it: the set is
 // found by its name in the list as it is under the list's lock.
 #include "dialogs/files/PaletteListFile.h"
-#include "platform/fs/DeletionJournalFile.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/DeletionJournalFile.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "dialogs/files/RouteMasterFile.h"
 
-#include "platform/fs/DeletionJournal.h"
-#include "platform/fs/FileSetAside.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 
 #include <cstddef>

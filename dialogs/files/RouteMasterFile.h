@@ -4,8 +4,8 @@
 // ";" and empty lines are not entries. The choice dialogs hold at most 512 entries; a rewrite
 // keeps the entries past the 512th as they were and drops the comments. Another window may change
 // the list while a dialog shows it: a change finds its entry by the entry's text.
-#include "platform/fs/DeletionJournalFile.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/DeletionJournalFile.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/files/RouteMasterFile.h"
-#include "platform/fs/DeletionJournal.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"

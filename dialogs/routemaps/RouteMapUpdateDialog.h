@@ -6,8 +6,8 @@
 // turns the change onto another entry. An entry no longer listed and a route file that cannot be
 // removed are told, change nothing, and the list is shown anew as the files hold it; a list that
 // cannot be rewritten is told with its cause, keeps every line and file, and the choice stays.
-#include "platform/fs/DeletionJournalFile.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/DeletionJournalFile.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/ui/Dialog.h"
 
 #include <string>

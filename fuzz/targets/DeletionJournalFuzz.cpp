@@ -1,7 +1,7 @@
-// Fuzz target: the journal of a deletion (platform/fs/DeletionJournalFile.h), which the start reads
+// Fuzz target: the journal of a deletion (platform/fs/rewrite/DeletionJournalFile.h), which the start reads
 // from whatever a killed window or a damaged disk left. A journal read back is written again and
 // must read the same. (The moves are not made: a fuzzed journal may name any file.)
-#include "platform/fs/DeletionJournalFile.h"
+#include "platform/fs/rewrite/DeletionJournalFile.h"
 
 #include <cstddef>
 #include <cstdint>

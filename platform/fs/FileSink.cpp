@@ -1,10 +1,10 @@
 #include "platform/fs/FileSink.h"
 
-#include "platform/fs/AppendLock.h"
-#include "platform/fs/LockWait.h"
+#include "platform/fs/rewrite/AppendLock.h"
+#include "platform/fs/rewrite/LockWait.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/RegularFile.h"
-#include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/rewrite/ReplacementFiles.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include "dialogs/files/BinderFile.h"
 #include "dialogs/files/ColourSetDeletion.h"
 #include "dialogs/files/RouteMasterFile.h"
-#include "platform/fs/DeletionJournal.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "tests/support/DeletionSteps.h"
 
 #include <filesystem>

@@ -10,7 +10,7 @@
 #include "dialogs/DataFilesDialog.h"
 #include "dialogs/routemaps/RouteMapSelectDialog.h"
 #include "dialogs/routemaps/RouteMapUpdateDialog.h"
-#include "platform/fs/DeletionJournal.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/fs/WinPath.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"

@@ -1,9 +1,9 @@
 #pragma once
-// A deletion (platform/fs/DeletionJournal.h) run in another process, as another window makes it,
+// A deletion (platform/fs/rewrite/DeletionJournal.h) run in another process, as another window makes it,
 // and ended there after a chosen step as a killed window or a power cut ends it (SIGKILL), or
 // held at a step while the test looks. The steps counted are those that change the disk: the
 // journal written, each file moved, the list written, each file removed.
-#include "platform/fs/DeletionJournal.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 
 #include <csignal>
 #include <functional>

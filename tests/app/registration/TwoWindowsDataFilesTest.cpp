@@ -8,7 +8,7 @@
 #include "app/registration/PointDataFileHold.h"
 #include "app/registration/PointDataFileWrites.h"
 #include "dialogs/files/BinderFile.h"
-#include "platform/fs/LockWait.h"
+#include "platform/fs/rewrite/LockWait.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/UiScript.h"
 #include "tests/app/doc/DocumentTestSupport.h"

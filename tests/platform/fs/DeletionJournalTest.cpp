@@ -1,8 +1,8 @@
 // The journal of a deletion: what it writes reads back, one cut short or damaged reads as none; a
 // journal that a killed window left is settled by its files' identities, and one that a running
 // window holds is left to it.
-#include "platform/fs/DeletionJournal.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "tests/platform/fs/FsTestSupport.h"
 #include "tests/support/DeletionSteps.h"
 #include "tests/support/FileSizeLimit.h"

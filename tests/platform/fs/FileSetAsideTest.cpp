@@ -1,6 +1,6 @@
 // The name a file moves to while its list is rewritten: beside it, the first "<name>.<n>.del"
 // that no file or folder has in any letter case.
-#include "platform/fs/FileSetAside.h"
+#include "platform/fs/rewrite/FileSetAside.h"
 #include "tests/platform/fs/FsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Another window holding a list's lock: every writer that needs it waits a bounded time, then
 // writes nothing and says so (the file keeps its bytes); the user-interface tick runs meanwhile;
 // a lock let go during the wait is taken at once.
-#include "platform/fs/AppendLock.h"
-#include "platform/fs/LockWait.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/AppendLock.h"
+#include "platform/fs/rewrite/LockWait.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/TextWriter.h"
 #include "tests/platform/fs/FsTestSupport.h"
 #include "tests/support/HeldFileLock.h"

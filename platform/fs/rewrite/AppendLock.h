@@ -4,7 +4,7 @@
 // its read until after the new file has taken the old one's place: an append that waits on it
 // meanwhile then finds the name replaced and writes into the new file, never into the one the
 // rename drops.
-#include "platform/fs/LockWait.h"
+#include "platform/fs/rewrite/LockWait.h"
 
 #include <chrono>
 #include <string>

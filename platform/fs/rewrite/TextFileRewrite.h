@@ -11,8 +11,8 @@
 //     if (!rewrite.readWhole()) ... tell rewrite.problem() ...
 //     rewrite.lines().erase(n);
 //     if (!rewrite.write()) ... tell rewrite.problem() ...
-#include "platform/fs/AppendLock.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/AppendLock.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/fs/TextLines.h"
 
 #include <chrono>

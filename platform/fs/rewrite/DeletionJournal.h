@@ -23,8 +23,8 @@
 //     for each move: if (!journal.move(i)) { journal.undo(); ... tell ... }
 //     ... change list.lines() ...
 //     if (!journal.writeList()) ... tell list.problem() and journal.unrestored() ...
-#include "platform/fs/DeletionJournalFile.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/DeletionJournalFile.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <chrono>
 #include <cstddef>

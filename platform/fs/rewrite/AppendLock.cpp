@@ -1,4 +1,4 @@
-#include "platform/fs/AppendLock.h"
+#include "platform/fs/rewrite/AppendLock.h"
 
 #include "platform/fs/RegularFile.h"
 

@@ -1,4 +1,4 @@
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include "platform/fs/TextReader.h"
 #include "platform/text/Format.h"

@@ -1,4 +1,4 @@
-#include "platform/fs/DeletionJournalFile.h"
+#include "platform/fs/rewrite/DeletionJournalFile.h"
 
 #include "platform/fs/WinPath.h"
 

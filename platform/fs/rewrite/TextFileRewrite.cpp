@@ -1,4 +1,4 @@
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/RegularFile.h"

@@ -1,10 +1,10 @@
-#include "platform/fs/DeletionJournal.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 
-#include "platform/fs/AppendLock.h"
+#include "platform/fs/rewrite/AppendLock.h"
 #include "platform/fs/FileStamp.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathResolver.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/WinPath.h"
 
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/fs/LockWait.h"
+#include "platform/fs/rewrite/LockWait.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/fs/FileSetAside.h"
+#include "platform/fs/rewrite/FileSetAside.h"
 
 #include "platform/fs/FileSystem.h"
 
