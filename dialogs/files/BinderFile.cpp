@@ -36,13 +36,7 @@ std::vector<std::string> ReadBinderTitles(std::string_view winPath)
 
 int CountBinderTitles(std::string_view winPath)
 {
-    int count = 0;
-    vd::TextReader reader;
-    std::string_view line;
-    if (reader.open(winPath))
-        while (reader.readRawLine(line))
-            count += IsTitle(line) ? 1 : 0;
-    return count;
+    return vd::countRawLines(winPath, IsTitle);
 }
 
 std::string BinderSourceFileName(int number)

@@ -74,13 +74,7 @@ std::vector<std::string> ReadRouteMasterEntries(std::string_view winPath)
 
 int CountRouteMasterEntries(std::string_view winPath)
 {
-    int count = 0;
-    vd::TextReader reader;
-    std::string_view line;
-    if (reader.open(winPath))
-        while (reader.readRawLine(line))
-            count += IsEntry(line) ? 1 : 0;
-    return count;
+    return vd::countRawLines(winPath, IsEntry);
 }
 
 std::string RouteMasterName(std::string_view entry)

@@ -1,11 +1,15 @@
 #pragma once
 // Another window that holds a list file's lock (as a rewrite holds it, or as a window stopped in
 // the middle of one): a forked child takes the exclusive flock of the file and keeps it until it
-// is let go (release(), or the end of the holder).
+// is let go (release(), or the end of the holder); and the look whether a flock gets a waiter.
+#include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,5 +75,23 @@ private:
     int letGo_ = -1;
     bool held_ = false;
 };
+
+// Whether a flock of the file `linuxPath` names gets a waiter (the kernel lists it in /proc/locks)
+// within ten seconds.
+inline bool waitsForFileLock(const std::string& linuxPath)
+{
+    struct stat status{};
+    if (stat(linuxPath.c_str(), &status) != 0)
+        return false;
+    const std::string inode = ":" + std::to_string(status.st_ino) + " ";
+    for (int tries = 0; tries < 10000; ++tries) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);)
+            if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos)
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 } // namespace testsupport

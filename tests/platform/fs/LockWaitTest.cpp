@@ -54,24 +54,6 @@ private:
     std::function<void()> previous_;
 };
 
-// Whether a flock of the file `path` names gets a waiter (the kernel lists it in /proc/locks)
-// within ten seconds.
-bool waitsInTheKernel(const fs::path& path)
-{
-    struct stat status{};
-    if (stat(path.c_str(), &status) != 0)
-        return false;
-    const std::string inode = ":" + std::to_string(status.st_ino) + " ";
-    for (int tries = 0; tries < 10000; ++tries) {
-        std::ifstream locks("/proc/locks");
-        for (std::string line; std::getline(locks, line);)
-            if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos)
-                return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
-
 // Each writer of a list, against a lock another process holds without end (a window stopped in
 // the middle of a rewrite): each gives up, writes nothing and tells why. They wait side by side,
 // so the test waits the bound once.
@@ -151,7 +133,7 @@ TEST(LockWait, ALockLetGoDuringTheWaitIsTakenAndTheLineWritten)
         written = writer.open(win(path), vd::WriteMode::AppendExisting) && writer.writeLine("Kyoto") &&
                   writer.close();
     });
-    EXPECT_TRUE(waitsInTheKernel(path)) << "the writer waits in the kernel, woken as the lock goes";
+    EXPECT_TRUE(testsupport::waitsForFileLock(path)) << "the writer waits in the kernel, woken as the lock goes";
     other.release();
     window.join();
     EXPECT_TRUE(written);
