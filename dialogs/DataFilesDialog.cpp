@@ -121,10 +121,14 @@ void CDlgDataFiles::OnRegister()
         return;
     }
     const std::string title = GetDlgItemText(IDC_NEW_TITLE);
-    // The confirmation still in the field registers nothing; a title beginning with ";" would
-    // read back as a comment and shift the numbering of every later title.
-    if (title.empty() || title.starts_with("登録") || title.starts_with(";"))
+    // The confirmation still in the field registers nothing.
+    if (title.empty() || title.starts_with("登録"))
         return;
+    // A title beginning with ";" would read back as a comment and shift every later title's number.
+    if (title.starts_with(";")) {
+        vd::ui::AfxMessageBox(kCommentTitleMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    }
     vd::RewriteProblem problem;
     int number = 0;
     switch (RegisterBinderTitle(BinderPath(), title, &problem, &number)) {

@@ -67,6 +67,8 @@ inline constexpr const char* kBinderUnwritableMessage =
 inline constexpr const char* kBinderListChangedMessage =
     "データファイルの一覧(BINDER.DAT)がほかのウィンドウで変更されました。同じ名称の題名があるため、"
     "選んだデータファイルを確かめられません。一覧を読み直しました。選び直してください。";
+inline constexpr const char* kCommentTitleMessage =
+    "「;」で始まる名称は登録できません。ﾃﾞｰﾀﾌｧｲﾙの名称を新規に入力してください！";
 inline constexpr const char* kDuplicateTitleMessage =
     "同じ名称のﾃﾞｰﾀﾌｧｲﾙが登録されています。ﾃﾞｰﾀﾌｧｲﾙの名称を新規に入力してください！";
 

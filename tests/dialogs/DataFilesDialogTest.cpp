@@ -574,6 +574,23 @@ TEST_F(DataFiles, ATitleAlreadyListedIsRefusedAndTold)
     EXPECT_FALSE(std::filesystem::exists(Home() / "SOURCE/Source4.dat"));
 }
 
+// A title beginning with ";" would read back as a comment: it is refused and told, the field kept.
+TEST_F(DataFiles, ATitleReadingAsACommentIsRefusedAndTold)
+{
+    WriteBinder({"; 題名の一覧", "北海道の旅"});
+    script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+        d.setText(datafilesids::IDC_NEW_TITLE, ";京都の寺");
+        d.click(datafilesids::IDC_REGISTER);
+        EXPECT_EQ(d.text(datafilesids::IDC_NEW_TITLE), ";京都の寺") << "not registered";
+        EXPECT_EQ(ComboItems(d).size(), 2u);
+        d.click(vd::IDCANCEL);
+    });
+    EXPECT_EQ(choose(0, "off", folder), "");
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅"}));
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, kCommentTitleMessage);
+}
+
 // A new title gets an empty data file of its own, so that its first point can be registered and
 // read back; a file already under the name is the title's as it stands, never touched; one that
 // cannot be made is told and the title is not registered. Another window's title registered
@@ -632,7 +649,8 @@ TEST_F(DataFiles, RefusesTitlesThatWouldNotReadBackAndNeverCreatesTheCatalogue)
 {
     WriteBinder({"; 題名の一覧", "北海道の旅"});
     script->answerDialog(kModule, CDlgDataFiles::IDD, [](vd::DialogDriver& d) {
-        for (const char* refused : {"", ";注記のような題名", "登録の題名"}) {
+        // An empty field and the confirmation still in it register nothing.
+        for (const char* refused : {"", "登録の題名"}) {
             d.setText(datafilesids::IDC_NEW_TITLE, refused);
             d.click(datafilesids::IDC_REGISTER);
             EXPECT_EQ(ComboItems(d).size(), 2u) << refused;
@@ -641,7 +659,7 @@ TEST_F(DataFiles, RefusesTitlesThatWouldNotReadBackAndNeverCreatesTheCatalogue)
     });
     EXPECT_EQ(choose(1, "off", folder), "1|off|北海道の旅");
     EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅"}));
-    EXPECT_TRUE(script->messageBoxes().empty()) << "a refused title is not reported";
+    EXPECT_TRUE(script->messageBoxes().empty()) << "nothing to tell";
 
     // Without a catalogue: the common area alone, and a title that cannot be written is not listed.
     std::filesystem::remove(Home() / "SOURCE/BINDER.DAT");
