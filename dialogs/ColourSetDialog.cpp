@@ -3,15 +3,14 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/ColourSwatch.h"
 #include "dialogs/DialogLibraryApp.h"
+#include "dialogs/files/ColourSetDeletion.h"
 #include "dialogs/files/ColourSetFile.h"
-#include "dialogs/files/RenumberedFiles.h"
 #include "dialogs/points/ExternalEditor.h"
 #include "graphics/TintRamp.h"
 #include "platform/dc/Color.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/fs/FreeFileName.h"
-#include "platform/fs/NameFolding.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/FreeFileName.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
@@ -66,16 +65,6 @@ DialogTemplate ColourSetTemplate()
 
 const TemplateRegistration registration(CDialogLibraryApp::kModule, {ColourSetTemplate()});
 
-std::string atlasFileName(int number)
-{
-    return vd::format("Atlas%d.plt", number);
-}
-
-bool sameFileName(std::string_view a, std::string_view b)
-{
-    return vd::foldName(a) == vd::foldName(b);
-}
-
 // Enough numbers to step past every listed set and file in the folder.
 constexpr int kAtlasNumbersTried = 100000;
 
@@ -90,105 +79,7 @@ vd::ReservedFileName reserveAtlasFileName(const std::string& folder, const std::
         for (const PaletteListEntry& e : *lines)
             listed.push_back(e.file);
     return vd::reserveFreeFileName(
-        folder, kAtlasNumbersTried, [](int i) { return atlasFileName(i + 1); }, listed);
-}
-
-// The files of a deletion until the list is written: the set's file set aside and the
-// position-numbered files after it (Atlas<p + 1>.plt at position p) moved one number down. Undone
-// when the list cannot be written, so that list and files still agree.
-struct DeletionResult {
-    std::vector<PaletteListEntry> sets; // the list as the files now are
-    bool complete = true;
-    RenumberedFiles files;
-};
-
-// Sets the set's file aside and moves the position-numbered files after it one number down. A
-// file that cannot be removed keeps its set; a rename that fails keeps the old name in the list,
-// so the list never names a missing or wrong file.
-DeletionResult deleteColourSet(const std::string& folder, const std::vector<PaletteListEntry>& sets, int index)
-{
-    DeletionResult result{{}, true, RenumberedFiles(folder)};
-    // A line without a file has nothing to remove.
-    if (!sets[index].file.empty() && !result.files.setAside(sets[index].file)) {
-        result.sets = sets;
-        result.complete = false;
-        return result;
-    }
-    for (int i = 0; i < int(sets.size()); ++i) {
-        if (i == index)
-            continue;
-        PaletteListEntry entry = sets[i];
-        if (i > index && sameFileName(entry.file, atlasFileName(i + 1))) {
-            const std::string target = atlasFileName(i);
-            if (result.files.move(entry.file, target))
-                entry.file = target;
-            else
-                result.complete = false;
-        }
-        result.sets.push_back(std::move(entry));
-    }
-    return result;
-}
-
-// What the deletion of a listed set did: whether the list was read whole (else nothing was
-// touched), whether the set was still listed, whether the set went from the folder, whether every
-// file went as meant, and whether the list was rewritten (the problem says why not).
-struct ListedSetDeletion {
-    bool read = false;
-    bool listed = true;
-    bool removed = false;
-    bool complete = true;
-    bool written = true;
-    vd::RewriteProblem problem;
-};
-
-// The position of the set named `name` among the sets: where it was shown when it is still there,
-// else the one place that holds it after another window's change (a deletion renumbers the files,
-// so the name tells the set); nothing when it is gone.
-std::optional<int> positionOf(const std::vector<PaletteListEntry>& sets, const std::string& name, int shownAt)
-{
-    if (shownAt < int(sets.size()) && sets[shownAt].name == name)
-        return shownAt;
-    const auto named = [&name](const PaletteListEntry& e) { return e.name == name; };
-    const auto at = std::find_if(sets.begin(), sets.end(), named);
-    if (at == sets.end() || std::count_if(sets.begin(), sets.end(), named) != 1)
-        return std::nullopt;
-    return int(at - sets.begin());
-}
-
-// Deletes the set named `name`, shown at `shownAt`, with its file and takes its line out of the list,
-// holding the list against other windows from its read to its rewrite: the set is found in the
-// list as it is then. The lock goes with the return, so no window waits on a message that follows.
-ListedSetDeletion deleteListedSet(const std::string& folder, const std::string& listPath, const std::string& name,
-                                  int shownAt)
-{
-    ListedSetDeletion result;
-    vd::TextFileRewrite list(listPath);
-    result.problem = list.problem();
-    if (!list.readWhole()) {
-        result.written = false;
-        return result;
-    }
-    result.read = true;
-    std::vector<PaletteListEntry> sets = PaletteListEntries(list.lines());
-    sets.resize(std::min<std::size_t>(sets.size(), kMaxColourSets));
-    const std::optional<int> index = positionOf(sets, name, shownAt);
-    if (!index) {
-        result.listed = false;
-        return result;
-    }
-    const DeletionResult deletion = deleteColourSet(folder, sets, *index);
-    result.complete = deletion.complete;
-    if (deletion.sets.size() != sets.size()) {
-        result.written = RemovePaletteListEntry(list.lines(), std::size_t(*index), deletion.sets) && list.write();
-        result.problem = list.problem();
-        if (result.written)
-            deletion.files.removeAside();
-        else
-            deletion.files.undo();
-        result.removed = result.written;
-    }
-    return result;
+        folder, kAtlasNumbersTried, [](int i) { return AtlasFileName(i + 1); }, listed);
 }
 
 ColourSetColours coloursOfClasses(const std::array<std::uint32_t, 13>& swatches)
@@ -209,9 +100,9 @@ void reportWriteFailure()
     AfxMessageBox(kPaletteWriteFailedMessage, kQuestion);
 }
 
-void reportListFailure(const std::string& path, const vd::RewriteProblem& problem)
+std::string listFailureMessage(const std::string& path, const vd::RewriteProblem& problem)
 {
-    AfxMessageBox(vd::rewriteFailureMessage(std::string(kPaletteListUnrewritableMessage) + path, problem), kQuestion);
+    return vd::rewriteFailureMessage(std::string(kPaletteListUnrewritableMessage) + path, problem);
 }
 
 } // namespace
@@ -421,15 +312,19 @@ void CDlgColourSet::OnDelete()
     if (AfxMessageBox(kDeleteSetQuestion, kQuestion) != vd::IDOK)
         return;
     // A list that cannot be read whole is not rewritten, and no set file is touched either.
-    const ListedSetDeletion deletion =
-        deleteListedSet(m_strPaletteDir, ListPath(), m_aSets[m_nSelected].name, m_nSelected);
+    const ColourSetDeletion deletion =
+        DeleteColourSet(m_strPaletteDir, ListPath(), m_aSets[m_nSelected].name, m_nSelected);
     m_bFilesWritten = m_bFilesWritten || deletion.removed;
+    std::string message;
     if (!deletion.written)
-        reportListFailure(ListPath(), deletion.problem);
+        message = listFailureMessage(ListPath(), deletion.problem);
     else if (!deletion.listed)
-        AfxMessageBox(kSetGoneMessage, kQuestion);
+        message = kSetGoneMessage;
     else if (!deletion.complete)
-        reportWriteFailure();
+        message = kPaletteWriteFailedMessage;
+    message = vd::withUnrestoredFiles(message, deletion.unrestored);
+    if (!message.empty())
+        AfxMessageBox(message, kQuestion);
     if (!deletion.read)
         return;
     ReadList();

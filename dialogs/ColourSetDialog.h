@@ -70,8 +70,6 @@ private:
 };
 
 inline constexpr const char* kNewSetEntry = "新規登録";
-// A list longer than this is shown up to here; registration stops here too.
-inline constexpr int kMaxColourSets = 20;
 // "新規登録" is offered only below this many sets.
 inline constexpr int kNewEntryBelow = 19;
 

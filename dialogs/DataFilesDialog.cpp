@@ -3,9 +3,11 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/files/BinderFile.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Ui.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -56,6 +58,9 @@ bool CDlgDataFiles::OnInitDialog()
 {
     vd::Dialog::OnInitDialog();
     FillList();
+    if (const int titles = CountBinderTitles(BinderPath()); titles > kMaxBinderTitles)
+        vd::ui::AfxMessageBox(vd::format(kBinderOverfullMessage, titles, kMaxBinderTitles, kMaxBinderTitles + 1),
+                              vd::MB_OK | vd::MB_ICONINFORMATION);
     return true;
 }
 
@@ -111,24 +116,62 @@ void CDlgDataFiles::OnUseCommonArea()
 
 void CDlgDataFiles::OnRegister()
 {
-    if (m_nCount >= kMaxEntries)
+    if (m_nCount >= kMaxEntries) {
+        vd::ui::AfxMessageBox(vd::format(kBinderFullMessage, kMaxBinderTitles), vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return;
+    }
     const std::string title = GetDlgItemText(IDC_NEW_TITLE);
-    // The confirmation still in the field registers nothing; a title beginning with ";" would
-    // read back as a comment and shift the numbering of every later title.
-    if (title.empty() || title.starts_with("登録") || title.starts_with(";"))
+    // The confirmation still in the field registers nothing.
+    if (title.empty() || title.starts_with("登録"))
         return;
-    if (!AppendBinderTitle(BinderPath(), title)) {
-        ReportUnwritable({});
+    // A title beginning with ";" would read back as a comment and shift every later title's number.
+    if (title.starts_with(";")) {
+        vd::ui::AfxMessageBox(kCommentTitleMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    }
+    vd::RewriteProblem problem;
+    int number = 0;
+    switch (RegisterBinderTitle(BinderPath(), title, &problem, &number)) {
+    case BinderRegistration::Registered:
+        break;
+    // A title listed twice could not be told from its twin after another window's deletion.
+    case BinderRegistration::Listed:
+        vd::ui::AfxMessageBox(kDuplicateTitleMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    case BinderRegistration::Full:
+        vd::ui::AfxMessageBox(vd::format(kBinderFullMessage, kMaxBinderTitles), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    case BinderRegistration::NoDataFile:
+        vd::ui::AfxMessageBox(BinderDataFileUnmadeMessage(BinderSourceFileName(number)),
+                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    case BinderRegistration::Unwritten:
+        ReportUnwritable(problem);
         return;
     }
     auto* combo = item<vd::ComboBox>(IDC_FILE_COMBO);
-    combo->AddString(title);
-    m_astrTitle[m_nCount] = title;
-    m_nSelected = m_nCount++;
+    std::vector<std::string> expected = ListedTitles();
+    expected.push_back(title);
+    if (ReadBinderTitles(BinderPath()) == expected) {
+        combo->AddString(title);
+        m_astrTitle[m_nCount] = title;
+        m_nSelected = m_nCount++;
+    } else {
+        // Other windows changed the list meanwhile: it is shown as it now is, the new title chosen.
+        m_nSelected = 0;
+        FillList();
+        const auto listed = std::find(m_astrTitle.begin() + 1, m_astrTitle.begin() + m_nCount, title);
+        m_nSelected = listed == m_astrTitle.begin() + m_nCount ? 0 : int(listed - m_astrTitle.begin());
+        ShowPosition();
+    }
     combo->SetCurSel(m_nSelected);
-    m_strSelectedTitle = title;
+    m_strSelectedTitle = m_astrTitle[m_nSelected].empty() ? kCommonAreaTitle : m_astrTitle[m_nSelected];
     SetDlgItemText(IDC_NEW_TITLE, kRegisteredMessage);
+}
+
+std::vector<std::string> CDlgDataFiles::ListedTitles() const
+{
+    return {m_astrTitle.begin() + 1, m_astrTitle.begin() + m_nCount};
 }
 
 void CDlgDataFiles::OnDelete()
@@ -138,22 +181,54 @@ void CDlgDataFiles::OnDelete()
         return;
     vd::RewriteProblem problem;
     std::string unmoved;
-    switch (RemoveBinderTitle(BinderPath(), m_nSelected, m_astrTitle[m_nSelected], &problem, &unmoved)) {
+    std::vector<vd::FileMove> unrestored;
+    const auto tell = [&unrestored](const std::string& message) {
+        vd::ui::AfxMessageBox(vd::withUnrestoredFiles(message, unrestored), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    };
+    const BinderRemoval removal = RemoveBinderTitle(BinderPath(), m_nSelected, m_astrTitle[m_nSelected],
+                                                    ListedTitles(), &problem, &unmoved, &unrestored);
+    switch (removal) {
     case BinderRemoval::Unwritten:
-        ReportUnwritable(problem);
+        tell(vd::rewriteFailureMessage(kBinderUnwritableMessage, problem));
         return;
     case BinderRemoval::FileUnmoved:
-        vd::ui::AfxMessageBox(BinderFileUnmovableMessage(unmoved), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        tell(BinderFileUnmovableMessage(unmoved));
         return;
     case BinderRemoval::Gone:
-        vd::ui::AfxMessageBox(kBinderTitleGoneMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    case BinderRemoval::Changed:
+        tell(removal == BinderRemoval::Gone ? kBinderTitleGoneMessage : kBinderListChangedMessage);
         break;
     case BinderRemoval::Removed:
+        // Files of an earlier deletion cut short that could not go back.
+        if (!unrestored.empty())
+            tell({});
         break;
     }
     // The list as the catalogue now is, also after another window's change.
     m_nSelected = 0;
     FillList();
+}
+
+void CDlgDataFiles::TellListChanged(bool titleGone)
+{
+    vd::ui::AfxMessageBox(titleGone ? kBinderTitleGoneMessage : kBinderListChangedMessage,
+                          vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    m_nSelected = 0;
+    FillList();
+}
+
+void CDlgDataFiles::OnOK()
+{
+    if (m_nSelected > 0) {
+        const BinderTitlePlace place =
+            FindChosenBinderTitle(ReadBinderTitles(BinderPath()), ListedTitles(), m_nSelected, m_strSelectedTitle);
+        if (place.kind != BinderTitlePlace::Kind::Found) {
+            TellListChanged(place.kind == BinderTitlePlace::Kind::Gone);
+            return;
+        }
+        m_nSelected = place.number;
+    }
+    vd::Dialog::OnOK();
 }
 
 void CDlgDataFiles::ReportUnwritable(const vd::RewriteProblem& problem)

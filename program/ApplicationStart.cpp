@@ -1,11 +1,12 @@
 #include "program/ApplicationStart.h"
 
+#include "app/shell/LeftDeletions.h"
 #include "app/shell/ProfileWriteFailures.h"
 #include "app/shell/SignalledEnd.h"
 #include "app/shell/TerminationSignals.h"
 #include "platform/dc/FontWarmUp.h"
 #include "platform/dc/ImageFormatsWarmUp.h"
-#include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/rewrite/ReplacementFiles.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/FontConfigurationEnd.h"
 #include "platform/ui/FrameWindow.h"
@@ -46,6 +47,9 @@ int runApplication(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     TellFailedProfileWrites();
 
+    // A deletion a killed window left half done is settled before the bundled files are put in:
+    // one of them could take a name a file is to go back to.
+    SettleLeftDeletions(vd::applicationFolderPath().string());
     // Created and seeded before anything reads from it; what a killed save left there goes.
     vd::applicationFolder();
     vd::removeLeftReplacements(vd::applicationFolderPath().string());

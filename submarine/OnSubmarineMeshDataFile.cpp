@@ -7,7 +7,7 @@
 #include "submarine/DepthFileBuilder.h"
 #include "basemap/drawing/DrawingGuard.h"
 #include "platform/fs/PathResolver.h"
-#include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/rewrite/ReplacementFiles.h"
 #include "submarine/SubmarineOverviewMap.h"
 #include "submarine/files/IntermediateDepthFile.h"
 

@@ -1,8 +1,9 @@
 #include "userdata/KeyLineRewrite.h"
 
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/text/StringOps.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -51,6 +52,30 @@ std::optional<std::size_t> FindKeyLine(const vd::TextLines& file, const std::vec
     return std::nullopt;
 }
 
+// The record the user chose, shown as `line` at record number `index` (counted as the record
+// list counts: non-empty lines not beginning with ";"): that record while it still reads `line`,
+// else the first record that reads it (another window added or deleted lines before it; records
+// that read alike are the same point). A position in lineNumbers.
+std::optional<std::size_t> FindChosenLine(const vd::TextLines& file, const std::vector<std::size_t>& lineNumbers,
+                                          int index, const std::string& line)
+{
+    std::optional<std::size_t> elsewhere;
+    int record = 0;
+    for (std::size_t n = 0; n < lineNumbers.size(); ++n) {
+        // A ";" byte cannot start a double-byte character, so the raw line tells a comment.
+        if (file.raw(lineNumbers[n]).front() == ';')
+            continue;
+        const bool atIndex = record++ == index;
+        if (file.text(lineNumbers[n]) != line)
+            continue;
+        if (atIndex)
+            return n;
+        if (!elsewhere)
+            elsewhere = n;
+    }
+    return elsewhere;
+}
+
 // Empty lines carry nothing and are not written again.
 void DropEmptyLines(vd::TextLines& file)
 {
@@ -71,14 +96,16 @@ bool ReadForRewrite(std::optional<vd::TextFileRewrite>& rewrite, const std::stri
     return rewrite->readWhole();
 }
 
-} // namespace
+// The line a rewrite acts on: a position in the non-empty lines, or nullopt.
+using LineFinder =
+    std::function<std::optional<std::size_t>(const vd::TextLines&, const std::vector<std::size_t>& lineNumbers)>;
 
-bool ReplaceKeyLine(const std::string& path, const std::string& key, const std::string& text, bool appendKey,
-                    RecordList& listed, vd::RewriteProblem* problem)
+// Replaces the line found with text; listed as for ReplaceKeyLine.
+bool ReplaceFoundLine(const std::string& path, const LineFinder& find, const std::string& text, RecordList& listed,
+                      vd::RewriteProblem* problem)
 {
     vd::RewriteProblem unused;
     vd::RewriteProblem& told = problem ? *problem : unused;
-    const std::string lowered = vd::toLowerAscii(key);
     std::optional<vd::TextFileRewrite> rewrite;
     if (!ReadForRewrite(rewrite, path, told)) {
         ListAsRead(listed, path);
@@ -87,25 +114,22 @@ bool ReplaceKeyLine(const std::string& path, const std::string& key, const std::
     vd::TextLines& file = rewrite->lines();
     const std::vector<std::size_t> lineNumbers = NonEmptyLines(file);
     ListLines(listed, file, lineNumbers);
-    // An empty key would match the first line, whatever it holds.
-    if (lowered.empty())
-        return false;
-    const std::optional<std::size_t> found = FindKeyLine(file, lineNumbers, lowered, "");
+    const std::optional<std::size_t> found = find(file, lineNumbers);
     if (!found)
         return false;
-    const std::string replacement = appendKey ? text + lowered : text;
-    file.setText(lineNumbers[*found], replacement);
+    file.setText(lineNumbers[*found], text);
     DropEmptyLines(file);
     const bool written = rewrite->write();
     told = rewrite->problem();
     // The list shows what the file holds.
     if (written && *found < kMaxListedRecords)
-        listed[*found] = replacement;
+        listed[*found] = text;
     return written;
 }
 
-KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, const std::string& exactKey,
-                             RecordList* listed, vd::RewriteProblem* problem)
+// Removes the line found; listed, when given, as for RemoveKeyLine.
+KeyLineRemoval RemoveFoundLine(const std::string& path, const LineFinder& find, RecordList* listed,
+                               vd::RewriteProblem* problem)
 {
     vd::RewriteProblem unused;
     vd::RewriteProblem& told = problem ? *problem : unused;
@@ -119,11 +143,7 @@ KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, co
     const std::vector<std::size_t> lineNumbers = NonEmptyLines(file);
     if (listed)
         ListLines(*listed, file, lineNumbers);
-    const std::string lowered = vd::toLowerAscii(key);
-    // With no key at all every line would match and the first one would go.
-    if (lowered.empty() && exactKey.empty())
-        return KeyLineRemoval::NotFound;
-    const std::optional<std::size_t> found = FindKeyLine(file, lineNumbers, lowered, exactKey);
+    const std::optional<std::size_t> found = find(file, lineNumbers);
     if (!found)
         return KeyLineRemoval::NotFound;
     const std::size_t lineNumber = lineNumbers[*found];
@@ -139,4 +159,46 @@ KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, co
     const bool written = rewrite->write();
     told = rewrite->problem();
     return written ? KeyLineRemoval::Removed : KeyLineRemoval::WriteFailed;
+}
+
+} // namespace
+
+bool ReplaceKeyLine(const std::string& path, const std::string& key, const std::string& text, bool appendKey,
+                    RecordList& listed, vd::RewriteProblem* problem)
+{
+    const std::string lowered = vd::toLowerAscii(key);
+    const auto find = [&lowered](const vd::TextLines& file, const std::vector<std::size_t>& lineNumbers) {
+        // An empty key would match the first line, whatever it holds.
+        return lowered.empty() ? std::nullopt : FindKeyLine(file, lineNumbers, lowered, "");
+    };
+    return ReplaceFoundLine(path, find, appendKey ? text + lowered : text, listed, problem);
+}
+
+KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, const std::string& exactKey,
+                             RecordList* listed, vd::RewriteProblem* problem)
+{
+    const std::string lowered = vd::toLowerAscii(key);
+    const auto find = [&](const vd::TextLines& file, const std::vector<std::size_t>& lineNumbers) {
+        // With no key at all every line would match and the first one would go.
+        return lowered.empty() && exactKey.empty() ? std::nullopt : FindKeyLine(file, lineNumbers, lowered, exactKey);
+    };
+    return RemoveFoundLine(path, find, listed, problem);
+}
+
+bool ReplaceChosenLine(const std::string& path, int index, const std::string& line, const std::string& text,
+                       RecordList& listed, vd::RewriteProblem* problem)
+{
+    const auto find = [&](const vd::TextLines& file, const std::vector<std::size_t>& lineNumbers) {
+        return FindChosenLine(file, lineNumbers, index, line);
+    };
+    return ReplaceFoundLine(path, find, text, listed, problem);
+}
+
+KeyLineRemoval RemoveChosenLine(const std::string& path, int index, const std::string& line, RecordList* listed,
+                                vd::RewriteProblem* problem)
+{
+    const auto find = [&](const vd::TextLines& file, const std::vector<std::size_t>& lineNumbers) {
+        return FindChosenLine(file, lineNumbers, index, line);
+    };
+    return RemoveFoundLine(path, find, listed, problem);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Rewriting the line of the point data file that holds a key: replaced or removed. A rewrite keeps
-// every other line of the file with its original bytes (also lines past the record list's bound)
-// and goes through a temporary file, so a failed write leaves the old file whole. It holds the
-// file's append lock throughout, so another window's registration is never lost to it. A file
-// that cannot be read whole (a line over the reader's limit) is not rewritten; `problem`, when
-// given, says why a rewrite was not written (nothing when the key was not found).
-#include "platform/fs/RewriteProblem.h"
+// Rewriting one line of the point data file, found by a key it holds or as the line the user
+// chose: replaced or removed. A rewrite keeps every other line of the file with its original bytes
+// (also lines past the record list's bound) and goes through a temporary file, so a failed write
+// leaves the old file whole. It holds the file's append lock throughout, so another window's
+// registration is never lost to it. A file that cannot be read whole (a line over the reader's
+// limit) is not rewritten; `problem`, when given, says why a rewrite was not written (nothing
+// when the line was not found).
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "userdata/RecordLines.h"
 
 #include <string>
@@ -24,3 +25,13 @@ bool ReplaceKeyLine(const std::string& path, const std::string& key, const std::
 enum class KeyLineRemoval { Unreadable, NotFound, Removed, WriteFailed };
 KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, const std::string& exactKey,
                              RecordList* listed = nullptr, vd::RewriteProblem* problem = nullptr);
+
+// The same for the line the user chose, shown as `line` (its whole text as the record list read
+// it) at record `index` of that list (-1 when its place is not known): the record at `index` while
+// it still reads `line`, else the first record that reads it; never another line that merely
+// holds the same file or name. ReplaceChosenLine writes text in its place; RemoveChosenLine
+// removes it as RemoveKeyLine does. NotFound (or false) when no record reads `line` any more.
+bool ReplaceChosenLine(const std::string& path, int index, const std::string& line, const std::string& text,
+                       RecordList& listed, vd::RewriteProblem* problem = nullptr);
+KeyLineRemoval RemoveChosenLine(const std::string& path, int index, const std::string& line,
+                                RecordList* listed = nullptr, vd::RewriteProblem* problem = nullptr);

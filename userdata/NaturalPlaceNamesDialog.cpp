@@ -1,7 +1,9 @@
 #include "userdata/NaturalPlaceNamesDialog.h"
 
+#include "userdata/PlaceNameClassLines.h"
 #include "userdata/SubclassColourDialog.h"
 
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/Ui.h"
@@ -109,6 +111,7 @@ bool CDlgNaturalPlaceNames::OnInitDialog()
     if (m_nMajorClass < 0 || m_nMajorClass >= kMajorClasses)
         m_nMajorClass = 2;
     CheckRadioButton(IDC_FIRST_MAJOR, IDC_FIRST_MAJOR + kMajorClasses - 1, IDC_FIRST_MAJOR + m_nMajorClass);
+    m_symbolsRead = m_anSymbol;
     ShowMajorClass();
     return true;
 }
@@ -135,7 +138,15 @@ void CDlgNaturalPlaceNames::ShowMajorClass()
         item<vd::ComboBox>(kSymbolCombos[middle])->SetCurSel(symbol);
     }
     CheckDlgButton(IDC_COLOUR_BY_SUBCLASS, m_bColourBySubclass == 1 ? 1 : 0);
-    m_anColour = ReadPlaceNameColours(m_strAppDir, m_nMajorClass);
+    // A change that could not be saved is shown again, not the file's colours.
+    const auto unsaved = m_unsavedColours.find(PlaceNameColourSection(m_nMajorClass));
+    if (unsaved != m_unsavedColours.end()) {
+        m_coloursRead = unsaved->second.read;
+        m_anColour = unsaved->second.colours;
+    } else {
+        m_coloursRead = ReadPlaceNameColours(m_strAppDir, m_nMajorClass);
+        m_anColour = m_coloursRead;
+    }
 }
 
 void CDlgNaturalPlaceNames::OnMajorChosen(int majorClass)
@@ -171,20 +182,19 @@ void CDlgNaturalPlaceNames::OnSubclassColours(int middle)
     m_bColoursChanged = colours.m_bChanged;
     if (colours.m_bChanged == 1) {
         m_anColour = colours.m_anColour;
-        m_colourFailureTold = {}; // a new change: its failure is told anew
-        SaveColours();
+        m_unsavedColours[PlaceNameColourSection(m_nMajorClass)] = {m_nMajorClass, m_coloursRead, m_anColour};
+        (void)SaveUnsavedColours();
     }
 }
 
 void CDlgNaturalPlaceNames::OnOK()
 {
-    if (m_bColoursChanged == 1)
-        SaveColours();
-    // Symbols that could not be saved keep the dialog open: the document takes the symbols on
-    // OK, and the map would show what the file does not hold.
-    if (m_bSymbolsChanged == 1 && !SaveSymbols())
-        return;
-    vd::Dialog::OnOK();
+    // A change that could not be saved keeps the dialog open: closing would take it for saved,
+    // and the document takes the symbols on OK, so the map would show what the file does not hold.
+    const bool coloursSaved = SaveUnsavedColours();
+    const bool symbolsSaved = m_bSymbolsChanged != 1 || SaveSymbols();
+    if (coloursSaved && symbolsSaved)
+        vd::Dialog::OnOK();
 }
 
 bool CDlgNaturalPlaceNames::SaveSymbols()
@@ -192,31 +202,42 @@ bool CDlgNaturalPlaceNames::SaveSymbols()
     // A file that cannot be rewritten keeps the change pending, so OK tries again; each try
     // that fails is told.
     vd::RewriteProblem problem;
-    if (!SavePlaceNameSymbols(m_strAppDir, m_anSymbol, &problem)) {
+    if (!SavePlaceNameSymbols(m_strAppDir, m_symbolsRead, m_anSymbol, &problem)) {
         AfxMessageBox(vd::rewriteFailureMessage(
                           "地名の記号のファイルを書き換えられません: " + PlaceNameSymbolPath(m_strAppDir), problem),
                       vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return false;
     }
+    // The file as saved, with what other windows saved in it, is what the document takes.
+    m_anSymbol = ReadPlaceNameSymbols(m_strAppDir);
+    m_symbolsRead = m_anSymbol;
     m_bSymbolsChanged = -1;
     m_bSymbolsSaved = 1;
     return true;
 }
 
-void CDlgNaturalPlaceNames::SaveColours()
+bool CDlgNaturalPlaceNames::SaveUnsavedColours()
 {
-    // A file that cannot be rewritten keeps the change pending, so OK tries again; the user is
-    // told why once, and again only when the cause is another.
-    vd::RewriteProblem problem;
-    if (SavePlaceNameColours(m_strAppDir, m_nMajorClass, m_anColour, &problem)) {
+    // A file that cannot be rewritten keeps the changes pending, so OK tries again; each try
+    // that fails is told once, however many classes wait.
+    while (!m_unsavedColours.empty()) {
+        const auto first = m_unsavedColours.begin();
+        const UnsavedColours& unsaved = first->second;
+        vd::RewriteProblem problem;
+        if (!SavePlaceNameColours(m_strAppDir, unsaved.majorClass, unsaved.read, unsaved.colours, &problem)) {
+            AfxMessageBox(vd::rewriteFailureMessage(
+                              "小分類の色のファイルを書き換えられません: " + PlaceNameColourPath(m_strAppDir), problem),
+                          vd::MB_OK | vd::MB_ICONEXCLAMATION);
+            return false;
+        }
+        const bool shown = first->first == PlaceNameColourSection(m_nMajorClass);
+        m_unsavedColours.erase(first);
         m_bColoursChanged = 0;
-        m_colourFailureTold = {};
-        return;
+        // The shown class's colours as now saved, with what other windows saved in them.
+        if (shown) {
+            m_coloursRead = ReadPlaceNameColours(m_strAppDir, m_nMajorClass);
+            m_anColour = m_coloursRead;
+        }
     }
-    if (problem.kind == m_colourFailureTold.kind && problem.line == m_colourFailureTold.line)
-        return;
-    m_colourFailureTold = problem;
-    AfxMessageBox(vd::rewriteFailureMessage(
-                      "小分類の色のファイルを書き換えられません: " + PlaceNameColourPath(m_strAppDir), problem),
-                  vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    return true;
 }

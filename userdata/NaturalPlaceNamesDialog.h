@@ -3,13 +3,15 @@
 // of each middle class, the sub-class colours behind "小分類", and colouring by sub-class on or
 // off. Symbols go to NpSymbol.dat (before another major class is shown, and on OK when changed),
 // colours to the class's section of NpClrTbl.dat when the colour dialog reports a change. A save
-// that fails is told; OK then keeps the dialog open while symbols are left unsaved.
+// writes only the cells this dialog changed from what it read, so another window's saved cells
+// stay. A save that fails is told and its change is kept, also while other classes are shown;
+// OK tries it again and keeps the dialog open while any change is left unsaved.
 #include "userdata/PlaceNameClassFiles.h"
 
-#include "platform/fs/RewriteProblem.h"
 #include "platform/ui/Dialog.h"
 
 #include <array>
+#include <map>
 #include <string>
 
 class CDlgNaturalPlaceNames : public vd::Dialog {
@@ -39,10 +41,20 @@ private:
     void OnSubclassColours(int button);
     std::int16_t* SymbolCell(int middle);
     bool SaveSymbols();
-    void SaveColours();
+    bool SaveUnsavedColours();
 
-    // Why the last colour save failed, as told; OK's second try says nothing more for it.
-    vd::RewriteProblem m_colourFailureTold;
+    // The symbols as the caller gave them or as last saved: a save writes the cells that differ.
+    PlaceNameSymbolTable m_symbolsRead{};
+    // The shown class's colours as read from the file (or kept unsaved with its change).
+    PlaceNameColourTable m_coloursRead{};
+    // A colour change not yet written, with the table it was made on.
+    struct UnsavedColours {
+        int majorClass;
+        PlaceNameColourTable read;
+        PlaceNameColourTable colours;
+    };
+    // By section of NpClrTbl.dat (the two public parts share one).
+    std::map<int, UnsavedColours> m_unsavedColours;
 };
 
 // The symbol cell (row, column) of middle class 0-5 of major class 0-6; row -1 for none.

@@ -24,7 +24,8 @@ std::string CellLine(int row, int column, int value)
 } // namespace
 
 void MakePlaceNameCellsRead(vd::TextLines& file, const std::vector<std::size_t>& range, std::size_t fresh,
-                            const PlaceNameTableShape& shape, const std::function<std::int16_t(int, int)>& wanted)
+                            const PlaceNameTableShape& shape,
+                            const std::function<std::optional<std::int16_t>(int, int)>& wanted)
 {
     std::vector<CellLines> cells(static_cast<std::size_t>(shape.rows * shape.columns), CellLines{{}, shape.unset});
     std::size_t insertAt = fresh;
@@ -42,9 +43,10 @@ void MakePlaceNameCellsRead(vd::TextLines& file, const std::vector<std::size_t>&
     for (int row = 0; row < shape.rows; ++row)
         for (int column = 0; column < shape.columns; ++column) {
             const CellLines& at = cells[static_cast<std::size_t>(row * shape.columns + column)];
-            const std::int16_t value = wanted(row, column);
-            if (value == at.reads)
+            const std::optional<std::int16_t> change = wanted(row, column);
+            if (!change || *change == at.reads)
                 continue;
+            const std::int16_t value = *change;
             if (value == shape.unset) {
                 emptied.insert(emptied.end(), at.lines.begin(), at.lines.end());
             } else if (at.lines.empty()) {

@@ -4,9 +4,10 @@
 #include "userdata/PlaceNameClassLines.h"
 #include "userdata/RecordLines.h"
 
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,32 @@ SectionLines SectionToSave(vd::TextLines& file, int section)
     return found;
 }
 
+// The cells a save changes: those where the table to save differs from the table as it was read.
+template <class Table>
+std::function<std::optional<std::int16_t>(int, int)> ChangedCells(const Table& read, const Table& saved)
+{
+    return [&read, &saved](int row, int column) -> std::optional<std::int16_t> {
+        if (saved[row][column] == read[row][column])
+            return std::nullopt;
+        return saved[row][column];
+    };
+}
+
+// The colours the lines `within` of a section give, the last line of a cell taken, as readers
+// take them.
+PlaceNameColourTable SectionColours(const vd::TextLines& file, const std::vector<std::size_t>& within)
+{
+    PlaceNameColourTable colours;
+    for (auto& row : colours)
+        row.fill(-1);
+    for (const std::size_t n : within) {
+        const std::optional<PlaceNameCell> cell = ParsePlaceNameCell(file.text(n));
+        if (cell && cell->within(kColourRows, kColourPositions))
+            colours[cell->row][cell->column] = static_cast<std::int16_t>(cell->value);
+    }
+    return colours;
+}
+
 bool Told(const vd::TextFileRewrite& rewrite, vd::RewriteProblem* problem)
 {
     if (problem)
@@ -140,7 +167,8 @@ PlaceNameSymbolTable ReadPlaceNameSymbols(const std::string& appDir)
     return symbols;
 }
 
-bool SavePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable& symbols, vd::RewriteProblem* problem)
+bool SavePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable& read,
+                          const PlaceNameSymbolTable& symbols, vd::RewriteProblem* problem)
 {
     vd::TextFileRewrite rewrite(PlaceNameSymbolPath(appDir));
     if (!rewrite.readWhole() && !rewrite.missing())
@@ -151,13 +179,13 @@ bool SavePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable&
         if (!IsPlaceNameNote(file.raw(n)))
             cells.push_back(n);
     MakePlaceNameCellsRead(file, cells, file.size(), {kSymbolRows, kSymbolColumns, kNoSymbol},
-                           [&symbols](int row, int column) { return symbols[row][column]; });
+                           ChangedCells(read, symbols));
     (void)rewrite.write();
     return Told(rewrite, problem);
 }
 
-bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& colours,
-                          vd::RewriteProblem* problem)
+bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& read,
+                          const PlaceNameColourTable& colours, vd::RewriteProblem* problem)
 {
     const int section = PlaceNameColourSection(majorClass);
     if (section < 0)
@@ -167,9 +195,13 @@ bool SavePlaceNameColours(const std::string& appDir, int majorClass, const Place
     if (!rewrite.readWhole() && !rewrite.missing())
         return Told(rewrite, problem);
     vd::TextLines& file = rewrite.lines();
+    // The section lines a file lacks, once added, can end the section before some of its cells:
+    // the cells the save does not change keep what the file gave them, written anew if need be.
+    const PlaceNameColourTable before = SectionColours(file, FindSection(file, section).within);
     const SectionLines lines = SectionToSave(file, section);
+    const auto changed = ChangedCells(read, colours);
     MakePlaceNameCellsRead(file, lines.within, *lines.opening + 1, {kColourRows, kColourPositions, -1},
-                           [&colours](int row, int column) { return colours[row][column]; });
+                           [&](int row, int column) { return changed(row, column).value_or(before[row][column]); });
     (void)rewrite.write();
     return Told(rewrite, problem);
 }

@@ -5,8 +5,10 @@
 // 公共施設 shared by both public parts, closed by "＊＊＊＊"); their lines as
 // PlaceNameClassLines.h reads them. A save rewrites the file under its append lock through a
 // temporary file that replaces the old one in one step (vd::TextFileRewrite), changing only the
-// lines of the cells it changes: a failed save leaves the old file whole.
-#include "platform/fs/RewriteProblem.h"
+// lines of the cells it changes: a failed save leaves the old file whole. A save is given the
+// table as its caller read it beside the table to save, and writes only the cells that differ
+// between the two, so a cell another window saved meanwhile is kept.
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <array>
 #include <cstdint>
@@ -32,15 +34,17 @@ PlaceNameColourTable ReadPlaceNameColours(const std::string& appDir, int majorCl
 // The symbols of NpSymbol.dat, kNoSymbol where the file says nothing.
 PlaceNameSymbolTable ReadPlaceNameSymbols(const std::string& appDir);
 
-// Makes NpSymbol.dat read as `symbols` (a missing file is made). False when it was not written;
+// Makes the cells of NpSymbol.dat that `symbols` changes from `read` read as `symbols` (a missing
+// file is made); every other cell stays as the file has it. False when it was not written;
 // `problem`, when given, says why.
-bool SavePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable& symbols,
-                          vd::RewriteProblem* problem = nullptr);
+bool SavePlaceNameSymbols(const std::string& appDir, const PlaceNameSymbolTable& read,
+                          const PlaceNameSymbolTable& symbols, vd::RewriteProblem* problem = nullptr);
 
-// Makes the section of major class 0-6 in NpClrTbl.dat read as `colours`; every other line stays.
-// A file without that section or the line that closes it first gets every section it lacks in
-// its place; a missing file is made with all six sections and the closing line. A file that
-// cannot be read whole (a line over the reader's limit) is left as it is. False when it was not
-// written; `problem`, when given, says why. A class below 0 has no section: nothing is written.
-bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& colours,
-                          vd::RewriteProblem* problem = nullptr);
+// Makes the cells that `colours` changes from `read` read as `colours` in the section of major
+// class 0-6 in NpClrTbl.dat; every other cell and line stays. A file without that section or the
+// line that closes it first gets every section it lacks in its place; a missing file is made with
+// all six sections and the closing line. A file that cannot be read whole (a line over the
+// reader's limit) is left as it is. False when it was not written; `problem`, when given, says
+// why. A class below 0 has no section: nothing is written.
+bool SavePlaceNameColours(const std::string& appDir, int majorClass, const PlaceNameColourTable& read,
+                          const PlaceNameColourTable& colours, vd::RewriteProblem* problem = nullptr);

@@ -26,6 +26,7 @@
 #include "app/layers/SeismicSelection.h"
 #include "app/layers/SurfaceLayerSelection.h"
 #include "app/placenames/PlaceNameSearchState.h"
+#include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegisteredData.h"
 #include "app/routes/RouteState.h"
 #include "app/settings/EnvironmentSettings.h"
@@ -77,6 +78,12 @@ public:
     // The point data file the writers use (app/registration/PointDataFileWrites.h): the guide
     // map's own while a guide map is shown.
     std::string CurrentPointDataFile() const;
+    // The same, found at each read or write: the data source's file by its title
+    // (app/registration/PointDataFileHold.h).
+    PointDataTarget PointData();
+    // The data source looked up in the catalogue before the points are drawn: a title another
+    // window renumbered is followed, one deleted is told and the common area drawn instead.
+    void FollowDataSource();
     // The place-name and public-facility search (app/placenames/PlaceNameSearchCommand.h) and the
     // sheet of the searched prefecture or municipality looked up.
     void RetrievePlaceNames();

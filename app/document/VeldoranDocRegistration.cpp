@@ -9,7 +9,6 @@
 #include "contracts/surrick.h"
 #include "contracts/tovendlg.h"
 #include "dialogs/files/BinderFile.h"
-#include "platform/fs/FileSystem.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -24,34 +23,6 @@ void TellDualSource()
                           "\r\n"
                           "｢ﾃﾞｰﾀｿｰｽ｣を指定し直してください！",
                           vd::MB_OK);
-}
-
-// A title deleted in the dialog moves the later titles' files down a number; a dialog left with
-// Cancel keeps the document on its title: at the title's new number, or on the common area when
-// the title is gone (its number now belongs to another title's points).
-void FollowDataFileTitle(RegisteredData& registered, const std::string& sourceDir)
-{
-    const std::string binder = sourceDir + "BINDER.DAT";
-    if (registered.m_nDataSource < 1 || registered.m_strDataFileTitle.empty() || !vd::fileExists(binder))
-        return;
-    const std::vector<std::string> titles = ReadBinderTitles(binder);
-    const auto at = [&](int number) {
-        return number <= int(titles.size()) && titles[std::size_t(number - 1)] == registered.m_strDataFileTitle;
-    };
-    if (at(registered.m_nDataSource))
-        return;
-    int found = 0;
-    for (int number = 1; number <= int(titles.size()); ++number)
-        if (at(number))
-            found = found == 0 ? number : -1;
-    if (found > 0) {
-        registered.m_nDataSource = found;
-        registered.m_strDataFile = sourceDir + BinderSourceFileName(found);
-    } else {
-        registered.m_nDataSource = 0;
-        registered.m_strDataFileTitle = "HD(共通領域)";
-        registered.m_strDataFile = sourceDir + "history.dat";
-    }
 }
 
 } // namespace
@@ -135,7 +106,8 @@ void CVeldoranDoc::OnDataSourceSelect()
     const std::string dualBefore = registered.m_strDualSource;
     const std::string fileBefore = registered.m_strDataFile;
     if (answer.empty()) {
-        FollowDataFileTitle(registered, folders.m_strSourceDir);
+        // Titles deleted in the dialog renumber the later ones: the document stays on its title.
+        FollowDataSource();
         repaint.m_nMapDisplayMode = map_display::kMainMap;
         UpdateAllViews();
         return;
@@ -144,6 +116,8 @@ void CVeldoranDoc::OnDataSourceSelect()
     registered.m_nDataSource = fields.Int();
     registered.m_strDualSource = fields.Text();
     registered.m_strDataFileTitle = fields.Rest();
+    // The dialog answered the title's number at its OK; each later use finds it again.
+    registered.m_astrCatalogueSeen.clear();
     if (registered.m_nDataSource < 1) {
         registered.m_strDataFile = folders.m_strSourceDir + "history.dat";
     } else {

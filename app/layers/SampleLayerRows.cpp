@@ -1,6 +1,6 @@
 #include "app/layers/SampleLayerRows.h"
 
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 
 #include <algorithm>

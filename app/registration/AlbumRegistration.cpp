@@ -41,7 +41,7 @@ std::string RegisterAlbum(RepaintState& repaint, PointerState& pointer, const st
 
 std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
                         const EnvironmentSettings& environment, const AppFolders& folders,
-                        const std::string& pointDataFile, const std::string& title, const std::string& item,
+                        const PointDataTarget& pointData, const std::string& title, const std::string& item,
                         const std::string& albumPath, const std::string& latitude, const std::string& longitude,
                         const std::string& albumState)
 {
@@ -70,7 +70,7 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
     switch (action) {
     case 1:
     case 2: {
-        const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 1, record, albumPath);
+        const RecordUpdate update = ReplaceRecordOrTell(registered, pointData.Hold(DataFileUse::Write), 1, record, albumPath);
         if (update != RecordUpdate::Written)
             return unwritten(UnwrittenUpdateAnswer(update, true));
         return action == 1 ? "update" : "update_end";
@@ -78,7 +78,7 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
     case 3: {
         // The album goes with its point only: a point left in the file keeps its album, also one
         // whose line another window changed meanwhile.
-        const RecordUpdate deletion = DeleteRecordOrTell(registered, registered.m_strDataFile, albumPath, item);
+        const RecordUpdate deletion = DeleteRecordOrTell(registered, pointData.HoldDataSource(DataFileUse::Write), albumPath, item);
         if (deletion == RecordUpdate::Unwritten)
             return unwritten("cancel");
         if (deletion == RecordUpdate::Gone)

@@ -5,6 +5,7 @@
 #include "app/document/AppFolders.h"
 #include "app/document/PointerState.h"
 #include "app/document/RepaintState.h"
+#include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegisteredData.h"
 #include "app/settings/EnvironmentSettings.h"
 
@@ -14,8 +15,8 @@
 // when not.
 std::string RegisterAlbum(RepaintState& repaint, PointerState& pointer, const std::string& latitude,
                           const std::string& longitude, const std::string& albumPath, const std::string& albumNumber);
-// The album's record rewritten in `pointDataFile` (the writers' file, the guide map's own while one
-// is shown) or deleted from the registered data file with the album. `albumPath` as the record
+// The album's record rewritten in the file `pointData` holds at the moment of the write (the guide
+// map's own while one is shown) or deleted from the registered data file with the album. `albumPath` as the record
 // names it ("@:" below the application folder, or absolute): the record is found by it, the dialog
 // reads the album it names. Answers "" (nothing done), "cancel", "update", "update_end", "deleate"
 // or the dialog's own answer. A rewrite or deletion that was not written is told and answers
@@ -23,6 +24,6 @@ std::string RegisterAlbum(RepaintState& repaint, PointerState& pointer, const st
 // was before the dialog.
 std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
                         const EnvironmentSettings& environment, const AppFolders& folders,
-                        const std::string& pointDataFile, const std::string& title, const std::string& item,
+                        const PointDataTarget& pointData, const std::string& title, const std::string& item,
                         const std::string& albumPath, const std::string& latitude, const std::string& longitude,
                         const std::string& albumState);

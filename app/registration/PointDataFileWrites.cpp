@@ -5,13 +5,17 @@
 #include "platform/ui/Ui.h"
 #include "userdata/KeyLineRewrite.h"
 
-bool AppendRecord(const std::string& dataFile, const std::string& line)
+bool AppendRecord(const std::string& dataFile, const std::string& line, vd::RewriteProblem* problem)
 {
     vd::TextWriter writer;
     if (dataFile.empty() || !writer.open(dataFile, vd::WriteMode::AppendExisting))
         return false;
     writer.writeLine(line);
-    return writer.close();
+    if (writer.close())
+        return true;
+    if (problem && writer.lockBusy())
+        *problem = {vd::RewriteProblem::Kind::Busy};
+    return false;
 }
 
 bool ReplaceRecord(RegisteredData& registered, const std::string& dataFile, int mode, const std::string& text,
@@ -35,12 +39,12 @@ constexpr const char* kLineGone =
 
 std::string NotRewritten(const std::string& path) { return "データファイルを書き換えられません: " + path; }
 
-void TellLineGone(const std::string& path)
+} // namespace
+
+void TellRecordLineGone(const std::string& path)
 {
     vd::ui::AfxMessageBox(NotRewritten(path) + "\n" + kLineGone, vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
-
-} // namespace
 
 void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem& problem)
 {
@@ -58,26 +62,41 @@ RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, 
         TellRecordRewriteFailure(dataFile, problem);
         return RecordUpdate::Unwritten;
     }
-    TellLineGone(dataFile);
+    TellRecordLineGone(dataFile);
     return RecordUpdate::Gone;
 }
 
 } // namespace
 
-RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& dataFile, int mode,
+RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int mode,
                                  const std::string& text, const std::string& key)
 {
+    if (!file)
+        return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
-    const bool written = ReplaceRecord(registered, dataFile, mode, text, key, &problem);
-    return TellUnlessWritten(written, problem, dataFile);
+    const bool written = ReplaceRecord(registered, file.path(), mode, text, key, &problem);
+    return TellUnlessWritten(written, problem, file.path());
 }
 
-RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const std::string& dataFile,
+RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+                                       const std::string& line, const std::string& text)
+{
+    if (!file)
+        return RecordUpdate::Unwritten;
+    vd::RewriteProblem problem;
+    const bool written =
+        ReplaceChosenLine(file.path(), index, line, text, registered.m_astrPointRecord.all(), &problem);
+    return TellUnlessWritten(written, problem, file.path());
+}
+
+RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const PointDataFileHold& file,
                                 const std::string& alternativeKey, const std::string& exactKey)
 {
+    if (!file)
+        return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
-    const bool written = DeleteRecord(registered, dataFile, "", alternativeKey, exactKey, &problem);
-    return TellUnlessWritten(written, problem, dataFile);
+    const bool written = DeleteRecord(registered, file.path(), "", alternativeKey, exactKey, &problem);
+    return TellUnlessWritten(written, problem, file.path());
 }
 
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key)

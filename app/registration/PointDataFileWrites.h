@@ -1,15 +1,17 @@
 #pragma once
 // Writing the point data file: appending a record, replacing or deleting the line that holds a
-// key. The writers that read the file back leave its first records in the registered data's record
+// key or the line the user chose. The writers that read the file back leave its first records in the registered data's record
 // list, as the registration and selection commands read it. A rewrite that is not written tells
 // why through `problem` (nothing when the key was not found).
+#include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegisteredData.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <string>
 
-// Appends a line to dataFile; never creates it, so a missing file is a failed write.
-bool AppendRecord(const std::string& dataFile, const std::string& line);
+// Appends a line to dataFile; never creates it, so a missing file is a failed write. `problem`,
+// when given, is Busy when another window held the file's lock past the wait.
+bool AppendRecord(const std::string& dataFile, const std::string& line, vd::RewriteProblem* problem = nullptr);
 // Replaces the first line of dataFile that holds key (compared in lower case) with text; mode 1
 // appends the lowered key to the text. False when nothing was replaced or written.
 bool ReplaceRecord(RegisteredData& registered, const std::string& dataFile, int mode, const std::string& text,
@@ -29,10 +31,19 @@ enum class RecordUpdate {
     Unwritten, // the file could not be rewritten; the user was told why
     Gone,      // no line holds the key any more (another window deleted or changed it); told
 };
-// ReplaceRecord, telling the user when the record was not written. Unwritten and Gone leave the
-// file as it was, so the view must not show the edit.
-RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const std::string& dataFile, int mode,
+// ReplaceRecord in the file `file` holds, telling the user when the record was not written (a
+// hold that may not be written to has told already). Unwritten and Gone leave the file as it was,
+// so the view must not show the edit.
+RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int mode,
                                  const std::string& text, const std::string& key);
+// The point the user chose, shown as `line` at record `index` of the list read before (-1 when its
+// place is not known), replaced with text (ReplaceChosenLine) in the file `file` holds, the user
+// told when it was not (a hold that may not be written to has told already).
+RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+                                       const std::string& line, const std::string& text);
+// Tells the user that the point's line is not in `path` any more (another window deleted or
+// changed it), so nothing was rewritten.
+void TellRecordLineGone(const std::string& path);
 // The state word of an update that was not written, so that the view shows what the file holds:
 // "deleate" when the line gone is the clicked point's own (the view drops the point), else
 // "cancel" (the point stays where it was drawn).
@@ -40,7 +51,7 @@ std::string UnwrittenUpdateAnswer(RecordUpdate update, bool clickedPointsLine);
 // DeleteRecord (with alternativeKey and exactKey), telling the user when no line was deleted: the
 // file could not be rewritten, or no line holds the keys any more (another window deleted or
 // changed it). Unwritten and Gone leave the file as it was.
-RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const std::string& dataFile,
+RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const PointDataFileHold& file,
                                 const std::string& alternativeKey, const std::string& exactKey);
 // Whether a line of the record list (as last read back) holds key, compared in lower case.
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key);

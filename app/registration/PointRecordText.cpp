@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr char kItemSeparator = '/';
-
 std::string OrStars(const std::string& text)
 {
     return text.empty() ? "****" : text;
@@ -58,16 +56,24 @@ PointRecordParts SplitPointRecord(const std::string& record)
     return parts;
 }
 
-UpdateListEntry UpdateListEntryOf(const std::string& record)
+PointEntryFields UpdateFieldsOfRecord(const std::string& record)
 {
     const PointRecordParts parts = SplitPointRecord(record);
-    return {PackPointLine(record, kItemSeparator), parts.latitude, parts.longitude};
+    PointEntryFields fields;
+    fields.name = OrStars(parts.name);
+    fields.item = OrStars(parts.item);
+    fields.latitude = parts.latitude;
+    fields.longitude = parts.longitude;
+    std::size_t at = 0;
+    fields.textFile = NextField(parts.rest, at, ' ');
+    fields.pictureFile = RestFrom(parts.rest, at);
+    if (IsPictureFile(fields.textFile))
+        std::swap(fields.textFile, fields.pictureFile);
+    return fields;
 }
 
-PointEntryFields ParseUpdateListEntry(const std::string& entry)
+std::string UpdateListText(const std::string& record)
 {
-    PointEntryFields fields = SplitPointEntry(entry, kItemSeparator);
-    fields.name = OrStars(fields.name);
-    fields.item = OrStars(fields.item);
-    return fields;
+    const PointRecordParts parts = SplitPointRecord(record);
+    return parts.name + "/" + parts.item;
 }

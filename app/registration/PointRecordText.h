@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the point registration and update flows: the record line written for a data
-// point, the entry text of the update list (dialog 132) and its parts, and the typed field that
-// must not hold a blank (blanks separate a record's fields).
+// point, a record's parts and fields as the update dialog (132) shows them, and the typed field
+// that must not hold a blank (blanks separate a record's fields).
 #include "dialogs/files/PointListFile.h"
 
 #include <string>
@@ -31,15 +31,10 @@ struct PointRecordParts {
 };
 PointRecordParts SplitPointRecord(const std::string& record);
 
-// A record's update-list entry: the dialog library's PointEntry with "/" between name and item
-// (name "/" item "@" first file "$" latitude "$" longitude ["$" the rest]), and its coordinates.
-struct UpdateListEntry {
-    std::string text;
-    std::string latitude;
-    std::string longitude;
-};
-UpdateListEntry UpdateListEntryOf(const std::string& record);
-
-// An entry parsed back for the dialog's fields: an empty name or item shows "****"; a picture
-// in the first file changes places with the second, so that the text field holds the text.
-PointEntryFields ParseUpdateListEntry(const std::string& entry);
+// A record's fields for the update dialog (132), each kept whole (a name or item may hold "/",
+// "@" or "$"): an empty name or item shows "****"; the first file, then the rest of the record
+// after it as the second; a picture in the first file changes places with the second, so that the
+// text field holds the text.
+PointEntryFields UpdateFieldsOfRecord(const std::string& record);
+// What the update list shows of a record: its name, "/" and its item.
+std::string UpdateListText(const std::string& record);

@@ -10,7 +10,6 @@
 #include "app/registration/RecordList.h"
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
-#include "platform/text/StringOps.h"
 
 #include <memory>
 
@@ -25,24 +24,34 @@ struct DialogOpenFlag {
     int& flag;
 };
 
+// An update is written with a file, or for a point that never had one (its name, item and place
+// stay editable); clearing both files of a point that has one writes nothing.
+bool UpdateIsWritten(const std::string& line, const std::string& textFile, const std::string& pictureFile)
+{
+    return !textFile.empty() || !pictureFile.empty() || SplitPointRecord(line).rest.empty();
+}
+
 } // namespace
 
 std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
-                              const std::string& pointDataFile, const std::string& regionName,
+                              const PointDataTarget& pointData, const std::string& regionName,
                               const std::string& fileKey, const std::string& mouseState,
-                              const std::string& clickLongitude, const std::string& clickLatitude)
+                              const std::string& clickLongitude, const std::string& clickLatitude,
+                              std::string& clickedRecord)
 {
-    LoadRecordList(registered, registered.m_strDataFile, "first");
+    LoadRecordList(registered, pointData.HoldDataSource(DataFileUse::Read).path(), "first");
     auto dialog = std::make_unique<CDlgUpdatePointData>();
     for (std::size_t i = 0; i < registered.m_astrPointRecord.size() && registered.m_astrPointRecord[i] != "999"; ++i) {
-        const UpdateListEntry entry = UpdateListEntryOf(registered.m_astrPointRecord[i]);
-        dialog->m_astrRecord[i] = entry.text;
-        dialog->m_astrLongitude[i] = entry.longitude;
-        dialog->m_astrLatitude[i] = entry.latitude;
+        const PointRecordParts parts = SplitPointRecord(registered.m_astrPointRecord[i]);
+        dialog->m_astrRecord[i] = registered.m_astrPointRecord[i];
+        dialog->m_astrLongitude[i] = parts.longitude;
+        dialog->m_astrLatitude[i] = parts.latitude;
     }
     dialog->m_strRegion = regionName;
     dialog->m_strTextFile = fileKey;
+    dialog->m_strClickedRecord = clickedRecord;
     dialog->m_strDataFile = registered.m_strDataFile;
+    dialog->m_pointData = &pointData;
     dialog->m_strMouseState = mouseState;
     dialog->m_strClickLongitude = clickLongitude;
     dialog->m_strClickLatitude = clickLatitude;
@@ -63,17 +72,25 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
         return "cancel";
     }
     pointer.m_nMouseTool = dialog->m_nState;
-    std::string answer;
-    // A point picked in the list is not necessarily the one clicked on the map; with neither
-    // there is no line to replace.
-    const std::string& key = dialog->m_strPickedFile.empty() ? fileKey : dialog->m_strPickedFile;
-    if ((!dialog->m_strTextFile.empty() || !dialog->m_strPictureFile.empty()) && !key.empty()) {
+    // Nothing to write answers as a cancelled dialog: a dragged point goes back where the file has it.
+    std::string answer = "cancel";
+    // The line of the point chosen in the dialog is replaced, never another that holds the same
+    // file.
+    const std::string& chosen = dialog->m_strChosenLine;
+    if (!chosen.empty() && UpdateIsWritten(chosen, dialog->m_strTextFile, dialog->m_strPictureFile)) {
         const std::string record =
             PointRecordLine(WithoutFieldBlanks(dialog->m_strName), dialog->m_strLatitude, dialog->m_strLongitude,
                             WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile, dialog->m_strTextFile);
-        const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 0, record, key);
-        if (update != RecordUpdate::Written)
-            answer = UnwrittenUpdateAnswer(update, vd::toLowerAscii(key) == vd::toLowerAscii(fileKey));
+        const RecordUpdate update = ReplaceChosenRecordOrTell(registered, pointData.Hold(DataFileUse::Write),
+                                                              dialog->m_nSelectedRecord, chosen, record);
+        const bool clickedPoint = chosen == clickedRecord;
+        if (update != RecordUpdate::Written) {
+            answer = UnwrittenUpdateAnswer(update, clickedPoint);
+        } else {
+            answer.clear();
+            if (clickedPoint)
+                clickedRecord = record;
+        }
     }
     registered.m_nDivisionEdited = dialog->m_bDivisionsChanged;
     if (registered.m_nDivisionEdited == 1) {
@@ -88,7 +105,7 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
 }
 
 std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, CurrentEntry& entry,
-                             RegisteredData& registered, const std::string& pointDataFile, const std::string& record,
+                             RegisteredData& registered, const PointDataTarget& pointData, std::string& record,
                              const std::string& mouseState, const std::string& clickLongitude,
                              const std::string& clickLatitude)
 {
@@ -118,14 +135,18 @@ std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, Curre
     pointer.m_nMouseTool = dialog.m_nState;
     if (result != vd::IDOK)
         return "cancel";
-    // Without the clicked point's line there is nothing to replace.
-    if ((dialog.m_strTextFile.empty() && dialog.m_strPictureFile.empty()) || record.empty())
-        return "";
-    const RecordUpdate update = ReplaceRecordOrTell(registered, pointDataFile, 0,
-                                                    PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY,
-                                                                    dialog.m_strX, WithoutFieldBlanks(dialog.m_strItem),
-                                                                    dialog.m_strPictureFile, dialog.m_strTextFile),
-                                                    record);
-    // The record is the clicked point's line as drawn.
-    return update == RecordUpdate::Written ? "" : UnwrittenUpdateAnswer(update, true);
+    // Without the clicked point's line there is nothing to replace: answered as a cancelled dialog.
+    if (record.empty() || !UpdateIsWritten(record, dialog.m_strTextFile, dialog.m_strPictureFile))
+        return "cancel";
+    // The record is the clicked point's line as drawn: that line is replaced, never another that
+    // merely holds its text.
+    const std::string written =
+        PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY, dialog.m_strX,
+                        WithoutFieldBlanks(dialog.m_strItem), dialog.m_strPictureFile, dialog.m_strTextFile);
+    const RecordUpdate update =
+        ReplaceChosenRecordOrTell(registered, pointData.Hold(DataFileUse::Write), -1, record, written);
+    if (update != RecordUpdate::Written)
+        return UnwrittenUpdateAnswer(update, true);
+    record = written;
+    return "";
 }

@@ -9,12 +9,16 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 struct RegisteredData {
     int m_nDataSource = 0;
     std::string m_strDataFile;
     std::string m_strDataFileCopy;
     std::string m_strDataFileTitle;
+    // The catalogue's titles when the data source's title was last found in it; empty when not
+    // yet looked up (PointDataFileHold.h).
+    std::vector<std::string> m_astrCatalogueSeen;
     std::string m_strDualSource = "off";     // "on": the hard disk's points are listed beside a CD-ROM's
     std::string m_strCommonDataFile;         // the common area's point data (SOURCE\history.dat)
     std::string m_strCommonDataSwitch;       // "on": the common area's points are overlaid as well

@@ -128,36 +128,62 @@ void CDlgUpdatePointData::FillList()
         const std::size_t at = std::size_t(i);
         if (m_astrRecord[at].empty() || !WithinRegionBounds(bounds, m_astrLatitude[at], m_astrLongitude[at]))
             continue;
-        list->AddString(m_astrRecord[at].substr(0, m_astrRecord[at].find('@')));
+        list->AddString(UpdateListText(m_astrRecord[at]));
         m_anListIndex[std::size_t(count++)] = std::int16_t(i);
     }
     SetDlgItemText(IDC_COUNT, vd::format("ﾌｧｲﾙ数=%d", count));
-
-    for (int position = 0; position < count; ++position) {
-        const int record = m_anListIndex[std::size_t(position)];
-        if (vd::toLowerAscii(m_astrRecord[std::size_t(record)]).find(m_strTextFile) == std::string::npos)
-            continue;
-        list->SetCurSel(position);
-        ShowEntry(record, false);
-        break;
-    }
+    if (PreselectInList(count))
+        return;
+    // A clicked point the list does not hold (outside the region, or past the list's bound) is
+    // still the one chosen.
+    if (m_strChosenLine.empty() && !m_strClickedRecord.empty())
+        ShowPoint(-1, m_strClickedRecord, false);
 }
 
-// Shows a record's fields; a pick also remembers its text file as the key of the line to
-// replace. A click on the map shows the click's coordinates, once.
-void CDlgUpdatePointData::ShowEntry(int record, bool pick)
+// Selects and shows the point chosen (at first the clicked one) when the list holds it, at its own
+// place before any copy of its line; with none chosen or clicked, the first entry whose record
+// holds the given file name (an empty name: the first entry). False when no entry was selected:
+// the fields keep the point they show.
+bool CDlgUpdatePointData::PreselectInList(int listed)
+{
+    const std::string& chosen = m_strChosenLine.empty() ? m_strClickedRecord : m_strChosenLine;
+    int found = -1;
+    for (int position = 0; position < listed; ++position) {
+        const int record = m_anListIndex[std::size_t(position)];
+        const std::string& line = m_astrRecord[std::size_t(record)];
+        const bool match =
+            chosen.empty() ? vd::toLowerAscii(line).find(m_strTextFile) != std::string::npos : line == chosen;
+        if (!match)
+            continue;
+        if (found < 0)
+            found = position;
+        if (chosen.empty() || record == m_nSelectedRecord) {
+            found = position;
+            break;
+        }
+    }
+    if (found < 0)
+        return false;
+    item<vd::ListBox>(IDC_LIST)->SetCurSel(found);
+    const int record = m_anListIndex[std::size_t(found)];
+    ShowPoint(record, m_astrRecord[std::size_t(record)], false);
+    return true;
+}
+
+// Shows a point's fields and makes it the one chosen. Unless it was picked in the list, a click
+// on the map shows the click's coordinates, once.
+void CDlgUpdatePointData::ShowPoint(int record, const std::string& line, bool pick)
 {
     m_nSelectedRecord = record;
-    const PointEntryFields fields = ParseUpdateListEntry(m_astrRecord[std::size_t(record)]);
+    m_strChosenLine = line;
+    const PointEntryFields fields = UpdateFieldsOfRecord(line);
     m_strName = fields.name;
     m_strItem = fields.item;
     m_strTextFile = fields.textFile;
     m_strPictureFile = fields.pictureFile;
     m_strLatitude = fields.latitude;
     m_strLongitude = fields.longitude;
-    if (pick) {
-        m_strPickedFile = m_strTextFile;
-    } else if (m_strMouseState == "MK_LBUTTON") {
+    if (!pick && m_strMouseState == "MK_LBUTTON") {
         m_strLatitude = m_strClickLatitude;
         m_strLongitude = m_strClickLongitude;
         m_strMouseState.clear();
@@ -189,7 +215,8 @@ void CDlgUpdatePointData::OnListSelChange()
     const int position = list ? list->GetCurSel() : -1;
     if (position < 0 || position >= kRecordRoom)
         return;
-    ShowEntry(m_anListIndex[std::size_t(position)], true);
+    const int record = m_anListIndex[std::size_t(position)];
+    ShowPoint(record, m_astrRecord[std::size_t(record)], true);
 }
 
 void CDlgUpdatePointData::OnTextFileButton()
@@ -224,21 +251,25 @@ void CDlgUpdatePointData::OnDivisionSettings()
 
 void CDlgUpdatePointData::OnDeleteLine()
 {
-    if (m_strTextFile.empty() && m_strPictureFile.empty())
+    if (m_strChosenLine.empty()) {
+        AfxMessageBox("削除する地点を一覧から選んでください。", vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return;
-    m_strTextFile = vd::toLowerAscii(m_strTextFile);
-    const std::string key = m_strTextFile.empty() ? vd::toLowerAscii(m_strPictureFile) : m_strTextFile;
-    // The line goes only when one holds the file and the name; the user is told otherwise and
-    // the dialog stays, since nothing was deleted.
+    }
+    // The chosen point's own line goes, whatever files or name it holds (another point may share
+    // them); the user is told otherwise and the dialog stays, since nothing was deleted.
     vd::RewriteProblem problem;
-    switch (RemoveKeyLine(m_strDataFile, key, m_strName, nullptr, &problem)) {
+    const PointDataFileHold file = m_pointData ? m_pointData->HoldDataSource(DataFileUse::Write)
+                                               : PointDataFileHold(m_strDataFile);
+    if (!file)
+        return;
+    switch (RemoveChosenLine(file.path(), m_nSelectedRecord, m_strChosenLine, nullptr, &problem)) {
     case KeyLineRemoval::Removed:
         break;
     case KeyLineRemoval::NotFound:
-        AfxMessageBox("データファイルにこの地点の行がありません。", vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        TellRecordLineGone(file.path());
         return;
     default:
-        TellRecordRewriteFailure(m_strDataFile, problem);
+        TellRecordRewriteFailure(file.path(), problem);
         return;
     }
     m_strTextFile.clear();

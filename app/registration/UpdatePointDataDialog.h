@@ -1,9 +1,12 @@
 #pragma once
 // The registered data update dialog (template 132 "登録ﾃﾞｰﾀの更新"): lists the points of the
-// current data file narrowed to a fixed region or a user division, shows the picked point's
-// name, item, coordinates, text and picture file for editing, and deletes the shown point's line
-// from the file. The caller fills the records and settings, runs it modally and takes the fields
-// back on OK; m_nState -3 after the dialog tells of a deletion.
+// current data file narrowed to a fixed region or a user division, shows the chosen point's
+// name, item, coordinates, text and picture file for editing, and deletes the chosen point's line
+// from the file. The point chosen is the one picked in the list, at first the one clicked on the
+// map; its line is found by its whole text, never by a file another point may share. The caller
+// fills the records and settings, runs it modally and takes the fields and the chosen line back
+// on OK; m_nState -3 after the dialog tells of a deletion.
+#include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegionDivisionDialog.h"
 #include "basemap/projection/RegionBounds.h"
 #include "platform/ui/Dialog.h"
@@ -52,12 +55,16 @@ public:
     explicit CDlgUpdatePointData(vd::Window* parent = nullptr);
 
     std::vector<std::int16_t> m_anListIndex;
+    // The point chosen: its record index (-1 when it is not in the list) and its whole line as the
+    // list read it (empty when no point is chosen).
     int m_nSelectedRecord = -1;
+    std::string m_strChosenLine;
     int m_nState = 0;
     int m_bDivisionsChanged = 0;
     std::string m_strRegion;
     std::string m_strNorth, m_strSouth, m_strEast, m_strWest;
-    // One entry per record ("" = no point), with its coordinates at the same index.
+    // One record line per point as the list read it ("" = no point), with its coordinates at the
+    // same index.
     std::vector<std::string> m_astrRecord;
     std::vector<std::string> m_astrLongitude;
     std::vector<std::string> m_astrLatitude;
@@ -67,9 +74,13 @@ public:
     std::string m_strLongitude;
     std::string m_strLatitude;
     std::string m_strPictureFile;
-    std::string m_strPickedFile;
     std::string m_strDataFile;
+    // Where the deletion finds the data file at its moment (the data source's file by its
+    // title); none: m_strDataFile as it stands.
+    const PointDataTarget* m_pointData = nullptr;
     std::string m_strMouseState;
+    // The line of the point clicked on the map, chosen first; empty when none was clicked.
+    std::string m_strClickedRecord;
     std::string m_strClickLongitude;
     std::string m_strClickLatitude;
     RegionDivisions m_divisions;
@@ -78,7 +89,8 @@ public:
 
 private:
     void FillList();
-    void ShowEntry(int record, bool pick);
+    bool PreselectInList(int listed);
+    void ShowPoint(int record, const std::string& line, bool pick);
     void OnRegionButton(int id);
     void OnListSelChange();
     void OnTextFileButton();

@@ -1,6 +1,7 @@
 // The point data file the writers use, a record's entry with its file and the current entry made
 // from a record.
 #include "app/document/FileKind.h"
+#include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "userdata/RecordLines.h"
 
@@ -9,6 +10,23 @@
 std::string CVeldoranDoc::CurrentPointDataFile() const
 {
     return position.m_nMapType == 4 ? menus.m_astrGuideMapCurrent[2] : registered.m_strDataFile;
+}
+
+PointDataTarget CVeldoranDoc::PointData()
+{
+    const auto showCommonArea = [this] {
+        repaint.m_nMapDisplayMode = map_display::kMainMap;
+        repaint.m_bMapOnScreen = 0;
+        UpdateAllViews();
+    };
+    return PointDataTarget(registered, folders.m_strSourceDir, showCommonArea,
+                           position.m_nMapType == 4 ? menus.m_astrGuideMapCurrent[2] : std::string());
+}
+
+void CVeldoranDoc::FollowDataSource()
+{
+    // The drawing under way shows the common area already: no other drawing is asked for.
+    (void)PointDataFileHold(registered, folders.m_strSourceDir, DataFileUse::Read);
 }
 
 std::string CVeldoranDoc::GetRecordWithFile(int index) const

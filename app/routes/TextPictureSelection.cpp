@@ -6,6 +6,7 @@
 #include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/TextFileDialog.h"
+#include "app/registration/PointDataFileHold.h"
 #include "app/registration/RecordList.h"
 #include "app/routes/RouteFileLines.h"
 #include "app/routes/SelectTextPictureDialog.h"
@@ -27,11 +28,12 @@ std::size_t FilesStart(std::string_view rest)
 void LoadSelectableRecords(RegisteredData& registered, const AppFolders& folders)
 {
     registered.m_astrPointRecord.fill({});
-    if (registered.m_strDualSource == "on" && registered.m_strDataFile.find("history") == std::string::npos) {
+    const PointDataFileHold dataFile(registered, folders.m_strSourceDir, DataFileUse::Read);
+    if (registered.m_strDualSource == "on" && dataFile.path().find("history") == std::string::npos) {
         LoadRecordList(registered, folders.m_strSourceDir + "history.dat", "first");
-        LoadRecordList(registered, registered.m_strDataFile, "second");
+        LoadRecordList(registered, dataFile.path(), "second");
     } else {
-        LoadRecordList(registered, registered.m_strDataFile, "first");
+        LoadRecordList(registered, dataFile.path(), "first");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/files/MenuFileCounts.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/WinPath.h"
 #include "platform/text/Cp932Text.h"

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+// A list longer than this is shown up to here; registration stops here too.
+inline constexpr int kMaxColourSets = 20;
+
 struct PaletteListEntry {
     std::string name; // before the first "$"; the whole line when it has none
     std::string file; // after the first "$"; empty when the line has none

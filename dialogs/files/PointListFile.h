@@ -30,9 +30,8 @@ enum class PointListFilter {
 PointList ReadPointList(std::string_view winPath, PointListFilter filter);
 
 // The PointEntry of a line. A line of fewer fields packs what it has: a cut that finds no blank
-// takes the rest of the line and leaves the later fields empty. The program's update list joins
-// name and item with "/" instead of "#".
-std::string PackPointLine(std::string_view line, char itemSeparator = '#');
+// takes the rest of the line and leaves the later fields empty.
+std::string PackPointLine(std::string_view line);
 
 // What a list shows of a PointEntry: the part before its "@" (name "#" item).
 std::string ListedPart(std::string_view entry);
@@ -47,7 +46,7 @@ struct PointEntryFields {
     std::string latitude;
     std::string longitude;
 };
-PointEntryFields SplitPointEntry(std::string_view entry, char itemSeparator = '#');
+PointEntryFields SplitPointEntry(std::string_view entry);
 
 // ".bmp", ".jpg", ".gif", ".pcd", ".pic": a name holding any of them (in lower case) anywhere
 // counts as a picture.

@@ -1,8 +1,9 @@
 #include "dialogs/files/RouteMasterFile.h"
 
-#include "platform/fs/FileSetAside.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 
 #include <cstddef>
@@ -71,6 +72,11 @@ std::vector<std::string> ReadRouteMasterEntries(std::string_view winPath)
     return entries;
 }
 
+int CountRouteMasterEntries(std::string_view winPath)
+{
+    return vd::countRawLines(winPath, IsEntry);
+}
+
 std::string RouteMasterName(std::string_view entry)
 {
     return std::string(entry.substr(0, entry.find('@')));
@@ -83,7 +89,8 @@ std::string RouteMasterFile(std::string_view entry)
 }
 
 RouteMasterChange RewriteRouteMaster(std::string_view winPath, int index, std::string_view entry,
-                                     const std::optional<std::string>& replacement, vd::RewriteProblem* problem)
+                                     const std::optional<std::string>& replacement, vd::RewriteProblem* problem,
+                                     std::vector<vd::FileMove>* unrestored)
 {
     // Held against another window's change from the read to the rewrite.
     vd::TextFileRewrite rewrite(winPath);
@@ -91,6 +98,16 @@ RouteMasterChange RewriteRouteMaster(std::string_view winPath, int index, std::s
         const std::optional<std::size_t> at = FindEntryLine(rewrite.lines(), index, entry);
         if (!at)
             return RouteMasterChange::Gone;
+        // A deletion cut short is settled before the list is replaced, or it would pass for done.
+        std::vector<vd::FileMove> notBack;
+        const vd::RewriteProblem left = vd::settleLeftDeletion(winPath, notBack);
+        if (unrestored)
+            *unrestored = notBack;
+        if (left) {
+            if (problem)
+                *problem = left;
+            return RouteMasterChange::Unwritten;
+        }
         ChangeLine(rewrite.lines(), *at, replacement);
         if (rewrite.write())
             return RouteMasterChange::Changed;
@@ -101,7 +118,7 @@ RouteMasterChange RewriteRouteMaster(std::string_view winPath, int index, std::s
 }
 
 RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, std::string_view entry,
-                                vd::RewriteProblem* problem)
+                                vd::RewriteProblem* problem, std::vector<vd::FileMove>* unrestored)
 {
     vd::TextFileRewrite rewrite(masterPath);
     if (!rewrite.readWhole()) {
@@ -111,19 +128,33 @@ RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, std::str
     const std::optional<std::size_t> at = FindEntryLine(rewrite.lines(), index, entry);
     if (!at)
         return RouteMapDeletion::Gone;
-    // The file its line names; the list stays held, so no other window takes the line meanwhile.
+    // The file its line names is set aside, and removed once the list no longer names it; the
+    // list stays held, so no other window takes the line meanwhile.
+    vd::DeletionJournal journal(rewrite, masterPath);
+    const auto told = [&](RouteMapDeletion result, const vd::RewriteProblem& why) {
+        *problem = why;
+        if (unrestored)
+            *unrestored = journal.unrestored();
+        return result;
+    };
+    if (!journal.ready())
+        return told(RouteMapDeletion::ListUnwritten, journal.problem());
     const std::string routeFile = RouteMasterFile(entry);
-    const std::optional<std::string> aside = vd::setFileAside(routeFile);
-    if (!aside)
-        return RouteMapDeletion::FileKept;
-    ChangeLine(rewrite.lines(), *at, std::nullopt);
-    if (!rewrite.write()) {
-        *problem = rewrite.problem();
-        if (!aside->empty())
-            (void)vd::renamePath(*aside, routeFile);
-        return RouteMapDeletion::ListUnwritten;
+    std::vector<vd::FileMove> moves;
+    if (vd::fileExists(routeFile)) {
+        const std::optional<std::string> aside = vd::freeAsideName(routeFile);
+        if (!aside)
+            return told(RouteMapDeletion::FileKept, {});
+        moves.push_back({routeFile, *aside, true});
     }
-    if (!aside->empty())
-        (void)vd::removeFile(*aside);
-    return RouteMapDeletion::Deleted;
+    if (!journal.record(moves))
+        return told(RouteMapDeletion::ListUnwritten, journal.problem());
+    if (!moves.empty() && !journal.move(0)) {
+        journal.undo();
+        return told(RouteMapDeletion::FileKept, {});
+    }
+    ChangeLine(rewrite.lines(), *at, std::nullopt);
+    if (!journal.writeList())
+        return told(RouteMapDeletion::ListUnwritten, rewrite.problem());
+    return told(RouteMapDeletion::Deleted, {});
 }

@@ -4,7 +4,8 @@
 // ";" and empty lines are not entries. The choice dialogs hold at most 512 entries; a rewrite
 // keeps the entries past the 512th as they were and drops the comments. Another window may change
 // the list while a dialog shows it: a change finds its entry by the entry's text.
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/DeletionJournalFile.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ std::string RouteMasterPath(const std::string& routeFolder, int kind);
 
 // The entries (whole lines) in file order, at most 512; a file that cannot be opened has none.
 std::vector<std::string> ReadRouteMasterEntries(std::string_view winPath);
+
+// How many entries the list holds, past the 512th too; 0 when it cannot be opened.
+int CountRouteMasterEntries(std::string_view winPath);
 
 // An entry's name (the text before "@", the whole line without one) and route file path.
 std::string RouteMasterName(std::string_view entry);
@@ -36,10 +40,12 @@ enum class RouteMasterChange {
 
 // Writes the list anew with the entry left out (replacement nullopt) or replaced; entries past
 // the 512th stay; comments and empty lines go. The list is held against other windows from its
-// read to its rewrite.
+// read to its rewrite. A deletion of the list cut short is settled first (DeletionJournal.h);
+// `unrestored` gets the files of it that could not go back.
 RouteMasterChange RewriteRouteMaster(std::string_view winPath, int index, std::string_view entry,
                                      const std::optional<std::string>& replacement,
-                                     vd::RewriteProblem* problem = nullptr);
+                                     vd::RewriteProblem* problem = nullptr,
+                                     std::vector<vd::FileMove>* unrestored = nullptr);
 
 enum class RouteMapDeletion {
     Deleted,       // the entry and its route file are gone
@@ -51,6 +57,8 @@ enum class RouteMapDeletion {
 // Deletes the entry (found as RewriteRouteMaster finds it) and the route file its line names (a
 // file already gone counts as removed). The file is touched only once the entry was found, and
 // removed only after the list was written: it is set aside first, and put back when the list
-// cannot be written, so list and files agree whatever fails.
+// cannot be written, so list and files agree whatever fails, also when the deletion is cut short
+// (DeletionJournal.h). `unrestored` gets the file when it could not go back (and those of an
+// earlier deletion cut short, settled first).
 RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, std::string_view entry,
-                                vd::RewriteProblem* problem);
+                                vd::RewriteProblem* problem, std::vector<vd::FileMove>* unrestored = nullptr);

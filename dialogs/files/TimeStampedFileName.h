@@ -4,7 +4,7 @@
 //   kind 2 "G" + yy + M + dd + hh + ".m" + "R", kind 3 ... "A", kind 4 ... "W", kind 5 ... "J",
 // where M is the month as 1-9, A, B or C and m the minute without a leading zero. Any other kind
 // gives an empty name.
-#include "platform/fs/FreeFileName.h"
+#include "platform/fs/rewrite/FreeFileName.h"
 
 #include <ctime>
 #include <string>

@@ -9,6 +9,7 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Ui.h"
 
 #include <utility>
 
@@ -82,10 +83,42 @@ bool CDlgRouteMapSelect::OnInitDialog()
     }
     LoadMasterList();
     CheckRadioButton(IDC_AUTO, IDC_MANUAL, m_strPlayMode == "AUTO" ? IDC_AUTO : IDC_MANUAL);
+    const std::string master = RouteMasterPath(m_strRouteFolder, m_nKind);
+    if (const int entries = CountRouteMasterEntries(master); entries > kMaxRouteMasterEntries)
+        vd::ui::AfxMessageBox(vd::format("%sの一覧 %s には %d 件ありますが、表示できるのは %d 件までです。"
+                                         "%d 件目からは表示されません。",
+                                         MapKindName().c_str(), master.c_str(), entries, kMaxRouteMasterEntries,
+                                         kMaxRouteMasterEntries + 1),
+                              vd::MB_OK | vd::MB_ICONINFORMATION);
     return true;
 }
 
-// Also run again after the maintenance dialog changed the list.
+std::string CDlgRouteMapSelect::MapKindName() const
+{
+    return m_nKind == 0 ? "ルートマップ" : "エリアマップ";
+}
+
+// OK before any choice names no map, as the caller expects; a chosen map must be one that can be
+// shown.
+void CDlgRouteMapSelect::OnOK()
+{
+    if (m_nSelected >= 0 && m_strPath.empty()) {
+        vd::ui::AfxMessageBox("選んだ" + MapKindName() + "「" + m_strName +
+                                  "」の行には \"@\" とルートファイルの名前がありません。ほかの" + MapKindName() +
+                                  "を選んでください。",
+                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    }
+    if (m_nSelected >= 0 && !vd::fileExists(m_strPath)) {
+        vd::ui::AfxMessageBox("選んだ" + MapKindName() + "「" + m_strName + "」のルートファイルがありません: " +
+                                  m_strPath,
+                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    }
+    vd::Dialog::OnOK();
+}
+
+// Also run again whenever the maintenance dialog closes: its changes are written at once.
 void CDlgRouteMapSelect::LoadMasterList()
 {
     auto* combo = item<vd::ComboBox>(IDC_MAP_COMBO);
@@ -95,11 +128,21 @@ void CDlgRouteMapSelect::LoadMasterList()
     for (const std::string& line : m_astrMaster)
         combo->AddString(RouteMasterName(line));
     // A missing list writes no count.
-    if (vd::fileExists(master))
-        SetDlgItemText(IDC_MAP_COUNT, vd::format("計=%d", int(m_astrMaster.size())));
+    SetDlgItemText(IDC_MAP_COUNT, vd::fileExists(master) ? vd::format("計=%d", int(m_astrMaster.size())) : "");
+    ForgetChoice();
+}
+
+// The list read anew may no longer hold the chosen map: a new choice is needed, and the points
+// of the old one are no longer shown.
+void CDlgRouteMapSelect::ForgetChoice()
+{
     m_nSelected = -1;
     m_strName.clear();
     m_strPath.clear();
+    m_points = PointList{};
+    item<vd::ListBox>(IDC_POINT_LIST)->ResetContent();
+    SetDlgItemText(kRouteChoiceControls.position, "");
+    ShowPointEntry(*this, m_points, 0, kRouteChoiceControls);
 }
 
 void CDlgRouteMapSelect::OnSelchangeMap()
@@ -141,8 +184,10 @@ void CDlgRouteMapSelect::OnUpdateMaster()
     CDlgRouteMapUpdate update;
     update.m_strRouteFolder = m_strRouteFolder;
     update.m_nKind = m_nKind;
-    if (update.DoModal() == vd::IDOK)
-        LoadMasterList();
+    // A deletion or renaming is written before the dialog closes, also when it closes with
+    // ｷｬﾝｾﾙ, so the list is read anew either way.
+    (void)update.DoModal();
+    LoadMasterList();
 }
 
 extern "C" std::string OnRouteInformation(int kind, std::string playMode, std::string editor, std::string routeFolder)

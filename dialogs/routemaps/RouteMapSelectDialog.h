@@ -2,7 +2,10 @@
 // The route or area map choice (template 157, entry point OnRouteInformation): the registered maps
 // of RoutMstr.dat or AreaMstr.dat, the points of the chosen one with the details of a point, the
 // outside editor on its route file, automatic or manual play, and the master list's maintenance
-// (dialog 156). The answer names the chosen map and the play mode.
+// (dialog 156), after which the list is read anew and a map is chosen anew. The answer names the
+// chosen map and the play mode; a chosen map that cannot be shown (its line names no route file,
+// or the file is gone) is told and not answered. A list longer than the dialog holds is told when
+// the dialog opens.
 #include "dialogs/files/PointListFile.h"
 #include "platform/ui/Dialog.h"
 
@@ -39,9 +42,13 @@ public:
     PointList m_points;           // the chosen map's points
 
     bool OnInitDialog() override;
+    void OnOK() override;
 
 private:
     void LoadMasterList();
+    void ForgetChoice();
+    // "ルートマップ" or "エリアマップ", as the messages name the list's maps.
+    std::string MapKindName() const;
     void OnSelchangeMap();
     void OnSelchangePoint();
     void OnEditData();

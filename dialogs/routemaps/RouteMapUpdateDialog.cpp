@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/files/RouteMasterFile.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
@@ -81,19 +82,23 @@ void CDlgRouteMapUpdate::OnDelete()
     // A route file already gone counts as removed, so its line can still be deleted; one that
     // cannot be removed keeps its line.
     vd::RewriteProblem problem;
+    std::vector<vd::FileMove> unrestored;
     switch (DeleteRouteMap(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected,
-                           m_astrMaster[std::size_t(m_nSelected)], &problem)) {
+                           m_astrMaster[std::size_t(m_nSelected)], &problem, &unrestored)) {
     case RouteMapDeletion::Gone:
-        Tell(kRouteMapGoneMessage + m_strName);
+        Tell(kRouteMapGoneMessage + m_strName, unrestored);
         break;
     case RouteMapDeletion::FileKept:
-        Tell(kRouteFileKeptMessage + m_strPath);
+        Tell(kRouteFileKeptMessage + m_strPath, unrestored);
         break;
     case RouteMapDeletion::ListUnwritten:
         // Nothing changed: the choice is kept for another try.
-        TellListUnwritten(problem);
+        TellListUnwritten(problem, unrestored);
         return;
     case RouteMapDeletion::Deleted:
+        // Files of an earlier deletion cut short that could not go back.
+        if (!unrestored.empty())
+            Tell({}, unrestored);
         break;
     }
     // The list as the files now hold it, also after another window's change.
@@ -107,33 +112,40 @@ void CDlgRouteMapUpdate::OnRename()
     if (name.empty() || name[0] == ';' || name.find('@') != std::string::npos || m_nSelected < 0)
         return;
     vd::RewriteProblem problem;
+    std::vector<vd::FileMove> unrestored;
     switch (RewriteRouteMaster(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected,
-                               m_astrMaster[std::size_t(m_nSelected)], name + "@" + m_strPath, &problem)) {
+                               m_astrMaster[std::size_t(m_nSelected)], name + "@" + m_strPath, &problem,
+                               &unrestored)) {
     case RouteMasterChange::Gone:
         Tell(kRouteMapGoneMessage + m_strName);
         break;
     case RouteMasterChange::Unwritten:
-        TellListUnwritten(problem);
+        TellListUnwritten(problem, unrestored);
         return;
     case RouteMasterChange::Changed:
+        if (!unrestored.empty())
+            Tell({}, unrestored);
         break;
     }
     // The list as the files now hold it, also after another window's change.
     ListAnew();
 }
 
-void CDlgRouteMapUpdate::Tell(const std::string& message)
+void CDlgRouteMapUpdate::Tell(const std::string& message, const std::vector<vd::FileMove>& unrestored)
 {
-    vd::ui::AfxMessageBox(message, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    vd::ui::AfxMessageBox(vd::withUnrestoredFiles(message, unrestored), vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
-void CDlgRouteMapUpdate::TellListUnwritten(const vd::RewriteProblem& problem)
+void CDlgRouteMapUpdate::TellListUnwritten(const vd::RewriteProblem& problem,
+                                           const std::vector<vd::FileMove>& unrestored)
 {
     Tell(vd::rewriteFailureMessage("一覧ファイルを書き換えられません: " + RouteMasterPath(m_strRouteFolder, m_nKind),
-                                   problem));
+                                   problem),
+         unrestored);
 }
 
-// The list read again; the old choice no longer names the same line, so it is dropped.
+// The list read again; the old choice no longer names the same line, so it is dropped, and the
+// name field no longer shows it.
 void CDlgRouteMapUpdate::ListAnew()
 {
     m_nSelected = -1;
@@ -141,4 +153,5 @@ void CDlgRouteMapUpdate::ListAnew()
     m_strPath.clear();
     m_strLoaded.clear();
     FillList();
+    SetDlgItemText(IDC_NAME, "");
 }

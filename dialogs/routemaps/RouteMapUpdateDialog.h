@@ -6,7 +6,8 @@
 // turns the change onto another entry. An entry no longer listed and a route file that cannot be
 // removed are told, change nothing, and the list is shown anew as the files hold it; a list that
 // cannot be rewritten is told with its cause, keeps every line and file, and the choice stays.
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/DeletionJournalFile.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/ui/Dialog.h"
 
 #include <string>
@@ -48,6 +49,7 @@ private:
     void OnDelete();
     void OnRename();
     void ListAnew();
-    void Tell(const std::string& message);
-    void TellListUnwritten(const vd::RewriteProblem& problem);
+    // Followed by the files a deletion could not put back, when there are any.
+    void Tell(const std::string& message, const std::vector<vd::FileMove>& unrestored = {});
+    void TellListUnwritten(const vd::RewriteProblem& problem, const std::vector<vd::FileMove>& unrestored);
 };

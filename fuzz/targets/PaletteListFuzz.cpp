@@ -7,7 +7,7 @@
 #include "fuzz/support/FuzzScratch.h"
 #include "graphics/ColourSet.h"
 #include "graphics/TintRamp.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 #include <string>
 

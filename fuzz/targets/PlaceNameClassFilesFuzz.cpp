@@ -1,7 +1,7 @@
 // The place-name class files as the map and the class dialog read them and the dialog saves them:
 // the bytes become NpClrTbl.dat and NpSymbol.dat, every major class's section and the symbols
 // are read, one changed cell is saved, and a save that was written must read back as the table
-// it was given.
+// it was given (the cells it did not change as the file held them).
 #include "fuzz/support/FuzzScratch.h"
 #include "userdata/PlaceNameClassFiles.h"
 
@@ -17,14 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int major = size > 0 ? data[0] % 7 : 2;
     const int row = size > 1 ? data[1] % kColourRows : 3;
     const int position = size > 2 ? data[2] % kColourPositions : 1;
-    PlaceNameColourTable colours = ReadPlaceNameColours(appDir, major);
+    const PlaceNameColourTable coloursRead = ReadPlaceNameColours(appDir, major);
+    PlaceNameColourTable colours = coloursRead;
     colours[row][position] = static_cast<std::int16_t>(size > 3 ? data[3] % 11 - 1 : 4);
-    if (SavePlaceNameColours(appDir, major, colours) && ReadPlaceNameColours(appDir, major) != colours)
+    if (SavePlaceNameColours(appDir, major, coloursRead, colours) && ReadPlaceNameColours(appDir, major) != colours)
         std::abort();
 
-    PlaceNameSymbolTable symbols = ReadPlaceNameSymbols(appDir);
+    const PlaceNameSymbolTable symbolsRead = ReadPlaceNameSymbols(appDir);
+    PlaceNameSymbolTable symbols = symbolsRead;
     symbols[row % kSymbolRows][position % kSymbolColumns] = static_cast<std::int16_t>(size > 3 ? data[3] % 18 : 2);
-    if (SavePlaceNameSymbols(appDir, symbols) && ReadPlaceNameSymbols(appDir) != symbols)
+    if (SavePlaceNameSymbols(appDir, symbolsRead, symbols) && ReadPlaceNameSymbols(appDir) != symbols)
         std::abort();
     return 0;
 }

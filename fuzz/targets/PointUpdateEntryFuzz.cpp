@@ -1,7 +1,7 @@
 // The update of registered points: the bytes become the point data file, which the update flow
-// reads into the list of dialog 132 (entry texts built from each record and parsed back into the
-// dialog's fields), and whose line holding the first record's file and name is deleted through
-// the safe rewrite.
+// reads into the list of dialog 132 (each record's list text and fields as the dialog shows
+// them), and whose first record, as the user would choose it, is deleted through the safe
+// rewrite.
 #include "app/registration/PointRecordText.h"
 #include "app/registration/RecordList.h"
 #include "fuzz/support/FuzzDocument.h"
@@ -14,16 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CVeldoranDoc& doc = vd::fuzz::document();
     const std::string dataFile = vd::fuzz::writeApplicationFile("Fuzz/history.dat", data, size);
     LoadRecordList(doc.registered, dataFile, "first");
-    std::string key, name;
     for (std::size_t i = 0; i < 64 && doc.registered.m_astrPointRecord[i] != kListEnd; ++i) {
-        const UpdateListEntry entry = UpdateListEntryOf(doc.registered.m_astrPointRecord[i]);
-        const PointEntryFields fields = ParseUpdateListEntry(entry.text);
+        UpdateListText(doc.registered.m_astrPointRecord[i]);
+        const PointEntryFields fields = UpdateFieldsOfRecord(doc.registered.m_astrPointRecord[i]);
         WithoutFieldBlanks(fields.name);
-        if (i == 0) {
-            key = fields.textFile.empty() ? fields.pictureFile : fields.textFile;
-            name = fields.name;
-        }
     }
-    RemoveKeyLine(dataFile, key, name);
+    const std::string first = doc.registered.m_astrPointRecord[0];
+    if (first != kListEnd)
+        RemoveChosenLine(dataFile, 0, first);
     return 0;
 }

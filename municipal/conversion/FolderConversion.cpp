@@ -1,6 +1,6 @@
 #include "municipal/conversion/FolderConversion.h"
 
-#include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/rewrite/ReplacementFiles.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Format.h"

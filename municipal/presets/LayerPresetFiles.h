@@ -3,7 +3,7 @@
 // the list DdPreset.dat ("name blank file" a line) and one preset file a preset (the seven
 // selection strings, then the eight family flags as digits, 9 standing for -1), named after the
 // time of its registration.
-#include "platform/fs/FreeFileName.h"
+#include "platform/fs/rewrite/FreeFileName.h"
 
 #include <array>
 #include <ctime>

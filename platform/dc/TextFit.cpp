@@ -5,6 +5,8 @@
 #include "platform/text/Cp932Text.h"
 #include "platform/text/PathShortening.h"
 
+#include <algorithm>
+
 namespace vd {
 
 std::string textFittingWidth(const Dc& dc, std::string_view text, int width)
@@ -30,6 +32,28 @@ std::string pathFittingWidth(const Dc& dc, std::string_view text, int width)
     if (auto shortened = shortenedPath(text, extent, width))
         return std::move(*shortened);
     return textFittingWidth(dc, text, width);
+}
+
+Font fontFittingWidth(Dc& dc, std::string_view text, int width)
+{
+    const Font held = dc.GetCurrentFont();
+    const int wide = dc.GetTextExtent(text).cx;
+    if (wide <= width || wide <= 0)
+        return held;
+    TextMetric metric;
+    dc.GetTextMetrics(metric);
+    // A first guess in proportion, then narrower while rounding leaves it too wide.
+    LogFont narrowed = held.GetLogFont();
+    narrowed.lfWidth = std::max(1, metric.tmAveCharWidth * width / wide);
+    Font font(narrowed);
+    dc.SelectObject(font);
+    while (dc.GetTextExtent(text).cx > width && narrowed.lfWidth > 1) {
+        --narrowed.lfWidth;
+        font = Font(narrowed);
+        dc.SelectObject(font);
+    }
+    dc.SelectObject(held);
+    return font;
 }
 
 } // namespace vd

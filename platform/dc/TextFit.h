@@ -1,7 +1,10 @@
 #pragma once
-// A text cut to the room it has on a device context: lines drawn at a fixed place (a status line,
-// a progress panel) whose text may be longer than the window or panel is wide, and such a line
-// that names a file, shortened in its folders instead.
+// A text fitted to the room it has on a device context: lines drawn at a fixed place (a status
+// line, a progress panel) whose text may be longer than the window or panel is wide, cut, or such
+// a line that names a file, shortened in its folders instead; and a short text that must show
+// whole (a counter beside a box), written in a narrowed font.
+#include "platform/dc/GdiObjects.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,5 +21,10 @@ std::string textFittingWidth(const Dc& dc, std::string_view text, int width);
 // name shows whole, as the controls of paths show them; cut as textFittingWidth cuts when not
 // even the name fits.
 std::string pathFittingWidth(const Dc& dc, std::string_view text, int width);
+
+// The font the device context holds, or, when the text is wider than `width` pixels in it, that
+// font narrowed (its characters' width reduced, its height kept) so that the whole text fits.
+// The device context keeps its font.
+Font fontFittingWidth(Dc& dc, std::string_view text, int width);
 
 } // namespace vd

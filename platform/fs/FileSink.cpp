@@ -1,9 +1,10 @@
 #include "platform/fs/FileSink.h"
 
-#include "platform/fs/AppendLock.h"
+#include "platform/fs/rewrite/AppendLock.h"
+#include "platform/fs/rewrite/LockWait.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/RegularFile.h"
-#include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/rewrite/ReplacementFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -123,6 +124,7 @@ bool FileSink::openLinuxPath(std::string linuxPath, WriteMode mode)
     release();
     mode_ = mode;
     failed_ = false;
+    lockBusy_ = false;
     text_ = false;
     created_ = false;
     oldSize_ = 0;
@@ -159,7 +161,10 @@ bool FileSink::openAppend()
 
 bool FileSink::holdLock()
 {
-    lockExclusive(fd_);
+    if (!lockExclusive(fd_)) {
+        lockBusy_ = true;
+        return false;
+    }
     // Never inherited: a program started meanwhile would hold the lock past close().
     lock_ = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     return lock_ >= 0;
@@ -211,7 +216,9 @@ bool FileSink::openReplacement()
         // took it for a left-over before the lock has removed it, and another name is tried.
         fd_ = fd;
         if (!holdLock() || !namesFile(candidate, fd)) {
-            const bool noDescriptor = lock_ < 0;
+            // A lock held by a window clearing left-overs (for a moment) is no lack of descriptors.
+            const bool noDescriptor = lock_ < 0 && !lockBusy_;
+            lockBusy_ = false;
             releaseLock();
             ::close(fd);
             fd_ = -1;
@@ -436,10 +443,10 @@ void FileSink::abandon()
     buffer_.clear();
     if (fd_ >= 0) {
         if (mode_ != WriteMode::Replace) {
-            // Nothing is written before close(): only a file this append made goes again.
-            if (lock_ < 0)
-                lockExclusive(fd_);
-            takeBackAppend(fd_);
+            // Nothing is written before close(): only a file this append made goes again, and
+            // only under its lock.
+            if (lock_ >= 0 || lockExclusive(fd_))
+                takeBackAppend(fd_);
         }
         ::close(fd_);
     }

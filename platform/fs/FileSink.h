@@ -47,6 +47,10 @@ public:
     // The Linux path written to (for a Replace, the file that close() replaces).
     const std::string& target() const { return target_; }
 
+    // Whether the write failed because another window held the file's lock past the wait
+    // (LockWait.h): nothing was written.
+    bool lockBusy() const { return lockBusy_; }
+
 private:
     bool flush();
     bool openReplacement();
@@ -74,6 +78,7 @@ private:
     std::string temporary_;
     std::string buffer_;
     bool failed_ = false;
+    bool lockBusy_ = false;
     // An append: whether it is text (startTextAppend), whether open() made the file, whether
     // it may read the file; from close() on the file's length before the append, the bytes the
     // append wrote and whether they took the place of a Ctrl-Z at the end.

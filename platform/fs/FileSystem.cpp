@@ -1,7 +1,7 @@
 #include "platform/fs/FileSystem.h"
 
 #include "platform/fs/PathResolver.h"
-#include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/rewrite/ReplacementFiles.h"
 #include "platform/fs/WinPath.h"
 #include "platform/fs/Wildcard.h"
 #include "platform/text/StringOps.h"

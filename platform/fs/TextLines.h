@@ -5,7 +5,7 @@
 // temporary file, so a failed rewrite leaves the old file whole. A Ctrl-Z ends the lines, as it
 // does for every reader; it and whatever follows it are written back after them as they were.
 // A rewrite of a file that other windows append to goes through TextFileRewrite.h.
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <cstddef>
 #include <optional>

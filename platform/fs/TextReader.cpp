@@ -156,4 +156,15 @@ std::optional<std::vector<std::string>> readRawTextLines(std::string_view winPat
     return readAllLines(winPath, static_cast<bool (TextReader::*)(std::string&)>(&TextReader::readRawLine));
 }
 
+int countRawLines(std::string_view winPath, const std::function<bool(std::string_view)>& counted)
+{
+    int count = 0;
+    TextReader reader;
+    std::string_view line;
+    if (reader.open(winPath))
+        while (reader.readRawLine(line))
+            count += counted(line) ? 1 : 0;
+    return count;
+}
+
 } // namespace vd

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,5 +70,9 @@ private:
 // limit; nullopt when the file cannot be opened or read.
 [[nodiscard]] std::optional<std::vector<std::string>> readTextLines(std::string_view winPath);
 [[nodiscard]] std::optional<std::vector<std::string>> readRawTextLines(std::string_view winPath);
+
+// How many lines of a text file, as raw CP932 bytes, `counted` answers true for, past any bound a
+// list keeps; 0 when the file cannot be opened.
+[[nodiscard]] int countRawLines(std::string_view winPath, const std::function<bool(std::string_view)>& counted);
 
 } // namespace vd

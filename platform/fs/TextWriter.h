@@ -27,6 +27,9 @@ public:
     // Stops without finishing: the file stays as it was (a Replace is dropped, an append taken back).
     void abandon() { sink_.abandon(); }
 
+    // Whether close() failed because another window held the file's lock past the wait.
+    bool lockBusy() const { return sink_.lockBusy(); }
+
 private:
     FileSink sink_;
 };

@@ -5,7 +5,7 @@
 
 #include "contracts/tovendlg.h"
 #include "dialogs/ColourSetDialog.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UiScript.h"
 #include "tests/support/FileSizeLimit.h"

@@ -6,7 +6,7 @@
 #include "dialogs/files/ColourSetFile.h"
 #include "dialogs/files/PaletteListFile.h"
 #include "platform/dc/Color.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 namespace {
 

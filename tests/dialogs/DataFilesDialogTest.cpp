@@ -5,10 +5,13 @@
 
 #include "contracts/tovendlg.h"
 #include "dialogs/DataFilesDialog.h"
+#include "dialogs/files/BinderFile.h"
 #include "dialogs/files/PointListFile.h"
+#include "platform/fs/TextWriter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/text/Format.h"
 #include "platform/ui/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -172,7 +175,7 @@ TEST_F(DataFiles, ADeletionKeepsEveryOtherLineOrTellsWhyItCannot)
         {"comments, an empty line, a long list and a Ctrl-Z",
          Cp932Lines(titles) + hidden,
          Cp932Lines(kept) + hidden,
-         {}},
+         {vd::format(kBinderOverfullMessage, 102, 99, 100)}},
         {"a line over 1 MB",
          Cp932Lines(longComment),
          Cp932Lines(longComment),
@@ -195,7 +198,7 @@ TEST_F(DataFiles, ADeletionKeepsEveryOtherLineOrTellsWhyItCannot)
             told.push_back(box.text);
         EXPECT_EQ(told, c.told) << c.name;
         ASSERT_GE(shown.size(), 3u) << c.name;
-        EXPECT_EQ(shown[2], c.told.empty() ? "資料1" : "京都の寺") << c.name << ": the list as the file now is";
+        EXPECT_EQ(shown[2], c.after != c.before ? "資料1" : "京都の寺") << c.name << ": the list as the file now is";
     }
 }
 
@@ -379,12 +382,14 @@ TEST_F(DataFilePoints, TitlesWithoutPointsKeepTheOthersInPlace)
     EXPECT_EQ(PointNames("Source3.dat"), Names(kPoints[2]));
 }
 
-// A file that cannot be moved, or a catalogue that cannot be written once the files have moved:
-// every file is back under its name, the catalogue keeps its bytes and the user is told.
+// A file that cannot be moved, first or after others have moved, or a catalogue that cannot be
+// written once the files have moved: every file is back under its name, the catalogue keeps its
+// bytes and the user is told. The conditions hold for root too, except the read-only folder's
+// (root is not bound by modes): that case runs for other users only.
 TEST_F(DataFilePoints, ADeletionThatCannotMoveEveryFileChangesNothing)
 {
     namespace fs = std::filesystem;
-    const std::string before = Binder();
+    const std::vector<std::string> fourthPoints = {"善光寺 36.3943 138.1114 寺 @:TEXT\\ZENKO.TXT"};
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -399,6 +404,16 @@ TEST_F(DataFilePoints, ADeletionThatCannotMoveEveryFileChangesNothing)
              fs::create_directory(Home() / "SOURCE/Source2.dat");
          },
          false, 0, BinderFileUnmovableMessage("Source3.dat")},
+        // The second title's file is set aside and the third's moves down; the fourth's cannot take
+        // the name the third left, which the third's file also has in capitals (another name of
+        // the same file, so that it can move back).
+        {"a fourth title whose file cannot move after the others moved",
+         [&] {
+             WriteBinder({"; 題名の一覧", "北海道の旅", "京都の寺", "沖縄の海", "信州の山"});
+             WriteHomeFile("SOURCE/Source4.dat", Cp932Lines(fourthPoints));
+             fs::create_hard_link(Home() / "SOURCE/Source3.dat", Home() / "SOURCE/SOURCE3.DAT");
+         },
+         false, 0, BinderFileUnmovableMessage("Source4.dat")},
         {"a read-only folder",
          [] {
              fs::permissions(Home() / "SOURCE",
@@ -415,23 +430,227 @@ TEST_F(DataFilePoints, ADeletionThatCannotMoveEveryFileChangesNothing)
         SetUp();
         if (c.prepare)
             c.prepare();
+        const std::string before = Binder();
         const std::vector<std::string> files = SourceFiles();
+        const bool fourth = fs::exists(Home() / "SOURCE/Source4.dat");
+        std::vector<std::string> listed = {kCommonAreaTitle, "北海道の旅", "京都の寺", "沖縄の海"};
+        if (fourth)
+            listed.push_back("信州の山");
         const std::vector<std::string> shown = DeleteThroughTheDialog(2, c.sizeLimit);
         fs::permissions(Home() / "SOURCE", fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(Binder(), before);
         EXPECT_EQ(SourceFiles(), files);
+        if (fs::is_regular_file(Home() / "SOURCE/Source2.dat"))
+            EXPECT_EQ(PointNames("Source2.dat"), Names(kPoints[1]));
         EXPECT_EQ(PointNames("Source3.dat"), Names(kPoints[2]));
-        EXPECT_EQ(shown, (std::vector<std::string>{kCommonAreaTitle, "北海道の旅", "京都の寺", "沖縄の海"}));
+        if (fourth)
+            EXPECT_EQ(PointNames("Source4.dat"), Names(fourthPoints));
+        EXPECT_EQ(shown, listed);
         ASSERT_EQ(script->messageBoxes().size(), 1u);
         EXPECT_EQ(script->messageBoxes()[0].text.substr(0, c.told.size()), c.told);
     }
+}
+
+// OK answers the chosen title's number in the catalogue as it is at that moment: another window's
+// deletion of an earlier title moves it up; a chosen title another window deleted is told, the
+// list read again and the dialog stays open.
+TEST_F(DataFilePoints, OkAnswersTheChosenTitlesNumberAtTheMomentOfOk)
+{
+    const std::vector<std::string> listed = {"北海道の旅", "京都の寺", "沖縄の海"};
+    struct Case {
+        const char* name;
+        int deletedMeanwhile; // by another window, from the list it shows
+        std::string answer;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"an earlier title deleted", 1, "1|off|京都の寺", {}},
+        {"a later title deleted", 3, "2|off|京都の寺", {}},
+        {"the chosen title deleted", 2, "0|off|HD(共通領域)", {kBinderTitleGoneMessage}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::vector<std::string> shownAfterOk;
+        script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+            d.selectCombo(datafilesids::IDC_FILE_COMBO, 2);
+            ASSERT_EQ(RemoveBinderTitle(folder + "BINDER.DAT", c.deletedMeanwhile,
+                                        listed[std::size_t(c.deletedMeanwhile - 1)], listed),
+                      BinderRemoval::Removed);
+            d.click(vd::IDOK);
+            if (!c.told.empty()) {
+                shownAfterOk = ComboItems(d);
+                EXPECT_EQ(d.text(datafilesids::IDC_FILE_COMBO), kCommonAreaTitle);
+                d.click(vd::IDOK);
+            }
+        });
+        const std::string answer = choose(0, "off", folder);
+        EXPECT_EQ(answer, c.answer);
+        std::vector<std::string> told;
+        for (const auto& box : script->messageBoxes())
+            told.push_back(box.text);
+        EXPECT_EQ(told, c.told);
+        if (!c.told.empty())
+            EXPECT_EQ(shownAfterOk, (std::vector<std::string>{kCommonAreaTitle, "北海道の旅", "沖縄の海"}));
+        else // the number answered shows the chosen title's own points
+            EXPECT_EQ(PointNames("Source" + answer.substr(0, 1) + ".dat"), Names(kPoints[1]));
+    }
+}
+
+// An old catalogue with a title twice, [X, Y, X]: a window whose list is stale deletes one X
+// after another window deleted one of them. Only the line the user chose may go, and with the
+// catalogue changed it can no longer be told which X that is: nothing is deleted, the user is
+// told and the list shows the catalogue as it is.
+TEST_F(DataFilePoints, ATwinTitleIsNeverTakenForTheOneChosen)
+{
+    const std::vector<std::string> twins = {"北海道の旅", "京都の寺", "北海道の旅"};
+    for (const int chosen : {1, 3})
+        for (const int deletedMeanwhile : {1, 3}) {
+            SCOPED_TRACE("chosen " + std::to_string(chosen) + ", deleted meanwhile " +
+                         std::to_string(deletedMeanwhile));
+            SetUp();
+            WriteBinder(twins);
+            std::vector<std::string> shown;
+            script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+                ASSERT_EQ(RemoveBinderTitle(folder + "BINDER.DAT", deletedMeanwhile, "北海道の旅", twins),
+                          BinderRemoval::Removed);
+                d.selectCombo(datafilesids::IDC_FILE_COMBO, chosen);
+                d.click(datafilesids::IDC_DELETE);
+                shown = ComboItems(d);
+                d.click(vd::IDCANCEL);
+            });
+            choose(0, "off", folder);
+            // What the other window's deletion left: the other X with its own points.
+            const bool firstGone = deletedMeanwhile == 1;
+            const std::vector<std::string> left =
+                firstGone ? std::vector<std::string>{"京都の寺", "北海道の旅"}
+                          : std::vector<std::string>{"北海道の旅", "京都の寺"};
+            EXPECT_EQ(Binder(), Cp932Lines(left));
+            EXPECT_EQ(PointNames("Source1.dat"), Names(kPoints[firstGone ? 1 : 0]));
+            EXPECT_EQ(PointNames("Source2.dat"), Names(kPoints[firstGone ? 2 : 1]));
+            EXPECT_EQ(KeptFiles().size(), 1u) << "only the other window's deletion set a file aside";
+            ASSERT_EQ(script->messageBoxes().size(), 1u);
+            EXPECT_EQ(script->messageBoxes()[0].text, kBinderListChangedMessage);
+            std::vector<std::string> listed = {kCommonAreaTitle};
+            listed.insert(listed.end(), left.begin(), left.end());
+            EXPECT_EQ(shown, listed);
+        }
+
+    // With the catalogue as the window read it, the twin chosen is the one deleted.
+    SetUp();
+    WriteBinder(twins);
+    script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+        d.selectCombo(datafilesids::IDC_FILE_COMBO, 3);
+        d.click(datafilesids::IDC_DELETE);
+        d.click(vd::IDCANCEL);
+    });
+    choose(0, "off", folder);
+    EXPECT_EQ(Binder(), Cp932Lines({"北海道の旅", "京都の寺"}));
+    EXPECT_EQ(PointNames("Source1.dat"), Names(kPoints[0]));
+    EXPECT_EQ(PointNames("Source2.dat"), Names(kPoints[1]));
+    EXPECT_TRUE(script->messageBoxes().empty());
+}
+
+// 新規登録 refuses a title the catalogue already lists, also one another window registered after
+// this dialog read the list, and tells it; the catalogue keeps its bytes.
+TEST_F(DataFiles, ATitleAlreadyListedIsRefusedAndTold)
+{
+    WriteBinder({"; 題名の一覧", "北海道の旅", "京都の寺"});
+    script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+        WriteBinder({"; 題名の一覧", "北海道の旅", "京都の寺", "沖縄の海"});
+        for (const char* listed : {"京都の寺", "沖縄の海"}) {
+            d.setText(datafilesids::IDC_NEW_TITLE, listed);
+            d.click(datafilesids::IDC_REGISTER);
+            EXPECT_EQ(d.text(datafilesids::IDC_NEW_TITLE), listed) << "not registered";
+        }
+        EXPECT_EQ(ComboItems(d).size(), 3u);
+        d.click(vd::IDCANCEL);
+    });
+    EXPECT_EQ(choose(0, "off", folder), "");
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅", "京都の寺", "沖縄の海"}));
+    ASSERT_EQ(script->messageBoxes().size(), 2u);
+    for (const auto& box : script->messageBoxes())
+        EXPECT_EQ(box.text, kDuplicateTitleMessage);
+    EXPECT_FALSE(std::filesystem::exists(Home() / "SOURCE/Source4.dat"));
+}
+
+// A title beginning with ";" would read back as a comment: it is refused and told, the field kept.
+TEST_F(DataFiles, ATitleReadingAsACommentIsRefusedAndTold)
+{
+    WriteBinder({"; 題名の一覧", "北海道の旅"});
+    script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+        d.setText(datafilesids::IDC_NEW_TITLE, ";京都の寺");
+        d.click(datafilesids::IDC_REGISTER);
+        EXPECT_EQ(d.text(datafilesids::IDC_NEW_TITLE), ";京都の寺") << "not registered";
+        EXPECT_EQ(ComboItems(d).size(), 2u);
+        d.click(vd::IDCANCEL);
+    });
+    EXPECT_EQ(choose(0, "off", folder), "");
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅"}));
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, kCommentTitleMessage);
+}
+
+// A new title gets an empty data file of its own, so that its first point can be registered and
+// read back; a file already under the name is the title's as it stands, never touched; one that
+// cannot be made is told and the title is not registered. Another window's title registered
+// meanwhile comes first.
+TEST_F(DataFiles, ANewTitleMakesItsEmptyDataFile)
+{
+    std::filesystem::remove_all(Home() / "SOURCE");
+    std::filesystem::create_directories(Home() / "SOURCE");
+    WriteBinder({"; 題名の一覧", "北海道の旅"});
+    const std::string kept = Cp932Lines({"残った地点 35.0000 135.0000 寺"});
+    WriteHomeFile("SOURCE/Source3.dat", kept);
+    script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+        d.setText(datafilesids::IDC_NEW_TITLE, "信州の山");
+        d.click(datafilesids::IDC_REGISTER);
+        EXPECT_EQ(d.text(datafilesids::IDC_NEW_TITLE), kRegisteredMessage);
+        // Another window registers a title; this one's next title comes after it.
+        ASSERT_EQ(RegisterBinderTitle(folder + "BINDER.DAT", "京都の寺"), BinderRegistration::Registered);
+        d.setText(datafilesids::IDC_NEW_TITLE, "沖縄の海");
+        d.click(datafilesids::IDC_REGISTER);
+        EXPECT_EQ(ComboItems(d), (std::vector<std::string>{kCommonAreaTitle, "北海道の旅", "信州の山", "京都の寺",
+                                                           "沖縄の海"}));
+        EXPECT_EQ(d.text(datafilesids::IDC_FILE_COMBO), "沖縄の海");
+        d.click(vd::IDOK);
+    });
+    EXPECT_EQ(choose(0, "off", folder), "4|off|沖縄の海");
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅", "信州の山", "京都の寺", "沖縄の海"}));
+    EXPECT_FALSE(std::filesystem::exists(Home() / "SOURCE/Source1.dat")) << "an old title's file is not made";
+    EXPECT_EQ(ReadHomeFile("SOURCE/Source2.dat"), "");
+    EXPECT_EQ(ReadHomeFile("SOURCE/Source3.dat"), kept);
+    EXPECT_EQ(ReadHomeFile("SOURCE/Source4.dat"), "");
+    EXPECT_TRUE(script->messageBoxes().empty());
+
+    // The new title's first point, as the program writes it, reads back.
+    vd::TextWriter writer;
+    EXPECT_TRUE(writer.open(folder + "Source4.dat", vd::WriteMode::AppendExisting) &&
+                writer.writeLine("首里城 26.1301 127.4310 城 @:TEXT\\SHURI.TXT") && writer.close());
+    const PointList list = ReadPointList(folder + "Source4.dat", PointListFilter::Full);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(SplitPointEntry(list.entry[0]).name, "首里城");
+
+    // A folder in the place of the file: nothing registered, and the user is told.
+    std::filesystem::create_directory(Home() / "SOURCE/Source5.dat");
+    script->answerDialog(kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+        d.setText(datafilesids::IDC_NEW_TITLE, "四国の島");
+        d.click(datafilesids::IDC_REGISTER);
+        EXPECT_EQ(ComboItems(d).size(), 5u);
+        d.click(vd::IDCANCEL);
+    });
+    EXPECT_EQ(choose(0, "off", folder), "");
+    EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅", "信州の山", "京都の寺", "沖縄の海"}));
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, BinderDataFileUnmadeMessage("Source5.dat"));
 }
 
 TEST_F(DataFiles, RefusesTitlesThatWouldNotReadBackAndNeverCreatesTheCatalogue)
 {
     WriteBinder({"; 題名の一覧", "北海道の旅"});
     script->answerDialog(kModule, CDlgDataFiles::IDD, [](vd::DialogDriver& d) {
-        for (const char* refused : {"", ";注記のような題名", "登録の題名"}) {
+        // An empty field and the confirmation still in it register nothing.
+        for (const char* refused : {"", "登録の題名"}) {
             d.setText(datafilesids::IDC_NEW_TITLE, refused);
             d.click(datafilesids::IDC_REGISTER);
             EXPECT_EQ(ComboItems(d).size(), 2u) << refused;
@@ -440,7 +659,7 @@ TEST_F(DataFiles, RefusesTitlesThatWouldNotReadBackAndNeverCreatesTheCatalogue)
     });
     EXPECT_EQ(choose(1, "off", folder), "1|off|北海道の旅");
     EXPECT_EQ(Binder(), Cp932Lines({"; 題名の一覧", "北海道の旅"}));
-    EXPECT_TRUE(script->messageBoxes().empty()) << "a refused title is not reported";
+    EXPECT_TRUE(script->messageBoxes().empty()) << "nothing to tell";
 
     // Without a catalogue: the common area alone, and a title that cannot be written is not listed.
     std::filesystem::remove(Home() / "SOURCE/BINDER.DAT");
@@ -459,9 +678,9 @@ TEST_F(DataFiles, RefusesTitlesThatWouldNotReadBackAndNeverCreatesTheCatalogue)
     EXPECT_NE(script->messageBoxes()[0].text.find("BINDER.DAT"), std::string::npos);
 }
 
-// A disk that fills while the title is appended: the catalogue keeps its bytes (here with an old
-// end-of-text mark, which the title is written over), the title is not listed and the message
-// says the catalogue cannot be written.
+// A disk that fills while the title is written: the catalogue keeps its bytes (here with an old
+// end-of-text mark), the title is not listed and the message says the catalogue cannot be
+// written, and why.
 TEST_F(DataFiles, ATitleCutShortByAFullDiskIsToldAndLeavesTheCatalogue)
 {
     const std::string before = Cp932Lines({"; 題名の一覧", "北海道の旅"}) + "\x1A";
@@ -479,25 +698,46 @@ TEST_F(DataFiles, ATitleCutShortByAFullDiskIsToldAndLeavesTheCatalogue)
     EXPECT_EQ(choose(0, "off", folder), "0|off|HD(共通領域)");
     EXPECT_EQ(Binder(), before);
     ASSERT_EQ(script->messageBoxes().size(), 1u);
-    EXPECT_EQ(script->messageBoxes()[0].text, kBinderUnwritableMessage);
+    EXPECT_EQ(script->messageBoxes()[0].text,
+              vd::rewriteFailureMessage(kBinderUnwritableMessage, {vd::RewriteProblem::Kind::Unwritable}));
 }
 
-TEST_F(DataFiles, AFullCatalogueTakesNoMoreTitles)
+// A full catalogue takes no more titles, and says so; one holding more titles than the list shows
+// says so when the dialog opens.
+TEST_F(DataFiles, AFullCatalogueTakesNoMoreTitlesAndSaysSo)
 {
-    std::vector<std::string> lines;
-    for (int n = 1; n <= 120; ++n)
-        lines.push_back("資料" + std::to_string(n));
-    WriteBinder(lines);
-    script->answerDialog(kModule, CDlgDataFiles::IDD, [](vd::DialogDriver& d) {
-        EXPECT_EQ(ComboItems(d).size(), 100u);
-        EXPECT_EQ(d.text(datafilesids::IDC_POSITION), "  1/100");
-        d.setText(datafilesids::IDC_NEW_TITLE, "もう一つ");
-        d.click(datafilesids::IDC_REGISTER);
-        EXPECT_EQ(ComboItems(d).size(), 100u);
-        d.click(vd::IDOK);
-    });
-    EXPECT_EQ(choose(0, "off", folder), "0|off|HD(共通領域)");
-    EXPECT_EQ(Binder(), Cp932Lines(lines));
+    const std::string full = vd::format(kBinderFullMessage, 99);
+    struct Case {
+        int titles;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {99, {full}},
+        {120, {vd::format(kBinderOverfullMessage, 120, 99, 100), full}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titles);
+        script = vd::ui::Script::install();
+        std::vector<std::string> lines;
+        for (int n = 1; n <= c.titles; ++n)
+            lines.push_back("資料" + std::to_string(n));
+        WriteBinder(lines);
+        script->answerDialog(kModule, CDlgDataFiles::IDD, [](vd::DialogDriver& d) {
+            EXPECT_EQ(ComboItems(d).size(), 100u);
+            EXPECT_EQ(d.text(datafilesids::IDC_POSITION), "  1/100");
+            d.setText(datafilesids::IDC_NEW_TITLE, "もう一つ");
+            d.click(datafilesids::IDC_REGISTER);
+            EXPECT_EQ(ComboItems(d).size(), 100u);
+            EXPECT_EQ(d.text(datafilesids::IDC_NEW_TITLE), "もう一つ") << "the title typed stays for later";
+            d.click(vd::IDOK);
+        });
+        EXPECT_EQ(choose(0, "off", folder), "0|off|HD(共通領域)");
+        EXPECT_EQ(Binder(), Cp932Lines(lines));
+        std::vector<std::string> told;
+        for (const auto& box : script->messageBoxes())
+            told.push_back(box.text);
+        EXPECT_EQ(told, c.told);
+    }
 }
 
 } // namespace datafilesdialogtest

@@ -128,17 +128,19 @@ TEST_F(RouteMaps, ListsTheMapsShowsTheChosenPointsAndAnswersTheChoice)
     });
     EXPECT_EQ(choose(0, "AUTO", "", folder), "2|大阪|" + folder + "G04C0817.2R|AUTO");
 
-    // Manual play is taken from its button; a chosen map whose file is gone lists nothing.
+    // Manual play is taken from its button; a chosen map whose file is gone lists nothing (and is
+    // not answered: see ChosenMapsThatCannotBeShownAreToldAndNotAnswered).
     script->answerDialog(kModule, CDlgRouteMapSelect::IDD, [](vd::DialogDriver& d) {
         EXPECT_TRUE(d.isChecked(routemapselectids::IDC_MANUAL));
         d.click(routemapselectids::IDC_AUTO);
         d.selectCombo(routemapselectids::IDC_MAP_COMBO, 0);
         EXPECT_EQ(d.dialog().item<vd::ListBox>(routemapselectids::IDC_POINT_LIST)->GetCount(), 0);
         EXPECT_EQ(d.text(kRouteChoiceControls.position), "0件");
+        d.selectCombo(routemapselectids::IDC_MAP_COMBO, 2);
         d.click(routemapselectids::IDC_MANUAL);
         d.click(vd::IDOK);
     });
-    EXPECT_EQ(choose(0, "MANUAL", "", folder), "0|京都巡り|" + folder + "G04C0815.7R|MANUAL");
+    EXPECT_EQ(choose(0, "MANUAL", "", folder), "2|大阪|" + folder + "G04C0817.2R|MANUAL");
 }
 
 TEST_F(RouteMaps, AreaMapsHaveTheirOwnListAndTextsAndCancelAnswersNothing)
@@ -212,6 +214,50 @@ TEST_F(RouteMaps, DeletingRemovesTheRouteFileThenTheLineAndAskForANewChoice)
     EXPECT_EQ(Master("RoutMstr.dat"), Cp932Lines({Line("一", "R1"), Line("三", "R3")}));
     EXPECT_FALSE(std::filesystem::exists(Home() / "ROUTAREA/R2"));
     EXPECT_TRUE(std::filesystem::exists(Home() / "ROUTAREA/R3"));
+}
+
+// The maintenance dialog writes a deletion at once, so however it closes the choice reads its
+// list anew: the map deleted there is no longer offered, the choice made before it is dropped
+// with the points it showed, and OK names no map. The maintenance dialog's name field no longer
+// shows the deleted map either.
+TEST_F(RouteMaps, TheChoiceListsAnewHoweverTheMaintenanceCloses)
+{
+    const struct {
+        const char* name;
+        void (*close)(vd::DialogDriver&);
+    } closings[] = {
+        {"OK", [](vd::DialogDriver& d) { d.click(vd::IDOK); }},
+        {"ｷｬﾝｾﾙ", [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); }},
+        {"Escape", [](vd::DialogDriver& d) { d.pressEscape(); }},
+        {"the close box", [](vd::DialogDriver& d) { d.closeBox(); }},
+    };
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        WriteMaster("RoutMstr.dat", {Line("A", "a.R"), Line("B", "b.R"), Line("C", "c.R")});
+        for (const char* file : {"a.R", "b.R", "c.R"})
+            WriteHomeFile(std::string("ROUTAREA/") + file, Cp932Lines({std::string("点") + file + " 35.0000 135.0000 寺"}));
+        std::string nameAfterDeletion = "not shown";
+        script->answerDialog(kModule, CDlgRouteMapUpdate::IDD, [&](vd::DialogDriver& d) {
+            d.selectList(routemapupdateids::IDC_LIST, 1);
+            d.click(routemapupdateids::IDC_DELETE);
+            nameAfterDeletion = d.text(routemapupdateids::IDC_NAME);
+            closing.close(d);
+        });
+        script->answerDialog(kModule, CDlgRouteMapSelect::IDD, [](vd::DialogDriver& d) {
+            d.selectCombo(routemapselectids::IDC_MAP_COMBO, 1);
+            ASSERT_EQ(ListItems(d, routemapselectids::IDC_POINT_LIST), (std::vector<std::string>{"点b.R#寺"}));
+            d.click(routemapselectids::IDC_UPDATE);
+            EXPECT_EQ(ComboItems(d, routemapselectids::IDC_MAP_COMBO), (std::vector<std::string>{"A", "C"}));
+            EXPECT_EQ(d.text(routemapselectids::IDC_MAP_COUNT), "計=2");
+            EXPECT_TRUE(ListItems(d, routemapselectids::IDC_POINT_LIST).empty());
+            EXPECT_EQ(d.text(kRouteChoiceControls.position), "");
+            EXPECT_EQ(d.text(kRouteChoiceControls.name), "");
+            d.click(vd::IDOK);
+        });
+        EXPECT_EQ(choose(0, "AUTO", "", folder), "-1|||AUTO");
+        EXPECT_EQ(nameAfterDeletion, "");
+        EXPECT_EQ(Master("RoutMstr.dat"), Cp932Lines({Line("A", "a.R"), Line("C", "c.R")}));
+    }
 }
 
 TEST_F(RouteMaps, ALineWhoseRouteFileIsGoneCanStillBeDeleted)
@@ -416,6 +462,69 @@ TEST_F(RouteMaps, ListsOverFiveHundredTwelveKeepTheirTailThroughARewrite)
     choose(0, "AUTO", "", folder);
     lines.erase(lines.begin());
     EXPECT_EQ(Master("RoutMstr.dat"), Cp932Lines(lines));
+}
+
+// OK on a chosen map that cannot be shown (its line names no route file, or the file is gone) is
+// told and answers nothing: the dialog stays for another choice. OK before any choice still names
+// no map.
+TEST_F(RouteMaps, ChosenMapsThatCannotBeShownAreToldAndNotAnswered)
+{
+    struct Case {
+        int kind;
+        const char* master;
+        std::string kindName;
+    };
+    const Case cases[] = {{0, "RoutMstr.dat", "ルートマップ"}, {1, "AreaMstr.dat", "エリアマップ"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.master);
+        script = vd::ui::Script::install();
+        WriteMaster(c.master, {"線のない地図", Line("消えた地図", "GONE.7R"), Line("大阪", "R1")});
+        WriteHomeFile("ROUTAREA/R1", Cp932Lines({"大阪城 34.4115 135.3135 城 c:\\a.txt"}));
+        std::vector<bool> stayed;
+        script->answerDialog(kModule, CDlgRouteMapSelect::IDD, [&stayed](vd::DialogDriver& d) {
+            for (int entry : {0, 1}) {
+                d.selectCombo(routemapselectids::IDC_MAP_COMBO, entry);
+                d.click(vd::IDOK);
+                stayed.push_back(!d.ended());
+            }
+            d.selectCombo(routemapselectids::IDC_MAP_COMBO, 2);
+            d.click(vd::IDOK);
+        });
+        EXPECT_EQ(choose(c.kind, "AUTO", "", folder), "2|大阪|" + folder + "R1|AUTO");
+        EXPECT_EQ(stayed, (std::vector<bool>{true, true}));
+        ASSERT_EQ(script->messageBoxes().size(), 2u);
+        EXPECT_EQ(script->messageBoxes()[0].text, "選んだ" + c.kindName + "「線のない地図」の行には \"@\" と"
+                                                  "ルートファイルの名前がありません。ほかの" + c.kindName +
+                                                  "を選んでください。");
+        EXPECT_EQ(script->messageBoxes()[1].text,
+                  "選んだ" + c.kindName + "「消えた地図」のルートファイルがありません: " + folder + "GONE.7R");
+    }
+}
+
+// A list of more maps than the dialog holds says so when the dialog opens: the maps past the
+// 512th are not listed. A list of exactly 512 says nothing.
+TEST_F(RouteMaps, AListLongerThanTheDialogHoldsIsTold)
+{
+    for (int count : {512, 515}) {
+        SCOPED_TRACE(count);
+        script = vd::ui::Script::install();
+        std::vector<std::string> lines = {"; 注記"};
+        for (int i = 0; i < count; ++i)
+            lines.push_back(Line("地図" + std::to_string(i), "R" + std::to_string(i)));
+        WriteMaster("RoutMstr.dat", lines);
+        script->answerDialog(kModule, CDlgRouteMapSelect::IDD, [](vd::DialogDriver& d) {
+            EXPECT_EQ(ComboItems(d, routemapselectids::IDC_MAP_COMBO).size(), 512u);
+            d.click(vd::IDCANCEL);
+        });
+        choose(0, "AUTO", "", folder);
+        std::vector<std::string> told;
+        for (const auto& box : script->messageBoxes())
+            told.push_back(box.text);
+        const std::vector<std::string> expected = {
+            "ルートマップの一覧 " + folder + "RoutMstr.dat には 515 件ありますが、表示できるのは 512 件までです。"
+            "513 件目からは表示されません。"};
+        EXPECT_EQ(told, count == 512 ? std::vector<std::string>{} : expected);
+    }
 }
 
 } // namespace

@@ -47,7 +47,9 @@ const std::set<int> kNotChosen = {shell::ID_APP_EXIT, shell::ID_SWITCH_MENU_BAR,
 // A command has run its course once nothing has opened or closed for this long.
 constexpr int kQuietMs = 250;
 // An item that names a dialog may open it from a message it posts, after its command returned.
-constexpr int kLateDialogMs = 5000;
+// Against a dialog that never opens only: the font dialog lists every installed font as it opens,
+// which under the sanitizers on a busy machine has taken more than 5 s.
+constexpr int kLateDialogMs = 30000;
 // The prefecture map's command, the prefecture the walk chooses in its dialog and the dialog's OK.
 constexpr int kPrefectureMap = 32812;
 const QString kPrefecture = QStringLiteral("京都");

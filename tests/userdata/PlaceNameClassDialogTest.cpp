@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace placenameclassdialogtest {
 
@@ -71,8 +72,9 @@ TEST_F(PlaceNameClasses, SymbolsAreSavedOnAFreshFolderAndTakenBackOnOk)
 
 TEST_F(PlaceNameClasses, SwitchingTheClassSavesPendingSymbolsFirst)
 {
-    doc->search.m_nGnpfValue3 = 0;                       // no search yet: natural names
-    doc->placeNameClasses.m_anSymbolSetting[7][15] = 40; // a symbol the dialog does not know
+    doc->search.m_nGnpfValue3 = 0; // no search yet: natural names
+    WriteFixture("NpSymbol.dat", "7,15,40\r\n"); // a symbol the dialog does not know
+    doc->placeNameClasses.m_anSymbolSetting[7][15] = 40;
     std::string savedBeforeSwitch;
     std::vector<std::string> publicOne;
     std::vector<std::string> publicTwo;
@@ -86,7 +88,7 @@ TEST_F(PlaceNameClasses, SwitchingTheClassSavesPendingSymbolsFirst)
         d.click(vd::IDCANCEL);
     });
     ASSERT_TRUE(doc->runOwnCommand(33281));
-    EXPECT_EQ(savedBeforeSwitch, "3,2,2\r\n7,15,40\r\n");
+    EXPECT_EQ(savedBeforeSwitch, "7,15,40\r\n3,2,2\r\n");
     EXPECT_EQ(publicOne, (std::vector<std::string>{"3 建物", "15 消防署", "　"})) << "40 shows the blank";
     EXPECT_EQ(publicTwo, (std::vector<std::string>{"18 郵便局", "", "　", "　"}));
     EXPECT_EQ(doc->placeNameClasses.m_anSymbolSetting[3][2], 17) << "Cancel leaves the document's table";
@@ -163,8 +165,13 @@ TEST_F(PlaceNameClasses, AColourSaveChangesOnlyTheCellsItMeansTo)
     LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 5);
     EXPECT_EQ(doc->placeNameClasses.m_anClassColour[12 * 55 + 1], 6);
     EXPECT_EQ(doc->placeNameClasses.m_anClassColour[12 * 55 + 3], 2);
-    // Saving what the file holds leaves the same bytes: no cell is added a second time.
-    ASSERT_TRUE(SavePlaceNameColours(doc->folders.m_strAppDir, 6, ReadPlaceNameColours(doc->folders.m_strAppDir, 6)));
+    // Saving what the file holds leaves the same bytes, also over a table read as empty: no cell
+    // is added a second time.
+    PlaceNameColourTable none;
+    for (auto& row : none)
+        row.fill(-1);
+    ASSERT_TRUE(SavePlaceNameColours(doc->folders.m_strAppDir, 6, none,
+                                     ReadPlaceNameColours(doc->folders.m_strAppDir, 6)));
     EXPECT_TRUE(Read("NpClrTbl.dat") == saved);
 }
 
@@ -227,10 +234,17 @@ TEST_F(PlaceNameClasses, AColourSaveKeepsTheOtherClassesOrTellsWhyItCannot)
                      "土地の利用景", "公共施設", "＊＊＊＊"}) +
              hidden,
          ""},
+        // Without 交通施設, 自然地名's section runs past 土地の利用景's line; once the missing lines
+        // are added it ends before that cell, which is written again so that the class keeps it.
+        {"a cell that the added section lines leave outside",
+         Cp932Lines({"自然地名", "2,6,3", "土地の利用景", "2,2,5"}),
+         Cp932Lines({"行政区画名", "居住地名", "自然地名", "2,6,3", "2,1,9", "2,2,5", "交通施設", "土地の利用景", "2,2,5",
+                     "公共施設", "＊＊＊＊"}),
+         ""},
         {"a line over 1 MB", longLines, longLines, "4 行目が長すぎます(1 MB を超えています)。"},
     };
-    // OK tries a change that could not be saved once more: a failure for the same cause is not
-    // told a second time.
+    // OK tries a change that could not be saved once more: it fails again, is told again and
+    // keeps the dialog open.
     for (const Case& c : cases) {
         for (const int closedWith : {vd::IDCANCEL, vd::IDOK}) {
             SCOPED_TRACE(std::string(c.name) + (closedWith == vd::IDOK ? ", closed with OK" : ", cancelled"));
@@ -240,20 +254,23 @@ TEST_F(PlaceNameClasses, AColourSaveKeepsTheOtherClassesOrTellsWhyItCannot)
                 d.selectCombo(1201, 9);
                 d.click(vd::IDOK);
             });
-            script->answerDialog(kClassDialog, [closedWith](vd::DialogDriver& d) {
+            bool ended = false;
+            script->answerDialog(kClassDialog, [closedWith, &ended](vd::DialogDriver& d) {
                 d.click(1201);
                 d.click(closedWith);
+                ended = d.ended();
             });
             doc->search.m_nGnpfValue3 = 3; // natural names
             ASSERT_TRUE(doc->runOwnCommand(33281));
             EXPECT_TRUE(Read("NpClrTbl.dat") == c.after);
+            EXPECT_EQ(ended, c.cause.empty() || closedWith == vd::IDCANCEL);
             std::vector<std::string> told;
             for (const auto& box : script->messageBoxes())
                 told.push_back(box.text);
-            EXPECT_EQ(told, c.cause.empty()
-                                ? std::vector<std::string>{}
-                                : std::vector<std::string>{"小分類の色のファイルを書き換えられません: " +
-                                                           vd::applicationFolder() + "NpClrTbl.dat\n" + c.cause});
+            const std::string message =
+                "小分類の色のファイルを書き換えられません: " + vd::applicationFolder() + "NpClrTbl.dat\n" + c.cause;
+            const std::size_t tries = c.cause.empty() ? 0 : closedWith == vd::IDOK ? 2 : 1;
+            EXPECT_EQ(told, std::vector<std::string>(tries, message));
         }
     }
 }
@@ -276,9 +293,112 @@ TEST_F(PlaceNameClasses, OkSavesAColourChangeThatFailedOnceTheFileCanBeWritten)
     doc->search.m_nGnpfValue3 = 3; // natural names
     ASSERT_TRUE(doc->runOwnCommand(33281));
     EXPECT_EQ(script->messageBoxes().size(), 1u);
-    // The class's section is the dialog's table, the other sections stay.
-    EXPECT_EQ(Read("NpClrTbl.dat"), Cp932Lines({"行政区画名", "居住地名", "自然地名", "2,1,9", "交通施設",
+    // The cell the dialog changed joins the section as the file now has it; the other sections
+    // stay.
+    EXPECT_EQ(Read("NpClrTbl.dat"), Cp932Lines({"行政区画名", "居住地名", "自然地名", "2,6,3", "2,1,9", "交通施設",
                                                 "土地の利用景", "公共施設", "＊＊＊＊"}));
+}
+
+// Two windows with the class dialog open on 自然地名: window 2, opened after window 1, saves
+// the first sub-class cell of the middle class (colour or symbol), then window 1 saves the
+// second. Each save writes only the cell its dialog changed, so the file keeps both, and each
+// document takes the symbols as the file holds them.
+TEST_F(PlaceNameClasses, TwoWindowsSavingCellsKeepEachOthersCells)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string before;
+        std::function<void(vd::DialogDriver&, int)> change; // cell 0 to 7 or cell 1 to 9, saved on OK
+        std::string after;
+    };
+    const Case cases[] = {
+        {"colours", "NpClrTbl.dat", Cp932Lines({"自然地名", "2,1,3", "2,2,3", "交通施設", "＊＊＊＊"}),
+         [this](vd::DialogDriver& d, int cell) {
+             script->answerDialog(kColourDialog, [cell](vd::DialogDriver& colours) {
+                 colours.selectCombo(1201 + cell, cell == 0 ? 7 : 9);
+                 colours.click(vd::IDOK);
+             });
+             d.click(1201); // 湖沼､河川､湖岸地形: colour row 2
+         },
+         Cp932Lines({"自然地名", "2,1,7", "2,2,9", "交通施設", "＊＊＊＊"})},
+        {"symbols", "NpSymbol.dat", "3,1,3\r\n3,2,3\r\n",
+         [](vd::DialogDriver& d, int cell) { d.selectCombo(1169 + 2 * cell, cell == 0 ? 7 : 9); },
+         "3,1,7\r\n3,2,9\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"NpSymbol.dat", "NpClrTbl.dat"})
+            std::filesystem::remove(doctest::Home() / name);
+        WriteFixture(c.file, c.before);
+        LoadPlaceNameSymbols(doc->placeNameClasses, doc->folders);
+        auto other = MakeDocument();
+        other->folders.m_strAppDir = vd::applicationFolder();
+        LoadPlaceNameSymbols(other->placeNameClasses, other->folders);
+        script = vd::ui::Script::install();
+        std::string betweenTheSaves;
+        script->answerDialog(kClassDialog, [&](vd::DialogDriver& d) {
+            other->search.m_nGnpfValue3 = 3;
+            ASSERT_TRUE(other->runOwnCommand(33281)); // window 2, answered below
+            betweenTheSaves = Read(c.file);
+            c.change(d, 1);
+            d.click(vd::IDOK);
+        });
+        script->answerDialog(kClassDialog, [&](vd::DialogDriver& d) {
+            c.change(d, 0);
+            d.click(vd::IDOK);
+        });
+        doc->search.m_nGnpfValue3 = 3;
+        ASSERT_TRUE(doc->runOwnCommand(33281));
+        EXPECT_NE(betweenTheSaves, c.before) << "window 2 saved first";
+        EXPECT_TRUE(Read(c.file) == c.after) << vd::cp932ToUtf8(Read(c.file));
+        EXPECT_TRUE(script->messageBoxes().empty());
+        if (std::string(c.file) == "NpSymbol.dat") {
+            EXPECT_EQ(doc->placeNameClasses.m_anSymbolSetting[3][1], 7) << "window 1 takes what the file holds";
+            EXPECT_EQ(doc->placeNameClasses.m_anSymbolSetting[3][2], 9);
+        }
+    }
+}
+
+// A colour change the file cannot take (a line over 1 MB) is told and stays pending while another
+// class is shown: coming back shows it, and OK, failing again, is told and keeps the dialog open.
+// Once the file can be written, OK saves the pending colour into its class's section.
+TEST_F(PlaceNameClasses, ARefusedColourChangeStaysPendingAcrossClassesAndKeepsTheDialogOpen)
+{
+    const std::string unwritable = Cp932Lines({"自然地名", ";" + std::string((1 << 20) + 10, '1'), "2,2,3"});
+    WriteFixture("NpClrTbl.dat", unwritable);
+    script->answerDialog(kColourDialog, [](vd::DialogDriver& d) {
+        d.selectCombo(1201, 6);
+        d.click(vd::IDOK);
+    });
+    std::vector<int> shownOnReturn;
+    script->answerDialog(kColourDialog, [&](vd::DialogDriver& d) {
+        for (int id : {1201, 1202})
+            shownOnReturn.push_back(dynamic_cast<vd::ComboBox&>(d.control(id)).GetCurSel());
+        d.click(vd::IDCANCEL);
+    });
+    bool endedWhileUnwritable = true;
+    std::size_t toldWhileUnwritable = 0;
+    bool endedOnceWritable = false;
+    script->answerDialog(kClassDialog, [&](vd::DialogDriver& d) {
+        d.click(1201); // 湖沼､河川､湖岸地形: refused
+        d.click(1190); // 交通施設
+        d.click(vd::IDOK);
+        endedWhileUnwritable = d.ended();
+        toldWhileUnwritable = script->messageBoxes().size();
+        d.click(1189); // 自然地名 again
+        d.click(1201);
+        WriteFixture("NpClrTbl.dat", Cp932Lines({"自然地名", "2,2,3", "交通施設", "＊＊＊＊"}));
+        d.click(vd::IDOK);
+        endedOnceWritable = d.ended();
+    });
+    doc->search.m_nGnpfValue3 = 3; // natural names
+    ASSERT_TRUE(doc->runOwnCommand(33281));
+    EXPECT_FALSE(endedWhileUnwritable);
+    EXPECT_EQ(toldWhileUnwritable, 2u) << "the refused save and the refused OK";
+    EXPECT_EQ(shownOnReturn, (std::vector<int>{6, 3}));
+    EXPECT_TRUE(endedOnceWritable);
+    EXPECT_EQ(Read("NpClrTbl.dat"), Cp932Lines({"自然地名", "2,2,3", "2,1,6", "交通施設", "＊＊＊＊"}));
 }
 
 TEST_F(PlaceNameClasses, NationalBodiesPageToTheSixthPage)

@@ -114,7 +114,8 @@ TEST(PlaceNameTables, ColoursOfOneClassSection)
 }
 
 // The map and the class dialog read a cell line alike: three numbers each read up to their
-// digits, what follows the third (a comment) passed over; a line of any length is one line.
+// digits, what follows the third (a comment) passed over; a line of any length is one line. Each
+// reader's whole table is held against the one cell the line sets.
 TEST(PlaceNameTables, MapAndClassDialogReadEveryCellLineAlike)
 {
     auto doc = MakeDocument();
@@ -141,15 +142,20 @@ TEST(PlaceNameTables, MapAndClassDialogReadEveryCellLineAlike)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         WriteFixture("NpClrTbl.dat", Cp932Lines({"行政区画名", "1,2,1", "公共施設", c.line, "＊＊＊＊"}));
+        // Every cell -1 but the one the line sets; another section's cell (1,2) among the -1.
+        PlaceNameColourTable expected;
+        for (auto& row : expected)
+            row.fill(-1);
+        if (c.value != -1)
+            expected[c.row][c.column] = static_cast<std::int16_t>(c.value);
         LoadPlaceNameColours(doc->placeNameClasses, doc->folders, 5);
         const PlaceNameColourTable dialog = ReadPlaceNameColours(doc->folders.m_strAppDir, 5);
         for (int row = 0; row < 20; ++row)
-            for (int column = 0; column < 55; ++column)
-                ASSERT_EQ(dialog[row][column], doc->placeNameClasses.m_anClassColour[row * 55 + column])
-                    << row << "," << column;
-        if (c.row < 20 && c.column < 55)
-            EXPECT_EQ(dialog[c.row][c.column], c.value);
-        EXPECT_EQ(dialog[1][2], -1) << "another section's cell";
+            for (int column = 0; column < 55; ++column) {
+                ASSERT_EQ(doc->placeNameClasses.m_anClassColour[row * 55 + column], expected[row][column])
+                    << "the map, " << row << "," << column;
+                ASSERT_EQ(dialog[row][column], expected[row][column]) << "the dialog, " << row << "," << column;
+            }
     }
 }
 

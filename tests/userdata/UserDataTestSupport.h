@@ -50,6 +50,8 @@ inline Fixture AppFile(const std::string& name)
 inline Fixture WriteFixture(const std::string& name, const std::string& bytes)
 {
     Fixture fixture = AppFile(name);
+    // A new file each time: an earlier test in the same process may have left one read-only.
+    std::filesystem::remove(fixture.file);
     doctest::WriteBytes(fixture.file, bytes);
     return fixture;
 }

@@ -141,7 +141,7 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
 
     if (!printing) {
         const int oldMap = dc.SetMapMode(vd::MM_TEXT);
-        dc.RoundRect(90, 3, 220, 25, 5, 5);
+        dc.RoundRect(kTextTitleBoxLeft, 3, 220, 25, 5, 5);
         dc.TextOut(100, 5, doc.entry.m_strEntryCaption);
         dc.TextOut(TextHeadingLeft(dc, heading), 5, heading);
         if (m_nTextPageCount > 0) {

@@ -40,6 +40,8 @@ public:
     // The status line of drawn item `item` (its box, title and item text); answers the tip style.
     int DrawItemStatusLine(vd::Dc& dc, int item, int radius);
     void DrawNameTip(vd::Dc& dc, int x, int y, const std::string& text, int style);
+    // A tip on screen goes: the map patch under it is put back.
+    void RemoveTip();
 
     // The range enlargement of mouse modes 3 and 8.
     void DrawDragRectangle(vd::Dc& dc, int x, int y);

@@ -48,6 +48,12 @@ void PointerActions::RestoreTipPatch()
     m_view.State().m_nPictureState = kNoTip;
 }
 
+void PointerActions::RemoveTip()
+{
+    if (m_view.State().m_nPictureState == kTipShown)
+        RestoreTipPatch();
+}
+
 void PointerActions::HoverRegisteredPoint(vd::Dc& dc, int x, int y)
 {
     HoverPoints(dc, x, y, m_doc.position.m_nMapFrame == 1 ? 3 : 2);

@@ -99,10 +99,16 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
 {
     SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
-    if (!AppendRecord(doc.CurrentPointDataFile(), record)) {
-        vd::ui::AfxMessageBox("データファイルに登録できません: " + doc.CurrentPointDataFile(),
-                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
-        return false;
+    {
+        const PointDataFileHold file = doc.PointData().Hold(DataFileUse::Write);
+        if (!file)
+            return false;
+        vd::RewriteProblem problem;
+        if (!AppendRecord(file.path(), record, &problem)) {
+            vd::ui::AfxMessageBox(vd::rewriteFailureMessage("データファイルに登録できません: " + file.path(), problem),
+                                  vd::MB_OK | vd::MB_ICONEXCLAMATION);
+            return false;
+        }
     }
     if (vd::ClientDc window = m_view.Window().GetDC())
         DrawRegisteredSymbolLabel(*window, labelStyle, name, item, x, y);
@@ -172,22 +178,31 @@ std::string PointRegistration::UpdatePoint(const std::string& longitude, const s
 {
     CVeldoranDoc& doc = m_doc;
     const std::string& mouseState = m_view.State().m_strMouseButtonState;
+    // The clicked point's line, as drawn; an update written to it leaves the drawn point reading
+    // the line as written.
+    const int item = m_view.Navigation().m_nHoverItem;
+    const bool listed = item >= 0 && item < int(m_view.DrawFrame().m_astrHitRecord.size()) &&
+                        m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] != "999";
+    std::string record = listed ? m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] : std::string();
+    std::string answer;
     if (doc.position.m_nMapType >= 4) {
-        const int item = m_view.Navigation().m_nHoverItem;
-        const bool listed = item >= 0 && item < int(m_view.DrawFrame().m_astrHitRecord.size());
-        const std::string record = listed ? m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] : std::string();
-        return UpdatePointEntry(doc.repaint, doc.pointer, doc.entry, doc.registered, doc.CurrentPointDataFile(), record,
-                                mouseState, longitude, latitude);
+        answer = UpdatePointEntry(doc.repaint, doc.pointer, doc.entry, doc.registered, doc.PointData(),
+                                  record, mouseState, longitude, latitude);
+    } else {
+        const std::string key =
+            doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.entry.m_strEntryParam;
+        answer = RegisterPointData(doc.repaint, doc.pointer, doc.registered, doc.PointData(),
+                                   doc.registered.m_strRegionName, key, mouseState, longitude, latitude, record);
     }
-    const std::string key = doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.entry.m_strEntryParam;
-    return RegisterPointData(doc.repaint, doc.pointer, doc.registered, doc.CurrentPointDataFile(),
-                             doc.registered.m_strRegionName, key, mouseState, longitude, latitude);
+    if (listed && answer.empty())
+        m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] = record;
+    return answer;
 }
 
 std::string PointRegistration::UpdateHoveredAlbum(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
     return UpdateAlbum(doc.repaint, doc.pointer, doc.registered, doc.environment, doc.folders,
-                       doc.CurrentPointDataFile(), doc.entry.m_strEntryTitle, doc.entry.m_strEntryState,
+                       doc.PointData(), doc.entry.m_strEntryTitle, doc.entry.m_strEntryState,
                        doc.entry.m_strEntryParam, latitude, longitude, "");
 }

@@ -224,6 +224,9 @@ private:
     std::unique_ptr<PointerActions> m_pPointer;
     std::unique_ptr<PointRegistration> m_pRegistration;
     std::unique_ptr<RouteAreaMaps> m_pRouteMaps;
+    // The window as it stood when a registered point's drag began, its tip taken away: the
+    // dragged symbol is drawn over it, and it is put back whole when the update has answered.
+    vd::Bitmap m_pointDragBackdrop;
     // The device context of "the window" while OnDraw runs (the back buffer's).
     vd::Dc* m_pWindowDc = nullptr;
     bool m_bErasePending = false;
@@ -242,6 +245,11 @@ private:
     void ShowCursorPosition(vd::Dc& window, unsigned flags, const CursorTexts& cursor);
     void MouseModeAction(unsigned flags, int x, int y);
     void RegisterAtPoint(int x, int y);
+    // A registered point's drag (VeldoranViewPointDrag.cpp): begun, followed to (x, y), ended
+    // with or without the map drawn anew.
+    void BeginPointDrag(vd::Dc& window);
+    void MovePointDrag(vd::Dc& window, int x, int y);
+    void EndPointDrag(bool fileChanged);
     void HoldInsidePicture(int& x, int& y);
     void SetFrameTitle(const std::string& title);
     void ShowFindPlaceDialog();

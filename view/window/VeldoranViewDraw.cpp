@@ -44,6 +44,8 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
         vd::ui::AfxMessageBox("CDROM 「" + doc.registered.m_strDataFileTitle + "」を準備してください！", vd::MB_OK);
         doc.repaint.m_nCdRomPrompt = 0;
     }
+    // Another window's deletion may have renumbered the data source's title since the last drawing.
+    doc.FollowDataSource();
 
     const int prepared = PrepareRepaint();
     if (prepared == 0)

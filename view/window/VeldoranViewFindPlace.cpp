@@ -65,7 +65,7 @@ void CVeldoranView::OpenFindPlaceDialog()
         if (doc.pointer.m_nFindPlaceKind == 1)
             AppendPlaceLines(doc.environment.m_strSiteNameFile, kPlaceLineLimit, list);
         if (doc.pointer.m_nFindPlaceOption == 1)
-            AppendPlaceLines(doc.registered.m_strDataFile, kPlaceLineLimit, list);
+            AppendPlaceLines(doc.PointData().HoldDataSource(DataFileUse::Read).path(), kPlaceLineLimit, list);
         list.push_back("999");
     }
     ShowFindPlaceDialog();

@@ -194,12 +194,9 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
             return;
         if (doc.position.m_nMapType == 4)
             HoldInsidePicture(x, y);
-        const int scheme = m_nSymbolScheme;
-        m_nSymbolScheme = 2;
-        DrawPointSymbol(*window, nav.m_nDragX, nav.m_nDragY, doc.spec.m_nSymbolSize, 5);
-        m_nSymbolScheme = 4;
-        DrawPointSymbol(*window, x, y, doc.spec.m_nSymbolSize, 4);
-        m_nSymbolScheme = scheme;
+        if (m_strMouseButtonState != "MK_LBUTTON")
+            BeginPointDrag(*window);
+        MovePointDrag(*window, x, y);
         nav.m_nDragX = x;
         nav.m_nDragY = y;
         doc.pointer.m_nMouseMode = 5;
@@ -328,6 +325,10 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
             album ? m_pRegistration->UpdateHoveredAlbum(lon, lat) : m_pRegistration->UpdatePoint(lon, lat);
         const int item = nav.m_nHoverItem;
         auto inList = [&] { return item >= 0 && item < int(m_drawFrame.m_anHitX.size()); };
+        // Whether the data file took the point at its new place: a point's "" (a refusal or
+        // nothing to write answers "cancel"), an album's "update" or "update_end" (its "" is a
+        // cancelled dialog).
+        const bool moved = album ? answer == "update" || answer == "update_end" : dragged && answer.empty();
         if (answer == "deleate") {
             if (inList()) {
                 // The point leaves the drawn lists: later entries move up.
@@ -339,28 +340,15 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
                         break;
                 }
             }
-        } else if (answer == "cancel") {
-            // The moved symbol is erased and the point drawn back at its old place.
-            if (dragged) {
-                if (vd::ClientDc window = GetDC()) {
-                    const int scheme = m_nSymbolScheme;
-                    m_nSymbolScheme = 2;
-                    DrawPointSymbol(*window, nav.m_nDragX, nav.m_nDragY, doc.spec.m_nSymbolSize, 5);
-                    m_nSymbolScheme = 4;
-                    if (inList())
-                        DrawPointSymbol(*window, m_drawFrame.m_anHitX[std::size_t(item)],
-                                        m_drawFrame.m_anHitY[std::size_t(item)], doc.spec.m_nSymbolSize, 4);
-                    m_nSymbolScheme = scheme;
-                }
-            }
-        } else if ((answer.empty() && dragged) || answer == "update" || answer == "update_end") {
-            if (inList()) {
-                m_drawFrame.m_anHitX[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragX : x);
-                m_drawFrame.m_anHitY[std::size_t(item)] = navigation::ClampToInt16(answer.empty() ? nav.m_nDragY : y);
-            }
+        } else if (moved && inList()) {
+            m_drawFrame.m_anHitX[std::size_t(item)] = navigation::ClampToInt16(album ? x : nav.m_nDragX);
+            m_drawFrame.m_anHitY[std::size_t(item)] = navigation::ClampToInt16(album ? y : nav.m_nDragY);
         }
-        if (dragged)
+        if (dragged) {
+            // The drag goes; a file that changed is drawn anew, else the point stays where it was.
+            EndPointDrag(moved || answer == "deleate");
             m_strMouseButtonState.clear();
+        }
         if (answer == "update_end") {
             doc.pointer.m_nMouseTool = 0;
             doc.pointer.m_nMouseMode = 3;

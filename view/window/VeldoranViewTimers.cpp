@@ -6,7 +6,9 @@
 
 #include "app/document/VeldoranDoc.h"
 #include "platform/dc/Dc.h"
+#include "platform/dc/TextFit.h"
 #include "platform/text/Format.h"
+#include "view/pages/TextPageLayout.h"
 #include "view/pages/ViewPages.h"
 
 std::string PageCounterText(int page, int pageCount, int secondsLeft, const std::string& showSeconds)
@@ -16,13 +18,20 @@ std::string PageCounterText(int page, int pageCount, int secondsLeft, const std:
     return vd::format("%2d/%3d", page, pageCount);
 }
 
+// The counter stands left of a text page's title box: one too wide for that room in the window's
+// font (the seconds shown, or many pages) is written narrower, whole, never under the box.
 void CVeldoranView::WriteCounter(int y, int page, int ticks)
 {
+    constexpr int kCounterLeft = 1;
     const std::string counter =
         PageCounterText(page, m_pDoc->entry.m_nAlbumPageCount, m_nPageInterval - ticks, m_strShowSeconds);
     vd::ClientDc window = GetDC();
-    if (window)
-        window->TextOut(1, y, counter);
+    if (!window)
+        return;
+    const vd::Font fitting = vd::fontFittingWidth(*window, counter, kTextTitleBoxLeft - kCounterLeft - 1);
+    const vd::Font previous = window->SelectObject(fitting);
+    window->TextOut(kCounterLeft, y, counter);
+    window->SelectObject(previous);
 }
 
 void CVeldoranView::OnTimer(int id)

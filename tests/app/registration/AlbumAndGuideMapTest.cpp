@@ -111,6 +111,17 @@ TEST_F(Registration, AGuideMapPointIsEditedInTheUpdateDialog)
     EXPECT_EQ(doctest::ReadBytes(guide.file), userdatatest::Cp932Lines({"東\u3000門 118 345 正門 z:\\p\\gate.bmp",
                                                                         "池 200 100 水辺 z:\\t\\pond.txt"}));
 
+    // Without a file there is nothing to write: answered as a cancelled dialog, so that a dragged
+    // point goes back where the file has it.
+    const std::string written = doctest::ReadBytes(guide.file);
+    script->answerDialog(145, [](vd::DialogDriver& d) {
+        d.setText(IDC_PICTURE_FILE, "");
+        d.focus(IDC_NAME);
+        d.click(vd::IDOK);
+    });
+    EXPECT_EQ(UpdatePointEntry("東\u3000門 118 345 正門 z:\\p\\gate.bmp", "MK_LBUTTON", "400", "100"), "cancel");
+    EXPECT_EQ(doctest::ReadBytes(guide.file), written);
+
     script->cancelFileDialog();
     script->answerDialog(145, [](vd::DialogDriver& d) {
         EXPECT_EQ(d.text(IDC_TEXT_FILE), "z:\\t\\pond.txt") << "one text file";

@@ -5,6 +5,8 @@
 #include "app/document/VeldoranDoc.h"
 #include "app/registration/AlbumRegistration.h"
 #include "app/registration/PointUpdate.h"
+#include "app/registration/UpdatePointDataDialog.h"
+#include "platform/ui/Controls.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/UiScript.h"
@@ -18,6 +20,16 @@
 #include <vector>
 
 namespace registrationtest {
+
+// The entries of the update dialog's list (132), in order.
+inline std::vector<std::string> ListTexts(vd::DialogDriver& d)
+{
+    auto& list = dynamic_cast<vd::ListBox&>(d.control(updatepointids::IDC_LIST));
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.GetCount(); ++i)
+        texts.push_back(list.GetText(i));
+    return texts;
+}
 
 class Registration : public ::testing::Test {
 protected:
@@ -40,19 +52,22 @@ protected:
     }
     std::string DataBytes() const { return doctest::ReadBytes(data.file); }
 
-    // The update and album commands on the document's parts.
+    // The update and album commands on the document's parts. The clicked point's line (empty: the
+    // dialog opened without one) becomes the line as written, in clickedAfter.
     std::string RegisterPointData(const std::string& regionName, const std::string& fileKey,
                                   const std::string& mouseState, const std::string& clickLongitude,
-                                  const std::string& clickLatitude)
+                                  const std::string& clickLatitude, const std::string& clickedRecord = {})
     {
-        return ::RegisterPointData(doc->repaint, doc->pointer, doc->registered, doc->CurrentPointDataFile(), regionName,
-                                   fileKey, mouseState, clickLongitude, clickLatitude);
+        clickedAfter = clickedRecord;
+        return ::RegisterPointData(doc->repaint, doc->pointer, doc->registered, doc->PointData(), regionName,
+                                   fileKey, mouseState, clickLongitude, clickLatitude, clickedAfter);
     }
     std::string UpdatePointEntry(const std::string& record, const std::string& mouseState,
                                  const std::string& clickLongitude, const std::string& clickLatitude)
     {
-        return ::UpdatePointEntry(doc->repaint, doc->pointer, doc->entry, doc->registered, doc->CurrentPointDataFile(),
-                                  record, mouseState, clickLongitude, clickLatitude);
+        clickedAfter = record;
+        return ::UpdatePointEntry(doc->repaint, doc->pointer, doc->entry, doc->registered, doc->PointData(),
+                                  clickedAfter, mouseState, clickLongitude, clickLatitude);
     }
     std::string RegisterAlbum(const std::string& latitude, const std::string& longitude, const std::string& albumPath,
                               const std::string& albumNumber)
@@ -63,7 +78,7 @@ protected:
                             const std::string& latitude, const std::string& longitude, const std::string& albumState)
     {
         return ::UpdateAlbum(doc->repaint, doc->pointer, doc->registered, doc->environment, doc->folders,
-                             doc->CurrentPointDataFile(), title, item, albumPath, latitude, longitude, albumState);
+                             doc->PointData(), title, item, albumPath, latitude, longitude, albumState);
     }
 
     static void Answer(const char* entry, const std::string& answer)
@@ -82,6 +97,7 @@ protected:
     std::unique_ptr<CVeldoranDoc> doc;
     std::shared_ptr<vd::ui::Script> script;
     userdatatest::Fixture data;
+    std::string clickedAfter;
 };
 
 } // namespace registrationtest

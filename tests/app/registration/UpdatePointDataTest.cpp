@@ -26,27 +26,19 @@ const std::vector<std::string> kPoints = {
     "那覇 26.1300 127.4100 海",
 };
 
-std::vector<std::string> ListTexts(vd::DialogDriver& d)
+TEST(UpdateListEntry, RecordsBecomeListTextsAndFields)
 {
-    auto& list = dynamic_cast<vd::ListBox&>(d.control(IDC_LIST));
-    std::vector<std::string> texts;
-    for (int i = 0; i < list.GetCount(); ++i)
-        texts.push_back(list.GetText(i));
-    return texts;
-}
-
-TEST(UpdateListEntry, RecordsBecomeEntriesAndBack)
-{
-    EXPECT_EQ(UpdateListEntryOf("仙台 38.1600 140.5200 城 c:\\a.jpg c:\\b.txt").text,
-              "仙台/城@c:\\a.jpg$38.1600$140.5200$c:\\b.txt");
-    EXPECT_EQ(UpdateListEntryOf("那覇 26.1300 127.4100 海").text, "那覇/海@$26.1300$127.4100");
-    const PointEntryFields swapped = ParseUpdateListEntry("仙台/城@c:\\a.JPG$38.1600$140.5200$c:\\b.txt");
+    EXPECT_EQ(UpdateListText("仙台 38.1600 140.5200 城 c:\\a.jpg c:\\b.txt"), "仙台/城");
+    EXPECT_EQ(UpdateListText("那覇 26.1300 127.4100 海"), "那覇/海");
+    const PointEntryFields swapped = UpdateFieldsOfRecord("仙台 38.1600 140.5200 城 c:\\a.JPG c:\\b.txt");
     EXPECT_EQ(swapped.textFile, "c:\\b.txt") << "a picture in the first file changes places";
     EXPECT_EQ(swapped.pictureFile, "c:\\a.JPG");
     EXPECT_EQ(swapped.latitude, "38.1600");
-    const PointEntryFields stars = ParseUpdateListEntry("/@x.txt$1$2");
+    EXPECT_EQ(swapped.longitude, "140.5200");
+    const PointEntryFields stars = UpdateFieldsOfRecord(" 1 2  x.txt");
     EXPECT_EQ(stars.name, "****");
     EXPECT_EQ(stars.item, "****");
+    EXPECT_EQ(stars.textFile, "x.txt");
     EXPECT_EQ(WithoutFieldBlanks("New York"), "New\u3000York");
 }
 
@@ -171,13 +163,14 @@ TEST_F(Registration, DeletionKeepsEveryOtherLineAsItWas)
     const std::string tokyo = userdatatest::Cp932Lines({"東京 35.4100 139.4500 駅 c:\\memo\\tokyo.txt"});
     EXPECT_TRUE(DataBytes() == "\r\n" + expected + tokyo) << "the first line leaves a lone CR LF; the empty line goes";
 
-    // A point past the list's bound is deleted too, through its file name and name.
+    // A point past the list's bound, clicked on the map, is shown and deleted too.
     script->answerDialog(132, [](vd::DialogDriver& d) {
-        d.setText(IDC_TEXT_FILE, "c:\\memo\\tokyo.txt");
-        d.setText(IDC_NAME, "東京");
+        EXPECT_EQ(d.text(IDC_NAME), "東京");
+        EXPECT_EQ(d.text(IDC_TEXT_FILE), "c:\\memo\\tokyo.txt");
         d.click(IDC_DELETE_LINE);
     });
-    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "deleate");
+    EXPECT_EQ(RegisterPointData("全国", "c:\\memo\\tokyo.txt", "", "", "", "東京 35.4100 139.4500 駅 c:\\memo\\tokyo.txt"),
+              "deleate");
     EXPECT_TRUE(DataBytes() == expected) << "empty lines are not written back";
 }
 
@@ -199,22 +192,44 @@ TEST_F(Registration, ADeletionKeepsWhatFollowsAnInnerEndMark)
               userdatatest::Cp932Lines({"; 登録地点", "奈良の丘 34.6800 135.8300 公園 c:\\memo\\nara.txt"}) + hidden);
 }
 
-TEST_F(Registration, ADeletionWithoutAMatchingLineIsToldAndTheDialogStays)
+// ｶｰｿﾙ行削除 with no point chosen (the key names none and none was picked), or on a point whose
+// line another window deleted meanwhile, is told; the dialog stays and nothing is written.
+TEST_F(Registration, ADeletionWithoutTheChosenLineIsToldAndTheDialogStays)
 {
     WriteDataFile(kPoints);
-    const std::string before = DataBytes();
-    bool stayed = false;
-    script->answerDialog(132, [&](vd::DialogDriver& d) {
-        d.setText(IDC_NAME, "大阪");
-        d.click(IDC_DELETE_LINE);
-        stayed = !d.ended();
-        d.click(vd::IDCANCEL);
-    });
-    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "cancel");
-    EXPECT_TRUE(stayed);
-    ASSERT_EQ(script->messageBoxes().size(), 1u);
-    EXPECT_EQ(script->messageBoxes()[0].text, "データファイルにこの地点の行がありません。");
-    EXPECT_EQ(DataBytes(), before);
+    std::vector<std::string> withoutSapporo = kPoints;
+    withoutSapporo.erase(withoutSapporo.begin() + 1);
+    struct Case {
+        const char* name;
+        std::string key;
+        std::vector<std::string> otherWindowLeft; // empty: no other window
+        std::string told;
+    };
+    const Case cases[] = {
+        {"no point chosen", "nowhere.txt", {}, "削除する地点を一覧から選んでください。"},
+        {"the line deleted by another window", "sapporo.txt", withoutSapporo,
+         "データファイルを書き換えられません: " + doc->registered.m_strDataFile +
+             "\nこの地点の行がデータファイルにありません。ほかのウィンドウで削除されたか、書き換えられています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = vd::ui::Script::install();
+        WriteDataFile(kPoints);
+        const std::string after = c.otherWindowLeft.empty() ? DataBytes() : userdatatest::Cp932Lines(c.otherWindowLeft);
+        bool stayed = false;
+        script->answerDialog(132, [&](vd::DialogDriver& d) {
+            if (!c.otherWindowLeft.empty())
+                doctest::WriteBytes(data.file, after);
+            d.click(IDC_DELETE_LINE);
+            stayed = !d.ended();
+            d.click(vd::IDCANCEL);
+        });
+        EXPECT_EQ(RegisterPointData("全国", c.key, "", "", ""), "cancel");
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(script->messageBoxes().size(), 1u);
+        EXPECT_EQ(script->messageBoxes()[0].text, c.told);
+        EXPECT_EQ(DataBytes(), after);
+    }
 }
 
 TEST_F(Registration, ADeletionThatCannotBeWrittenIsToldAndTheFileStays)

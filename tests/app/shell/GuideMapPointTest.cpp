@@ -8,11 +8,9 @@
 #include "platform/ui/DialogDriver.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/userdata/UserDataTestSupport.h"
-#include "view/menubars/MenuBars.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -26,19 +24,6 @@ bool ChangedAround(const QImage& image, const QImage& before, QPoint at)
 {
     const QRect around(at - QPoint(2, 2), QSize(5, 5));
     return image.copy(around) != before.copy(around);
-}
-
-// Chooses the guide map from its menu and waits until it is drawn.
-void ShowGuideMap(MainWindow& w)
-{
-    const auto chosen = [&] {
-        return std::count(w.view->routed.begin(), w.view->routed.end(), ID_GUIDE_MAP_MENU_FIRST);
-    };
-    const auto before = chosen();
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_GUIDE_MAP_MENU_FIRST));
-    ASSERT_TRUE(waitFor([&] { return chosen() > before; }));
-    ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); }));
-    ASSERT_FALSE(ShownGuidePicture(w).isEmpty());
 }
 
 TEST_P(GuideMapPoint, StandsWhereItWasClicked)

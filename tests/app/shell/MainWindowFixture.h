@@ -7,19 +7,24 @@
 #include "tests/support/TestPaths.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "platform/dc/BitmapImpl.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/WindowImpl.h"
 #include "tests/support/WaitFor.h"
 #include "tests/view/StandInView.h"
+#include "view/menubars/MenuBars.h"
 #include "view/navigation/ViewNavigation.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -127,6 +132,14 @@ inline bool ChooseFromMenus(QMenuBar* bar, int id)
     return true;
 }
 
+// A move with the left button held, as the window system reports one (QTest's moves hold none).
+inline void MoveHeld(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // Clicks the view's on-screen button of the caption; false when none shows.
 inline bool ClickViewButton(QWidget* view, const QString& caption)
 {
@@ -188,6 +201,14 @@ struct MainWindow {
         return viewWidget()->grab().toImage();
     }
 
+    // The view's back buffer once the drawing asked for has run: what the window shows under its
+    // buttons.
+    QImage backBuffer() const
+    {
+        waitFor([this] { return !repaintPending(); });
+        return vd::bitmapImage(view->impl()->currentBuffer()).copy();
+    }
+
     // Where the map drew the registered point whose record begins with the name; (-1, -1) when
     // not drawn.
     QPoint drawnPoint(const std::string& name) const
@@ -209,4 +230,15 @@ inline QRect ShownGuidePicture(const MainWindow& w)
 {
     const ViewNavigation& nav = w.view->Navigation();
     return {nav.m_nPictureLeft, nav.m_nPictureTop, nav.m_nPictureWidth, nav.m_nPictureHeight};
+}
+
+// Chooses the first guide map from its menu and waits until it is drawn.
+inline void ShowGuideMap(MainWindow& w)
+{
+    const auto chosen = [&] { return std::ranges::count(w.view->routed, ID_GUIDE_MAP_MENU_FIRST); };
+    const auto before = chosen();
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_GUIDE_MAP_MENU_FIRST));
+    ASSERT_TRUE(waitFor([&] { return chosen() > before; }));
+    ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); }));
+    ASSERT_FALSE(ShownGuidePicture(w).isEmpty());
 }

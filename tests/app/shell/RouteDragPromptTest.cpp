@@ -4,11 +4,7 @@
 // the route dialog is closed the status line is what it was before the drag.
 #include "MainWindowFixture.h"
 
-#include "platform/dc/BitmapImpl.h"
 #include "view/common/StatusLines.h"
-
-#include <QApplication>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -18,22 +14,7 @@ constexpr int kDragRouteMap = 32828;
 
 class RouteDragPrompt : public testing::TestWithParam<WindowCase> {};
 
-// The view's back buffer: what the window shows under its buttons.
-QImage BackBuffer(const MainWindow& w)
-{
-    waitFor([&] { return !w.repaintPending(); });
-    return vd::bitmapImage(w.view->impl()->currentBuffer()).copy();
-}
-
 QRect AsQRect(const vd::Rect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
-
-// A move with the left button held, as the window system reports one.
-void MoveHeld(QWidget* view, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
-}
 
 // Pixels of the area that differ from the colour; "" when none.
 std::string Differing(const QImage& image, const QRect& area, QRgb colour)
@@ -59,7 +40,7 @@ TEST_P(RouteDragPrompt, LeavesNothingBehind)
     QWidget* view = w.viewWidget();
     const QPoint from = w.drawnPoint("大阪の見本"), to = w.drawnPoint("宇治の寺");
     ASSERT_TRUE(from.x() >= 0 && to.x() >= 0) << "both sample points on the start map";
-    const QImage before = BackBuffer(w);
+    const QImage before = w.backBuffer();
     const int width = before.width(), height = before.height();
     const QRgb groundColour = before.pixel(3, height / 2); // beside the map
     const QRect topLine = AsQRect(statuslines::ItemStatusBox(width)).adjusted(0, 0, 1, 1);
@@ -72,7 +53,7 @@ TEST_P(RouteDragPrompt, LeavesNothingBehind)
     const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / 6 + 1;
     for (int i = 1; i <= steps; ++i)
         MoveHeld(view, from + (to - from) * i / steps);
-    const QImage during = BackBuffer(w);
+    const QImage during = w.backBuffer();
     const QRect besidePrompt(prompt.right() + 1, band.top(), width - prompt.right() - 1, band.height());
     EXPECT_EQ(Differing(during, besidePrompt, groundColour), "") << "the status line's tail beside the prompt";
     EXPECT_NE(Differing(during, prompt, groundColour), "") << "the prompt is there";
@@ -82,7 +63,7 @@ TEST_P(RouteDragPrompt, LeavesNothingBehind)
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     QTest::mouseMove(view, to + QPoint(0, 25));
     ASSERT_TRUE(waitFor([&] { return !w.run.script->dialogsRun().empty(); }));
-    const QImage after = BackBuffer(w);
+    const QImage after = w.backBuffer();
     EXPECT_TRUE(SameIn(after, before, band)) << "the status line as before the drag";
     EXPECT_TRUE(SameIn(after, before, topLine));
 }

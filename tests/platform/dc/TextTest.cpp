@@ -4,6 +4,7 @@
 
 #include "platform/dc/FontCache.h"
 #include "platform/dc/FontWarmUp.h"
+#include "platform/dc/TextFit.h"
 
 #include <QFontMetrics>
 
@@ -165,6 +166,27 @@ TEST(Text, FacesAreSubstituted)
     // An unknown face still draws, in the fallback.
     dc.SelectObject(gothic(-16, "NoSuchFaceAnywhere"));
     EXPECT_EQ(dc.GetTextExtent("日本").cx, 32);
+}
+
+// A short text that must show whole in its room: the font as it is when the text fits, else the
+// same font narrowed (its height kept) until it fits; the device context keeps its font.
+TEST(Text, AFontFittingAWidthIsNarrowedOnlyWhenTheTextIsWider)
+{
+    ImageDc dc(10, 10);
+    const Font font = gothic(16);
+    dc.SelectObject(font);
+    const std::string counter = " 2/  3 (4秒)";
+    const int wide = dc.GetTextExtent(counter).cx;
+    EXPECT_EQ(fontFittingWidth(dc, counter, wide), font);
+    for (const int room : {wide - 1, wide - 10, wide / 2}) {
+        const Font narrowed = fontFittingWidth(dc, counter, room);
+        EXPECT_EQ(dc.GetCurrentFont(), font);
+        EXPECT_EQ(narrowed.GetLogFont().lfHeight, 16);
+        dc.SelectObject(narrowed);
+        EXPECT_LE(dc.GetTextExtent(counter).cx, room) << room;
+        EXPECT_EQ(dc.GetTextExtent(counter).cy, 16);
+        dc.SelectObject(font);
+    }
 }
 
 } // namespace texttest

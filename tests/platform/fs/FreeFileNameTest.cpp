@@ -1,7 +1,7 @@
 // The name a new file takes in a folder of listed files, taken on disk as it is given: windows
 // registering at the same moment each get a file of their own, and a name given back leaves the
 // folder as it was unless something was written under it.
-#include "platform/fs/FreeFileName.h"
+#include "platform/fs/rewrite/FreeFileName.h"
 #include "platform/fs/TextWriter.h"
 #include "platform/text/Format.h"
 #include "tests/platform/fs/FsTestSupport.h"

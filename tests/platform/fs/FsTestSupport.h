@@ -1,5 +1,6 @@
 #pragma once
-// A scratch folder per test process (under the temporary VELDORAN_HOME) and small file helpers.
+// A scratch folder per test (under the temporary VELDORAN_HOME of the test process) and small file
+// helpers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,10 +14,14 @@
 
 namespace vd::test {
 
+// Each test has a folder of its own, so that what one test leaves never shows in another's
+// folder, whether the tests run in one process or each in its own.
 inline std::filesystem::path scratchFolder()
 {
     const char* home = std::getenv("VELDORAN_HOME");
     std::filesystem::path folder = std::filesystem::path(home ? home : "/tmp") / "fs-scratch";
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        folder /= std::string(test->test_suite_name()) + "." + test->name();
     std::filesystem::create_directories(folder);
     return folder;
 }

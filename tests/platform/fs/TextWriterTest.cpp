@@ -1,12 +1,13 @@
-#include "platform/fs/AppendLock.h"
-#include "platform/fs/ReplacementFiles.h"
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/AppendLock.h"
+#include "platform/fs/rewrite/ReplacementFiles.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/TextLines.h"
 #include "platform/fs/TextWriter.h"
 #include "platform/sys/ExecutableFolder.h"
 #include "platform/text/Cp932.h"
 #include "tests/platform/fs/FsTestSupport.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/HeldFileLock.h"
 #include "tests/support/ReleasedProcess.h"
 
 #include <gtest/gtest.h>
@@ -48,24 +49,6 @@ bool inAnotherProcess(Work work)
         _exit(work() ? 0 : 1);
     int status = 0;
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Whether a flock of the file `path` names gets a waiter (the kernel lists it in /proc/locks)
-// within ten seconds.
-bool waitsForALock(const fs::path& path)
-{
-    struct stat status{};
-    if (stat(path.c_str(), &status) != 0)
-        return false;
-    const std::string inode = ":" + std::to_string(status.st_ino) + " ";
-    for (int tries = 0; tries < 10000; ++tries) {
-        std::ifstream locks("/proc/locks");
-        for (std::string line; std::getline(locks, line);)
-            if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos)
-                return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
 }
 
 bool appendLine(const fs::path& path, std::string_view line)
@@ -523,7 +506,7 @@ TEST(TextFileRewrite, ALockNotHadReadsAndWritesNothing)
         written = rewrite.write();
     });
     // The other window replaces the file once this one waits for its lock.
-    EXPECT_TRUE(waitsForALock(path));
+    EXPECT_TRUE(testsupport::waitsForFileLock(path));
     vd::TextLines replaced;
     replaced.appendText("a");
     replaced.appendText("b");

@@ -3,6 +3,7 @@
 // view's timers (a picture, a viewer slide, a text), manual play, the album start command, the
 // memo button and the other kinds of registered items.
 #include "MapViewFixture.h"
+#include "tests/view/PlaceNameLabelCheck.h"
 #include "tests/support/TestPaths.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/WindowImpl.h"
 #include "view/albums/AlbumEntry.h"
+#include "view/pages/TextPageLayout.h"
 #include "view/pages/ViewPages.h"
 
 #include <QAbstractButton>
@@ -458,6 +460,43 @@ TEST_F(SamplePoints, TheSlideShowDrawsThePictureThenTheTextAfterSixTicks)
     Repaint();
     EXPECT_EQ(doc->entry.m_strEntryTarget, "@:text\\tera.txt");
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0) << "the last page";
+}
+
+// The slide show's counter on its second page, a text page, in the window the program opens with:
+// " 2/  3 (4秒)" stands whole left of the page's title box, which keeps its left edge, and the box
+// stays clear up to its caption.
+TEST_F(SamplePoints, TheSlideShowCounterStandsWholeBesideATextPagesTitleBox)
+{
+    view->MoveWindow(0, 0, kStartClientWidth, kStartClientHeight, false);
+    view->State().m_nSavedWidth = kStartClientWidth;
+    view->State().m_nSavedHeight = kStartClientHeight;
+    // A second text point: the show's pages are the picture, then two texts.
+    view->DrawFrame().m_astrHitRecord[3] = "普通の点 34.5000 135.4500 点 @:TEXT\\TERA.TXT";
+    view->DrawFrame().m_astrHitRecord[4] = "999";
+    doc->repaint.m_nMapDisplayMode = 10;
+    ASSERT_TRUE(frame->ExecuteCommand(33150));
+    ASSERT_EQ(doc->entry.m_nAlbumPageCount, 3);
+    vd::ClientDc window = view->GetDC();
+    ASSERT_TRUE(window);
+    view->OnDraw(*window);
+    const int page = Running();
+    ASSERT_NE(page, 0);
+    for (int tick = 1; tick <= 6; ++tick)
+        script->fireTimer(page);
+    view->OnDraw(*window);
+    EXPECT_EQ(doc->entry.m_strEntryTarget, "@:text\\tera.txt");
+    script->fireTimer(Running());
+
+    const auto white = [&window](int x, int y) { return window->GetPixel(x, y) == vd::RGB(255, 255, 255); };
+    bool counterReachesTheBox = false;
+    for (int y = 5; y < 21; ++y) {
+        EXPECT_EQ(window->GetPixel(kTextTitleBoxLeft, y + 3), vd::RGB(0, 0, 0)) << "the box's left edge at y " << y + 3;
+        for (int x = kTextTitleBoxLeft + 1; x < kTextTitleBoxLeft + 9; ++x)
+            EXPECT_TRUE(white(x, y)) << "inside the box before its caption, at " << x << "," << y;
+        for (int x = kTextTitleBoxLeft - 12; x < kTextTitleBoxLeft; ++x)
+            counterReachesTheBox = counterReachesTheBox || !white(x, y);
+    }
+    EXPECT_TRUE(counterReachesTheBox) << "the counter's end, just left of the box";
 }
 
 TEST_F(SamplePoints, ThePictureShowsItsMemoAndTheAlbumPlaysItsPages)

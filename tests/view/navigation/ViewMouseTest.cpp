@@ -355,30 +355,40 @@ TEST_F(ViewMouse, RouteTraceIgnoresShortMovesAlsoStraightOnes)
     EXPECT_EQ(nav->m_nDragX, -10) << "6 pixels straight down is not";
 }
 
+// A drop far outside the window: the update the file took keeps the drawn position clamped to the
+// 16 bits of the hit list; an update that writes nothing (the text-file field cleared) leaves the
+// point where the file has it.
 TEST_F(ViewMouse, DraggedPointPositionsAreClampedToSixteenBits)
 {
     BlockOnScreen();
+    WriteHomeFile("SOURCE/points.dat", Cp932Lines({"A 35.0000 139.0000 項目 memo.txt"}));
+    doc->registered.m_strDataFile = doc->folders.m_strAppDir + "SOURCE\\points.dat";
     doc->pointer.m_nMouseTool = 2;
-    doc->pointer.m_nMouseMode = 7;
     doc->entry.m_strEntryTarget = "memo.txt";
-    view->DrawFrame().m_astrHitRecord[0] = "A";
+    view->DrawFrame().m_astrHitRecord[0] = "A 35.0000 139.0000 項目 memo.txt";
     view->DrawFrame().m_astrHitRecord[1] = "999";
     nav->m_nHoverItem = 0;
-    // The update dialog confirmed without a file (nothing to write): the point stays where it was
-    // dragged.
-    script->answerDialog(132, [](vd::DialogDriver& d) {
-        d.setText(updatepointids::IDC_TEXT_FILE, "");
-        d.focus(updatepointids::IDC_NAME);
-        d.click(vd::IDOK);
-    });
-    view->State().m_strMouseButtonState = "MK_LBUTTON";
-    nav->m_nDragX = 40000;
-    nav->m_nDragY = -40000;
-    view->OnLButtonUp(0, {300, 300});
-    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 32767);
-    EXPECT_EQ(view->DrawFrame().m_anHitY[0], -32768);
-    EXPECT_TRUE(view->State().m_strMouseButtonState.empty());
-    EXPECT_EQ(doc->pointer.m_nMouseMode, 7);
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "written" : "nothing to write");
+        script->answerDialog(132, [written](vd::DialogDriver& d) {
+            if (!written) {
+                d.setText(updatepointids::IDC_TEXT_FILE, "");
+                d.focus(updatepointids::IDC_NAME);
+            }
+            d.click(vd::IDOK);
+        });
+        doc->pointer.m_nMouseMode = 7;
+        view->DrawFrame().m_anHitX[0] = 100;
+        view->DrawFrame().m_anHitY[0] = 200;
+        view->State().m_strMouseButtonState = "MK_LBUTTON";
+        nav->m_nDragX = 40000;
+        nav->m_nDragY = -40000;
+        view->OnLButtonUp(0, {300, 300});
+        EXPECT_EQ(view->DrawFrame().m_anHitX[0], written ? 32767 : 100);
+        EXPECT_EQ(view->DrawFrame().m_anHitY[0], written ? -32768 : 200);
+        EXPECT_TRUE(view->State().m_strMouseButtonState.empty());
+        EXPECT_EQ(doc->pointer.m_nMouseMode, 7);
+    }
 }
 
 } // namespace
@@ -453,10 +463,10 @@ TEST_F(ViewMouse, PointDragFollowsMovesOfMoreThanTwoPixels)
     Move(102, 98, vd::MK_LBUTTON);
     EXPECT_TRUE(symbols.empty()) << "at most 2 pixels in both directions";
     Move(103, 100, vd::MK_LBUTTON);
-    EXPECT_EQ(symbols, (std::vector<std::string>{"2:100,100/5", "4:103,100/4"}));
+    EXPECT_EQ(symbols, (std::vector<std::string>{"4:103,100/4"})) << "the red symbol at the pointer";
     EXPECT_EQ(view->State().m_strMouseButtonState, "MK_LBUTTON");
     Move(104, 100, vd::MK_LBUTTON);
-    EXPECT_EQ(symbols.size(), 4u) << "once dragging, every move follows";
+    EXPECT_EQ(symbols.size(), 2u) << "once dragging, every move follows";
     EXPECT_EQ(nav->m_nDragX, 104);
 }
 

@@ -178,6 +178,31 @@ TEST_F(PointRegistrationView, AClickOnAPointOpensItsUpdateAndADragMovesIt)
     EXPECT_TRUE(view->State().m_strMouseButtonState.empty());
 }
 
+// Two points share a text: a click on the second opens its update, not the first's, and OK with an
+// edit rewrites its line alone. The drawn point then reads its new line, so that a second update
+// of it before any repaint is written too.
+TEST_F(PointRegistrationView, TheClickedOneOfTwoPointsSharingAFileIsTheOneUpdated)
+{
+    const std::string first = "寺 35.0000 139.0000 寺社 c:\\memo\\tera.txt";
+    doctest::WriteBytes(data.file, userdatatest::Cp932Lines({first, "門 35.1000 139.1000 山門 c:\\memo\\tera.txt"}));
+    Points({{first, 200, 200}, {"門 35.1000 139.1000 山門 c:\\memo\\tera.txt", 110, 350}});
+    ASSERT_TRUE(frame->routeCommand(ID_UPDATE_DATA));
+    for (const std::string item : {"正門", "総門"}) {
+        SCOPED_TRACE(item);
+        script->answerDialog(132, [&item](vd::DialogDriver& d) {
+            EXPECT_EQ(d.text(105), "門") << "the clicked point";
+            d.setText(104, item);
+            d.click(vd::IDOK);
+        });
+        PointerAt(110, 350);
+        Click(110, 350);
+        const std::string written = "門 35.1000 139.1000 " + item + " c:\\memo\\tera.txt";
+        EXPECT_EQ(DataBytes(), userdatatest::Cp932Lines({first, written}));
+        EXPECT_EQ(view->DrawFrame().m_astrHitRecord[1], written);
+    }
+    EXPECT_TRUE(script->messageBoxes().empty());
+}
+
 TEST_F(PointRegistrationView, AnAlbumIsRegisteredUnderAFreeName)
 {
     std::filesystem::create_directories(doctest::Home() / "ALBUM");

@@ -5,7 +5,7 @@
 // the list with another window's registration back to back. Ends with status 0 when every line
 // was reported written.
 //   text-appender <file> <tag> <count> [rewrite]
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/TextWriter.h"
 
 #include <cstdlib>

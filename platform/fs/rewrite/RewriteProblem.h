@@ -17,6 +17,7 @@ struct RewriteProblem {
         Unwritable, // the new file could not be written (the old one stays)
         Locked,     // its lock could not be had: other windows kept replacing it (AppendLock.h)
         ReadOnly,   // the user marked it read-only
+        Busy,       // another window held its lock past the wait (LockWait.h)
     };
     Kind kind = Kind::None;
     std::size_t line = 0; // LongLine: the line's number, counted from 1

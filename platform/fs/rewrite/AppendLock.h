@@ -4,6 +4,8 @@
 // its read until after the new file has taken the old one's place: an append that waits on it
 // meanwhile then finds the name replaced and writes into the new file, never into the one the
 // rename drops.
+#include "platform/fs/rewrite/LockWait.h"
+
 #include <chrono>
 #include <string>
 
@@ -29,10 +31,6 @@ private:
     bool following_ = false;
 };
 
-// Waits for the flock of the open file `fd`. A file system without locks leaves it unlocked, as
-// before locks were taken.
-void lockExclusive(int fd);
-
 // Whether `linuxPath` names the file open as `fd`.
 bool namesFile(const std::string& linuxPath, int fd);
 
@@ -43,11 +41,14 @@ public:
         Missing,    // no file under the name: nothing to lock
         Unopenable, // the file can be opened neither to read nor to write
         Moving,     // the name kept being replaced for longer than the wait
+        Busy,       // another window held the lock past kLockHeldWait (LockWait.h)
     };
 
     // Waits for the lock of the file that `linuxPath` names, following the name to each file
-    // that replaces it meanwhile for at most `wait`.
-    explicit AppendLock(const std::string& linuxPath, std::chrono::milliseconds wait = kReplacedNameWait);
+    // that replaces it meanwhile for at most `wait`; each wait for the lock itself lasts at most
+    // `heldWait` (LockWait.h).
+    explicit AppendLock(const std::string& linuxPath, std::chrono::milliseconds wait = kReplacedNameWait,
+                        std::chrono::milliseconds heldWait = kLockHeldWait);
     ~AppendLock() { release(); }
     AppendLock(const AppendLock&) = delete;
     AppendLock& operator=(const AppendLock&) = delete;

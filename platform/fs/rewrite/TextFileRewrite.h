@@ -11,8 +11,8 @@
 //     if (!rewrite.readWhole()) ... tell rewrite.problem() ...
 //     rewrite.lines().erase(n);
 //     if (!rewrite.write()) ... tell rewrite.problem() ...
-#include "platform/fs/AppendLock.h"
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/AppendLock.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/fs/TextLines.h"
 
 #include <chrono>
@@ -33,7 +33,8 @@ public:
     TextFileRewrite& operator=(const TextFileRewrite&) = delete;
 
     // Whether the file was read whole under its lock; a missing one was not (problem() is then
-    // Missing), nor one whose lock could not be had (Locked, or Unreadable when it cannot be opened).
+    // Missing), nor one whose lock could not be had (Locked, Busy, or Unreadable when it cannot be
+    // opened).
     bool readWhole() const { return !problem_; }
     const RewriteProblem& problem() const { return problem_; }
     bool missing() const { return problem_.kind == RewriteProblem::Kind::Missing; }

@@ -1,4 +1,4 @@
-#include "platform/fs/FreeFileName.h"
+#include "platform/fs/rewrite/FreeFileName.h"
 
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/NameFolding.h"

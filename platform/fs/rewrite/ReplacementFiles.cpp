@@ -1,4 +1,4 @@
-#include "platform/fs/ReplacementFiles.h"
+#include "platform/fs/rewrite/ReplacementFiles.h"
 
 #include <fcntl.h>
 #include <filesystem>

@@ -1,10 +1,9 @@
-#include "platform/fs/AppendLock.h"
+#include "platform/fs/rewrite/AppendLock.h"
 
 #include "platform/fs/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,12 +19,6 @@ bool ReplacedNameFollows::followAgain()
     return now - first_ < wait_;
 }
 
-void lockExclusive(int fd)
-{
-    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-}
-
 bool namesFile(const std::string& linuxPath, int fd)
 {
     struct stat open{};
@@ -34,7 +27,8 @@ bool namesFile(const std::string& linuxPath, int fd)
            open.st_ino == named.st_ino;
 }
 
-AppendLock::AppendLock(const std::string& linuxPath, std::chrono::milliseconds wait)
+AppendLock::AppendLock(const std::string& linuxPath, std::chrono::milliseconds wait,
+                       std::chrono::milliseconds heldWait)
 {
     ReplacedNameFollows follows(wait);
     for (;;) {
@@ -46,7 +40,11 @@ AppendLock::AppendLock(const std::string& linuxPath, std::chrono::milliseconds w
             state_ = errno == ENOENT ? State::Missing : State::Unopenable;
             return;
         }
-        lockExclusive(fd);
+        if (!lockExclusive(fd, heldWait)) {
+            ::close(fd);
+            state_ = State::Busy;
+            return;
+        }
         if (namesFile(linuxPath, fd)) {
             fd_ = fd;
             state_ = State::Held;

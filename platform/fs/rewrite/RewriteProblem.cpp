@@ -1,4 +1,4 @@
-#include "platform/fs/RewriteProblem.h"
+#include "platform/fs/rewrite/RewriteProblem.h"
 
 #include "platform/fs/TextReader.h"
 #include "platform/text/Format.h"
@@ -27,6 +27,8 @@ std::string rewriteProblemText(const RewriteProblem& problem)
                "しばらくしてからやり直してください。";
     case RewriteProblem::Kind::ReadOnly:
         return "ファイルが読み取り専用です。";
+    case RewriteProblem::Kind::Busy:
+        return "ほかのウィンドウがこのファイルに書き込み中です。しばらくしてからやり直してください。";
     }
     return {};
 }

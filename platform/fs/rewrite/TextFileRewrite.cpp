@@ -1,4 +1,4 @@
-#include "platform/fs/TextFileRewrite.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/RegularFile.h"
@@ -21,6 +21,9 @@ TextFileRewrite::TextFileRewrite(std::string_view winPath, std::chrono::millisec
             return;
         case AppendLock::State::Moving:
             problem_ = {RewriteProblem::Kind::Locked};
+            return;
+        case AppendLock::State::Busy:
+            problem_ = {RewriteProblem::Kind::Busy};
             return;
         }
     }

@@ -1,0 +1,119 @@
+#include "app/registration/PointDataFileHold.h"
+
+#include "dialogs/files/BinderFile.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/PathResolver.h"
+#include "platform/ui/Ui.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kCommonAreaTitle = "HD(共通領域)";
+constexpr const char* kNothingWritten = "データファイルには何も書き込んでいません。";
+constexpr const char* kLeftDeletionMessage = "データファイルの削除が途中で終わっていました。";
+
+void Tell(const std::string& text) { vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION); }
+
+} // namespace
+
+std::string DataSourceTitleGoneMessage(const std::string& title)
+{
+    return "データファイル「" + title + "」はもう一覧(BINDER.DAT)にありません。ほかのウィンドウで削除されました。" +
+           kCommonAreaTitle + "を表示します。";
+}
+
+std::string DataSourceListChangedMessage(const std::string& title)
+{
+    return "データファイルの一覧(BINDER.DAT)がほかのウィンドウで変更されました。「" + title +
+           "」は同じ名称の題名が二つあるため、どちらか確かめられません。" + kCommonAreaTitle +
+           "を表示します。データファイルを選び直してください。";
+}
+
+PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::string& sourceDir, DataFileUse use,
+                                     const std::function<void()>& showCommonArea)
+{
+    path_ = registered.m_strDataFile;
+    if (registered.m_nDataSource < 1)
+        return;
+    const bool write = use == DataFileUse::Write;
+    const std::string catalogue = sourceDir + "BINDER.DAT";
+    const std::optional<std::string> linuxPath = vd::resolvePath(catalogue);
+    // Without a catalogue no deletion renumbered anything: the document stays where it is.
+    if (!linuxPath)
+        return;
+    lock_.emplace(*linuxPath, vd::kReplacedNameWait, write ? vd::kLockHeldWait : kCatalogueReadWait);
+    switch (lock_->state()) {
+    case vd::AppendLock::State::Held:
+        break;
+    case vd::AppendLock::State::Missing:
+        return;
+    case vd::AppendLock::State::Busy:
+    case vd::AppendLock::State::Moving:
+        // A read looks at the catalogue as it stands; a write without it could go astray.
+        if (write) {
+            usable_ = false;
+            Tell(kCatalogueBusyMessage);
+            return;
+        }
+        break;
+    case vd::AppendLock::State::Unopenable:
+        // Unread, the catalogue tells nothing: the document stays where it is.
+        usable_ = !write;
+        if (write)
+            Tell(kCatalogueUnreadableMessage);
+        return;
+    }
+    // A deletion of a title that a killed window left half done has the later titles' files one
+    // number off: it is settled before a point goes into one of them.
+    if (write && lock_->held()) {
+        std::vector<vd::FileMove> unrestored;
+        const vd::RewriteProblem settled = vd::settleLeftDeletion(catalogue, unrestored);
+        if (!unrestored.empty())
+            Tell(vd::withUnrestoredFiles(kLeftDeletionMessage, unrestored));
+        if (settled.kind == vd::RewriteProblem::Kind::Locked || settled.kind == vd::RewriteProblem::Kind::Unreadable) {
+            usable_ = false;
+            Tell(settled.kind == vd::RewriteProblem::Kind::Locked ? kCatalogueBusyMessage
+                                                                  : kCatalogueUnreadableMessage);
+            return;
+        }
+    }
+    const std::vector<std::string> titles = ReadBinderTitles(catalogue);
+    // A profile without the title: the title at the number is the one the user chose.
+    if (registered.m_strDataFileTitle.empty() && registered.m_nDataSource <= int(titles.size()))
+        registered.m_strDataFileTitle = titles[std::size_t(registered.m_nDataSource - 1)];
+    const BinderTitlePlace place = FindChosenBinderTitle(titles, registered.m_astrCatalogueSeen,
+                                                         registered.m_nDataSource, registered.m_strDataFileTitle);
+    if (place.kind == BinderTitlePlace::Kind::Found) {
+        registered.m_nDataSource = place.number;
+        registered.m_strDataFile = sourceDir + BinderSourceFileName(place.number);
+        registered.m_astrCatalogueSeen = titles;
+        path_ = registered.m_strDataFile;
+        return;
+    }
+    lock_.reset();
+    const std::string title = registered.m_strDataFileTitle;
+    registered.m_nDataSource = 0;
+    registered.m_strDataFileTitle = kCommonAreaTitle;
+    registered.m_strDataFile = sourceDir + "history.dat";
+    registered.m_astrCatalogueSeen.clear();
+    path_ = registered.m_strDataFile;
+    usable_ = !write;
+    const std::string told = place.kind == BinderTitlePlace::Kind::Gone ? DataSourceTitleGoneMessage(title)
+                                                                        : DataSourceListChangedMessage(title);
+    Tell(write ? told + "\n" + kNothingWritten : told);
+    if (showCommonArea)
+        showCommonArea();
+}
+
+PointDataFileHold PointDataTarget::Hold(DataFileUse use) const
+{
+    if (!guideMapFile_.empty())
+        return PointDataFileHold(guideMapFile_);
+    return HoldDataSource(use);
+}
+
+PointDataFileHold PointDataTarget::HoldDataSource(DataFileUse use) const
+{
+    return PointDataFileHold(*registered_, sourceDir_, use, showCommonArea_);
+}

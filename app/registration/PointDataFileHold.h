@@ -1,0 +1,78 @@
+#pragma once
+// The point data file of one read or write, found at that moment. The data source follows its
+// title, not its number: another window's deletion of an earlier title moves the later titles'
+// files down a number (dialogs/files/BinderFile.h). So each use looks the title up in the
+// catalogue SOURCE\BINDER.DAT as it is then, and a write holds the catalogue's lock until it is
+// done, so that no deletion renumbers the files under it and no point goes into another title's
+// file. A title that is gone (or an old catalogue's twin no longer told apart) is told; the
+// document is on the common area (SOURCE\history.dat) from then on, nothing is written, and the
+// window is asked to show the common area. Without a catalogue nothing was renumbered, and the
+// document stays where it is.
+#include "app/registration/RegisteredData.h"
+#include "platform/fs/rewrite/AppendLock.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+enum class DataFileUse {
+    Read,  // a look at the file: a catalogue held by another window is read as it stands
+    Write, // the file changes: the catalogue is held to the end, or nothing is written
+};
+
+// A read waits only a moment for a deletion to end (they take milliseconds).
+inline constexpr std::chrono::milliseconds kCatalogueReadWait = std::chrono::milliseconds(250);
+
+inline constexpr const char* kCatalogueBusyMessage =
+    "ほかのウィンドウがデータファイルの一覧(BINDER.DAT)に書き込み中です。データファイルには何も書き込んでいません。"
+    "しばらくしてからやり直してください。";
+inline constexpr const char* kCatalogueUnreadableMessage =
+    "データファイルの一覧(BINDER.DAT)を読めません。データファイルには何も書き込んでいません。";
+
+// What the title looked up says of the data source. The text names the title.
+std::string DataSourceTitleGoneMessage(const std::string& title);
+std::string DataSourceListChangedMessage(const std::string& title);
+
+class PointDataFileHold {
+public:
+    // A file of its own, followed by nothing (a guide map's point file).
+    explicit PointDataFileHold(std::string path) : path_(std::move(path)) {}
+    // The data source's file. `showCommonArea`, when given, has the window draw the common area
+    // once the document is back on it.
+    PointDataFileHold(RegisteredData& registered, const std::string& sourceDir, DataFileUse use,
+                      const std::function<void()>& showCommonArea = {});
+
+    // Whether the file may be used: false when nothing may be written (the user was told).
+    explicit operator bool() const { return usable_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    bool usable_ = true;
+    std::optional<vd::AppendLock> lock_;
+};
+
+// Where the registration and update flows read and write their points: a guide map's own point
+// file while one is shown, else the data source's file as its title finds it at each use.
+class PointDataTarget {
+public:
+    // `guideMapFile` empty: no guide map is shown.
+    PointDataTarget(RegisteredData& registered, std::string sourceDir, std::function<void()> showCommonArea,
+                    std::string guideMapFile = {})
+        : registered_(&registered), sourceDir_(std::move(sourceDir)), showCommonArea_(std::move(showCommonArea)),
+          guideMapFile_(std::move(guideMapFile))
+    {
+    }
+
+    // The file the points are in now.
+    PointDataFileHold Hold(DataFileUse use) const;
+    // The data source's file, also while a guide map is shown.
+    PointDataFileHold HoldDataSource(DataFileUse use) const;
+
+private:
+    RegisteredData* registered_;
+    std::string sourceDir_;
+    std::function<void()> showCommonArea_;
+    std::string guideMapFile_;
+};

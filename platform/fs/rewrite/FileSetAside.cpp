@@ -1,0 +1,17 @@
+#include "platform/fs/rewrite/FileSetAside.h"
+
+#include "platform/fs/FileSystem.h"
+
+namespace vd {
+
+std::optional<std::string> freeAsideName(const std::string& winPath, int namesTried)
+{
+    for (int n = 0; n < namesTried; ++n) {
+        std::string aside = winPath + "." + std::to_string(n) + ".del";
+        if (!pathExists(aside))
+            return aside;
+    }
+    return std::nullopt;
+}
+
+} // namespace vd
