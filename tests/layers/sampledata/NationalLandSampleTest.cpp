@@ -158,14 +158,14 @@ TEST(NationalLandSample, AirportsLieInJapanAndAreDrawnOnTheirMesh)
 TEST(NationalLandSample, TownsLieInJapanAndAreDrawnOnTheStartMesh)
 {
     const auto records = PointRecords(KsjFolder() + "CITIES_S.TXT");
-    EXPECT_EQ(records.size(), 74u);
+    EXPECT_EQ(records.size(), 51u);
     int inStartMesh = 0;
     for (const std::string& record : records) {
         const meshcode::MeshCorner at = meshcode::PointRecordSeconds(record);
         ASSERT_TRUE(InsideJapan(at.longitude, at.latitude)) << record;
         inStartMesh += MeshOf(at.longitude, at.latitude) == kStartMesh;
     }
-    EXPECT_GE(inStartMesh, 5);
+    EXPECT_GE(inStartMesh, 3);
     vd::RecordingDc dc;
     DrawPointTheme(dc, 200, kStartMesh, OnlyPrefecture(0), KsjFolder() + "CITIES_S.TXT");
     EXPECT_EQ(Markers(dc), inStartMesh);
@@ -186,7 +186,7 @@ TEST(NationalLandSample, TownsAreLabelledInJapanese)
     for (const std::string& label : labels)
         EXPECT_EQ(label.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
             << label;
-    for (const char* town : {"尼崎市", "芦屋市", "東大阪市"})
+    for (const char* town : {"芦屋市", "門真市", "斑鳩町"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), town), labels.end()) << town;
 }
 

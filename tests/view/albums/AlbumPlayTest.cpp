@@ -467,9 +467,10 @@ TEST_F(SamplePoints, TheSlideShowDrawsThePictureThenTheTextAfterSixTicks)
 // stays clear up to its caption.
 TEST_F(SamplePoints, TheSlideShowCounterStandsWholeBesideATextPagesTitleBox)
 {
-    view->MoveWindow(0, 0, kStartClientWidth, kStartClientHeight, false);
-    view->State().m_nSavedWidth = kStartClientWidth;
-    view->State().m_nSavedHeight = kStartClientHeight;
+    const vd::Size start = startwindow::StartViewClientSize(startwindow::kStartDesktops[0]);
+    view->MoveWindow(0, 0, start.cx, start.cy, false);
+    view->State().m_nSavedWidth = start.cx;
+    view->State().m_nSavedHeight = start.cy;
     // A second text point: the show's pages are the picture, then two texts.
     view->DrawFrame().m_astrHitRecord[3] = "普通の点 34.5000 135.4500 点 @:TEXT\\TERA.TXT";
     view->DrawFrame().m_astrHitRecord[4] = "999";
