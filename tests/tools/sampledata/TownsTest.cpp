@@ -52,6 +52,16 @@ std::vector<MunicipalArea> AreasOf(const std::string (&features)[N], const char*
     return readMunicipalAreas(path.string());
 }
 
+// The names the towns are given by the municipalities they stand in, those left out left out.
+std::vector<std::string> NamesGiven(const std::vector<Town>& towns, const std::vector<MunicipalArea>& areas)
+{
+    std::vector<std::string> names;
+    int misplaced = 0;
+    for (const Town& town : nameTownsByMunicipality(towns, areas, &misplaced))
+        names.push_back(town.name);
+    return names;
+}
+
 } // namespace
 
 TEST(SampleDataTowns, APlaceKnownOnlyInRomajiIsNamedAfterTheMunicipalityItStandsForOrLeftOut)
@@ -184,11 +194,7 @@ TEST(SampleDataTowns, ANameOfNoMunicipalityOfTodayGivesWayToTheMunicipalitysName
         if (c.named)
             expected.push_back(c.named);
     }
-    std::vector<std::string> names;
-    int misplaced = 0;
-    for (const Town& town : nameTownsByMunicipality(towns, areas, &misplaced))
-        names.push_back(town.name);
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(NamesGiven(towns, areas), expected);
 }
 
 // A municipality that no town names is placed deep inside its largest piece, at a point it holds
@@ -291,11 +297,7 @@ TEST(SampleDataTowns, AnAddressOrADistrictBesideItsCityNamesNoTown)
         if (c.named)
             expected.push_back(c.named);
     }
-    std::vector<std::string> names;
-    int misplaced = 0;
-    for (const Town& town : nameTownsByMunicipality(towns, areas, &misplaced))
-        names.push_back(town.name);
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(NamesGiven(towns, areas), expected);
 
     // The same rule read on written names: an address, and a district beside its city.
     EXPECT_TRUE(holdsFormerTown("白浜町宇佐崎南", areas));

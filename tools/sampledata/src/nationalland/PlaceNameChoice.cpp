@@ -393,20 +393,29 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // least in its municipality, up to `reachKm` from its place in steps of 1 km in eight directions,
   // the nearest of the best (a ward is not moved off its city's label; a district's name stays).
   std::deque<Town> shifted;
+  // Where in its municipality (on its own sheet, or anywhere) a town's place costs least by `cost`
+  // at written places, up to `reachKm` off; none where its own place is best.
+  auto leastCostInMunicipality = [&](const Town& town, int reachKm, bool onItsSheet, auto cost) {
+    const MunicipalArea* own = municipalityOfPoint(town.at, areas);
+    return leastCostAround(
+        town.at, 1, reachKm,
+        [&](LonLat at) {
+          at = writtenPlace(at);
+          return own && municipalityOfPoint(at, areas) == own && (!onItsSheet || sheetOf(at) == sheetOf(town.at));
+        },
+        [&](LonLat at) { return cost(writtenPlace(at)); });
+  };
+  auto shiftedTo = [&](const Town* town, LonLat at) {
+    shifted.push_back(*town);
+    shifted.back().at = writtenPlace(at);
+    return static_cast<const Town*>(&shifted.back());
+  };
   auto movedInMunicipality = [&](const Town* town, const std::vector<const Town*>& over, int reachKm) {
     const MunicipalArea* own = municipalityOfPoint(town->at, areas);
     if (!own || !bearsName(*own, town->name)) return town;
-    const auto best = leastCostAround(
-        town->at, 1, reachKm,
-        [&](LonLat at) {
-          at = writtenPlace(at);
-          return municipalityOfPoint(at, areas) == own && sheetOf(at) == sheetOf(town->at);
-        },
-        [&](LonLat at) { return meeting(*town, writtenPlace(at), over); });
-    if (!best) return town;
-    shifted.push_back(*town);
-    shifted.back().at = writtenPlace(*best);
-    return static_cast<const Town*>(&shifted.back());
+    const auto best =
+        leastCostInMunicipality(*town, reachKm, true, [&](LonLat at) { return meeting(*town, at, over); });
+    return best ? shiftedTo(town, *best) : town;
   };
   for (const Town* town : byPriority) {
     if (rank(*town) == 0) break;
@@ -699,20 +708,13 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     });
     if (leaving != chosen.end()) {
       const Town* town = *leaving;
-      const MunicipalArea* own = municipalityOfPoint(town->at, areas);
-      const auto clear = leastCostAround(
-          town->at, 1, kGreatCityShiftKm,
-          [&](LonLat at) { return own && municipalityOfPoint(writtenPlace(at), areas) == own; },
-          [&](LonLat at) {
-            at = writtenPlace(at);
-            return overSeatsDrawingAll(*town, at) * 1000 + meeting(*town, at, great);
-          });
+      const auto clear = leastCostInMunicipality(*town, kGreatCityShiftKm, false, [&](LonLat at) {
+        return overSeatsDrawingAll(*town, at) * 1000 + meeting(*town, at, great);
+      });
       if (clear && overSeatsDrawingAll(*town, writtenPlace(*clear)) == 0) {
-        shifted.push_back(*town);
-        shifted.back().at = writtenPlace(*clear);
         hiddenOn.erase(town);
         overSeatOn.erase(town);
-        *leaving = &shifted.back();
+        *leaving = shiftedTo(town, *clear);
         hide(*leaving);
         continue;
       }
