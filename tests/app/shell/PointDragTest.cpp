@@ -11,7 +11,9 @@
 #include "app/document/MapDisplayMode.h"
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/DialogDriver.h"
+#include "view/navigation/CursorReadout.h"
 #include "tests/userdata/UserDataTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,58 @@ TEST(PointDragOnAGuideMap, LeavesTheGuideMapAsItsFileDrawsIt)
     EXPECT_EQ(w.doc().position.m_nMapType, 4) << "the guide map stays";
     EXPECT_LE((w.drawnPoint("門") - to).manhattanLength(), 2);
     ExpectAsDrawnAfresh(w, map_display::kSheetPicture, picture);
+}
+
+// Ctrl+Z (スライドショー) pressed while 宇治の寺 is dragged: the show does not start into the drag.
+// The drag goes on to its end, the update dialog shows the place it was dropped at on the map, OK
+// writes it, and the map shows the point there as a fresh drawing does. Once the drag is over,
+// Ctrl+Z starts the show.
+TEST(PointDragAndSlideShow, TheShowDoesNotStartIntoADrag)
+{
+    MainWindow w;
+    ASSERT_TRUE(w.start());
+    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
+    const FileRestored restored(dataFile);
+    const QPoint from = w.drawnPoint("宇治の寺");
+    ASSERT_GE(from.x(), 0);
+    const QPoint to = from + QPoint(100, 0);
+    std::string latitude, longitude;
+    w.run.script->answerDialog(CDlgUpdatePointData::IDD, [&](vd::DialogDriver& d) {
+        latitude = d.text(updatepointids::IDC_LATITUDE);
+        longitude = d.text(updatepointids::IDC_LONGITUDE);
+        d.click(vd::IDOK);
+    });
+    ASSERT_NO_FATAL_FAILURE(ChooseUpdateMode(w));
+    QMainWindow* main = ShellRun::activeFrameWidget();
+    QWidget* view = w.viewWidget();
+    QTest::mouseMove(view, from - QPoint(20, 20));
+    QTest::mouseMove(view, from);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    MoveHeld(view, from + QPoint(40, 0));
+    QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return !w.repaintPending(); }));
+    EXPECT_NE(w.doc().repaint.m_nMapDisplayMode, map_display::kAlbum) << "no show during the drag";
+    MoveHeld(view, to);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    ASSERT_TRUE(waitFor([&] { return !latitude.empty(); }));
+
+    const SheetDrawState& drawn = w.view->DrawFrame();
+    const CursorTexts dropped = SheetCursorTexts(to.x(), to.y(), drawn.m_nFrameNorthSec, drawn.m_nFrameSouthSec,
+                                                 drawn.m_nFrameEastSec, drawn.m_nFrameWestSec,
+                                                 drawn.m_nMapPixelWidth, drawn.m_nMapPixelHeight);
+    EXPECT_EQ(latitude, dropped.latitude) << "the place dropped at on the map";
+    EXPECT_EQ(longitude, dropped.longitude);
+    EXPECT_NE(doctest::ReadBytes(dataFile).find(vd::utf8ToCp932("宇治の寺 " + dropped.latitude + " " +
+                                                                dropped.longitude)),
+              std::string::npos);
+    ASSERT_TRUE(waitFor([&] { return !w.repaintPending(); }));
+    EXPECT_LE((w.drawnPoint("宇治の寺") - to).manhattanLength(), 2);
+    ExpectAsDrawnAfresh(w, map_display::kMainMap, ShownSheetMap(w));
+
+    // The main window active again after the dialog, as a click on it makes it.
+    QTest::keyClick(ShellRun::activeFrameWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return w.doc().repaint.m_nSavedMapDisplayMode == map_display::kAlbum; }))
+        << "the show starts once the drag is over";
 }
 
 } // namespace pointdragtest
