@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -127,9 +128,20 @@ bool ReplaceFoundLine(const std::string& path, const LineFinder& find, const std
     return written;
 }
 
-// Removes the line found; listed, when given, as for RemoveKeyLine.
+// The records of the file: its non-empty lines that are no comment.
+std::vector<std::string> FileRecords(const vd::TextLines& file)
+{
+    std::vector<std::string> records;
+    for (std::size_t n = 0; n < file.size(); ++n)
+        if (!file.raw(n).empty() && file.raw(n).front() != ';')
+            records.push_back(file.text(n));
+    return records;
+}
+
+// Removes the line found; listed, when given, as for RemoveKeyLine; recordsLeft, when given, as
+// for RemoveChosenLine.
 KeyLineRemoval RemoveFoundLine(const std::string& path, const LineFinder& find, RecordList* listed,
-                               vd::RewriteProblem* problem)
+                               vd::RewriteProblem* problem, std::vector<std::string>* recordsLeft = nullptr)
 {
     vd::RewriteProblem unused;
     vd::RewriteProblem& told = problem ? *problem : unused;
@@ -156,8 +168,14 @@ KeyLineRemoval RemoveFoundLine(const std::string& path, const LineFinder& find, 
         file.erase(lineNumber);
         DropEmptyLines(file);
     }
+    // Taken while the lock is held: the writing lets go of it.
+    std::vector<std::string> left;
+    if (recordsLeft)
+        left = FileRecords(file);
     const bool written = rewrite->write();
     told = rewrite->problem();
+    if (written && recordsLeft)
+        *recordsLeft = std::move(left);
     return written ? KeyLineRemoval::Removed : KeyLineRemoval::WriteFailed;
 }
 
@@ -195,10 +213,10 @@ bool ReplaceChosenLine(const std::string& path, int index, const std::string& li
 }
 
 KeyLineRemoval RemoveChosenLine(const std::string& path, int index, const std::string& line, RecordList* listed,
-                                vd::RewriteProblem* problem)
+                                vd::RewriteProblem* problem, std::vector<std::string>* recordsLeft)
 {
     const auto find = [&](const vd::TextLines& file, const std::vector<std::size_t>& lineNumbers) {
         return FindChosenLine(file, lineNumbers, index, line);
     };
-    return RemoveFoundLine(path, find, listed, problem);
+    return RemoveFoundLine(path, find, listed, problem, recordsLeft);
 }

@@ -10,6 +10,7 @@
 #include "userdata/RecordLines.h"
 
 #include <string>
+#include <vector>
 
 // Replaces the first non-empty line whose lower-case form holds key (lowered here) with text, and
 // with text followed by the lowered key when appendKey. listed receives the file's first 4999
@@ -31,7 +32,10 @@ KeyLineRemoval RemoveKeyLine(const std::string& path, const std::string& key, co
 // it still reads `line`, else the first record that reads it; never another line that merely
 // holds the same file or name. ReplaceChosenLine writes text in its place; RemoveChosenLine
 // removes it as RemoveKeyLine does. NotFound (or false) when no record reads `line` any more.
+// `recordsLeft`, when given, receives every record the removal left in the file, read under the
+// file's lock, so that what another point still names is known as the file stands.
 bool ReplaceChosenLine(const std::string& path, int index, const std::string& line, const std::string& text,
                        RecordList& listed, vd::RewriteProblem* problem = nullptr);
 KeyLineRemoval RemoveChosenLine(const std::string& path, int index, const std::string& line,
-                                RecordList* listed = nullptr, vd::RewriteProblem* problem = nullptr);
+                                RecordList* listed = nullptr, vd::RewriteProblem* problem = nullptr,
+                                std::vector<std::string>* recordsLeft = nullptr);

@@ -8,10 +8,28 @@
 #include "contracts/tovendlg.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/StringOps.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr const char* kCancelledRegistration = "4||||";
+
+// Whether a record names the file among its files, written below the application folder ("@:")
+// or absolute, in any case.
+bool NamesFile(const AppFolders& folders, const std::string& record, const std::string& file)
+{
+    const std::string wanted = vd::toLowerAscii(file);
+    const std::string files = SplitPointRecord(record).rest;
+    for (std::size_t at = 0; at != std::string::npos;) {
+        const std::string named = NextField(files, at, ' ');
+        if (!named.empty() && vd::toLowerAscii(ResolveAppPath(folders, named)) == wanted)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -41,9 +59,9 @@ std::string RegisterAlbum(RepaintState& repaint, PointerState& pointer, const st
 
 std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
                         const EnvironmentSettings& environment, const AppFolders& folders,
-                        const PointDataTarget& pointData, const std::string& title, const std::string& item,
-                        const std::string& albumPath, const std::string& latitude, const std::string& longitude,
-                        const std::string& albumState)
+                        const PointDataTarget& pointData, std::string& record, const std::string& title,
+                        const std::string& item, const std::string& albumPath, const std::string& latitude,
+                        const std::string& longitude, const std::string& albumState)
 {
     auto* dialog = Tovendlg().OnAlbumUpdate.fn;
     if (!dialog)
@@ -60,30 +78,40 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
     pointer.m_nMouseTool = vd::parseInt(NextField(answer, at, '|'));
     const std::size_t actionAt = at;
     const int action = vd::parseInt(NextField(answer, at, '|'));
-    const std::string record = RestFrom(answer, at);
+    const std::string answered = RestFrom(answer, at);
     // What was not written ends as a cancelled dialog would: the update mode as it was, and the
     // view showing what the file holds.
     const auto unwritten = [&](const std::string& stateWord) {
         pointer.m_nMouseTool = toolBefore;
         return stateWord;
     };
+    if ((action == 1 || action == 2 || action == 3) && record.empty())
+        return unwritten("cancel");
     switch (action) {
     case 1:
     case 2: {
-        const RecordUpdate update = ReplaceRecordOrTell(registered, pointData.Hold(DataFileUse::Write), 1, record, albumPath);
+        // The clicked point's own line, never another that shows the same album.
+        const std::string written = answered + vd::toLowerAscii(albumPath);
+        const RecordUpdate update =
+            ReplaceChosenRecordOrTell(registered, pointData.Hold(DataFileUse::Write), -1, record, written);
         if (update != RecordUpdate::Written)
             return unwritten(UnwrittenUpdateAnswer(update, true));
+        record = written;
         return action == 1 ? "update" : "update_end";
     }
     case 3: {
-        // The album goes with its point only: a point left in the file keeps its album, also one
-        // whose line another window changed meanwhile.
-        const RecordUpdate deletion = DeleteRecordOrTell(registered, pointData.HoldDataSource(DataFileUse::Write), albumPath, item);
+        // The album goes with its point only: a point left in the file keeps it, also one whose
+        // line another window changed meanwhile, and so does every other point that shows it.
+        std::vector<std::string> left;
+        const RecordUpdate deletion =
+            RemoveChosenRecordOrTell(registered, pointData.Hold(DataFileUse::Write), -1, record, &left);
         if (deletion == RecordUpdate::Unwritten)
             return unwritten("cancel");
         if (deletion == RecordUpdate::Gone)
             return unwritten(ListedRecordsHold(registered, albumPath) ? "cancel" : "deleate");
-        (void)vd::removeFile(albumFile);
+        if (std::none_of(left.begin(), left.end(),
+                         [&](const std::string& line) { return NamesFile(folders, line, albumFile); }))
+            (void)vd::removeFile(albumFile);
         return "deleate";
     }
     default:

@@ -15,15 +15,17 @@
 // when not.
 std::string RegisterAlbum(RepaintState& repaint, PointerState& pointer, const std::string& latitude,
                           const std::string& longitude, const std::string& albumPath, const std::string& albumNumber);
-// The album's record rewritten in the file `pointData` holds at the moment of the write (the guide
-// map's own while one is shown) or deleted from the registered data file with the album. `albumPath` as the record
-// names it ("@:" below the application folder, or absolute): the record is found by it, the dialog
-// reads the album it names. Answers "" (nothing done), "cancel", "update", "update_end", "deleate"
-// or the dialog's own answer. A rewrite or deletion that was not written is told and answers
-// "cancel" ("deleate" when the album's line is no longer in the file), with the mouse tool as it
-// was before the dialog.
+// The album point the user clicked, `record` (its line as drawn, which becomes the line as
+// written), rewritten in the file `pointData` holds at the moment of the write (the guide map's
+// own while one is shown) or deleted from it; no other line that names the same album is touched.
+// The album file goes with its point only when no line left in that file names it. `albumPath`
+// as the record names it ("@:" below the application folder, or absolute): the dialog reads the
+// album it names. Answers "" (nothing done), "cancel", "update", "update_end", "deleate" or the
+// dialog's own answer; without a clicked line nothing is written and the answer is "cancel". A
+// rewrite or deletion that was not written is told and answers "cancel" ("deleate" when the
+// album's line is no longer in the file), with the mouse tool as it was before the dialog.
 std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, RegisteredData& registered,
                         const EnvironmentSettings& environment, const AppFolders& folders,
-                        const PointDataTarget& pointData, const std::string& title, const std::string& item,
-                        const std::string& albumPath, const std::string& latitude, const std::string& longitude,
-                        const std::string& albumState);
+                        const PointDataTarget& pointData, std::string& record, const std::string& title,
+                        const std::string& item, const std::string& albumPath, const std::string& latitude,
+                        const std::string& longitude, const std::string& albumState);

@@ -68,16 +68,6 @@ RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, 
 
 } // namespace
 
-RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int mode,
-                                 const std::string& text, const std::string& key)
-{
-    if (!file)
-        return RecordUpdate::Unwritten;
-    vd::RewriteProblem problem;
-    const bool written = ReplaceRecord(registered, file.path(), mode, text, key, &problem);
-    return TellUnlessWritten(written, problem, file.path());
-}
-
 RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
                                        const std::string& line, const std::string& text)
 {
@@ -89,14 +79,14 @@ RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDa
     return TellUnlessWritten(written, problem, file.path());
 }
 
-RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const PointDataFileHold& file,
-                                const std::string& alternativeKey, const std::string& exactKey)
+RecordUpdate RemoveChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+                                      const std::string& line, std::vector<std::string>* recordsLeft)
 {
     if (!file)
         return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
-    const bool written = DeleteRecord(registered, file.path(), "", alternativeKey, exactKey, &problem);
-    return TellUnlessWritten(written, problem, file.path());
+    const KeyLineRemoval removal = RemoveChosenLine(file.path(), index, line, &registered.m_astrPointRecord.all(), &problem, recordsLeft);
+    return TellUnlessWritten(removal == KeyLineRemoval::Removed, problem, file.path());
 }
 
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key)

@@ -8,6 +8,7 @@
 #include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <string>
+#include <vector>
 
 // Appends a line to dataFile; never creates it, so a missing file is a failed write. `problem`,
 // when given, is Busy when another window held the file's lock past the wait.
@@ -31,16 +32,17 @@ enum class RecordUpdate {
     Unwritten, // the file could not be rewritten; the user was told why
     Gone,      // no line holds the key any more (another window deleted or changed it); told
 };
-// ReplaceRecord in the file `file` holds, telling the user when the record was not written (a
-// hold that may not be written to has told already). Unwritten and Gone leave the file as it was,
-// so the view must not show the edit.
-RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int mode,
-                                 const std::string& text, const std::string& key);
 // The point the user chose, shown as `line` at record `index` of the list read before (-1 when its
 // place is not known), replaced with text (ReplaceChosenLine) in the file `file` holds, the user
 // told when it was not (a hold that may not be written to has told already).
 RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
                                        const std::string& line, const std::string& text);
+// The point the user chose, shown as `line` at record `index` (-1 when its place is not known),
+// removed (RemoveChosenLine) from the file `file` holds, the user told when it was not.
+// `recordsLeft`, when given, receives the records the removal left, as the file stood under its
+// lock.
+RecordUpdate RemoveChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+                                      const std::string& line, std::vector<std::string>* recordsLeft = nullptr);
 // Tells the user that the point's line is not in `path` any more (another window deleted or
 // changed it), so nothing was rewritten.
 void TellRecordLineGone(const std::string& path);
@@ -48,10 +50,5 @@ void TellRecordLineGone(const std::string& path);
 // "deleate" when the line gone is the clicked point's own (the view drops the point), else
 // "cancel" (the point stays where it was drawn).
 std::string UnwrittenUpdateAnswer(RecordUpdate update, bool clickedPointsLine);
-// DeleteRecord (with alternativeKey and exactKey), telling the user when no line was deleted: the
-// file could not be rewritten, or no line holds the keys any more (another window deleted or
-// changed it). Unwritten and Gone leave the file as it was.
-RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const PointDataFileHold& file,
-                                const std::string& alternativeKey, const std::string& exactKey);
 // Whether a line of the record list (as last read back) holds key, compared in lower case.
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key);

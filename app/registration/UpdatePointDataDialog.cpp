@@ -142,11 +142,13 @@ void CDlgUpdatePointData::FillList()
 
 // Selects and shows the point chosen (at first the clicked one) when the list holds it, at its own
 // place before any copy of its line; with none chosen or clicked, the first entry whose record
-// holds the given file name (an empty name: the first entry). False when no entry was selected:
-// the fields keep the point they show.
+// holds the given file name. False when no entry was selected (also without a file name: a click
+// on no point shows none): the fields keep the point they show.
 bool CDlgUpdatePointData::PreselectInList(int listed)
 {
     const std::string& chosen = m_strChosenLine.empty() ? m_strClickedRecord : m_strChosenLine;
+    if (chosen.empty() && m_strTextFile.empty())
+        return false;
     int found = -1;
     for (int position = 0; position < listed; ++position) {
         const int record = m_anListIndex[std::size_t(position)];

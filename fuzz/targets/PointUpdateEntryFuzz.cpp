@@ -1,7 +1,7 @@
 // The update of registered points: the bytes become the point data file, which the update flow
 // reads into the list of dialog 132 (each record's list text and fields as the dialog shows
 // them), and whose first record, as the user would choose it, is deleted through the safe
-// rewrite.
+// rewrite, which tells the records it left.
 #include "app/registration/PointRecordText.h"
 #include "app/registration/RecordList.h"
 #include "fuzz/support/FuzzDocument.h"
@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WithoutFieldBlanks(fields.name);
     }
     const std::string first = doc.registered.m_astrPointRecord[0];
+    std::vector<std::string> left;
     if (first != kListEnd)
-        RemoveChosenLine(dataFile, 0, first);
+        RemoveChosenLine(dataFile, 0, first, nullptr, nullptr, &left);
     return 0;
 }

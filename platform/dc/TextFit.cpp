@@ -56,4 +56,24 @@ Font fontFittingWidth(Dc& dc, std::string_view text, int width)
     return font;
 }
 
+FittedText titleFittingWidth(Dc& dc, std::string_view text, int width, int narrowestPercent)
+{
+    const Font held = dc.GetCurrentFont();
+    TextMetric metric;
+    dc.GetTextMetrics(metric);
+    const int narrowest = std::max(1, metric.tmAveCharWidth * narrowestPercent / 100);
+    Font font = fontFittingWidth(dc, text, width);
+    if (font == held || font.GetLogFont().lfWidth >= narrowest)
+        return {font, std::string(text)};
+    LogFont narrowed = held.GetLogFont();
+    narrowed.lfWidth = narrowest;
+    font = Font(narrowed);
+    dc.SelectObject(font);
+    constexpr std::string_view kEllipsis = "…";
+    const int room = width - dc.GetTextExtent(kEllipsis).cx;
+    std::string cut = room > 0 ? textFittingWidth(dc, text, room) : std::string();
+    dc.SelectObject(held);
+    return {font, cut + std::string(kEllipsis)};
+}
+
 } // namespace vd

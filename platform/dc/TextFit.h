@@ -1,8 +1,9 @@
 #pragma once
 // A text fitted to the room it has on a device context: lines drawn at a fixed place (a status
 // line, a progress panel) whose text may be longer than the window or panel is wide, cut, or such
-// a line that names a file, shortened in its folders instead; and a short text that must show
-// whole (a counter beside a box), written in a narrowed font.
+// a line that names a file, shortened in its folders instead; a short text that must show whole
+// (a counter beside a box), written in a narrowed font; and a title in a box of its own, narrowed
+// while it stays readable and else cut with "…".
 #include "platform/dc/GdiObjects.h"
 
 #include <string>
@@ -26,5 +27,15 @@ std::string pathFittingWidth(const Dc& dc, std::string_view text, int width);
 // font narrowed (its characters' width reduced, its height kept) so that the whole text fits.
 // The device context keeps its font.
 Font fontFittingWidth(Dc& dc, std::string_view text, int width);
+
+// A title for a box `width` pixels wide: whole in the font the device context holds when it fits;
+// else whole in that font narrowed (fontFittingWidth), but to no less than `narrowestPercent` of
+// its characters' width; else its longest start that fits with "…" after it, in the font so
+// narrowed. The device context keeps its font.
+struct FittedText {
+    Font font;
+    std::string text;
+};
+FittedText titleFittingWidth(Dc& dc, std::string_view text, int width, int narrowestPercent);
 
 } // namespace vd

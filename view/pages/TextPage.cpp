@@ -10,6 +10,7 @@
 #include "app/document/RepaintState.h"
 #include "app/settings/EnvironmentSettings.h"
 #include "platform/dc/Dc.h"
+#include "platform/dc/TextFit.h"
 #include "platform/text/Format.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
@@ -48,6 +49,17 @@ vd::Font PrintFont(const vd::LogFont& screen)
     vd::Font font;
     font.CreateFontIndirect(print);
     return font;
+}
+
+// The page's title inside its box, from `left` up to `right`: a title too long for it is
+// narrowed while it stays readable (to two thirds of its width), else cut with "…".
+void WriteTitle(vd::Dc& dc, int left, int top, int right, const std::string& title)
+{
+    constexpr int kNarrowestPercent = 67;
+    const vd::FittedText fitted = vd::titleFittingWidth(dc, title, right - left, kNarrowestPercent);
+    const vd::Font previous = dc.SelectObject(fitted.font);
+    dc.TextOut(left, top, fitted.text);
+    dc.SelectObject(previous);
 }
 
 } // namespace
@@ -141,8 +153,9 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
 
     if (!printing) {
         const int oldMap = dc.SetMapMode(vd::MM_TEXT);
-        dc.RoundRect(kTextTitleBoxLeft, 3, 220, 25, 5, 5);
-        dc.TextOut(100, 5, doc.entry.m_strEntryCaption);
+        // The title keeps 3 pixels clear of the box's right edge.
+        dc.RoundRect(kTextTitleBoxLeft, 3, kTextTitleBoxRight, 25, 5, 5);
+        WriteTitle(dc, 100, 5, kTextTitleBoxRight - 4, doc.entry.m_strEntryCaption);
         dc.TextOut(TextHeadingLeft(dc, heading), 5, heading);
         if (m_nTextPageCount > 0) {
             const int c = layout.buttonColumn;
@@ -166,7 +179,7 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
         const int x = metric.tmHeight > 75 ? 0 : 231;
         const int y = 210;
         dc.RoundRect(x + 378, y + 12, x + 924, y + 105, 21, 21);
-        dc.TextOut(x + 420, y + 21, doc.entry.m_strEntryCaption);
+        WriteTitle(dc, x + 420, y + 21, x + 924 - 17, doc.entry.m_strEntryCaption);
         dc.TextOut(x + 1050, y + 21, heading);
         dc.SetBkColor(background);
         DrawTextLines(dc, x + 22, y + 168, kPrintLineHeight, first, kPrintLinesPerPage);

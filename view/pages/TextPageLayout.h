@@ -13,9 +13,10 @@ struct TextPageLayout {
     int panelWidening = 0;
 };
 
-// The title box of a text page on the screen, from its left edge: the page counter of an album's
-// play stands left of it.
+// The title box of a text page on the screen, from its left edge to its right edge (excluded):
+// the page counter of an album's play stands left of it, the title inside it.
 inline constexpr int kTextTitleBoxLeft = 90;
+inline constexpr int kTextTitleBoxRight = 220;
 
 // Heights up to 11 are class 0, 12-13 1, 14-15 2, 16-18 3, 19 4, 20..24 5..9, larger 10.
 int TextSizeClass(int fontHeight);

@@ -42,6 +42,10 @@ public:
     void DrawNameTip(vd::Dc& dc, int x, int y, const std::string& text, int style);
     // A tip on screen goes: the map patch under it is put back.
     void RemoveTip();
+    // The drawn point a click at (x, y) is on: the one the hover found under the pointer, while it
+    // is still drawn within the hit radius of (x, y); -1 on an empty place (a point hovered or
+    // clicked before is not the one clicked now).
+    int HoveredPointAt(int x, int y) const;
 
     // The range enlargement of mouse modes 3 and 8.
     void DrawDragRectangle(vd::Dc& dc, int x, int y);
@@ -69,6 +73,7 @@ private:
     ViewNavigation& m_nav;
 
     void HoverPoints(vd::Dc& dc, int x, int y, int radius);
+    int HitRadius() const;
     // Saves the 270 x 40 patch under a tip at (x - 10, y - 30), or puts it back.
     void SaveTipPatch(int x, int y);
     void RestoreTipPatch();

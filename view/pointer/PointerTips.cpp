@@ -54,9 +54,27 @@ void PointerActions::RemoveTip()
         RestoreTipPatch();
 }
 
+int PointerActions::HitRadius() const
+{
+    return m_doc.position.m_nMapFrame == 1 ? 3 : 2;
+}
+
 void PointerActions::HoverRegisteredPoint(vd::Dc& dc, int x, int y)
 {
-    HoverPoints(dc, x, y, m_doc.position.m_nMapFrame == 1 ? 3 : 2);
+    HoverPoints(dc, x, y, HitRadius());
+}
+
+int PointerActions::HoveredPointAt(int x, int y) const
+{
+    const SheetDrawState& draw = m_view.DrawFrame();
+    const int item = m_nav.m_nHoverItem;
+    for (std::size_t i = 0; i < kListSize && int(i) <= item && draw.m_astrHitRecord[i] != "999"; ++i) {
+        if (int(i) < item)
+            continue;
+        const int radius = HitRadius();
+        return std::abs(draw.m_anHitX[i] - x) <= radius && std::abs(draw.m_anHitY[i] - y) <= radius ? item : -1;
+    }
+    return -1;
 }
 
 void PointerActions::HoverRegisteredPointAlt(vd::Dc& dc, int x, int y)

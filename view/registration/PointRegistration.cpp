@@ -174,35 +174,48 @@ void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, co
     dc.SelectObject(previousFont);
 }
 
-std::string PointRegistration::UpdatePoint(const std::string& longitude, const std::string& latitude)
+std::string PointRegistration::DrawnRecord(int item)
+{
+    const SheetDrawState& draw = m_view.DrawFrame();
+    const bool listed =
+        item >= 0 && item < int(draw.m_astrHitRecord.size()) && draw.m_astrHitRecord[std::size_t(item)] != "999";
+    return listed ? draw.m_astrHitRecord[std::size_t(item)] : std::string();
+}
+
+std::string PointRegistration::UpdatePoint(const std::string& longitude, const std::string& latitude, int item)
 {
     CVeldoranDoc& doc = m_doc;
     const std::string& mouseState = m_view.State().m_strMouseButtonState;
     // The clicked point's line, as drawn; an update written to it leaves the drawn point reading
     // the line as written.
-    const int item = m_view.Navigation().m_nHoverItem;
-    const bool listed = item >= 0 && item < int(m_view.DrawFrame().m_astrHitRecord.size()) &&
-                        m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] != "999";
-    std::string record = listed ? m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] : std::string();
+    std::string record = DrawnRecord(item);
     std::string answer;
     if (doc.position.m_nMapType >= 4) {
         answer = UpdatePointEntry(doc.repaint, doc.pointer, doc.entry, doc.registered, doc.PointData(),
                                   record, mouseState, longitude, latitude);
     } else {
-        const std::string key =
-            doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget : doc.entry.m_strEntryParam;
+        // A point clicked is found by its line; without one, the dialog shows none.
+        const std::string key = record.empty()                     ? std::string()
+                                : doc.entry.m_strEntryParam.empty() ? doc.entry.m_strEntryTarget
+                                                                    : doc.entry.m_strEntryParam;
         answer = RegisterPointData(doc.repaint, doc.pointer, doc.registered, doc.PointData(),
                                    doc.registered.m_strRegionName, key, mouseState, longitude, latitude, record);
     }
-    if (listed && answer.empty())
+    if (!record.empty() && answer.empty())
         m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] = record;
     return answer;
 }
 
-std::string PointRegistration::UpdateHoveredAlbum(const std::string& longitude, const std::string& latitude)
+std::string PointRegistration::UpdateClickedAlbum(const std::string& longitude, const std::string& latitude,
+                                                  int item)
 {
     CVeldoranDoc& doc = m_doc;
-    return UpdateAlbum(doc.repaint, doc.pointer, doc.registered, doc.environment, doc.folders,
-                       doc.PointData(), doc.entry.m_strEntryTitle, doc.entry.m_strEntryState,
-                       doc.entry.m_strEntryParam, latitude, longitude, "");
+    std::string record = DrawnRecord(item);
+    const std::string answer =
+        UpdateAlbum(doc.repaint, doc.pointer, doc.registered, doc.environment, doc.folders, doc.PointData(), record,
+                    doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam, latitude,
+                    longitude, "");
+    if (!record.empty() && (answer == "update" || answer == "update_end"))
+        m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] = record;
+    return answer;
 }

@@ -21,10 +21,11 @@ public:
     // Click mode 1: the registration dialog (137) at the click; click mode 4: an album.
     void RegisterTextPicture(const std::string& longitude, const std::string& latitude, int x, int y);
     void RegisterAlbumAtPoint(const std::string& longitude, const std::string& latitude, int x, int y);
-    // Click mode 2: the hovered point's update (a guide map's or a detailed map's), or the
-    // hovered album's; the answers are the document's state words.
-    std::string UpdatePoint(const std::string& longitude, const std::string& latitude);
-    std::string UpdateHoveredAlbum(const std::string& longitude, const std::string& latitude);
+    // Click mode 2: the update of drawn point `item` (a guide map's or a detailed map's; -1: the
+    // click was on no point, and the dialog shows none), or of the album clicked; the answers are
+    // the document's state words.
+    std::string UpdatePoint(const std::string& longitude, const std::string& latitude, int item);
+    std::string UpdateClickedAlbum(const std::string& longitude, const std::string& latitude, int item);
 
     // The symbol of a label style (4, 6, 8: shape 4; else by the name's place-name kind) and the
     // label by the document's label mode: 1 the name, 2 the item text (or the height "%dm"),
@@ -37,6 +38,8 @@ private:
     CVeldoranDoc& m_doc;
     int m_nSymbolColour = 2; // 2: a registration's label coloured by the point's kind
 
+    // The line of drawn point `item`, as drawn; empty when it is no drawn point.
+    std::string DrawnRecord(int item);
     // Appends the record to the data file and, drawn at (x, y), to the shown items; a file that
     // cannot be written is reported and nothing is drawn.
     bool AppendAndDraw(const std::string& record, int labelStyle, const std::string& name, const std::string& item,

@@ -224,9 +224,14 @@ private:
     std::unique_ptr<PointerActions> m_pPointer;
     std::unique_ptr<PointRegistration> m_pRegistration;
     std::unique_ptr<RouteAreaMaps> m_pRouteMaps;
-    // The window as it stood when a registered point's drag began, its tip taken away: the
-    // dragged symbol is drawn over it, and it is put back whole when the update has answered.
+    // The window as it stood when a registered point's drag began, its tip taken away, and its
+    // size then: the dragged symbol is drawn over it, and it is put back whole when the update has
+    // answered, unless the window was resized meanwhile.
     vd::Bitmap m_pointDragBackdrop;
+    vd::ui::Rect m_pointDragClient;
+    // A registered point is pressed in update mode, from the press to the release: no slide show
+    // starts into its drag.
+    bool m_bPointPressed = false;
     // The device context of "the window" while OnDraw runs (the back buffer's).
     vd::Dc* m_pWindowDc = nullptr;
     bool m_bErasePending = false;
@@ -250,6 +255,11 @@ private:
     void BeginPointDrag(vd::Dc& window);
     void MovePointDrag(vd::Dc& window, int x, int y);
     void EndPointDrag(bool fileChanged);
+    // After an update or deletion that changed the data file: the tip goes and the map (a guide
+    // map while one is shown) is drawn anew from the file.
+    void DrawPointFileAnew();
+    // The slide show (33150), which does not start while a point is pressed or dragged.
+    void OnSlideShowStart();
     void HoldInsidePicture(int& x, int& y);
     void SetFrameTitle(const std::string& title);
     void ShowFindPlaceDialog();

@@ -78,9 +78,10 @@ void CVeldoranView::ConnectCommands()
         OnUpdateCommandUI(id, [&doc](vd::CmdUI& ui) { ui.Enable(doc.search.m_nResultCount > 0); });
     }
     OnCommand(ID_FIND_MUNICIPALITY, [this] { OnFindMunicipality(); });
-    OnCommand(ID_ALBUM_START, [this] { OnAlbumStart(); });
-    OnUpdateCommandUI(ID_ALBUM_START,
-                      [&doc](vd::CmdUI& ui) { ui.Enable(doc.repaint.m_nMapDisplayMode == map_display::kMapShown); });
+    OnCommand(ID_ALBUM_START, [this] { OnSlideShowStart(); });
+    OnUpdateCommandUI(ID_ALBUM_START, [this, &doc](vd::CmdUI& ui) {
+        ui.Enable(doc.repaint.m_nMapDisplayMode == map_display::kMapShown && !m_bPointPressed);
+    });
     OnCommand(ID_BUTTON_MEMO, [this] { OnButtonMemo(); });
     OnCommand(ID_ALBUM_STOP, [this] { OnAlbumStop(); });
     OnUpdateCommandUI(ID_ALBUM_STOP,
@@ -305,6 +306,15 @@ void CVeldoranView::OnArrowKey(int commandId)
     static constexpr int kButtons[] = {312, 314, 316, 318};
     if (ArrowKeysMove())
         m_pNavigation->RunButtonCommand(kButtons[commandId - ID_ARROW_UP]);
+}
+
+void CVeldoranView::OnSlideShowStart()
+{
+    // A show started into a drag would draw the dragged symbol over its pages and take the drop
+    // from the map it hides.
+    if (m_bPointPressed)
+        return;
+    OnAlbumStart();
 }
 
 void CVeldoranView::OnAlbumStop()

@@ -232,8 +232,15 @@ void CVeldoranView::OnLButtonDown(unsigned flags, vd::ui::Point point)
     CVeldoranDoc& doc = *m_pDoc;
     ViewNavigation& nav = *m_pNavigation;
     if (doc.pointer.m_nMouseMode == 7 && m_strMouseButtonState == "MK_MOVE" && doc.pointer.m_nMouseTool == 2) {
-        nav.m_nDragX = point.x;
-        nav.m_nDragY = point.y;
+        // Only the point under the pointer is dragged: a press beside it drags none that the
+        // pointer rested on before.
+        m_bPointPressed = m_pPointer->HoveredPointAt(point.x, point.y) >= 0;
+        if (m_bPointPressed) {
+            nav.m_nDragX = point.x;
+            nav.m_nDragY = point.y;
+        } else {
+            m_strMouseButtonState.clear();
+        }
     } else if (doc.pointer.m_nMouseMode == 8) {
         nav.m_nRectLeft = nav.m_nRectRight = point.x;
         nav.m_nRectTop = nav.m_nRectBottom = point.y;
@@ -285,6 +292,7 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
     default:
         break;
     }
+    m_bPointPressed = false;
     // No capture outlives the button that started it.
     if (vd::ui::GetCapture() == this)
         vd::ui::ReleaseCapture();
@@ -317,18 +325,21 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         m_pRegistration->RegisterTextPicture(lon, lat, x, y);
         break;
     case 2: {
-        // The hover leaves an album's path in the entry's parameter, a picture's in its target.
-        const bool album = doc.entry.m_strEntryTarget.find(".alb") != std::string::npos ||
-                           doc.entry.m_strEntryParam.find(".alb") != std::string::npos;
         const bool dragged = m_strMouseButtonState == "MK_LBUTTON";
-        const std::string answer =
-            album ? m_pRegistration->UpdateHoveredAlbum(lon, lat) : m_pRegistration->UpdatePoint(lon, lat);
-        const int item = nav.m_nHoverItem;
+        // The point the update is for: the one dragged, or the one the click is on; none on an
+        // empty place, whatever was hovered, cancelled or deleted before.
+        const int item = dragged ? nav.m_nHoverItem : m_pPointer->HoveredPointAt(x, y);
+        // The hover leaves an album's path in the entry's parameter, a picture's in its target.
+        const bool album = item >= 0 && (doc.entry.m_strEntryTarget.find(".alb") != std::string::npos ||
+                                         doc.entry.m_strEntryParam.find(".alb") != std::string::npos);
+        const std::string answer = album ? m_pRegistration->UpdateClickedAlbum(lon, lat, item)
+                                         : m_pRegistration->UpdatePoint(lon, lat, item);
         auto inList = [&] { return item >= 0 && item < int(m_drawFrame.m_anHitX.size()); };
         // Whether the data file took the point at its new place: a point's "" (a refusal or
         // nothing to write answers "cancel"), an album's "update" or "update_end" (its "" is a
         // cancelled dialog).
         const bool moved = album ? answer == "update" || answer == "update_end" : dragged && answer.empty();
+        const bool fileChanged = answer == "deleate" || (album ? moved : answer.empty());
         if (answer == "deleate") {
             if (inList()) {
                 // The point leaves the drawn lists: later entries move up.
@@ -346,8 +357,11 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         }
         if (dragged) {
             // The drag goes; a file that changed is drawn anew, else the point stays where it was.
-            EndPointDrag(moved || answer == "deleate");
+            EndPointDrag(fileChanged);
             m_strMouseButtonState.clear();
+        } else if (fileChanged) {
+            // What the file no longer holds (a name, a symbol, the tip) leaves the map.
+            DrawPointFileAnew();
         }
         if (answer == "update_end") {
             doc.pointer.m_nMouseTool = 0;

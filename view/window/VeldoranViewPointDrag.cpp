@@ -3,7 +3,9 @@
 // symbol covered, so that the drag leaves no trace, and the point's own symbol stays where the
 // file has it until the update is written. Once the update has answered, the copy is put back
 // whole; when the data file changed, the map is then drawn anew from it, so that it shows the
-// point once, where the file has it, with its label.
+// point once, where the file has it, with its label. A window resized while the update dialog
+// was open has drawn its map anew at its new size: the copy is then left, and the map drawn
+// again from the file. An update chosen by a click changes the map the same way.
 #include "view/window/VeldoranView.h"
 
 #include "app/document/MapDisplayMode.h"
@@ -19,6 +21,7 @@ void CVeldoranView::BeginPointDrag(vd::Dc& window)
     ViewWindowDcScope onWindow(*this, &window);
     m_pPointer->RemoveTip();
     CopyOffScreen(m_pointDragBackdrop, 0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
+    m_pointDragClient = GetClientRect();
 }
 
 void CVeldoranView::MovePointDrag(vd::Dc& window, int x, int y)
@@ -46,10 +49,20 @@ void CVeldoranView::MovePointDrag(vd::Dc& window, int x, int y)
 
 void CVeldoranView::EndPointDrag(bool fileChanged)
 {
-    CopyOffScreen(m_pointDragBackdrop, 1, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
+    const bool resized = GetClientRect() != m_pointDragClient;
+    if (!resized)
+        CopyOffScreen(m_pointDragBackdrop, 1, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
     m_pointDragBackdrop.DeleteObject();
-    if (!fileChanged)
-        return;
+    if (fileChanged || resized)
+        DrawPointFileAnew();
+}
+
+void CVeldoranView::DrawPointFileAnew()
+{
+    if (vd::ClientDc window = GetDC()) {
+        ViewWindowDcScope onWindow(*this, &*window);
+        m_pPointer->RemoveTip();
+    }
     CVeldoranDoc& doc = *m_pDoc;
     doc.repaint.m_nMapDisplayMode = doc.position.m_nMapType == 4 ? map_display::kSheetPicture : map_display::kMainMap;
     doc.UpdateAllViews();

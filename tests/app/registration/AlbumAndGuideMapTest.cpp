@@ -49,10 +49,11 @@ protected:
 
 TEST_F(WithoutDialogLibrary, AlbumFlowsAnswerCancel)
 {
-    WriteDataFile({"旅 35.0000 135.0000 湖 z:\\album\\g1.alb z:\\album\\g1.alb"});
+    const std::string line = "旅 35.0000 135.0000 湖 z:\\album\\g1.alb z:\\album\\g1.alb";
+    WriteDataFile({line});
     const std::string before = DataBytes();
     EXPECT_EQ(RegisterAlbum("35.1000", "135.3000", "Z:\\a\\ALBUM\\G1.alb", ""), "cancel");
-    EXPECT_EQ(UpdateAlbum("旅", "湖", "z:\\album\\g1.alb", "35.0000", "135.0000", ""), "cancel");
+    EXPECT_EQ(UpdateAlbum(line, "旅", "湖", "z:\\album\\g1.alb", "35.0000", "135.0000", ""), "cancel");
     EXPECT_EQ(DataBytes(), before);
 }
 
@@ -71,21 +72,22 @@ TEST_F(Registration, AlbumUpdateActionsRewriteOrDeleteTheAlbum)
     }();
 
     Answer("OnAlbumUpdate", "");
-    EXPECT_EQ(UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "");
+    EXPECT_EQ(UpdateAlbum(line, "旅", "湖", album, "35.0000", "135.0000", ""), "");
     Answer("OnAlbumUpdate", "2|7|x");
-    EXPECT_EQ(UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "7|x") << "an unknown action";
+    EXPECT_EQ(UpdateAlbum(line, "旅", "湖", album, "35.0000", "135.0000", ""), "7|x") << "an unknown action";
 
     Answer("OnAlbumUpdate", "2|1|旅行 35.0100 135.0100 湖 ");
-    EXPECT_EQ(UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "update");
-    EXPECT_EQ(DataBytes(), userdatatest::Cp932Lines({"寺 34.0000 135.0000 寺社 c:\\t.txt",
-                                                     "旅行 35.0100 135.0100 湖 " + lowered}));
+    EXPECT_EQ(UpdateAlbum(line, "旅", "湖", album, "35.0000", "135.0000", ""), "update");
+    const std::string updated = "旅行 35.0100 135.0100 湖 " + lowered;
+    EXPECT_EQ(DataBytes(), userdatatest::Cp932Lines({"寺 34.0000 135.0000 寺社 c:\\t.txt", updated}));
+    EXPECT_EQ(clickedAfter, updated) << "the clicked line becomes the line as written";
     Answer("OnAlbumUpdate", "0|2|旅 35.0000 135.0000 湖 ");
-    EXPECT_EQ(UpdateAlbum("旅行", "湖", album, "35.0000", "135.0000", ""), "update_end");
+    EXPECT_EQ(UpdateAlbum(updated, "旅行", "湖", album, "35.0000", "135.0000", ""), "update_end");
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
 
     doc->pointer.m_nMouseTool = 2;
     Answer("OnAlbumUpdate", "2|3|");
-    EXPECT_EQ(UpdateAlbum("旅", "湖", album, "35.0000", "135.0000", ""), "deleate");
+    EXPECT_EQ(UpdateAlbum(clickedAfter, "旅", "湖", album, "35.0000", "135.0000", ""), "deleate");
     EXPECT_EQ(DataBytes(), userdatatest::Cp932Lines({"寺 34.0000 135.0000 寺社 c:\\t.txt"}));
     EXPECT_FALSE(std::filesystem::exists(doctest::Home() / "ALBUM" / "G4C1fdd.alb"));
     EXPECT_NE(FakeLog().find("OnAlbumUpdate(2,," + album + ",旅,湖,135.0000,35.0000,"), std::string::npos);

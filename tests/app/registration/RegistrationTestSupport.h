@@ -74,11 +74,14 @@ protected:
     {
         return ::RegisterAlbum(doc->repaint, doc->pointer, latitude, longitude, albumPath, albumNumber);
     }
-    std::string UpdateAlbum(const std::string& title, const std::string& item, const std::string& albumPath,
-                            const std::string& latitude, const std::string& longitude, const std::string& albumState)
+    // The album clicked, `record`: its line as written afterwards in clickedAfter.
+    std::string UpdateAlbum(const std::string& record, const std::string& title, const std::string& item,
+                            const std::string& albumPath, const std::string& latitude, const std::string& longitude,
+                            const std::string& albumState)
     {
+        clickedAfter = record;
         return ::UpdateAlbum(doc->repaint, doc->pointer, doc->registered, doc->environment, doc->folders,
-                             doc->PointData(), title, item, albumPath, latitude, longitude, albumState);
+                             doc->PointData(), clickedAfter, title, item, albumPath, latitude, longitude, albumState);
     }
 
     static void Answer(const char* entry, const std::string& answer)

@@ -84,7 +84,7 @@ TEST_F(Registration, APickedPointIsRewrittenOnOk)
     int openWhileUp = -1;
     script->answerDialog(132, [&](vd::DialogDriver& d) {
         openWhileUp = doc->repaint.m_bDialogOpen;
-        EXPECT_EQ(d.text(IDC_NAME), "札幌") << "an empty key preselects the first entry";
+        EXPECT_EQ(d.text(IDC_NAME), "") << "no point clicked: none is shown";
         d.selectList(IDC_LIST, 1);
         EXPECT_EQ(d.text(IDC_NAME), "仙台");
         d.setText(IDC_NAME, "仙台 駅前");
@@ -334,7 +334,7 @@ TEST_F(Registration, EditedDivisionsComeBackToTheDocument)
         d.click(vd::IDOK);
     });
     doc->registered.m_nDivisionEdited = -1;
-    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "");
+    EXPECT_EQ(RegisterPointData("全国", "", "", "", ""), "cancel") << "no point shown, none written";
     EXPECT_EQ(doc->registered.m_nDivisionEdited, 1);
     EXPECT_EQ(doc->registered.m_astrDivSwY[0], "33.0000");
     EXPECT_EQ(doc->registered.m_astrDivName[1], "近所");

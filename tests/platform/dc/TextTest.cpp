@@ -189,5 +189,43 @@ TEST(Text, AFontFittingAWidthIsNarrowedOnlyWhenTheTextIsWider)
     }
 }
 
+// A title in a box: whole in the font when it fits, whole in a narrowed font while its characters
+// keep two thirds of their width, else its start cut with "…" in that narrowest font; the result
+// always fits, and the device context keeps its font.
+TEST(Text, ATitleFittingItsBoxIsNarrowedThenCutWithAnEllipsis)
+{
+    ImageDc dc(10, 10);
+    const Font font = gothic(16);
+    dc.SelectObject(font);
+    constexpr int kRoom = 120;
+    struct Case {
+        std::string title;
+        bool sameFont, whole;
+    };
+    const Case cases[] = {
+        {"東大寺", true, true},
+        {"東大寺二月堂修二会", false, true},
+        {"東大寺二月堂修二会お水取りの松明が舞台を駆ける夜の行法と籠松明の火の粉を浴びる人", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const FittedText fitted = titleFittingWidth(dc, c.title, kRoom, 67);
+        EXPECT_EQ(dc.GetCurrentFont(), font);
+        EXPECT_EQ(fitted.font == font, c.sameFont);
+        EXPECT_EQ(fitted.font.GetLogFont().lfHeight, 16);
+        if (c.whole) {
+            EXPECT_EQ(fitted.text, c.title);
+        } else {
+            ASSERT_GT(fitted.text.size(), std::string("…").size());
+            const std::string start = fitted.text.substr(0, fitted.text.size() - std::string("…").size());
+            EXPECT_EQ(fitted.text, start + "…");
+            EXPECT_EQ(c.title.rfind(start, 0), 0u) << fitted.text;
+        }
+        dc.SelectObject(fitted.font);
+        EXPECT_LE(dc.GetTextExtent(fitted.text).cx, kRoom);
+        dc.SelectObject(font);
+    }
+}
+
 } // namespace texttest
 } // namespace vd

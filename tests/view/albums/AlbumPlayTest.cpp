@@ -500,6 +500,45 @@ TEST_F(SamplePoints, TheSlideShowCounterStandsWholeBesideATextPagesTitleBox)
     EXPECT_TRUE(counterReachesTheBox) << "the counter's end, just left of the box";
 }
 
+// A slide show of one text point, in the window the program opens with: the page's title, the
+// point's name of 9, 13 or 40 characters, stays inside its title box (in narrower type, or cut
+// with "…"), and nothing of it runs past the box toward the show's ⊆ button.
+TEST_F(SamplePoints, ATextPagesTitleStaysInsideItsBox)
+{
+    const vd::Size start = startwindow::StartViewClientSize(startwindow::kStartDesktops[0]);
+    view->MoveWindow(0, 0, start.cx, start.cy, false);
+    view->State().m_nSavedWidth = start.cx;
+    view->State().m_nSavedHeight = start.cy;
+    constexpr int kBoxRight = 220;
+    for (const std::string name : {"東大寺二月堂修二会", "東大寺二月堂修二会お水取り",
+                                   "東大寺二月堂修二会お水取りの松明が舞台を駆ける夜の行法と籠松明の火の粉を浴びる人"}) {
+        SCOPED_TRACE(name);
+        view->DrawFrame().m_astrHitRecord[0] = name + " 34.5300 135.4800 寺 @:TEXT\\TERA.TXT";
+        view->DrawFrame().m_astrHitRecord[1] = "999";
+        doc->repaint.m_nMapDisplayMode = 10;
+        ASSERT_TRUE(frame->ExecuteCommand(33150));
+        vd::ClientDc window = view->GetDC();
+        ASSERT_TRUE(window);
+        view->OnDraw(*window);
+        ASSERT_EQ(doc->entry.m_strEntryCaption, name);
+        const auto ink = [&window](int x, int y) { return window->GetPixel(x, y) != vd::RGB(255, 255, 255); };
+        const std::vector<vd::ui::Rect> buttons = view->Navigation().ShownButtonsOnRows(5, 21);
+        ASSERT_FALSE(buttons.empty()) << "the show's buttons";
+        bool titleShown = false;
+        for (int y = 6; y < 22; ++y) {
+            EXPECT_EQ(window->GetPixel(kBoxRight - 1, y), vd::RGB(0, 0, 0)) << "the box's right edge at y " << y;
+            for (int x = kTextTitleBoxLeft + 9; x < kBoxRight - 2; ++x)
+                titleShown = titleShown || ink(x, y);
+            for (int x = kBoxRight - 3; x < kBoxRight - 1; ++x)
+                EXPECT_FALSE(ink(x, y)) << "clear of the box's edge, at " << x << "," << y;
+            for (int x = kBoxRight; x < buttons.front().left; ++x)
+                EXPECT_FALSE(ink(x, y)) << "nothing past the box, at " << x << "," << y;
+        }
+        EXPECT_TRUE(titleShown);
+        ASSERT_TRUE(frame->ExecuteCommand(33152));
+    }
+}
+
 TEST_F(SamplePoints, ThePictureShowsItsMemoAndTheAlbumPlaysItsPages)
 {
     view->OpenRegisteredItem(view->DrawFrame().m_astrHitRecord[0]);

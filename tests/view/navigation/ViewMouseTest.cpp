@@ -511,6 +511,9 @@ TEST_F(ViewMouseWithAlbumDialogs, ClickRegistersAtTheSheetCoordinatesByTool)
     doc->entry.m_strEntryTarget = "旅.alb";
     view->DrawFrame().m_astrHitRecord[0] = "A";
     view->DrawFrame().m_astrHitRecord[1] = "999";
+    // The album hovered is drawn within reach of the click.
+    view->DrawFrame().m_anHitX[0] = 409;
+    view->DrawFrame().m_anHitY[0] = 271;
     nav->m_nHoverItem = 0;
     view->OnLButtonUp(0, {410, 270});
     EXPECT_EQ(got, (std::vector<std::string>{"text 36.2815,138.4222"}));
