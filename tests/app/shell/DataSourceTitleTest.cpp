@@ -202,6 +202,40 @@ TEST_F(DataSourceTitle, ATitleDeletedElsewhereIsToldAndTheCommonAreaShown)
     EXPECT_EQ(ItemsOf("Source2.dat"), (std::vector<std::string>{"HD京都", "HD京都"}));
 }
 
+// Another window deletes a title while this one shows a title of its own and draws nothing anew:
+// ﾌｧｲﾙ > データファイル > 選択... opens on the title the window shows, found in the list as it now is
+// (the number kept from the last drawing names another title, or none), so that 削除 or OK there
+// act on it; a title that is gone is told and the dialog opens on the common area.
+TEST_F(DataSourceTitle, TheDataFileDialogOpensOnTheShownTitleAfterAnotherWindowsDeletion)
+{
+    const struct {
+        int shown, deleted;
+        std::string preselected, position;
+        std::vector<std::string> told;
+    } cases[] = {
+        {2, 1, "HD京都", "  2/  3", {}},
+        {3, 1, "HD沖縄", "  3/  3", {}},
+        {2, 2, "HD(共通領域)", "  1/  3", {DataSourceTitleGoneMessage("HD京都")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kTitles[std::size_t(c.shown - 1)] + " shown, " + kTitles[std::size_t(c.deleted - 1)] + " deleted");
+        WriteTitles();
+        ChooseDataFile(c.shown);
+        ASSERT_TRUE(DeleteInAnotherWindow(c.deleted));
+        w.run.script->forgetRecords();
+        std::string preselected, position;
+        w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+            preselected = d.text(datafilesids::IDC_FILE_COMBO);
+            position = d.text(datafilesids::IDC_POSITION);
+            d.click(vd::IDCANCEL);
+        });
+        Run(kChooseDataFile);
+        EXPECT_EQ(preselected, c.preselected);
+        EXPECT_EQ(position, c.position);
+        EXPECT_EQ(Told(), c.told);
+    }
+}
+
 // A title registered in the dialog takes its first point at once, which the map then shows.
 TEST_F(DataSourceTitle, ANewTitleTakesItsFirstPoint)
 {
