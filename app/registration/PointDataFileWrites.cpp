@@ -53,9 +53,12 @@ void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem&
 
 namespace {
 
-// A rewrite's outcome, the user told when it did not write: why, or that the line is gone.
-RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, const std::string& dataFile)
+// A rewrite's outcome, the user told when it did not write (why, or that the line is gone) once
+// the hold has let go.
+RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, PointDataFileHold& file)
 {
+    const std::string dataFile = file.path();
+    file.Release();
     if (written)
         return RecordUpdate::Written;
     if (problem) {
@@ -68,17 +71,17 @@ RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, 
 
 } // namespace
 
-RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int mode,
+RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, PointDataFileHold file, int mode,
                                  const std::string& text, const std::string& key)
 {
     if (!file)
         return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
     const bool written = ReplaceRecord(registered, file.path(), mode, text, key, &problem);
-    return TellUnlessWritten(written, problem, file.path());
+    return TellUnlessWritten(written, problem, file);
 }
 
-RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, PointDataFileHold file, int index,
                                        const std::string& line, const std::string& text)
 {
     if (!file)
@@ -86,17 +89,17 @@ RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDa
     vd::RewriteProblem problem;
     const bool written =
         ReplaceChosenLine(file.path(), index, line, text, registered.m_astrPointRecord.all(), &problem);
-    return TellUnlessWritten(written, problem, file.path());
+    return TellUnlessWritten(written, problem, file);
 }
 
-RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const PointDataFileHold& file,
+RecordUpdate DeleteRecordOrTell(RegisteredData& registered, PointDataFileHold file,
                                 const std::string& alternativeKey, const std::string& exactKey)
 {
     if (!file)
         return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
     const bool written = DeleteRecord(registered, file.path(), "", alternativeKey, exactKey, &problem);
-    return TellUnlessWritten(written, problem, file.path());
+    return TellUnlessWritten(written, problem, file);
 }
 
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key)

@@ -33,13 +33,14 @@ enum class RecordUpdate {
 };
 // ReplaceRecord in the file `file` holds, telling the user when the record was not written (a
 // hold that may not be written to has told already). Unwritten and Gone leave the file as it was,
-// so the view must not show the edit.
-RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int mode,
+// so the view must not show the edit. The ...OrTell writers take the hold and let it go before
+// they tell anything.
+RecordUpdate ReplaceRecordOrTell(RegisteredData& registered, PointDataFileHold file, int mode,
                                  const std::string& text, const std::string& key);
 // The point the user chose, shown as `line` at record `index` of the list read before (-1 when its
 // place is not known), replaced with text (ReplaceChosenLine) in the file `file` holds, the user
 // told when it was not (a hold that may not be written to has told already).
-RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, PointDataFileHold file, int index,
                                        const std::string& line, const std::string& text);
 // Tells the user that the point's line is not in `path` any more (another window deleted or
 // changed it), so nothing was rewritten.
@@ -51,7 +52,7 @@ std::string UnwrittenUpdateAnswer(RecordUpdate update, bool clickedPointsLine);
 // DeleteRecord (with alternativeKey and exactKey), telling the user when no line was deleted: the
 // file could not be rewritten, or no line holds the keys any more (another window deleted or
 // changed it). Unwritten and Gone leave the file as it was.
-RecordUpdate DeleteRecordOrTell(RegisteredData& registered, const PointDataFileHold& file,
+RecordUpdate DeleteRecordOrTell(RegisteredData& registered, PointDataFileHold file,
                                 const std::string& alternativeKey, const std::string& exactKey);
 // Whether a line of the record list (as last read back) holds key, compared in lower case.
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key);

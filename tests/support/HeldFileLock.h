@@ -1,8 +1,8 @@
 #pragma once
 // Another window that holds a list file's lock (as a rewrite holds it, or as a window stopped in
 // the middle of one): a forked child takes the exclusive flock of the file and keeps it until it
-// is let go (release(), or the end of the holder); and the look whether this process waits for a
-// lock.
+// is let go (release(), or the end of the holder); the look whether another process could take a
+// lock at a moment; and the look whether this process waits for a lock.
 #include "platform/fs/rewrite/LockWait.h"
 
 #include <atomic>
@@ -78,6 +78,20 @@ private:
     int letGo_ = -1;
     bool held_ = false;
 };
+
+// Whether another window (a process of its own) could take the lock of the file `linuxPath`
+// names at this moment, without waiting for it.
+inline bool lockableByAnotherProcess(const std::string& linuxPath)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only system calls here: the child of a threaded process.
+        const int fd = ::open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC);
+        _exit(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // The waits for a list's lock made in this process while it lives, seen by the tick each wait runs
 // every few tens of milliseconds (platform/fs/rewrite/LockWait.h); the tick installed before is

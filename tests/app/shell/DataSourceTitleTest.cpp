@@ -5,6 +5,7 @@
 
 #include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegisterTextPictureDialog.h"
+#include "app/registration/UpdatePointDataDialog.h"
 #include "dialogs/DataFilesDialog.h"
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/files/BinderFile.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ namespace datasourcetitle {
 constexpr int kRegisterData = 32889;
 constexpr int kChooseDataFile = 32897;
 constexpr int kRedisplayMap = 32885;
+constexpr int kUpdateData = 32893;
 
 // "HD" in a title: a hard-disk file, for which the choice asks for no CD-ROM.
 const std::vector<std::string> kTitles = {"HD北海道", "HD京都", "HD沖縄"};
@@ -151,6 +154,23 @@ protected:
         ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
     }
 
+    // ﾌｧｲﾙ > ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新, a click on the drawn point, the update dialog answered with
+    // `actions`; then the mode ended.
+    void UpdatePointAt(QPoint at, const std::function<void(vd::DialogDriver&)>& actions)
+    {
+        ASSERT_GE(at.x(), 0) << "a point on the map";
+        w.run.script->answerDialog(CDlgUpdatePointData::IDD, actions);
+        const std::size_t dialogs = w.run.script->dialogsRun().size();
+        ASSERT_TRUE(ChooseFromMenus(w.bar(), kUpdateData));
+        ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 2; }));
+        QTest::mouseMove(w.viewWidget(), at);
+        QTest::mouseClick(w.viewWidget(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() > dialogs; }));
+        ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); }));
+        ASSERT_TRUE(ChooseFromMenus(w.bar(), kUpdateData));
+        ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
+    }
+
     std::vector<std::string> Told() const
     {
         std::vector<std::string> told;
@@ -234,6 +254,61 @@ TEST_F(DataSourceTitle, TheDataFileDialogOpensOnTheShownTitleAfterAnotherWindows
         EXPECT_EQ(position, c.position);
         EXPECT_EQ(Told(), c.told);
     }
+}
+
+// The shown title's file is read-only: a registration, an update and a deletion of a point are
+// each refused and told, and while the user reads the message the catalogue's lock (which the
+// write held) is free, so another window (a process of its own) can take it to draw, write or
+// register meanwhile.
+TEST_F(DataSourceTitle, NoLockIsHeldWhileARefusalIsTold)
+{
+    const std::filesystem::path points = doctest::Home() / "SOURCE" / "Source2.dat";
+    const std::string catalogue = (doctest::Home() / "SOURCE" / "BINDER.DAT").string();
+    ChooseDataFile(2);
+    const std::string pointsBefore = doctest::ReadBytes(points);
+    const auto writable = std::filesystem::status(points).permissions();
+    std::filesystem::permissions(points, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    std::vector<std::string> toldUnderLock;
+    w.run.script->watchMessageBoxes([&](const vd::ui::MessageBoxRequest& box) {
+        if (!testsupport::lockableByAnotherProcess(catalogue))
+            toldUnderLock.push_back(box.text);
+    });
+
+    struct Case {
+        const char* name;
+        std::function<void()> refusedWrite;
+    };
+    const Case cases[] = {
+        {"registration", [&] { RegisterPointAt(Beside("HD京都の点1"), "拒まれる点"); }},
+        {"update",
+         [&] {
+             UpdatePointAt(w.drawnPoint("HD京都の点1"), [](vd::DialogDriver& d) {
+                 d.setText(updatepointids::IDC_NAME, "新しい名");
+                 d.click(vd::IDOK);
+             });
+         }},
+        {"deletion",
+         [&] {
+             UpdatePointAt(w.drawnPoint("HD京都の点1"), [](vd::DialogDriver& d) {
+                 d.click(updatepointids::IDC_DELETE_LINE);
+                 d.click(updatepointids::IDC_END_UPDATE);
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.run.script->forgetRecords();
+        toldUnderLock.clear();
+        c.refusedWrite();
+        ASSERT_EQ(Told().size(), 1u) << "the refusal is told";
+        EXPECT_EQ(Told()[0].find("データファイル"), 0u) << Told()[0];
+        EXPECT_EQ(toldUnderLock, std::vector<std::string>{});
+        EXPECT_EQ(doctest::ReadBytes(points), pointsBefore);
+    }
+    w.run.script->watchMessageBoxes({});
+    std::filesystem::permissions(points, writable);
+    ChooseDataFile(0); // the next window starts on the common area again
 }
 
 // A title registered in the dialog takes its first point at once, which the map then shows.
