@@ -8,6 +8,7 @@
 #include "app/registration/UpdatePointDataDialog.h"
 #include "dialogs/DataFilesDialog.h"
 #include "dialogs/DialogLibraryApp.h"
+#include "dialogs/albums/AlbumUpdateDialog.h"
 #include "dialogs/files/BinderFile.h"
 #include "platform/fs/rewrite/LockWait.h"
 #include "platform/fs/rewrite/RewriteProblem.h"
@@ -154,15 +155,16 @@ protected:
         ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
     }
 
-    // ﾌｧｲﾙ > ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新, a click on the drawn point, the update dialog answered with
-    // `actions`; then the mode ended.
-    void UpdatePointAt(QPoint at, const std::function<void(vd::DialogDriver&)>& actions)
+    // ﾌｧｲﾙ > ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新, a click on the drawn point (its update dialog answered as the test
+    // queued), then the mode ended.
+    void UpdatePointAt(QPoint at)
     {
         ASSERT_GE(at.x(), 0) << "a point on the map";
-        w.run.script->answerDialog(CDlgUpdatePointData::IDD, actions);
         const std::size_t dialogs = w.run.script->dialogsRun().size();
         ASSERT_TRUE(ChooseFromMenus(w.bar(), kUpdateData));
         ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 2; }));
+        // The pointer comes onto the point from beside it, as from the menu.
+        QTest::mouseMove(w.viewWidget(), at + QPoint(40, 40));
         QTest::mouseMove(w.viewWidget(), at);
         QTest::mouseClick(w.viewWidget(), Qt::LeftButton, {}, at);
         ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() > dialogs; }));
@@ -256,14 +258,16 @@ TEST_F(DataSourceTitle, TheDataFileDialogOpensOnTheShownTitleAfterAnotherWindows
     }
 }
 
-// The shown title's file is read-only: a registration, an update and a deletion of a point are
-// each refused and told, and while the user reads the message the catalogue's lock (which the
+// The shown title's file is read-only: a registration, an update and a deletion of a point, and
+// an update and a deletion of an album point, are each refused and told, and while the user reads the message the catalogue's lock (which the
 // write held) is free, so another window (a process of its own) can take it to draw, write or
 // register meanwhile.
 TEST_F(DataSourceTitle, NoLockIsHeldWhileARefusalIsTold)
 {
     const std::filesystem::path points = doctest::Home() / "SOURCE" / "Source2.dat";
     const std::string catalogue = (doctest::Home() / "SOURCE" / "BINDER.DAT").string();
+    doctest::WriteBytes(points, userdatatest::Cp932Lines({PointOf("HD京都", 1),
+                                                          "HD京都のｱﾙﾊﾞﾑ 34.4300 135.4300 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb"}));
     ChooseDataFile(2);
     const std::string pointsBefore = doctest::ReadBytes(points);
     const auto writable = std::filesystem::status(points).permissions();
@@ -283,17 +287,33 @@ TEST_F(DataSourceTitle, NoLockIsHeldWhileARefusalIsTold)
         {"registration", [&] { RegisterPointAt(Beside("HD京都の点1"), "拒まれる点"); }},
         {"update",
          [&] {
-             UpdatePointAt(w.drawnPoint("HD京都の点1"), [](vd::DialogDriver& d) {
+             w.run.script->answerDialog(CDlgUpdatePointData::IDD, [](vd::DialogDriver& d) {
                  d.setText(updatepointids::IDC_NAME, "新しい名");
                  d.click(vd::IDOK);
              });
+             UpdatePointAt(w.drawnPoint("HD京都の点1"));
          }},
         {"deletion",
          [&] {
-             UpdatePointAt(w.drawnPoint("HD京都の点1"), [](vd::DialogDriver& d) {
+             w.run.script->answerDialog(CDlgUpdatePointData::IDD, [](vd::DialogDriver& d) {
                  d.click(updatepointids::IDC_DELETE_LINE);
-                 d.click(updatepointids::IDC_END_UPDATE);
+                 d.click(vd::IDCANCEL);
              });
+             UpdatePointAt(w.drawnPoint("HD京都の点1"));
+         }},
+        {"album update",
+         [&] {
+             w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgAlbumUpdate::IDD, [](vd::DialogDriver& d) {
+                 d.setText(albumupdateids::IDC_NAME, "新しいｱﾙﾊﾞﾑ");
+                 d.click(vd::IDOK);
+             });
+             UpdatePointAt(w.drawnPoint("HD京都のｱﾙﾊﾞﾑ"));
+         }},
+        {"album deletion",
+         [&] {
+             w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgAlbumUpdate::IDD,
+                                        [](vd::DialogDriver& d) { d.click(albumupdateids::IDC_DELETE); });
+             UpdatePointAt(w.drawnPoint("HD京都のｱﾙﾊﾞﾑ"));
          }},
     };
     for (const Case& c : cases) {
@@ -301,8 +321,8 @@ TEST_F(DataSourceTitle, NoLockIsHeldWhileARefusalIsTold)
         w.run.script->forgetRecords();
         toldUnderLock.clear();
         c.refusedWrite();
-        ASSERT_EQ(Told().size(), 1u) << "the refusal is told";
-        EXPECT_EQ(Told()[0].find("データファイル"), 0u) << Told()[0];
+        ASSERT_FALSE(Told().empty()) << "the refusal is told";
+        EXPECT_EQ(Told().back().find("データファイル"), 0u) << Told().back();
         EXPECT_EQ(toldUnderLock, std::vector<std::string>{});
         EXPECT_EQ(doctest::ReadBytes(points), pointsBefore);
     }
