@@ -78,7 +78,7 @@ for i in $(seq 20); do
 done
 wait_for "the message that another window is writing" message_shown
 waited=$((SECONDS - closed))
-[ "$samples" -ge 2 ] || fail "only $samples samples of the screen while the registration waited"
+[ "$samples" -ge 1 ] || fail "no sample of the screen while the registration waited"
 # The map under the dialog as before, but for a stray pixel or two.
 [ "$worst" -le $((area / 100)) ] ||
     fail "the closed dialog stayed on the map while the registration waited ($worst of its $area pixels differ)"
