@@ -101,6 +101,13 @@ void CVeldoranDoc::OnDataSourceSelect()
     auto* dialog = Tovendlg().OnDataSourceSet.fn;
     if (!dialog)
         return;
+    // The dialog opens on the title the window shows, numbered as the list now stands: another
+    // window's deletion since the last drawing may have renumbered it, or deleted it (told; the
+    // common area is shown from then on).
+    const std::string titleShown = registered.m_strDataFileTitle;
+    FollowDataSource();
+    if (registered.m_strDataFileTitle != titleShown)
+        repaint.m_nMapDisplayMode = map_display::kMainMap;
     const std::string answer = RunLayerDialog(
         repaint, [&] { return dialog(registered.m_nDataSource, registered.m_strDualSource, folders.m_strSourceDir); });
     const std::string dualBefore = registered.m_strDualSource;

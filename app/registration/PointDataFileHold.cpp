@@ -5,6 +5,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/ui/Ui.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,9 +14,33 @@ constexpr const char* kCommonAreaTitle = "HD(共通領域)";
 constexpr const char* kNothingWritten = "データファイルには何も書き込んでいません。";
 constexpr const char* kLeftDeletionMessage = "データファイルの削除が途中で終わっていました。";
 
-void Tell(const std::string& text) { vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION); }
+void TellNow(const std::string& text) { vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION); }
 
 } // namespace
+
+PointDataFileHold::~PointDataFileHold()
+{
+    try {
+        Release();
+    } catch (...) {
+        // A message that cannot be shown at the end of a write changes nothing written.
+    }
+}
+
+void PointDataFileHold::Release()
+{
+    lock_.reset();
+    for (const std::string& text : std::exchange(untold_, {}))
+        TellNow(text);
+}
+
+void PointDataFileHold::Tell(const std::string& text)
+{
+    if (lock_ && lock_->held())
+        untold_.push_back(text);
+    else
+        TellNow(text);
+}
 
 std::string DataSourceTitleGoneMessage(const std::string& title)
 {

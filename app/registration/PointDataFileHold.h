@@ -7,7 +7,9 @@
 // file. A title that is gone (or an old catalogue's twin no longer told apart) is told; the
 // document is on the common area (SOURCE\history.dat) from then on, nothing is written, and the
 // window is asked to show the common area. Without a catalogue nothing was renumbered, and the
-// document stays where it is.
+// document stays where it is. No lock is held while the user reads a message: what the hold has
+// to tell while it holds the catalogue is told once it lets go (Release(), or its end), and a
+// writer lets go of the hold before it tells why its write failed.
 #include "app/registration/RegisteredData.h"
 #include "platform/fs/rewrite/AppendLock.h"
 
@@ -15,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class DataFileUse {
     Read,  // a look at the file: a catalogue held by another window is read as it stands
@@ -42,15 +45,26 @@ public:
     // once the document is back on it.
     PointDataFileHold(RegisteredData& registered, const std::string& sourceDir, DataFileUse use,
                       const std::function<void()>& showCommonArea = {});
+    ~PointDataFileHold();
+    PointDataFileHold(const PointDataFileHold&) = delete;
+    PointDataFileHold& operator=(const PointDataFileHold&) = delete;
 
-    // Whether the file may be used: false when nothing may be written (the user was told).
+    // Whether the file may be used: false when nothing may be written (the user was told, or is
+    // told once the hold lets go).
     explicit operator bool() const { return usable_; }
     const std::string& path() const { return path_; }
 
+    // Lets go of the catalogue, then tells what waited for that. The file is not written after.
+    void Release();
+
 private:
+    // Tells the user now, or once the catalogue is let go.
+    void Tell(const std::string& text);
+
     std::string path_;
     bool usable_ = true;
     std::optional<vd::AppendLock> lock_;
+    std::vector<std::string> untold_;
 };
 
 // Where the registration and update flows read and write their points: a guide map's own point

@@ -53,9 +53,12 @@ void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem&
 
 namespace {
 
-// A rewrite's outcome, the user told when it did not write: why, or that the line is gone.
-RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, const std::string& dataFile)
+// A rewrite's outcome, the user told when it did not write (why, or that the line is gone) once
+// the hold has let go.
+RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, PointDataFileHold& file)
 {
+    const std::string dataFile = file.path();
+    file.Release();
     if (written)
         return RecordUpdate::Written;
     if (problem) {
@@ -68,7 +71,7 @@ RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, 
 
 } // namespace
 
-RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, PointDataFileHold file, int index,
                                        const std::string& line, const std::string& text)
 {
     if (!file)
@@ -76,17 +79,18 @@ RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDa
     vd::RewriteProblem problem;
     const bool written =
         ReplaceChosenLine(file.path(), index, line, text, registered.m_astrPointRecord.all(), &problem);
-    return TellUnlessWritten(written, problem, file.path());
+    return TellUnlessWritten(written, problem, file);
 }
 
-RecordUpdate RemoveChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+RecordUpdate RemoveChosenRecordOrTell(RegisteredData& registered, PointDataFileHold file, int index,
                                       const std::string& line, std::vector<std::string>* recordsLeft)
 {
     if (!file)
         return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
-    const KeyLineRemoval removal = RemoveChosenLine(file.path(), index, line, &registered.m_astrPointRecord.all(), &problem, recordsLeft);
-    return TellUnlessWritten(removal == KeyLineRemoval::Removed, problem, file.path());
+    const KeyLineRemoval removal =
+        RemoveChosenLine(file.path(), index, line, &registered.m_astrPointRecord.all(), &problem, recordsLeft);
+    return TellUnlessWritten(removal == KeyLineRemoval::Removed, problem, file);
 }
 
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key)

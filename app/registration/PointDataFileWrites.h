@@ -34,14 +34,15 @@ enum class RecordUpdate {
 };
 // The point the user chose, shown as `line` at record `index` of the list read before (-1 when its
 // place is not known), replaced with text (ReplaceChosenLine) in the file `file` holds, the user
-// told when it was not (a hold that may not be written to has told already).
-RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+// told when it was not (a hold that may not be written to has told already). The ...OrTell
+// writers take the hold and let it go before they tell anything.
+RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, PointDataFileHold file, int index,
                                        const std::string& line, const std::string& text);
 // The point the user chose, shown as `line` at record `index` (-1 when its place is not known),
 // removed (RemoveChosenLine) from the file `file` holds, the user told when it was not.
 // `recordsLeft`, when given, receives the records the removal left, as the file stood under its
 // lock.
-RecordUpdate RemoveChosenRecordOrTell(RegisteredData& registered, const PointDataFileHold& file, int index,
+RecordUpdate RemoveChosenRecordOrTell(RegisteredData& registered, PointDataFileHold file, int index,
                                       const std::string& line, std::vector<std::string>* recordsLeft = nullptr);
 // Tells the user that the point's line is not in `path` any more (another window deleted or
 // changed it), so nothing was rewritten.

@@ -260,11 +260,14 @@ void CDlgUpdatePointData::OnDeleteLine()
     // The chosen point's own line goes, whatever files or name it holds (another point may share
     // them); the user is told otherwise and the dialog stays, since nothing was deleted.
     vd::RewriteProblem problem;
-    const PointDataFileHold file = m_pointData ? m_pointData->HoldDataSource(DataFileUse::Write)
-                                               : PointDataFileHold(m_strDataFile);
+    PointDataFileHold file = m_pointData ? m_pointData->HoldDataSource(DataFileUse::Write)
+                                         : PointDataFileHold(m_strDataFile);
     if (!file)
         return;
-    switch (RemoveChosenLine(file.path(), m_nSelectedRecord, m_strChosenLine, nullptr, &problem)) {
+    const KeyLineRemoval removal = RemoveChosenLine(file.path(), m_nSelectedRecord, m_strChosenLine, nullptr, &problem);
+    // The catalogue goes before anything is told.
+    file.Release();
+    switch (removal) {
     case KeyLineRemoval::Removed:
         break;
     case KeyLineRemoval::NotFound:

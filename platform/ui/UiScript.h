@@ -26,6 +26,9 @@ public:
     // Message boxes: answers in order; without a queued answer the default button answers.
     void answerMessageBox(int id);
     const std::vector<MessageBoxRequest>& messageBoxes() const { return messageBoxes_; }
+    // Runs while each message box is up, before it is answered (a look at what the program holds
+    // while the user reads it); an empty function ends the watch.
+    void watchMessageBoxes(std::function<void(const MessageBoxRequest&)> watch) { messageWatch_ = std::move(watch); }
     int beeps() const { return beeps_; }
     // Progress texts in order ("" when the window went away).
     const std::vector<std::string>& progressTexts() const { return progressTexts_; }
@@ -185,6 +188,7 @@ private:
     };
     std::deque<int> messageAnswers_;
     std::vector<MessageBoxRequest> messageBoxes_;
+    std::function<void(const MessageBoxRequest&)> messageWatch_;
     int beeps_ = 0;
     std::deque<ProcessResult> processAnswers_;
     std::vector<std::vector<std::string>> processes_;

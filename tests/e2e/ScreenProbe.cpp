@@ -4,6 +4,7 @@
 //   veldoran-screen-probe grab <window id> <file.png>
 //   veldoran-screen-probe same <a.png> <b.png>            exit 0 when the pictures are equal
 //   veldoran-screen-probe drawn <file.png> <x> <y> <w> <h> prints the non-white pixels there
+//   veldoran-screen-probe differ <a.png> <b.png> <x> <y> <w> <h>  prints the pixels there that differ
 //   veldoran-screen-probe cover <x> <y> <w> <h> <ms>
 //   veldoran-screen-probe close <window id>               asks the window to close, as a window manager does
 //   veldoran-screen-probe panel <height>                   a desktop panel along the screen's bottom, reserving
@@ -26,17 +27,19 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: veldoran-screen-probe grab|same|drawn|cover|close|panel ...\n");
+    std::fprintf(stderr, "usage: veldoran-screen-probe grab|same|differ|drawn|cover|close|panel ...\n");
     return 2;
 }
 
-int differingPixels(const QImage& a, const QImage& b)
+// The pixels of `area` (the whole picture by default) that differ; -1 for pictures of two sizes.
+int differingPixels(const QImage& a, const QImage& b, QRect area = {})
 {
     if (a.size() != b.size())
         return -1;
+    area = area.isNull() ? a.rect() : area & a.rect();
     int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
             if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
                 ++count;
     return count;
@@ -103,6 +106,12 @@ int main(int argc, char** argv)
         const int differing = differingPixels(a.convertToFormat(QImage::Format_RGB32), b.convertToFormat(QImage::Format_RGB32));
         std::printf("%d\n", differing);
         return differing == 0 ? 0 : 1;
+    }
+    if (std::strcmp(command, "differ") == 0 && argc == 8) {
+        const QImage a = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
+        std::printf("%d\n", differingPixels(a, b, QRect(atoi(argv[4]), atoi(argv[5]), atoi(argv[6]), atoi(argv[7]))));
+        return 0;
     }
     if (std::strcmp(command, "drawn") == 0 && argc == 7) {
         const QImage image = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);

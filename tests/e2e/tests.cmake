@@ -61,6 +61,14 @@ add_test(NAME EndToEnd.LiveReplacements
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/live-replacements.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
 vd_end_to_end_test(EndToEnd.LiveReplacements 300 30)
 
+# A registration waiting for the catalogue's lock that another process holds: the map where the
+# closed dialog stood, the refusal told, nothing written.
+foreach(wm none openbox)
+  add_test(NAME EndToEnd.LockWait.${wm}
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/lock-wait.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe> ${wm})
+  vd_end_to_end_test(EndToEnd.LockWait.${wm} 300 20)
+endforeach()
+
 # A record file of 6 GB: the start in bounded memory, and ended by SIGTERM while it reads.
 add_test(NAME EndToEnd.HugeFiles
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/huge-files.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)

@@ -1,15 +1,18 @@
 #pragma once
 // Another window that holds a list file's lock (as a rewrite holds it, or as a window stopped in
 // the middle of one): a forked child takes the exclusive flock of the file and keeps it until it
-// is let go (release(), or the end of the holder); and the look whether a flock gets a waiter.
+// is let go (release(), or the end of the holder); the look whether another process could take a
+// lock at a moment; and the look whether this process waits for a lock.
+#include "platform/fs/rewrite/LockWait.h"
+
+#include <atomic>
 #include <chrono>
-#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,22 +79,42 @@ private:
     bool held_ = false;
 };
 
-// Whether a flock of the file `linuxPath` names gets a waiter (the kernel lists it in /proc/locks)
-// within ten seconds.
-inline bool waitsForFileLock(const std::string& linuxPath)
+// Whether another window (a process of its own) could take the lock of the file `linuxPath`
+// names at this moment, without waiting for it.
+inline bool lockableByAnotherProcess(const std::string& linuxPath)
 {
-    struct stat status{};
-    if (stat(linuxPath.c_str(), &status) != 0)
-        return false;
-    const std::string inode = ":" + std::to_string(status.st_ino) + " ";
-    for (int tries = 0; tries < 10000; ++tries) {
-        std::ifstream locks("/proc/locks");
-        for (std::string line; std::getline(locks, line);)
-            if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos)
-                return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only system calls here: the child of a threaded process.
+        const int fd = ::open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC);
+        _exit(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
     }
-    return false;
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// The waits for a list's lock made in this process while it lives, seen by the tick each wait runs
+// every few tens of milliseconds (platform/fs/rewrite/LockWait.h); the tick installed before is
+// put back at its end.
+class LockWaitTicks {
+public:
+    LockWaitTicks() : previous_(vd::setLockWaitTick([this] { ++ticks_; })) {}
+    ~LockWaitTicks() { vd::setLockWaitTick(previous_); }
+    LockWaitTicks(const LockWaitTicks&) = delete;
+    LockWaitTicks& operator=(const LockWaitTicks&) = delete;
+
+    int ticks() const { return ticks_; }
+    // Whether a wait is under way (it has ticked) within ten seconds.
+    bool waitSeen() const
+    {
+        for (int tries = 0; tries < 10000 && ticks_ == 0; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return ticks_ > 0;
+    }
+
+private:
+    std::atomic<int> ticks_{0};
+    std::function<void()> previous_;
+};
 
 } // namespace testsupport

@@ -100,11 +100,14 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
     SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
     {
-        const PointDataFileHold file = doc.PointData().Hold(DataFileUse::Write);
+        PointDataFileHold file = doc.PointData().Hold(DataFileUse::Write);
         if (!file)
             return false;
         vd::RewriteProblem problem;
-        if (!AppendRecord(file.path(), record, &problem)) {
+        const bool appended = AppendRecord(file.path(), record, &problem);
+        // The catalogue goes before anything is told.
+        file.Release();
+        if (!appended) {
             vd::ui::AfxMessageBox(vd::rewriteFailureMessage("データファイルに登録できません: " + file.path(), problem),
                                   vd::MB_OK | vd::MB_ICONEXCLAMATION);
             return false;

@@ -17,9 +17,9 @@ inline constexpr std::chrono::milliseconds kLockHeldWait = std::chrono::seconds(
 // Returns the tick it replaces.
 std::function<void()> setLockWaitTick(std::function<void()> tick);
 
-// Waits for the exclusive flock of the open file `fd` for at most `wait`. False when another
-// still holds it then (nothing is locked). A file system without locks counts as locked, as
-// before locks were taken.
+// Waits for the exclusive flock of the open file `fd` for at most `wait`, looking at it every
+// millisecond. False when another still holds it then (nothing is locked, and nothing of the wait
+// is left). A file system without locks counts as locked, as before locks were taken.
 [[nodiscard]] bool lockExclusive(int fd, std::chrono::milliseconds wait = kLockHeldWait);
 
 } // namespace vd

@@ -5,8 +5,10 @@
 
 #include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegisterTextPictureDialog.h"
+#include "app/registration/UpdatePointDataDialog.h"
 #include "dialogs/DataFilesDialog.h"
 #include "dialogs/DialogLibraryApp.h"
+#include "dialogs/albums/AlbumUpdateDialog.h"
 #include "dialogs/files/BinderFile.h"
 #include "platform/fs/rewrite/LockWait.h"
 #include "platform/fs/rewrite/RewriteProblem.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +37,7 @@ namespace datasourcetitle {
 constexpr int kRegisterData = 32889;
 constexpr int kChooseDataFile = 32897;
 constexpr int kRedisplayMap = 32885;
+constexpr int kUpdateData = 32893;
 
 // "HD" in a title: a hard-disk file, for which the choice asks for no CD-ROM.
 const std::vector<std::string> kTitles = {"HD北海道", "HD京都", "HD沖縄"};
@@ -151,6 +155,24 @@ protected:
         ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
     }
 
+    // ﾌｧｲﾙ > ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新, a click on the drawn point (its update dialog answered as the test
+    // queued), then the mode ended.
+    void UpdatePointAt(QPoint at)
+    {
+        ASSERT_GE(at.x(), 0) << "a point on the map";
+        const std::size_t dialogs = w.run.script->dialogsRun().size();
+        ASSERT_TRUE(ChooseFromMenus(w.bar(), kUpdateData));
+        ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 2; }));
+        // The pointer comes onto the point from beside it, as from the menu.
+        QTest::mouseMove(w.viewWidget(), at + QPoint(40, 40));
+        QTest::mouseMove(w.viewWidget(), at);
+        QTest::mouseClick(w.viewWidget(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() > dialogs; }));
+        ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); }));
+        ASSERT_TRUE(ChooseFromMenus(w.bar(), kUpdateData));
+        ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
+    }
+
     std::vector<std::string> Told() const
     {
         std::vector<std::string> told;
@@ -200,6 +222,113 @@ TEST_F(DataSourceTitle, ATitleDeletedElsewhereIsToldAndTheCommonAreaShown)
     EXPECT_EQ(doctest::ReadBytes(doctest::Home() / "SOURCE" / "history.dat"), common);
     EXPECT_EQ(ItemsOf("Source1.dat"), (std::vector<std::string>{"HD北海道", "HD北海道"}));
     EXPECT_EQ(ItemsOf("Source2.dat"), (std::vector<std::string>{"HD京都", "HD京都"}));
+}
+
+// Another window deletes a title while this one shows a title of its own and draws nothing anew:
+// ﾌｧｲﾙ > データファイル > 選択... opens on the title the window shows, found in the list as it now is
+// (the number kept from the last drawing names another title, or none), so that 削除 or OK there
+// act on it; a title that is gone is told and the dialog opens on the common area.
+TEST_F(DataSourceTitle, TheDataFileDialogOpensOnTheShownTitleAfterAnotherWindowsDeletion)
+{
+    const struct {
+        int shown, deleted;
+        std::string preselected, position;
+        std::vector<std::string> told;
+    } cases[] = {
+        {2, 1, "HD京都", "  2/  3", {}},
+        {3, 1, "HD沖縄", "  3/  3", {}},
+        {2, 2, "HD(共通領域)", "  1/  3", {DataSourceTitleGoneMessage("HD京都")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(kTitles[std::size_t(c.shown - 1)] + " shown, " + kTitles[std::size_t(c.deleted - 1)] + " deleted");
+        WriteTitles();
+        ChooseDataFile(c.shown);
+        ASSERT_TRUE(DeleteInAnotherWindow(c.deleted));
+        w.run.script->forgetRecords();
+        std::string preselected, position;
+        w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+            preselected = d.text(datafilesids::IDC_FILE_COMBO);
+            position = d.text(datafilesids::IDC_POSITION);
+            d.click(vd::IDCANCEL);
+        });
+        Run(kChooseDataFile);
+        EXPECT_EQ(preselected, c.preselected);
+        EXPECT_EQ(position, c.position);
+        EXPECT_EQ(Told(), c.told);
+    }
+}
+
+// The shown title's file is read-only: a registration, an update and a deletion of a point, and
+// an update and a deletion of an album point, are each refused and told, and while the user reads the message the catalogue's lock (which the
+// write held) is free, so another window (a process of its own) can take it to draw, write or
+// register meanwhile.
+TEST_F(DataSourceTitle, NoLockIsHeldWhileARefusalIsTold)
+{
+    const std::filesystem::path points = doctest::Home() / "SOURCE" / "Source2.dat";
+    const std::string catalogue = (doctest::Home() / "SOURCE" / "BINDER.DAT").string();
+    doctest::WriteBytes(points, userdatatest::Cp932Lines({PointOf("HD京都", 1),
+                                                          "HD京都のｱﾙﾊﾞﾑ 34.4300 135.4300 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb"}));
+    ChooseDataFile(2);
+    const std::string pointsBefore = doctest::ReadBytes(points);
+    const auto writable = std::filesystem::status(points).permissions();
+    std::filesystem::permissions(points, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    std::vector<std::string> toldUnderLock;
+    w.run.script->watchMessageBoxes([&](const vd::ui::MessageBoxRequest& box) {
+        if (!testsupport::lockableByAnotherProcess(catalogue))
+            toldUnderLock.push_back(box.text);
+    });
+
+    struct Case {
+        const char* name;
+        std::function<void()> refusedWrite;
+    };
+    const Case cases[] = {
+        {"registration", [&] { RegisterPointAt(Beside("HD京都の点1"), "拒まれる点"); }},
+        {"update",
+         [&] {
+             w.run.script->answerDialog(CDlgUpdatePointData::IDD, [](vd::DialogDriver& d) {
+                 d.setText(updatepointids::IDC_NAME, "新しい名");
+                 d.click(vd::IDOK);
+             });
+             UpdatePointAt(w.drawnPoint("HD京都の点1"));
+         }},
+        {"deletion",
+         [&] {
+             w.run.script->answerDialog(CDlgUpdatePointData::IDD, [](vd::DialogDriver& d) {
+                 d.click(updatepointids::IDC_DELETE_LINE);
+                 d.click(vd::IDCANCEL);
+             });
+             UpdatePointAt(w.drawnPoint("HD京都の点1"));
+         }},
+        {"album update",
+         [&] {
+             w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgAlbumUpdate::IDD, [](vd::DialogDriver& d) {
+                 d.setText(albumupdateids::IDC_NAME, "新しいｱﾙﾊﾞﾑ");
+                 d.click(vd::IDOK);
+             });
+             UpdatePointAt(w.drawnPoint("HD京都のｱﾙﾊﾞﾑ"));
+         }},
+        {"album deletion",
+         [&] {
+             w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgAlbumUpdate::IDD,
+                                        [](vd::DialogDriver& d) { d.click(albumupdateids::IDC_DELETE); });
+             UpdatePointAt(w.drawnPoint("HD京都のｱﾙﾊﾞﾑ"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.run.script->forgetRecords();
+        toldUnderLock.clear();
+        c.refusedWrite();
+        ASSERT_FALSE(Told().empty()) << "the refusal is told";
+        EXPECT_EQ(Told().back().find("データファイル"), 0u) << Told().back();
+        EXPECT_EQ(toldUnderLock, std::vector<std::string>{});
+        EXPECT_EQ(doctest::ReadBytes(points), pointsBefore);
+    }
+    w.run.script->watchMessageBoxes({});
+    std::filesystem::permissions(points, writable);
+    ChooseDataFile(0); // the next window starts on the common area again
 }
 
 // A title registered in the dialog takes its first point at once, which the map then shows.

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -42,18 +41,6 @@ fs::path lockFolder(const char* name)
     return folder;
 }
 
-// The ticks a wait runs, counted while the counter lives.
-class TickCount {
-public:
-    TickCount() : previous_(vd::setLockWaitTick([this] { ++ticks_; })) {}
-    ~TickCount() { vd::setLockWaitTick(previous_); }
-    int ticks() const { return ticks_; }
-
-private:
-    std::atomic<int> ticks_{0};
-    std::function<void()> previous_;
-};
-
 // Each writer of a list, against a lock another process holds without end (a window stopped in
 // the middle of a rewrite): each gives up, writes nothing and tells why. They wait side by side,
 // so the test waits the bound once.
@@ -64,7 +51,7 @@ TEST(LockWait, EveryWriterGivesUpOnALockHeldWithoutEndAndWritesNothing)
     writeBytes(path, before);
     testsupport::HeldFileLock other(path.string());
     ASSERT_TRUE(other.held());
-    TickCount ticks;
+    testsupport::LockWaitTicks ticks;
 
     struct Case {
         const char* name;
@@ -119,6 +106,31 @@ TEST(LockWait, EveryWriterGivesUpOnALockHeldWithoutEndAndWritesNothing)
     EXPECT_GE(ticks.ticks(), 2);
 }
 
+// The entries of a /proc/self folder: the process's threads (task) or open descriptors (fd).
+std::size_t Entries(const char* folder)
+{
+    return std::size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A holder that never lets go (a window stopped mid-write): every wait given up leaves nothing
+// behind, however many there are, so a window's threads and descriptors do not grow with each
+// repaint or write that meets the lock.
+TEST(LockWait, WaitsGivenUpLeaveNoThreadOrDescriptorBehind)
+{
+    const fs::path path = lockFolder("given-up") / "BINDER.DAT";
+    writeBytes(path, "Hokkaido\r\n");
+    testsupport::HeldFileLock other(path.string());
+    ASSERT_TRUE(other.held());
+    const std::size_t threads = Entries("/proc/self/task");
+    const std::size_t descriptors = Entries("/proc/self/fd");
+    for (int wait = 0; wait < 40; ++wait) {
+        const vd::AppendLock lock(path.string(), vd::kReplacedNameWait, std::chrono::milliseconds(20));
+        ASSERT_EQ(lock.state(), vd::AppendLock::State::Busy);
+    }
+    EXPECT_LE(Entries("/proc/self/task"), threads + 3);
+    EXPECT_LE(Entries("/proc/self/fd"), descriptors + 3);
+}
+
 // A holder that lets go while the writer waits: the writer takes the lock and writes, however
 // long the bound; a lock that is free is taken without a tick.
 TEST(LockWait, ALockLetGoDuringTheWaitIsTakenAndTheLineWritten)
@@ -128,18 +140,21 @@ TEST(LockWait, ALockLetGoDuringTheWaitIsTakenAndTheLineWritten)
     testsupport::HeldFileLock other(path.string());
     ASSERT_TRUE(other.held());
     bool written = false;
-    std::thread window([&] {
-        vd::TextWriter writer;
-        written = writer.open(win(path), vd::WriteMode::AppendExisting) && writer.writeLine("Kyoto") &&
-                  writer.close();
-    });
-    EXPECT_TRUE(testsupport::waitsForFileLock(path)) << "the writer waits in the kernel, woken as the lock goes";
-    other.release();
-    window.join();
+    {
+        const testsupport::LockWaitTicks waiting;
+        std::thread window([&] {
+            vd::TextWriter writer;
+            written = writer.open(win(path), vd::WriteMode::AppendExisting) && writer.writeLine("Kyoto") &&
+                      writer.close();
+        });
+        EXPECT_TRUE(waiting.waitSeen()) << "the writer waits";
+        other.release();
+        window.join();
+    }
     EXPECT_TRUE(written);
     EXPECT_EQ(readBytes(path), "Hokkaido\r\nKyoto\r\n");
 
-    TickCount ticks;
+    const testsupport::LockWaitTicks ticks;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     EXPECT_TRUE(vd::lockExclusive(fd, std::chrono::milliseconds(0)));
     ::close(fd);

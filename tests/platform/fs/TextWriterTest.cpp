@@ -498,6 +498,7 @@ TEST(TextFileRewrite, ALockNotHadReadsAndWritesNothing)
     vd::RewriteProblem problem;
     std::size_t linesRead = 0;
     bool written = true;
+    const testsupport::LockWaitTicks waiting;
     std::thread window([&] {
         vd::TextFileRewrite rewrite(win(path), std::chrono::milliseconds(0));
         problem = rewrite.problem();
@@ -506,7 +507,7 @@ TEST(TextFileRewrite, ALockNotHadReadsAndWritesNothing)
         written = rewrite.write();
     });
     // The other window replaces the file once this one waits for its lock.
-    EXPECT_TRUE(testsupport::waitsForFileLock(path));
+    EXPECT_TRUE(waiting.waitSeen());
     vd::TextLines replaced;
     replaced.appendText("a");
     replaced.appendText("b");
