@@ -21,34 +21,70 @@ using namespace vd::test;
 TEST(DeletionJournalFile, ReadsBackWhatItWritesAndTakesOneCutShortOrDamagedForNone)
 {
     const vd::DeletionRecord record{
-        {2049, 131074},
-        {{{"Z:\\h\\SOURCE\\Source2.dat", "Z:\\h\\SOURCE\\Source2.dat.0.del", false}, {2049, 7}},
-         {{"Z:\\h\\地図\\100% a\tb\r\nc.R", "Z:\\h\\地図\\100% a\tb\r\nc.R.3.del", true}, {1, 18446744073709551615u}}}};
+        2,
+        {},
+        vd::FileContent{30, 12345},
+        {{{"Source2.dat", "Source2.dat.0.del", false}, {2049, 7}, vd::FileContent{0, 14695981039346656037u}},
+         {{"地図100% a\tb\r\nc.R", "地図100% a\tb\r\nc.R.3.del", true}, {1, 18446744073709551615u}, std::nullopt}}};
     const std::string text = vd::formatDeletionJournal(record);
     EXPECT_EQ(vd::parseDeletionJournal(text), record);
-    EXPECT_EQ(vd::parseDeletionJournal("Veldoran deletion journal 1\nlist\t1\t2\nend\n"),
-              (vd::DeletionRecord{{1, 2}, {}}));
+    EXPECT_EQ(vd::readDeletionJournal(text).reading, vd::JournalReading::Whole);
+    EXPECT_EQ(vd::parseDeletionJournal("Veldoran deletion journal 2\nlist\t0\t5\nend\n"),
+              (vd::DeletionRecord{2, {}, vd::FileContent{0, 5}, {}}));
+    // The journals the build before wrote (whole paths, identities alone) still read.
+    EXPECT_EQ(vd::parseDeletionJournal("Veldoran deletion journal 1\nlist\t1\t2\n"
+                                       "move\tkeep\t1\t3\tZ:\\f\\a\tZ:\\f\\b\nend\n"),
+              (vd::DeletionRecord{1, {1, 2}, std::nullopt, {{{"Z:\\f\\a", "Z:\\f\\b", false}, {1, 3}, std::nullopt}}}));
 
-    const std::string head = "Veldoran deletion journal 1\nlist\t1\t2\n";
-    const std::string move = "move\tkeep\t1\t3\tZ:\\f\\a\tZ:\\f\\b\n";
-    const std::pair<const char*, std::string> refused[] = {
-        {"empty", ""},
-        {"cut short before its end", head + move},
-        {"cut short inside its end", head + move + "en"},
-        {"its end without LF", head + move + "end"},
-        {"lines after its end", head + "end\n" + move + "end\n"},
-        {"another header", "Veldoran deletion journal 2\nlist\t1\t2\nend\n"},
-        {"a list without its inode", "Veldoran deletion journal 1\nlist\t1\nend\n"},
-        {"a signed number", "Veldoran deletion journal 1\nlist\t-1\t2\nend\n"},
-        {"a move without its target", head + "move\tkeep\t1\t3\tZ:\\f\\a\nend\n"},
-        {"a move neither kept nor discarded", head + "move\tgone\t1\t3\tZ:\\f\\a\tZ:\\f\\b\nend\n"},
-        {"a move into another folder", head + "move\tkeep\t1\t3\tZ:\\f\\a\tZ:\\g\\a\nend\n"},
-        {"a move of a folder", head + "move\tkeep\t1\t3\tZ:\\f\\\tZ:\\f\\b\nend\n"},
-        {"an unknown escape", head + "move\tkeep\t1\t3\tZ:\\f\\a%41\tZ:\\f\\b\nend\n"},
-        {"CR LF lines", "Veldoran deletion journal 1\r\nlist\t1\t2\r\nend\r\n"},
+    const std::string head = "Veldoran deletion journal 2\nlist\t1\t2\n";
+    const std::string move = "move\tkeep\t1\t3\t4\t5\ta\tb\n";
+    const auto moving = [&](const std::string& from, const std::string& to) {
+        return head + "move\tkeep\t1\t3\t4\t5\t" + from + "\t" + to + "\nend\n";
     };
-    for (const auto& [name, bad] : refused)
+    const std::pair<const char*, std::string> cutShort[] = {
+        {"empty", ""},
+        {"inside its header", "Veldoran dele"},
+        {"before its end", head + move},
+        {"inside its end", head + move + "en"},
+        {"its end without LF", head + move + "end"},
+    };
+    for (const auto& [name, cut] : cutShort) {
+        EXPECT_EQ(vd::parseDeletionJournal(cut), std::nullopt) << name;
+        EXPECT_EQ(vd::readDeletionJournal(cut).reading, vd::JournalReading::CutShort) << name;
+    }
+    const std::pair<const char*, std::string> damaged[] = {
+        {"not a journal", "something else\n"},
+        {"lines after its end", head + "end\n" + move + "end\n"},
+        {"another header", "Veldoran deletion journal 3\nlist\t1\t2\nend\n"},
+        {"a list without its hash", "Veldoran deletion journal 2\nlist\t1\nend\n"},
+        {"a list of no content", "Veldoran deletion journal 2\nlist\t-\t-\nend\n"},
+        {"a signed number", "Veldoran deletion journal 2\nlist\t-1\t2\nend\n"},
+        {"a move without its target", head + "move\tkeep\t1\t3\t4\t5\ta\nend\n"},
+        {"a move neither kept nor discarded", head + "move\tgone\t1\t3\t4\t5\ta\tb\nend\n"},
+        {"a damaged identity", head + "move\tkeep\t1x\t3\t4\t5\ta\tb\nend\n"},
+        {"a whole path", moving("/home/u/x", "b")},
+        {"a Windows path", moving("a", "Z:\\home\\u\\x")},
+        {"a folder up", moving("..", "b")},
+        {"a name in a folder up", moving("..\\x", "b")},
+        {"a name in a folder", moving("a", "out/x")},
+        {"a name with NUL", moving(std::string("a\0b", 3), "b")},
+        {"no name", moving("", "b")},
+        {"onto itself", moving("a", "a")},
+        {"an unknown escape", moving("a%41", "b")},
+        {"the version 1 move of a folder", "Veldoran deletion journal 1\nlist\t1\t2\nmove\tkeep\t1\t3\tZ:\\f\\\tZ:\\f\\b\nend\n"},
+        {"a version 1 move into another folder",
+         "Veldoran deletion journal 1\nlist\t1\t2\nmove\tkeep\t1\t3\tZ:\\f\\a\tZ:\\g\\a\nend\n"},
+        {"CR LF lines", "Veldoran deletion journal 2\r\nlist\t1\t2\r\nend\r\n"},
+    };
+    for (const auto& [name, bad] : damaged) {
         EXPECT_EQ(vd::parseDeletionJournal(bad), std::nullopt) << name;
+        EXPECT_EQ(vd::readDeletionJournal(bad).reading, vd::JournalReading::Damaged) << name;
+    }
+    // Neither the list nor the journal itself is ever moved.
+    for (const char* own : {"LIST.DAT", ".LIST.DAT.deleting"})
+        EXPECT_EQ(vd::readDeletionJournal(moving(own, "b"), "LIST.DAT", ".LIST.DAT.deleting").reading,
+                  vd::JournalReading::Damaged)
+            << own;
 }
 
 // A list whose line n names what file <n>.txt holds, and the deletion of its first line: the
@@ -129,7 +165,11 @@ TEST_F(ListedFiles, AFileThatTookAFreedNameIsNeverTakenForTheOneMovedAndTheOther
     ASSERT_EQ(testsupport::runKilledAfterStep(3, [&] { return DeleteFirst(); }), testsupport::DeletionEnd::Killed);
     writeBytes(folder / "2.txt", "another program's");
 
-    const std::vector<vd::FileMove> unrestored = vd::settleLeftDeletions(folder.string());
+    const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].list, File("LIST.DAT"));
+    EXPECT_FALSE(left[0].unusable);
+    const std::vector<vd::FileMove> unrestored = left[0].unrestored;
     EXPECT_EQ(unrestored, (std::vector<vd::FileMove>{Moves()[1], Moves()[0]}));
     EXPECT_EQ(readBytes(folder / "2.txt"), "another program's");
     EXPECT_EQ(readBytes(folder / "1.txt"), "B");
@@ -148,8 +188,8 @@ TEST_F(ListedFiles, AFileThatTookAFreedNameIsNeverTakenForTheOneMovedAndTheOther
 
 // A window that is still working on its deletion holds its journal: once it has replaced the
 // list (it then removes what it set aside), and while it puts its files back after a list it
-// could not write. Another window's start leaves the journal to it; another deletion of the list
-// waits for it, bounded, and tells that another window is writing. The window then ends its
+// could not write. Another window's start leaves the journal to it; another window's lock of the
+// list waits for it, bounded, and tells that another window is writing. The window then ends its
 // deletion as it would have.
 TEST_F(ListedFiles, AJournalThatARunningWindowHoldsIsLeftToIt)
 {
@@ -178,11 +218,9 @@ TEST_F(ListedFiles, AJournalThatARunningWindowHoldsIsLeftToIt)
         EXPECT_EQ(Names(), whileHeld);
         EXPECT_EQ(readBytes(folder / "LIST.DAT"), listWhileHeld);
         {
-            vd::TextFileRewrite list(File("LIST.DAT"));
-            ASSERT_TRUE(list.readWhole());
-            const vd::DeletionJournal another(list, File("LIST.DAT"));
-            EXPECT_FALSE(another.ready());
-            EXPECT_EQ(another.problem().kind, vd::RewriteProblem::Kind::Locked);
+            const vd::TextFileRewrite list(File("LIST.DAT"));
+            EXPECT_FALSE(list.readWhole());
+            EXPECT_EQ(list.problem().kind, vd::RewriteProblem::Kind::Busy);
         }
         EXPECT_EQ(Names(), whileHeld);
 
