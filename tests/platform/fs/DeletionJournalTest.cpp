@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -229,6 +233,180 @@ TEST_F(ListedFiles, AJournalThatARunningWindowHoldsIsLeftToIt)
         EXPECT_EQ(Names(), c.namesAfter);
         EXPECT_EQ(readBytes(folder / "1.txt"), c.fullDisk ? "A" : "B");
         EXPECT_EQ(readBytes(folder / "2.txt"), c.fullDisk ? "B" : "C");
+    }
+}
+
+// Every file and folder under `root` with its kind and bytes (a symbolic link: its target).
+std::map<std::string, std::string> Snapshot(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        if (entry.is_symlink())
+            files[name] = "link to " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_fifo())
+            files[name] = "fifo";
+        else if (entry.is_directory())
+            files[name] = "folder";
+        else
+            files[name] = readBytes(entry.path());
+    }
+    return files;
+}
+
+std::string IdentityFields(const fs::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return std::to_string(info.st_dev) + "\t" + std::to_string(info.st_ino);
+}
+
+// The list's folder, with a folder of someone else's files beside it and a link in the list's
+// folder that leads there.
+class JournalsNamingOutside : public ListedFiles {
+protected:
+    void SetUp() override
+    {
+        ListedFiles::SetUp();
+        decoy = folder.parent_path() / (folder.filename().string() + "-decoy");
+        fs::remove_all(decoy);
+        writeBytes(decoy / "x.dat", "someone else's x");
+        writeBytes(decoy / "y.dat", "someone else's y");
+        fs::create_directory_symlink(decoy, folder / "out");
+    }
+    void TearDown() override
+    {
+        if (!cwd.empty())
+            fs::current_path(cwd);
+    }
+
+    fs::path decoy;
+    fs::path cwd;
+};
+
+// Journals in the form the build before wrote (whole paths), and in the form of today (names),
+// naming files outside the list's folder: by a whole path, through "..", through a link to a
+// folder elsewhere, and by a name without a folder (which the process's current folder would
+// take). Whether the list is as it was (files put back) or was replaced (files set aside removed),
+// nothing outside the folder changes; the journal is kept aside, nothing in the folder moves, and
+// the user is told which list it concerns.
+TEST_F(JournalsNamingOutside, NothingOutsideTheListsFolderChangesAndTheUserIsTold)
+{
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string& file)> path; // in the journal, for a decoy file
+        int version;
+    };
+    const Case cases[] = {
+        {"whole paths", [&](const std::string& file) { return win(decoy / file); }, 1},
+        {"a folder up", [&](const std::string& file) { return win(folder) + "\\..\\" + decoy.filename().string() + "\\" + file; }, 1},
+        {"a link to a folder elsewhere", [&](const std::string& file) { return win(folder / "out") + "\\" + file; }, 1},
+        {"names without a folder", [](const std::string& file) { return file; }, 1},
+        {"names through a folder up", [&](const std::string& file) { return "../" + decoy.filename().string() + "/" + file; }, 2},
+        {"names through the link", [](const std::string& file) { return "out\\" + file; }, 2},
+        {"whole paths of today", [&](const std::string& file) { return (decoy / file).string(); }, 2},
+    };
+    for (const Case& c : cases) {
+        for (const bool listReplaced : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (listReplaced ? ", the list replaced" : ", the list as it was"));
+            SetUp();
+            // Run where a name without a folder would land among the decoy's files.
+            cwd = fs::current_path();
+            fs::current_path(decoy);
+            const std::string list = listReplaced ? "1\t2" : IdentityFields(folder / "LIST.DAT");
+            const std::string content = c.version == 1 ? "" : "\t-\t-";
+            std::string journal = "Veldoran deletion journal " + std::to_string(c.version) + "\nlist\t" +
+                                  (c.version == 1 ? list : std::string("0\t1")) + "\n";
+            // Put back (the list as it was): x.dat would go to x.orig; removed (the list replaced):
+            // y.dat would go.
+            journal += "move\tkeep\t" + IdentityFields(decoy / "x.dat") + content + "\t" + c.path("x.orig") + "\t" +
+                       c.path("x.dat") + "\n";
+            journal += "move\tdiscard\t" + IdentityFields(decoy / "y.dat") + content + "\t" + c.path("y.orig") +
+                       "\t" + c.path("y.dat") + "\nend\n";
+            writeBytes(folder / ".LIST.DAT.deleting", journal);
+            const std::map<std::string, std::string> outside = Snapshot(decoy);
+            std::map<std::string, std::string> inside = Snapshot(folder);
+            inside.erase(".LIST.DAT.deleting");
+
+            const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
+            fs::current_path(cwd);
+
+            EXPECT_EQ(Snapshot(decoy), outside) << "nothing outside the list's folder changes";
+            inside[".LIST.DAT.deleting.0.kept"] = journal;
+            EXPECT_EQ(Snapshot(folder), inside) << "nothing in it moves; the journal is kept aside";
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_EQ(left[0].list, File("LIST.DAT"));
+            EXPECT_TRUE(left[0].unusable);
+            EXPECT_TRUE(left[0].unrestored.empty());
+            EXPECT_EQ(left[0].keptAside, File(".LIST.DAT.deleting.0.kept"));
+        }
+    }
+}
+
+// A journal that cannot be used: one complete but with a damaged field, written by a deletion
+// that was killed once it had moved two files; a symbolic link (to a sound journal elsewhere), a
+// FIFO or a folder under the journal's name. The start, or a window taking the list's lock, keeps
+// it aside, moves nothing, and tells which list it concerns; the list's next deletion is not held
+// up by it (after the damaged journal the files stand as the killed deletion left them, for the
+// user to look at).
+TEST_F(JournalsNamingOutside, AJournalThatCannotBeUsedIsKeptAsideAndToldAndNothingMoves)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> make; // what stands under the journal's name
+    };
+    const Case cases[] = {
+        {"a complete journal with a damaged field",
+         [&] {
+             ASSERT_EQ(testsupport::runKilledAfterStep(3, [&] { return DeleteFirst(); }),
+                       testsupport::DeletionEnd::Killed);
+             std::string journal = readBytes(folder / ".LIST.DAT.deleting");
+             ASSERT_NE(journal.find("\tkeep\t"), std::string::npos);
+             journal.replace(journal.find("\tkeep\t"), 6, "\tkexp\t");
+             writeBytes(folder / ".LIST.DAT.deleting", journal);
+         }},
+        {"a symbolic link to a sound journal elsewhere",
+         [&] {
+             writeBytes(decoy / "journal", "Veldoran deletion journal 2\nlist\t0\t1\nmove\tdiscard\t" +
+                                               IdentityFields(decoy / "x.dat") + "\t-\t-\tx.orig\tx.dat\nend\n");
+             fs::create_symlink(decoy / "journal", folder / ".LIST.DAT.deleting");
+         }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo((folder / ".LIST.DAT.deleting").c_str(), 0644), 0); }},
+        {"a folder", [&] { writeBytes(folder / ".LIST.DAT.deleting" / "inside", "kept with it"); }},
+    };
+    for (const bool byTheStart : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byTheStart ? ", met by the start" : ", met by a window's lock"));
+            SetUp();
+            c.make();
+            const std::map<std::string, std::string> outside = Snapshot(decoy);
+            std::map<std::string, std::string> inside = Snapshot(folder);
+
+            std::vector<vd::LeftDeletion> left;
+            if (byTheStart) {
+                left = vd::settleLeftDeletions(folder.string());
+            } else {
+                const vd::GatheredLeftDeletions told;
+                const vd::TextFileRewrite list(File("LIST.DAT"));
+                EXPECT_TRUE(list.readWhole());
+                left = told.told();
+            }
+
+            EXPECT_EQ(Snapshot(decoy), outside);
+            std::map<std::string, std::string> kept;
+            for (const auto& [name, what] : inside)
+                kept[name.starts_with(".LIST.DAT.deleting") ? ".LIST.DAT.deleting.0.kept" + name.substr(18) : name] = what;
+            inside = kept;
+            EXPECT_EQ(Snapshot(folder), inside) << "kept aside under a name of its own; nothing moves";
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_EQ(left[0].list, File("LIST.DAT"));
+            EXPECT_TRUE(left[0].unusable);
+            EXPECT_EQ(left[0].keptAside, File(".LIST.DAT.deleting.0.kept"));
+
+            // The next deletion of the list writes its own journal and runs to its end.
+            if (!fs::exists(folder / "1.txt.0.del"))
+                EXPECT_TRUE(DeleteFirst());
+        }
     }
 }
 
