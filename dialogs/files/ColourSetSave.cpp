@@ -17,10 +17,7 @@ using Result = ColourSetSave::Result;
 // Enough numbers to step past every listed set and file in the folder.
 constexpr int kAtlasNumbersTried = 100000;
 
-ColourSetSave Unread(const vd::TextFileRewrite& list)
-{
-    return {Result::ListUnread, list.problem()};
-}
+ColourSetSave Unread(const vd::TextFileRewrite& list) { return {Result::ListUnread, list.problem()}; }
 
 } // namespace
 

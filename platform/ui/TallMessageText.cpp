@@ -34,8 +34,7 @@ void scrollTallMessageText(QMessageBox& box)
         return;
     const QRect area = screen->availableGeometry();
     const QMargins frame = expectedFrame(box);
-    const QSize frameRoom =
-        kFrameRoom.expandedTo(QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    const QSize frameRoom = kFrameRoom.expandedTo(QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QDialogButtonBox* buttons = box.findChild<QDialogButtonBox*>();
     const QMargins margins = grid->contentsMargins();
     const int roomForText = area.height() - frameRoom.height() - margins.top() - margins.bottom() -

@@ -19,6 +19,7 @@
 #include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/ui/UiScript.h"
 #include "tests/support/DeletionSteps.h"
+#include "tests/support/FolderSnapshot.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -318,22 +319,6 @@ TEST(DeletionCutShort, AWriteOfAWindowStillRunningSettlesTheDeletionFirst)
     }
 }
 
-// Every file and folder under `root` with its kind and bytes (a symbolic link: its target).
-std::map<std::string, std::string> Snapshot(const fs::path& root)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        if (entry.is_symlink())
-            files[name] = "link to " + fs::read_symlink(entry.path()).string();
-        else if (entry.is_directory())
-            files[name] = "folder";
-        else
-            files[name] = Read(entry.path());
-    }
-    return files;
-}
-
 // The application folder copied (cp -a: a backup restored, a folder carried to another machine) or
 // moved after the deletion was killed: a start on the copy or the moved folder settles that folder,
 // by the names its journal gives in it, and touches nothing elsewhere; the original stays exactly
@@ -350,14 +335,14 @@ TEST(DeletionCutShort, ACopiedOrMovedFolderSettlesItselfAndLeavesTheOriginalAsIt
             ForEachStep(deletion, original, [&](testsupport::DeletionEnd, int) {
                 const fs::path other = place / (copied ? "copy" : "moved");
                 fs::remove_all(other);
-                const std::map<std::string, std::string> left = Snapshot(original);
+                const std::map<std::string, std::string> left = testsupport::folderSnapshot(original);
                 if (copied)
                     ASSERT_EQ(std::system(("cp -a '" + original.string() + "' '" + other.string() + "'").c_str()), 0);
                 else
                     fs::rename(original, other);
                 settledAs.insert(StartSettles(deletion, other, false));
                 if (copied)
-                    EXPECT_EQ(Snapshot(original), left) << "the original is left as it was";
+                    EXPECT_EQ(testsupport::folderSnapshot(original), left) << "the original is left as it was";
                 else
                     EXPECT_FALSE(fs::exists(original));
             });

@@ -53,17 +53,11 @@ std::optional<FileContent> contentOfOpen(int fd)
 
 constexpr int kOpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
-std::string text(std::string_view name)
-{
-    return std::string(name);
-}
+std::string text(std::string_view name) { return std::string(name); }
 
 } // namespace
 
-void watchDeletionSteps(DeletionStepWatch watch)
-{
-    stepWatch() = std::move(watch);
-}
+void watchDeletionSteps(DeletionStepWatch watch) { stepWatch() = std::move(watch); }
 
 bool watchedDeletionStep(DeletionStep step, const FileMove& move)
 {
@@ -107,7 +101,8 @@ bool DeletionFolder::holds(std::string_view name, const RecordedMove& recorded) 
            contentOfOpen(::openat(fd_, text(name).c_str(), kOpenFlags)) == recorded.content;
 }
 
-std::vector<FileMove> DeletionFolder::putBack(const std::vector<RecordedMove>& moves, const std::vector<FileMove>& shown)
+std::vector<FileMove> DeletionFolder::putBack(const std::vector<RecordedMove>& moves,
+                                              const std::vector<FileMove>& shown)
 {
     std::vector<FileMove> unrestored;
     for (std::size_t i = moves.size(); i-- > 0;) {

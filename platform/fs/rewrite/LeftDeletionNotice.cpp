@@ -42,9 +42,6 @@ GatheredLeftDeletions::GatheredLeftDeletions()
 {
 }
 
-GatheredLeftDeletions::~GatheredLeftDeletions()
-{
-    setLeftDeletionNotice(std::move(previous_));
-}
+GatheredLeftDeletions::~GatheredLeftDeletions() { setLeftDeletionNotice(std::move(previous_)); }
 
 } // namespace vd

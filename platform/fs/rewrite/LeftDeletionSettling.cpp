@@ -35,10 +35,7 @@ std::string listPathOf(const fs::path& journal)
     return (journal.parent_path() / name.substr(1, name.size() - 1 - kJournalTail.size())).string();
 }
 
-std::string windowsForm(const std::string& linuxPath)
-{
-    return toWindowsPath(linuxPath).value_or(linuxPath);
-}
+std::string windowsForm(const std::string& linuxPath) { return toWindowsPath(linuxPath).value_or(linuxPath); }
 
 std::optional<FileIdentity> identityOf(const std::string& linuxPath)
 {
@@ -123,8 +120,7 @@ class JournalSettler {
 public:
     explicit JournalSettler(const std::string& listPath)
         : listPath_(listPath), journalPath_(deletionJournalPath(listPath)),
-          folderPath_(fs::path(listPath).parent_path().string()),
-          listName_(fs::path(listPath).filename().string()),
+          folderPath_(fs::path(listPath).parent_path().string()), listName_(fs::path(listPath).filename().string()),
           journalName_(fs::path(journalPath_).filename().string())
     {
         left_.list = windowsForm(listPath);

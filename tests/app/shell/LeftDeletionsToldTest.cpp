@@ -20,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Win(const fs::path& path)
-{
-    return vd::toWindowsPath(path.string()).value_or("");
-}
+std::string Win(const fs::path& path) { return vd::toWindowsPath(path.string()).value_or(""); }
 
 } // namespace
 
@@ -42,8 +39,8 @@ TEST(LeftDeletionsTold, WhatAWindowsLockSettledIsToldOnceTheLockIsGoneAndOnlyOnc
                                               [&] {
                                                   vd::TextFileRewrite list(Win(folder / "LIST.DAT"));
                                                   vd::DeletionJournal journal(list, Win(folder / "LIST.DAT"));
-                                                  return list.readWhole() && journal.record(moves) &&
-                                                         journal.move(0) && journal.move(1) && false;
+                                                  return list.readWhole() && journal.record(moves) && journal.move(0) &&
+                                                         journal.move(1) && false;
                                               }),
               testsupport::DeletionEnd::Killed);
     std::ofstream(folder / "2.txt", std::ios::binary) << "another program's";
@@ -66,9 +63,10 @@ TEST(LeftDeletionsTold, WhatAWindowsLockSettledIsToldOnceTheLockIsGoneAndOnlyOnc
     ASSERT_EQ(script->messageBoxes().size(), 1u) << "told once";
     const std::string& told = script->messageBoxes()[0].text;
     EXPECT_EQ(told.rfind(kLeftDeletionsMessage, 0), 0u) << told;
-    for (const std::string& named :
-         {"\n一覧 " + Win(folder / "OTHER.DAT") + " の削除の記録が", "記録は " + Win(folder / ".OTHER.DAT.deleting.0.kept") + " として残しました。",
-          "\n" + Win(folder / "1.txt") + " (元の名前: 2.txt)", "\n" + Win(folder / "1.txt.0.del") + " (元の名前: 1.txt)"})
+    for (const std::string& named : {"\n一覧 " + Win(folder / "OTHER.DAT") + " の削除の記録が",
+                                     "記録は " + Win(folder / ".OTHER.DAT.deleting.0.kept") + " として残しました。",
+                                     "\n" + Win(folder / "1.txt") + " (元の名前: 2.txt)",
+                                     "\n" + Win(folder / "1.txt.0.del") + " (元の名前: 1.txt)"})
         EXPECT_NE(told.find(named), std::string::npos) << named << "\n" << told;
     std::ifstream taken(folder / "2.txt", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(taken), {}), "another program's");

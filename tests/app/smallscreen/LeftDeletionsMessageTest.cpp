@@ -31,10 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr int kFiles = 60;
 
-std::string Win(const fs::path& path)
-{
-    return vd::toWindowsPath(path.string()).value_or("");
-}
+std::string Win(const fs::path& path) { return vd::toWindowsPath(path.string()).value_or(""); }
 
 // Inside its window and not hidden behind the edge of a scrolled area.
 bool WholeInView(const QWidget* control)
@@ -57,7 +54,8 @@ TEST(SmallScreen, TheStartsMessageOfSixtyFilesThatCannotGoBackStaysOnTheScreen)
     for (int n = 1; n <= kFiles; ++n) {
         std::ofstream(folder / (std::to_string(n) + ".dat"), std::ios::binary) << n;
         if (n > 1)
-            moves.push_back({Win(folder / (std::to_string(n) + ".dat")), Win(folder / (std::to_string(n - 1) + ".dat"))});
+            moves.push_back(
+                {Win(folder / (std::to_string(n) + ".dat")), Win(folder / (std::to_string(n - 1) + ".dat"))});
     }
     // The journal and the 60 moves, then killed before the list is written.
     ASSERT_EQ(moves.size(), std::size_t(kFiles));

@@ -5,6 +5,7 @@
 #include "platform/fs/rewrite/TextFileRewrite.h"
 #include "tests/platform/fs/FsTestSupport.h"
 #include "tests/support/DeletionSteps.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -236,24 +237,6 @@ TEST_F(ListedFiles, AJournalThatARunningWindowHoldsIsLeftToIt)
     }
 }
 
-// Every file and folder under `root` with its kind and bytes (a symbolic link: its target).
-std::map<std::string, std::string> Snapshot(const fs::path& root)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        if (entry.is_symlink())
-            files[name] = "link to " + fs::read_symlink(entry.path()).string();
-        else if (entry.is_fifo())
-            files[name] = "fifo";
-        else if (entry.is_directory())
-            files[name] = "folder";
-        else
-            files[name] = readBytes(entry.path());
-    }
-    return files;
-}
-
 std::string IdentityFields(const fs::path& path)
 {
     struct stat info {};
@@ -324,16 +307,16 @@ TEST_F(JournalsNamingOutside, NothingOutsideTheListsFolderChangesAndTheUserIsTol
             journal += "move\tdiscard\t" + IdentityFields(decoy / "y.dat") + content + "\t" + c.path("y.orig") +
                        "\t" + c.path("y.dat") + "\nend\n";
             writeBytes(folder / ".LIST.DAT.deleting", journal);
-            const std::map<std::string, std::string> outside = Snapshot(decoy);
-            std::map<std::string, std::string> inside = Snapshot(folder);
+            const std::map<std::string, std::string> outside = testsupport::folderSnapshot(decoy);
+            std::map<std::string, std::string> inside = testsupport::folderSnapshot(folder);
             inside.erase(".LIST.DAT.deleting");
 
             const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
             fs::current_path(cwd);
 
-            EXPECT_EQ(Snapshot(decoy), outside) << "nothing outside the list's folder changes";
+            EXPECT_EQ(testsupport::folderSnapshot(decoy), outside) << "nothing outside the list's folder changes";
             inside[".LIST.DAT.deleting.0.kept"] = journal;
-            EXPECT_EQ(Snapshot(folder), inside) << "nothing in it moves; the journal is kept aside";
+            EXPECT_EQ(testsupport::folderSnapshot(folder), inside) << "nothing in it moves; the journal is kept aside";
             ASSERT_EQ(left.size(), 1u);
             EXPECT_EQ(left[0].list, File("LIST.DAT"));
             EXPECT_TRUE(left[0].unusable);
@@ -379,8 +362,8 @@ TEST_F(JournalsNamingOutside, AJournalThatCannotBeUsedIsKeptAsideAndToldAndNothi
             SCOPED_TRACE(std::string(c.name) + (byTheStart ? ", met by the start" : ", met by a window's lock"));
             SetUp();
             c.make();
-            const std::map<std::string, std::string> outside = Snapshot(decoy);
-            std::map<std::string, std::string> inside = Snapshot(folder);
+            const std::map<std::string, std::string> outside = testsupport::folderSnapshot(decoy);
+            std::map<std::string, std::string> inside = testsupport::folderSnapshot(folder);
 
             std::vector<vd::LeftDeletion> left;
             if (byTheStart) {
@@ -392,12 +375,12 @@ TEST_F(JournalsNamingOutside, AJournalThatCannotBeUsedIsKeptAsideAndToldAndNothi
                 left = told.told();
             }
 
-            EXPECT_EQ(Snapshot(decoy), outside);
+            EXPECT_EQ(testsupport::folderSnapshot(decoy), outside);
             std::map<std::string, std::string> kept;
             for (const auto& [name, what] : inside)
                 kept[name.starts_with(".LIST.DAT.deleting") ? ".LIST.DAT.deleting.0.kept" + name.substr(18) : name] = what;
             inside = kept;
-            EXPECT_EQ(Snapshot(folder), inside) << "kept aside under a name of its own; nothing moves";
+            EXPECT_EQ(testsupport::folderSnapshot(folder), inside) << "kept aside under a name of its own; nothing moves";
             ASSERT_EQ(left.size(), 1u);
             EXPECT_EQ(left[0].list, File("LIST.DAT"));
             EXPECT_TRUE(left[0].unusable);
