@@ -14,7 +14,7 @@ inline std::map<std::string, std::string> folderSnapshot(const std::filesystem::
     namespace fs = std::filesystem;
     std::map<std::string, std::string> entries;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
+        const std::string name = entry.path().lexically_relative(root).string();
         if (entry.is_symlink()) {
             entries[name] = "link to " + fs::read_symlink(entry.path()).string();
         } else if (entry.is_fifo()) {
