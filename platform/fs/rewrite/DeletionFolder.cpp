@@ -70,6 +70,14 @@ std::optional<FileContent> fileContentAt(const std::string& linuxPath, bool foll
     return contentOfOpen(::open(linuxPath.c_str(), followLink ? kOpenFlags & ~O_NOFOLLOW : kOpenFlags));
 }
 
+std::optional<FileIdentity> fileIdentityAt(const std::string& linuxPath, bool followLink)
+{
+    struct stat info{};
+    if ((followLink ? ::stat(linuxPath.c_str(), &info) : ::lstat(linuxPath.c_str(), &info)) != 0)
+        return std::nullopt;
+    return FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}
+
 DeletionFolder::DeletionFolder(const std::string& linuxFolder)
     : fd_(::open(linuxFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {

@@ -39,6 +39,9 @@ bool watchedDeletionStep(DeletionStep step, const FileMove& move = {});
 // `followLink`); nullopt for anything else, or when it cannot be read.
 std::optional<FileContent> fileContentAt(const std::string& linuxPath, bool followLink = false);
 
+// The identity of the file at `linuxPath` (a symbolic link followed only when `followLink`).
+std::optional<FileIdentity> fileIdentityAt(const std::string& linuxPath, bool followLink);
+
 class DeletionFolder {
 public:
     explicit DeletionFolder(const std::string& linuxFolder);

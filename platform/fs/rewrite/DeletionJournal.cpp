@@ -14,14 +14,6 @@
 namespace vd {
 namespace {
 
-std::optional<FileIdentity> identityOf(const std::string& linuxPath, bool followLink)
-{
-    struct stat info {};
-    if ((followLink ? ::stat(linuxPath.c_str(), &info) : ::lstat(linuxPath.c_str(), &info)) != 0)
-        return std::nullopt;
-    return FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
-}
-
 bool writeAll(int fd, std::string_view text)
 {
     while (!text.empty()) {
@@ -89,7 +81,7 @@ DeletionJournal::~DeletionJournal()
 bool DeletionJournal::covers(std::string_view winPath) const
 {
     const std::optional<std::string> folder = resolvePath(winFolderOf(winPath));
-    return ready() && !winFolderOf(winPath).empty() && folder && identityOf(*folder, true) == folder_->identity();
+    return ready() && !winFolderOf(winPath).empty() && folder && fileIdentityAt(*folder, true) == folder_->identity();
 }
 
 bool DeletionJournal::record(const std::vector<FileMove>& moves)
@@ -110,7 +102,7 @@ bool DeletionJournal::record(const std::vector<FileMove>& moves)
         // The name on disk of the file that moves, and the name it takes as given.
         const std::optional<std::string> from = resolvePath(move.from);
         const std::string to = winFileName(move.to);
-        const std::optional<FileIdentity> file = from ? identityOf(*from, false) : std::nullopt;
+        const std::optional<FileIdentity> file = from ? fileIdentityAt(*from, false) : std::nullopt;
         const std::string fromName = from ? std::filesystem::path(*from).filename().string() : std::string();
         if (!file || !covers(move.from) || !covers(move.to) || !isBareFileName(fromName) || !isBareFileName(to)) {
             record_ = {};

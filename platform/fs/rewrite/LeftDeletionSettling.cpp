@@ -37,14 +37,6 @@ std::string listPathOf(const fs::path& journal)
 
 std::string windowsForm(const std::string& linuxPath) { return toWindowsPath(linuxPath).value_or(linuxPath); }
 
-std::optional<FileIdentity> identityOf(const std::string& linuxPath)
-{
-    struct stat info {};
-    if (::stat(linuxPath.c_str(), &info) != 0)
-        return std::nullopt;
-    return FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
-}
-
 std::optional<std::string> readAll(int fd)
 {
     std::string text;
@@ -88,7 +80,7 @@ std::optional<std::vector<RecordedMove>> movesInFolder(const DeletionRecord& rec
     const auto nameIn = [&](const std::string& winPath) -> std::optional<std::string> {
         const std::string name = winFileName(winPath);
         const std::optional<std::string> where = resolvePath(winFolderOf(winPath));
-        if (winFolderOf(winPath).empty() || !where || identityOf(*where) != folder || !isBareFileName(name) ||
+        if (winFolderOf(winPath).empty() || !where || fileIdentityAt(*where, true) != folder || !isBareFileName(name) ||
             name == listName || name == journalName)
             return std::nullopt;
         return name;
@@ -109,7 +101,7 @@ std::optional<std::vector<RecordedMove>> movesInFolder(const DeletionRecord& rec
 bool listReplaced(const DeletionRecord& record, const std::string& listPath)
 {
     if (record.version == 1) {
-        const std::optional<FileIdentity> list = identityOf(listPath);
+        const std::optional<FileIdentity> list = fileIdentityAt(listPath, true);
         return list && *list != record.list;
     }
     const std::optional<FileContent> list = fileContentAt(listPath, true);
