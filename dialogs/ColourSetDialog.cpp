@@ -5,12 +5,11 @@
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/files/ColourSetDeletion.h"
 #include "dialogs/files/ColourSetFile.h"
+#include "dialogs/files/ColourSetSave.h"
 #include "dialogs/points/ExternalEditor.h"
 #include "graphics/TintRamp.h"
 #include "platform/dc/Color.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
-#include "platform/fs/FileSystem.h"
-#include "platform/fs/rewrite/FreeFileName.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
@@ -64,23 +63,6 @@ DialogTemplate ColourSetTemplate()
 }
 
 const TemplateRegistration registration(CDialogLibraryApp::kModule, {ColourSetTemplate()});
-
-// Enough numbers to step past every listed set and file in the folder.
-constexpr int kAtlasNumbersTried = 100000;
-
-// The first "Atlas<n>.plt" that no line of the list names and no file in the folder has (in any
-// letter case), taken on disk: a new set never takes the file of a listed set, one it did not
-// write, or the one another window is registering.
-vd::ReservedFileName reserveAtlasFileName(const std::string& folder, const std::vector<PaletteListEntry>& sets,
-                                          const std::vector<PaletteListEntry>& further)
-{
-    std::vector<std::string> listed;
-    for (const auto* lines : {&sets, &further})
-        for (const PaletteListEntry& e : *lines)
-            listed.push_back(e.file);
-    return vd::reserveFreeFileName(
-        folder, kAtlasNumbersTried, [](int i) { return AtlasFileName(i + 1); }, listed);
-}
 
 ColourSetColours coloursOfClasses(const std::array<std::uint32_t, 13>& swatches)
 {
@@ -256,13 +238,34 @@ void CDlgColourSet::UpdateSet()
 {
     if (AfxMessageBox(kUpdateSetQuestion, kQuestion) != vd::IDOK || !IsListedSetSelected())
         return;
-    const PaletteListEntry& set = m_aSets[m_nSelected];
-    if (!WriteColourSetFile(m_strPaletteDir + set.file, set.name, coloursOfClasses(m_crColour))) {
+    const ColourSetSave saved = SaveColourSet(m_strPaletteDir, ListPath(), m_aSets[m_nSelected].name, m_nSelected,
+                                              coloursOfClasses(m_crColour));
+    switch (saved.result) {
+    case ColourSetSave::Result::Saved:
+        m_strChangeMark = "PaletteChange_F";
+        m_bFilesWritten = true;
+        m_strSetPath = m_strPaletteDir + saved.file;
+        // Another window's change moved the set: the list is shown as it now is.
+        if (saved.position != m_nSelected) {
+            m_nSelected = saved.position;
+            ReadList();
+            FillList(true);
+        }
+        return;
+    case ColourSetSave::Result::Gone:
+        AfxMessageBox(kSetGoneMessage, kQuestion);
+        m_strChangeMark.clear();
+        ReadList();
+        FillList(true);
+        ShowSelection();
+        return;
+    case ColourSetSave::Result::ListUnread:
+        AfxMessageBox(listFailureMessage(ListPath(), saved.problem), kQuestion);
+        return;
+    default:
         reportWriteFailure();
         return;
     }
-    m_strChangeMark = "PaletteChange_F";
-    m_bFilesWritten = true;
 }
 
 void CDlgColourSet::RegisterSet()
@@ -283,23 +286,23 @@ void CDlgColourSet::RegisterSet()
         AfxMessageBox(kDuplicateNameMessage, kQuestion);
         return;
     }
-    vd::ReservedFileName file = reserveAtlasFileName(m_strPaletteDir, m_aSets, m_aFurther);
-    const PaletteListEntry entry{name, file.name()};
-    const std::string setPath = m_strPaletteDir + entry.file;
-    if (file.empty() || !WriteColourSetFile(setPath, name, coloursOfClasses(m_crColour))) {
-        file.release();
+    // Checked again on the list as it is: another window may have registered meanwhile.
+    const ColourSetSave registered = RegisterColourSet(m_strPaletteDir, ListPath(), name, coloursOfClasses(m_crColour));
+    switch (registered.result) {
+    case ColourSetSave::Result::Saved:
+        break;
+    case ColourSetSave::Result::Full:
+        AfxMessageBox(kSetLimitMessage, kQuestion);
+        return;
+    case ColourSetSave::Result::Listed:
+        AfxMessageBox(kDuplicateNameMessage, kQuestion);
+        return;
+    default:
         reportWriteFailure();
         return;
     }
     m_bFilesWritten = true;
-    if (!AppendPaletteListEntry(ListPath(), entry)) {
-        // Unlisted, the new file would only be in the way of a later registration.
-        (void)vd::removeFile(setPath);
-        reportWriteFailure();
-        return;
-    }
-    file.keep();
-    m_strSetPath = setPath;
+    m_strSetPath = m_strPaletteDir + registered.file;
     ReadList();
     FillList(false);
     m_strChangeMark = "PaletteChange_F";

@@ -50,6 +50,9 @@ int runApplication(int argc, char** argv)
     // A deletion a killed window left half done is settled before the bundled files are put in:
     // one of them could take a name a file is to go back to.
     SettleLeftDeletions(vd::applicationFolderPath().string());
+    // Later, whichever window takes a list's lock settles one left beside it: told once the lock
+    // has gone.
+    TellLeftDeletionsWhenFree();
     // Created and seeded before anything reads from it; what a killed save left there goes.
     vd::applicationFolder();
     vd::removeLeftReplacements(vd::applicationFolderPath().string());

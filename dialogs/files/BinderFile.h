@@ -77,7 +77,7 @@ enum class BinderRemoval {
 // keeps its points. The moves are written down before the first (DeletionJournal.h): a deletion
 // cut short is settled at the next start. When a file cannot be moved, or the catalogue cannot be
 // written, every file moved is put back and the catalogue is left as it was; `unrestored` gets
-// the files that could not go back (also those of an earlier deletion cut short, settled first).
+// the files that could not go back.
 BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::string_view title,
                                 const std::vector<std::string>& listed, vd::RewriteProblem* problem = nullptr,
                                 std::string* unmoved = nullptr, std::vector<vd::FileMove>* unrestored = nullptr);

@@ -17,20 +17,6 @@ bool SameFileName(std::string_view a, std::string_view b)
     return vd::foldName(a) == vd::foldName(b);
 }
 
-// The position of the set named `name` among the sets: where it was shown when it is still there,
-// else the one place that holds it after another window's change (a deletion renumbers the files,
-// so the name tells the set); nothing when it is gone.
-std::optional<int> PositionOf(const std::vector<PaletteListEntry>& sets, const std::string& name, int shownAt)
-{
-    if (shownAt >= 0 && shownAt < int(sets.size()) && sets[std::size_t(shownAt)].name == name)
-        return shownAt;
-    const auto named = [&name](const PaletteListEntry& e) { return e.name == name; };
-    const auto at = std::find_if(sets.begin(), sets.end(), named);
-    if (at == sets.end() || std::count_if(sets.begin(), sets.end(), named) != 1)
-        return std::nullopt;
-    return int(at - sets.begin());
-}
-
 // The moves of the deletion of the set at `index`: its file set aside to go (none for a line
 // without a file or whose file is gone), then the numbered file of each later set one number
 // down.
@@ -81,7 +67,7 @@ ColourSetDeletion DeleteColourSet(const std::string& folder, const std::string& 
     result.read = true;
     std::vector<PaletteListEntry> sets = PaletteListEntries(list.lines());
     sets.resize(std::min<std::size_t>(sets.size(), kMaxColourSets));
-    const std::optional<int> index = PositionOf(sets, name, shownAt);
+    const std::optional<int> index = FindPaletteListEntry(sets, name, shownAt);
     if (!index) {
         result.listed = false;
         return result;

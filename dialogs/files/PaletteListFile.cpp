@@ -1,7 +1,8 @@
 #include "dialogs/files/PaletteListFile.h"
 
 #include "platform/fs/TextReader.h"
-#include "platform/fs/TextWriter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,13 +41,20 @@ std::vector<PaletteListEntry> PaletteListEntries(const vd::TextLines& lines)
     return entries;
 }
 
-bool AppendPaletteListEntry(std::string_view winPath, const PaletteListEntry& entry)
+void AppendPaletteListEntry(vd::TextLines& lines, const PaletteListEntry& entry)
 {
-    vd::TextWriter writer;
-    if (!writer.open(winPath, vd::WriteMode::AppendExisting))
-        return false;
-    writer.writeLine(lineOf(entry));
-    return writer.close();
+    lines.appendText(lineOf(entry));
+}
+
+std::optional<int> FindPaletteListEntry(const std::vector<PaletteListEntry>& sets, const std::string& name, int shownAt)
+{
+    if (shownAt >= 0 && shownAt < int(sets.size()) && sets[std::size_t(shownAt)].name == name)
+        return shownAt;
+    const auto named = [&name](const PaletteListEntry& e) { return e.name == name; };
+    const auto at = std::find_if(sets.begin(), sets.end(), named);
+    if (at == sets.end() || std::count_if(sets.begin(), sets.end(), named) != 1)
+        return std::nullopt;
+    return int(at - sets.begin());
 }
 
 bool RemovePaletteListEntry(vd::TextLines& lines, std::size_t index, const std::vector<PaletteListEntry>& remaining)

@@ -25,8 +25,13 @@ std::optional<std::vector<PaletteListEntry>> ReadPaletteList(std::string_view wi
 // The entries of the list's lines (as a TextFileRewrite read them), up to the first empty line.
 std::vector<PaletteListEntry> PaletteListEntries(const vd::TextLines& lines);
 
-// Appends one entry to an existing list; never creates the file. False when it was not written.
-bool AppendPaletteListEntry(std::string_view winPath, const PaletteListEntry& entry);
+// Appends one entry after the list's lines (as a TextFileRewrite read them).
+void AppendPaletteListEntry(vd::TextLines& lines, const PaletteListEntry& entry);
+
+// The position of the set named `name`, shown at `shownAt` (0-based), among `sets`: where it was
+// shown when it is still there, else the one place that holds it after another window's change
+// (a deletion renumbers the files, so the name tells the set); nothing when it is gone.
+std::optional<int> FindPaletteListEntry(const std::vector<PaletteListEntry>& sets, const std::string& name, int shownAt);
 
 // Takes entry `index` out of the list's lines (as a TextFileRewrite read them) and writes each
 // later entry that `remaining` (the listed entries after the removal, in order) gives another

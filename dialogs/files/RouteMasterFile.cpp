@@ -89,25 +89,15 @@ std::string RouteMasterFile(std::string_view entry)
 }
 
 RouteMasterChange RewriteRouteMaster(std::string_view winPath, int index, std::string_view entry,
-                                     const std::optional<std::string>& replacement, vd::RewriteProblem* problem,
-                                     std::vector<vd::FileMove>* unrestored)
+                                     const std::optional<std::string>& replacement, vd::RewriteProblem* problem)
 {
-    // Held against another window's change from the read to the rewrite.
+    // Held against another window's change from the read to the rewrite; the lock settled a
+    // deletion of the list cut short, which would otherwise pass for done.
     vd::TextFileRewrite rewrite(winPath);
     if (rewrite.readWhole()) {
         const std::optional<std::size_t> at = FindEntryLine(rewrite.lines(), index, entry);
         if (!at)
             return RouteMasterChange::Gone;
-        // A deletion cut short is settled before the list is replaced, or it would pass for done.
-        std::vector<vd::FileMove> notBack;
-        const vd::RewriteProblem left = vd::settleLeftDeletion(winPath, notBack);
-        if (unrestored)
-            *unrestored = notBack;
-        if (left) {
-            if (problem)
-                *problem = left;
-            return RouteMasterChange::Unwritten;
-        }
         ChangeLine(rewrite.lines(), *at, replacement);
         if (rewrite.write())
             return RouteMasterChange::Changed;
@@ -141,7 +131,9 @@ RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, std::str
         return told(RouteMapDeletion::ListUnwritten, journal.problem());
     const std::string routeFile = RouteMasterFile(entry);
     std::vector<vd::FileMove> moves;
-    if (vd::fileExists(routeFile)) {
+    // A route file outside the list's folder (a line of a copied folder's list names the original
+    // folder's file) is another folder's: the line goes, the file stays.
+    if (vd::fileExists(routeFile) && journal.covers(routeFile)) {
         const std::optional<std::string> aside = vd::freeAsideName(routeFile);
         if (!aside)
             return told(RouteMapDeletion::FileKept, {});

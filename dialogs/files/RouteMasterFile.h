@@ -40,12 +40,10 @@ enum class RouteMasterChange {
 
 // Writes the list anew with the entry left out (replacement nullopt) or replaced; entries past
 // the 512th stay; comments and empty lines go. The list is held against other windows from its
-// read to its rewrite. A deletion of the list cut short is settled first (DeletionJournal.h);
-// `unrestored` gets the files of it that could not go back.
+// read to its rewrite (its lock settles a deletion of it cut short first, LeftDeletionSettling.h).
 RouteMasterChange RewriteRouteMaster(std::string_view winPath, int index, std::string_view entry,
                                      const std::optional<std::string>& replacement,
-                                     vd::RewriteProblem* problem = nullptr,
-                                     std::vector<vd::FileMove>* unrestored = nullptr);
+                                     vd::RewriteProblem* problem = nullptr);
 
 enum class RouteMapDeletion {
     Deleted,       // the entry and its route file are gone
@@ -55,10 +53,10 @@ enum class RouteMapDeletion {
 };
 
 // Deletes the entry (found as RewriteRouteMaster finds it) and the route file its line names (a
-// file already gone counts as removed). The file is touched only once the entry was found, and
-// removed only after the list was written: it is set aside first, and put back when the list
-// cannot be written, so list and files agree whatever fails, also when the deletion is cut short
-// (DeletionJournal.h). `unrestored` gets the file when it could not go back (and those of an
-// earlier deletion cut short, settled first).
+// file already gone counts as removed; one outside the list's folder is not the list's to remove
+// and stays). The file is touched only once the entry was found, and removed only after the list
+// was written: it is set aside first, and put back when the list cannot be written, so list and
+// files agree whatever fails, also when the deletion is cut short (DeletionJournal.h).
+// `unrestored` gets the file when it could not go back.
 RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, std::string_view entry,
                                 vd::RewriteProblem* problem, std::vector<vd::FileMove>* unrestored = nullptr);

@@ -96,9 +96,6 @@ void CDlgRouteMapUpdate::OnDelete()
         TellListUnwritten(problem, unrestored);
         return;
     case RouteMapDeletion::Deleted:
-        // Files of an earlier deletion cut short that could not go back.
-        if (!unrestored.empty())
-            Tell({}, unrestored);
         break;
     }
     // The list as the files now hold it, also after another window's change.
@@ -112,19 +109,15 @@ void CDlgRouteMapUpdate::OnRename()
     if (name.empty() || name[0] == ';' || name.find('@') != std::string::npos || m_nSelected < 0)
         return;
     vd::RewriteProblem problem;
-    std::vector<vd::FileMove> unrestored;
     switch (RewriteRouteMaster(RouteMasterPath(m_strRouteFolder, m_nKind), m_nSelected,
-                               m_astrMaster[std::size_t(m_nSelected)], name + "@" + m_strPath, &problem,
-                               &unrestored)) {
+                               m_astrMaster[std::size_t(m_nSelected)], name + "@" + m_strPath, &problem)) {
     case RouteMasterChange::Gone:
         Tell(kRouteMapGoneMessage + m_strName);
         break;
     case RouteMasterChange::Unwritten:
-        TellListUnwritten(problem, unrestored);
+        TellListUnwritten(problem);
         return;
     case RouteMasterChange::Changed:
-        if (!unrestored.empty())
-            Tell({}, unrestored);
         break;
     }
     // The list as the files now hold it, also after another window's change.

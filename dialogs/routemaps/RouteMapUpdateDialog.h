@@ -51,5 +51,5 @@ private:
     void ListAnew();
     // Followed by the files a deletion could not put back, when there are any.
     void Tell(const std::string& message, const std::vector<vd::FileMove>& unrestored = {});
-    void TellListUnwritten(const vd::RewriteProblem& problem, const std::vector<vd::FileMove>& unrestored);
+    void TellListUnwritten(const vd::RewriteProblem& problem, const std::vector<vd::FileMove>& unrestored = {});
 };

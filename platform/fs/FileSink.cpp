@@ -1,6 +1,7 @@
 #include "platform/fs/FileSink.h"
 
 #include "platform/fs/rewrite/AppendLock.h"
+#include "platform/fs/rewrite/LeftDeletionSettling.h"
 #include "platform/fs/rewrite/LockWait.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/RegularFile.h"
@@ -304,6 +305,13 @@ void FileSink::commitAppend()
             failed_ = true;
             return;
         }
+    }
+    // A deletion of the list that a killed window left half done is settled before the append, as
+    // under every lock of a list (AppendLock.h); one that a running window finishes is waited for.
+    if (settleJournalBeside(target_, kLockHeldWait) == JournalSettling::Held) {
+        lockBusy_ = true;
+        failed_ = true;
+        return;
     }
 
     struct stat status{};

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogWorkArea.h"
 #include "platform/ui/MenuImpl.h"
 #include "platform/ui/QtBridge.h"
+#include "platform/ui/TallMessageText.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -157,6 +158,7 @@ int QtBackend::messageBox(const MessageBoxRequest& request)
     for (const auto& spec : specs)
         if (spec.id == IDCANCEL || specs.size() == 1)
             box.setEscapeButton(box.button(spec.button));
+    scrollTallMessageText(box);
     box.exec();
     const auto found = ids.find(box.clickedButton());
     if (found != ids.end())

@@ -4,6 +4,7 @@
 #include "DialogTestSupport.h"
 
 #include "dialogs/files/ColourSetFile.h"
+#include "dialogs/files/ColourSetSave.h"
 #include "dialogs/files/PaletteListFile.h"
 #include "platform/dc/Color.h"
 #include "platform/fs/rewrite/TextFileRewrite.h"
@@ -19,14 +20,18 @@ TEST(PaletteListFile, ReadsUpToTheFirstEmptyLineAndAppendsOnlyToAList)
     std::filesystem::remove_all(Home() / "PALETTE");
     EXPECT_FALSE(ReadPaletteList(list));
     std::filesystem::create_directories(Home() / "PALETTE");
-    EXPECT_FALSE(AppendPaletteListEntry(list, {"新", "Atlas1.plt"})) << "never creates the list";
+    const ColourSetColours colours{};
+    EXPECT_EQ(RegisterColourSet(HomeWin() + "PALETTE\\", list, "新", colours).result, ColourSetSave::Result::ListUnread)
+        << "never creates the list";
     EXPECT_FALSE(std::filesystem::exists(Home() / "PALETTE" / "PLTTFILE.DAT"));
 
     WriteHomeFile("PALETTE/plttfile.dat", Cp932Lines({"地図帳$ATLAS1.PLT", "ドルなし", "二つ$a$b.plt", "$", "", "後$X.PLT"}));
     const std::vector<PaletteListEntry> listed = {
         {"地図帳", "ATLAS1.PLT"}, {"ドルなし", ""}, {"二つ", "a$b.plt"}, {"", ""}};
     EXPECT_EQ(ReadPaletteList(list), listed);
-    ASSERT_TRUE(AppendPaletteListEntry(list, {"二", "Atlas2.plt"}));
+    const ColourSetSave registered = RegisterColourSet(HomeWin() + "PALETTE\\", list, "二", colours);
+    ASSERT_EQ(registered.result, ColourSetSave::Result::Saved);
+    EXPECT_EQ(registered.file, "Atlas2.plt") << "Atlas1.plt is listed";
     EXPECT_EQ(ReadHomeFile("PALETTE/plttfile.dat"),
               Cp932Lines({"地図帳$ATLAS1.PLT", "ドルなし", "二つ$a$b.plt", "$", "", "後$X.PLT", "二$Atlas2.plt"}));
 }

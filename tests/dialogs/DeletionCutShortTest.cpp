@@ -1,15 +1,28 @@
 // A deletion cut short: another window deleting a data-file title, a route map or a colour set is
-// killed (as by SIGKILL or a power cut) after each step of its deletion in turn, and the next
-// start settles what it left: every title opens its own points, every listed map and colour set
-// has its own file, and nothing of the deletion is left lying about.
+// killed (as by SIGKILL or a power cut) after each step of its deletion in turn. The next start
+// settles what it left: every title opens its own points, every listed map and colour set has its
+// own file, and nothing of the deletion is left lying about. So it does after a window still
+// running registers a title, saves a colour set or registers a route map meanwhile (the write
+// settles the deletion first), and on a copy of the application folder or one moved elsewhere (the
+// copy and the moved folder settle themselves; the original is left as it is).
+#include "ColourSetTestSupport.h"
 #include "DialogTestSupport.h"
 
+#include "contracts/tovendlg.h"
+#include "dialogs/ColourSetDialog.h"
+#include "dialogs/albums/RouteFile.h"
 #include "dialogs/files/BinderFile.h"
 #include "dialogs/files/ColourSetDeletion.h"
 #include "dialogs/files/RouteMasterFile.h"
+#include "platform/fs/PathResolver.h"
+#include "platform/fs/WinPath.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/ui/UiScript.h"
 #include "tests/support/DeletionSteps.h"
+#include "tests/support/FolderSnapshot.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,31 +33,37 @@ namespace deletioncutshorttest {
 using namespace dialogtest;
 namespace fs = std::filesystem;
 
-// One kind of deletion: its files made, the deletion as the other window makes it, and what the
-// files must say afterwards.
-struct Deletion {
-    const char* name;
-    const char* folder; // in the application folder
-    std::function<void()> prepare;
-    std::function<bool()> run;
-    // Whether the list and its files agree; the deleted entry is listed or gone as a whole.
-    std::function<void(bool deleted)> expectAgreement;
-    std::function<bool()> deleted; // whether the list no longer holds the deleted entry
-};
+// An application folder: the real one, or one of the test's own beside it (copied, moved).
+std::string Win(const fs::path& root)
+{
+    return vd::toWindowsPath(root.string()).value_or("") + "\\";
+}
 
-std::set<std::string> Names(const std::string& folder)
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> Names(const fs::path& folder)
 {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Home() / folder))
+    for (const auto& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
 }
 
 // A folder of the application folder with nothing in it, whatever earlier tests left there.
-void Empty(const std::string& folder)
+void Empty(const fs::path& folder)
 {
-    fs::remove_all(Home() / folder);
-    fs::create_directories(Home() / folder);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
 }
 
 std::string Points(const std::string& title)
@@ -52,127 +71,285 @@ std::string Points(const std::string& title)
     return Cp932Lines({title + "の地点 35.0000 135.0000 寺"});
 }
 
+// One kind of deletion: its files made, the deletion as the other window makes it, a write of a
+// window still running, and what the files must say afterwards.
+struct Deletion {
+    const char* name;
+    const char* folder; // in the application folder
+    std::function<void(const fs::path& root)> prepare;
+    std::function<bool(const fs::path& root)> run;
+    // A registration or a save in a window still running (opened before the deletion began, when
+    // it shows a list): `deletion` runs inside it.
+    std::function<void(const fs::path& root, const std::function<void()>& deletion)> write;
+    // Whether the list and its files agree; the deleted entry is listed or gone as a whole, and
+    // the running window's write, when `written`, is there.
+    std::function<void(const fs::path& root, bool deleted, bool written)> expectAgreement;
+    std::function<bool(const fs::path& root)> deleted; // whether the list no longer holds the deleted entry
+};
+
 const std::vector<std::string> kTitles = {"題1", "題2", "題3", "題4"};
+constexpr const char* kNewTitle = "題5";
+
+std::string Binder(const fs::path& root)
+{
+    return Win(root) + "SOURCE\\BINDER.DAT";
+}
 
 Deletion TitleDeletion()
 {
     return {"a data-file title", "SOURCE",
-            [] {
-                Empty("SOURCE");
-                WriteHomeFile("SOURCE/BINDER.DAT", Cp932Lines({"; 題名", "題1", "題2", "題3", "題4"}));
+            [](const fs::path& root) {
+                Empty(root / "SOURCE");
+                Write(root / "SOURCE/BINDER.DAT", Cp932Lines({"; 題名", "題1", "題2", "題3", "題4"}));
                 for (std::size_t n = 0; n < kTitles.size(); ++n)
-                    WriteHomeFile("SOURCE/Source" + std::to_string(n + 1) + ".dat", Points(kTitles[n]));
+                    Write(root / ("SOURCE/Source" + std::to_string(n + 1) + ".dat"), Points(kTitles[n]));
             },
-            [] { return RemoveBinderTitle(HomeWin() + "SOURCE\\BINDER.DAT", 2, "題2", kTitles) == BinderRemoval::Removed; },
-            [](bool deleted) {
-                const std::vector<std::string> titles = ReadBinderTitles(HomeWin() + "SOURCE\\BINDER.DAT");
-                EXPECT_EQ(titles.size(), deleted ? 3u : 4u);
-                for (std::size_t n = 0; n < titles.size(); ++n)
-                    EXPECT_EQ(ReadHomeFile("SOURCE/Source" + std::to_string(n + 1) + ".dat"), Points(titles[n]))
-                        << titles[n] << " opens its own points";
-                EXPECT_FALSE(fs::exists(Home() / ("SOURCE/Source" + std::to_string(titles.size() + 1) + ".dat")));
-                // The deleted title's points are kept beside the others, under a name no title uses.
+            [](const fs::path& root) {
+                return RemoveBinderTitle(Binder(root), 2, "題2", kTitles) == BinderRemoval::Removed;
+            },
+            [](const fs::path& root, const std::function<void()>& deletion) {
+                deletion();
+                EXPECT_EQ(RegisterBinderTitle(Binder(root), kNewTitle), BinderRegistration::Registered);
+            },
+            [](const fs::path& root, bool deleted, bool written) {
+                std::vector<std::string> titles = ReadBinderTitles(Binder(root));
+                EXPECT_EQ(titles.size(), (deleted ? 3u : 4u) + (written ? 1u : 0u));
                 std::set<std::string> expected = {"BINDER.DAT"};
-                for (std::size_t n = 0; n < titles.size(); ++n)
-                    expected.insert("Source" + std::to_string(n + 1) + ".dat");
+                for (std::size_t n = 0; n < titles.size(); ++n) {
+                    const std::string file = "Source" + std::to_string(n + 1) + ".dat";
+                    EXPECT_EQ(Read(root / "SOURCE" / file), titles[n] == kNewTitle ? "" : Points(titles[n]))
+                        << titles[n] << " opens its own points";
+                    expected.insert(file);
+                }
+                // The deleted title's points are kept beside the others, under a name no title uses.
                 if (deleted) {
                     expected.insert("Source2.dat.0.del");
-                    EXPECT_EQ(ReadHomeFile("SOURCE/Source2.dat.0.del"), Points("題2"));
+                    EXPECT_EQ(Read(root / "SOURCE/Source2.dat.0.del"), Points("題2"));
                 }
-                EXPECT_EQ(Names("SOURCE"), expected);
+                EXPECT_EQ(Names(root / "SOURCE"), expected);
             },
-            [] { return ReadBinderTitles(HomeWin() + "SOURCE\\BINDER.DAT").size() == 3; }};
+            [](const fs::path& root) {
+                const std::vector<std::string> titles = ReadBinderTitles(Binder(root));
+                return std::find(titles.begin(), titles.end(), "題2") == titles.end();
+            }};
 }
 
-std::string RouteLine(const std::string& name)
+std::string RouteFolder(const fs::path& root)
 {
-    return name + "@" + HomeWin() + "ROUTAREA\\" + name + ".R";
+    return Win(root) + "ROUTAREA\\";
+}
+
+std::string RouteLine(const fs::path& root, const std::string& name)
+{
+    return name + "@" + RouteFolder(root) + name + ".R";
 }
 
 Deletion RouteDeletion()
 {
     return {"a route map", "ROUTAREA",
-            [] {
-                Empty("ROUTAREA");
-                WriteHomeFile("ROUTAREA/RoutMstr.dat", Cp932Lines({RouteLine("A"), RouteLine("B"), RouteLine("C")}));
+            [](const fs::path& root) {
+                Empty(root / "ROUTAREA");
+                Write(root / "ROUTAREA/RoutMstr.dat",
+                      Cp932Lines({RouteLine(root, "A"), RouteLine(root, "B"), RouteLine(root, "C")}));
                 for (const char* map : {"A", "B", "C"})
-                    WriteHomeFile(std::string("ROUTAREA/") + map + ".R", Points(map));
+                    Write(root / "ROUTAREA" / (std::string(map) + ".R"), Points(map));
             },
-            [] {
+            [](const fs::path& root) {
                 vd::RewriteProblem problem;
-                return DeleteRouteMap(HomeWin() + "ROUTAREA\\RoutMstr.dat", 1, RouteLine("B"), &problem) ==
+                return DeleteRouteMap(RouteFolder(root) + "RoutMstr.dat", 1, RouteLine(root, "B"), &problem) ==
                        RouteMapDeletion::Deleted;
             },
-            [](bool deleted) {
-                std::set<std::string> expected = {"RoutMstr.dat"};
-                for (const std::string& line : ReadRouteMasterEntries(HomeWin() + "ROUTAREA\\RoutMstr.dat")) {
-                    const std::string name = RouteMasterName(line);
-                    EXPECT_EQ(ReadHomeFile("ROUTAREA/" + name + ".R"), Points(name)) << name << " has its file";
-                    expected.insert(name + ".R");
-                }
-                EXPECT_EQ(expected.size(), deleted ? 3u : 4u);
-                EXPECT_EQ(Names("ROUTAREA"), expected) << "a deleted map's file goes with it";
+            [](const fs::path& root, const std::function<void()>& deletion) {
+                deletion();
+                PointList points;
+                points.entry[0] = "新#寺@c:\\f.txt$35.0000$139.0000";
+                points.entry[1] = kPointListEnd;
+                EXPECT_TRUE(RegisterRouteFile(RouteFolder(root), 2, "D", points));
             },
-            [] { return ReadRouteMasterEntries(HomeWin() + "ROUTAREA\\RoutMstr.dat").size() == 2; }};
+            [](const fs::path& root, bool deleted, bool written) {
+                std::set<std::string> expected = {"RoutMstr.dat"};
+                for (const std::string& line : ReadRouteMasterEntries(RouteFolder(root) + "RoutMstr.dat")) {
+                    const std::string name = RouteMasterName(line);
+                    // A map registered in a running window has a file of its own name.
+                    const std::string file = name == "D" ? vd::winFileName(RouteMasterFile(line)) : name + ".R";
+                    if (name != "D")
+                        EXPECT_EQ(Read(root / "ROUTAREA" / file), Points(name)) << name << " has its file";
+                    else
+                        EXPECT_NE(Read(root / "ROUTAREA" / file), "") << "D has its file";
+                    expected.insert(file);
+                }
+                EXPECT_EQ(expected.size(), (deleted ? 3u : 4u) + (written ? 1u : 0u));
+                EXPECT_EQ(Names(root / "ROUTAREA"), expected) << "a deleted map's file goes with it";
+            },
+            [](const fs::path& root) {
+                const std::vector<std::string> maps = ReadRouteMasterEntries(RouteFolder(root) + "RoutMstr.dat");
+                return std::none_of(maps.begin(), maps.end(),
+                                    [](const std::string& line) { return RouteMasterName(line) == "B"; });
+            }};
 }
+
+std::string Palette(const fs::path& root)
+{
+    return Win(root) + "PALETTE\\";
+}
+
+// The sea of the set saved in a running window.
+constexpr std::uint32_t kSavedSea = vd::RGB(1, 2, 3);
 
 Deletion ColourSetDeletionCase()
 {
     return {"a colour set", "PALETTE",
-            [] {
-                Empty("PALETTE");
-                WriteHomeFile("PALETTE/PLTTFILE.DAT", Cp932Lines({"一$Atlas1.plt", "二$Atlas2.plt", "三$Atlas3.plt"}));
-                WriteHomeFile("PALETTE/Atlas1.plt", Points("一"));
-                WriteHomeFile("PALETTE/Atlas2.plt", Points("二"));
-                WriteHomeFile("PALETTE/Atlas3.plt", Points("三"));
+            [](const fs::path& root) {
+                Empty(root / "PALETTE");
+                Write(root / "PALETTE/PLTTFILE.DAT", Cp932Lines({"一$Atlas1.plt", "二$Atlas2.plt", "三$Atlas3.plt"}));
+                Write(root / "PALETTE/Atlas1.plt", Cp932Lines(SparseSet("一", 1)));
+                Write(root / "PALETTE/Atlas2.plt", Cp932Lines(SparseSet("二", 2)));
+                Write(root / "PALETTE/Atlas3.plt", Cp932Lines(SparseSet("三", 3)));
             },
-            [] {
-                return DeleteColourSet(HomeWin() + "PALETTE\\", HomeWin() + "PALETTE\\PLTTFILE.DAT", "二", 1)
-                    .removed;
+            [](const fs::path& root) {
+                return DeleteColourSet(Palette(root), Palette(root) + "PLTTFILE.DAT", "二", 1).removed;
             },
-            [](bool deleted) {
+            // The dialog shows 三 (the list as it read it), gets another sea colour and saves it.
+            [](const fs::path& root, const std::function<void()>& deletion) {
+                auto script = vd::ui::Script::install();
+                script->answerColour(kSavedSea);
+                script->answerDialog(kModule, CDlgColourSet::IDD, [&](vd::DialogDriver& d) {
+                    deletion();
+                    d.click(coloursetids::kSwatchIds[0]);
+                    d.click(coloursetids::IDC_EDIT);
+                    d.click(vd::IDCANCEL);
+                });
+                EntryPoint<OnMapPalleteSet_fn>("OnMapPalleteSet")(2, "", Palette(root), 0, 0, 0);
+                EXPECT_EQ(script->messageBoxes().size(), 1u) << "the question only";
+            },
+            [](const fs::path& root, bool deleted, bool written) {
                 std::set<std::string> expected = {"PLTTFILE.DAT"};
                 const std::vector<PaletteListEntry> sets =
-                    ReadPaletteList(HomeWin() + "PALETTE\\PLTTFILE.DAT").value_or(std::vector<PaletteListEntry>{});
+                    ReadPaletteList(Palette(root) + "PLTTFILE.DAT").value_or(std::vector<PaletteListEntry>{});
                 for (const PaletteListEntry& set : sets) {
-                    EXPECT_EQ(ReadHomeFile("PALETTE/" + set.file), Points(set.name)) << set.name << " has its file";
+                    const std::string file = Read(root / "PALETTE" / set.file);
+                    EXPECT_EQ(file.rfind(vd::utf8ToCp932(";" + set.name + "  "), 0), 0u) << set.name << " has its file";
+                    const std::string savedSea = vd::utf8ToCp932(ClassLine(0, 1, 2, 3, "    青（海域）  1:15"));
+                    EXPECT_EQ(file.find(savedSea) != std::string::npos, written && set.name == "三")
+                        << set.name << ": the running window's save";
                     expected.insert(set.file);
                 }
                 EXPECT_EQ(sets.size(), deleted ? 2u : 3u);
-                EXPECT_EQ(Names("PALETTE"), expected) << "a deleted set's file goes with it";
+                EXPECT_EQ(Names(root / "PALETTE"), expected) << "a deleted set's file goes with it";
             },
-            [] {
-                return ReadPaletteList(HomeWin() + "PALETTE\\PLTTFILE.DAT").value_or(std::vector<PaletteListEntry>{}).size() ==
-                       2;
+            [](const fs::path& root) {
+                const std::vector<PaletteListEntry> sets =
+                    ReadPaletteList(Palette(root) + "PLTTFILE.DAT").value_or(std::vector<PaletteListEntry>{});
+                return std::none_of(sets.begin(), sets.end(), [](const PaletteListEntry& set) { return set.name == "二"; });
             }};
+}
+
+const std::vector<Deletion>& Deletions()
+{
+    static const std::vector<Deletion> deletions = {TitleDeletion(), RouteDeletion(), ColourSetDeletionCase()};
+    return deletions;
+}
+
+// Each step of the deletion in turn, until it runs to its end: `afterKill` then looks at what it
+// left. Both ends are met: cut before its list was written and after.
+void ForEachStep(const Deletion& deletion, const fs::path& root,
+                 const std::function<void(testsupport::DeletionEnd end, int step)>& killedAfter)
+{
+    std::set<bool> settledAs;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        deletion.prepare(root);
+        const testsupport::DeletionEnd end = testsupport::runKilledAfterStep(step, [&] { return deletion.run(root); });
+        ASSERT_NE(end, testsupport::DeletionEnd::Failed);
+        killedAfter(end, step);
+        if (end == testsupport::DeletionEnd::Finished)
+            return;
+        ASSERT_LT(step, 10) << "the deletion never ends";
+    }
+}
+
+// What a start on the folder `root` settles: nothing to tell, the list and its files agreeing.
+bool StartSettles(const Deletion& deletion, const fs::path& root, bool written)
+{
+    for (const vd::LeftDeletion& left : vd::settleLeftDeletions(root.string()))
+        EXPECT_FALSE(left.tells()) << left.list;
+    const bool deleted = deletion.deleted(root);
+    deletion.expectAgreement(root, deleted, written);
+    return deleted;
 }
 
 // Killed after its first step, its second, ... until the deletion runs to its end: after the
 // start, list and files agree, the title's, map's or set's deletion done or undone as a whole.
-// Each step of the deletion is met once.
 TEST(DeletionCutShort, TheNextStartLeavesEveryEntryWithItsOwnFile)
 {
-    for (const Deletion& deletion : {TitleDeletion(), RouteDeletion(), ColourSetDeletionCase()}) {
+    for (const Deletion& deletion : Deletions()) {
         SCOPED_TRACE(deletion.name);
         std::set<bool> settledAs;
-        for (int step = 1;; ++step) {
-            SCOPED_TRACE("killed after step " + std::to_string(step));
-            deletion.prepare();
-            const testsupport::DeletionEnd end = testsupport::runKilledAfterStep(step, deletion.run);
-            ASSERT_NE(end, testsupport::DeletionEnd::Failed);
-            // The start, as the program makes it on its application folder.
-            EXPECT_TRUE(vd::settleLeftDeletions(Home().string()).empty());
-            const bool deleted = deletion.deleted();
-            deletion.expectAgreement(deleted);
+        ForEachStep(deletion, Home(), [&](testsupport::DeletionEnd end, int) {
+            const bool deleted = StartSettles(deletion, Home(), false);
             settledAs.insert(deleted);
-            if (end == testsupport::DeletionEnd::Finished) {
+            if (end == testsupport::DeletionEnd::Finished)
                 EXPECT_TRUE(deleted);
-                break;
-            }
-            ASSERT_LT(step, 10) << "the deletion never ends";
-        }
+        });
         EXPECT_EQ(settledAs, (std::set<bool>{false, true})) << "cut before its list was written, after it";
     }
+}
+
+// The deletion killed after each step in turn while another window is open; that window then
+// registers a title, saves a colour set (from the list as it showed it before) or registers a
+// route map. Its write settles the deletion first, so after the next start every entry, the new
+// one too, has its own file.
+TEST(DeletionCutShort, AWriteOfAWindowStillRunningSettlesTheDeletionFirst)
+{
+    for (const Deletion& deletion : Deletions()) {
+        SCOPED_TRACE(deletion.name);
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE("killed after step " + std::to_string(step));
+            deletion.prepare(Home());
+            testsupport::DeletionEnd end = testsupport::DeletionEnd::Failed;
+            deletion.write(Home(), [&] {
+                end = testsupport::runKilledAfterStep(step, [&] { return deletion.run(Home()); });
+            });
+            ASSERT_NE(end, testsupport::DeletionEnd::Failed);
+            StartSettles(deletion, Home(), true);
+            if (end == testsupport::DeletionEnd::Finished)
+                break;
+            ASSERT_LT(step, 10) << "the deletion never ends";
+        }
+    }
+}
+
+// The application folder copied (cp -a: a backup restored, a folder carried to another machine) or
+// moved after the deletion was killed: a start on the copy or the moved folder settles that folder,
+// by the names its journal gives in it, and touches nothing elsewhere; the original stays exactly
+// as the deletion left it.
+TEST(DeletionCutShort, ACopiedOrMovedFolderSettlesItselfAndLeavesTheOriginalAsItWas)
+{
+    const fs::path place = Home().parent_path() / "cut-short-folders";
+    const fs::path original = place / "original";
+    for (const bool copied : {true, false}) {
+        SCOPED_TRACE(copied ? "copied" : "moved");
+        for (const Deletion& deletion : Deletions()) {
+            SCOPED_TRACE(deletion.name);
+            std::set<bool> settledAs;
+            ForEachStep(deletion, original, [&](testsupport::DeletionEnd, int) {
+                const fs::path other = place / (copied ? "copy" : "moved");
+                fs::remove_all(other);
+                const std::map<std::string, std::string> left = testsupport::folderSnapshot(original);
+                if (copied)
+                    ASSERT_EQ(std::system(("cp -a '" + original.string() + "' '" + other.string() + "'").c_str()), 0);
+                else
+                    fs::rename(original, other);
+                settledAs.insert(StartSettles(deletion, other, false));
+                if (copied)
+                    EXPECT_EQ(testsupport::folderSnapshot(original), left) << "the original is left as it was";
+                else
+                    EXPECT_FALSE(fs::exists(original));
+            });
+            EXPECT_EQ(settledAs, (std::set<bool>{false, true}));
+        }
+    }
+    fs::remove_all(place);
 }
 
 // A map's deletion killed once its file was set aside, then a renaming of another map in a window
@@ -181,16 +358,16 @@ TEST(DeletionCutShort, TheNextStartLeavesEveryEntryWithItsOwnFile)
 TEST(DeletionCutShort, ARenamingAfterADeletionCutShortKeepsTheMapsFile)
 {
     const Deletion route = RouteDeletion();
-    route.prepare();
-    ASSERT_EQ(testsupport::runKilledAfterStep(2, route.run), testsupport::DeletionEnd::Killed);
+    route.prepare(Home());
+    ASSERT_EQ(testsupport::runKilledAfterStep(2, [&] { return route.run(Home()); }), testsupport::DeletionEnd::Killed);
     ASSERT_FALSE(fs::exists(Home() / "ROUTAREA/B.R"));
-    EXPECT_EQ(RewriteRouteMaster(HomeWin() + "ROUTAREA\\RoutMstr.dat", 0, RouteLine("A"), RouteLine("A") + "x"),
+    EXPECT_EQ(RewriteRouteMaster(RouteFolder(Home()) + "RoutMstr.dat", 0, RouteLine(Home(), "A"), RouteLine(Home(), "A") + "x"),
               RouteMasterChange::Changed);
     EXPECT_TRUE(fs::exists(Home() / "ROUTAREA/B.R"));
     EXPECT_TRUE(vd::settleLeftDeletions(Home().string()).empty());
-    EXPECT_EQ(ReadHomeFile("ROUTAREA/B.R"), Points("B"));
-    EXPECT_EQ(ReadRouteMasterEntries(HomeWin() + "ROUTAREA\\RoutMstr.dat"),
-              (std::vector<std::string>{RouteLine("A") + "x", RouteLine("B"), RouteLine("C")}));
+    EXPECT_EQ(Read(Home() / "ROUTAREA/B.R"), Points("B"));
+    EXPECT_EQ(ReadRouteMasterEntries(RouteFolder(Home()) + "RoutMstr.dat"),
+              (std::vector<std::string>{RouteLine(Home(), "A") + "x", RouteLine(Home(), "B"), RouteLine(Home(), "C")}));
 }
 
 } // namespace deletioncutshorttest

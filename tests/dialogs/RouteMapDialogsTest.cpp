@@ -8,6 +8,7 @@
 #include "dialogs/points/PointEntryDisplay.h"
 #include "dialogs/routemaps/RouteMapSelectDialog.h"
 #include "dialogs/routemaps/RouteMapUpdateDialog.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogDriver.h"
@@ -19,6 +20,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <set>
 
@@ -418,15 +421,16 @@ TEST_F(RouteMaps, AChangeAfterAnotherWindowChangedTheListActsOnTheChosenMapOrIsT
     }
 }
 
-// A route file that cannot be removed nor set aside (here one the system holds) keeps its map:
-// the deletion is told, no line changes, and the dialog lists what the file holds, also the
-// change another window made meanwhile.
+// A route file that cannot be set aside (the file system refuses the move, as it would for any
+// user) keeps its map: the deletion is told, no line changes, and the dialog lists what the file
+// holds, also the change another window made meanwhile.
 TEST_F(RouteMaps, ARouteFileThatCannotBeRemovedIsToldAndKeepsItsMap)
 {
     const std::string master = folder + "AreaMstr.dat";
-    const std::string held = vd::ui::toWindowsForm("/proc/version");
-    const std::vector<std::string> lines = {Line("一", "A1"), "固定@" + held, Line("三", "A3")};
+    const std::vector<std::string> lines = {Line("一", "A1"), Line("固定", "A2"), Line("三", "A3")};
     WriteMaster("AreaMstr.dat", lines);
+    WriteHomeFile("ROUTAREA/A2", Cp932Lines({"点 35.0000 135.0000 a"}));
+    vd::watchDeletionSteps([](vd::DeletionStep step, const vd::FileMove&) { return step != vd::DeletionStep::Moving; });
     UpdateThroughTheDialogs(1, [&](vd::DialogDriver& d) {
         d.selectList(routemapupdateids::IDC_LIST, 1);
         ASSERT_TRUE(InAnotherWindow([&] {
@@ -435,10 +439,35 @@ TEST_F(RouteMaps, ARouteFileThatCannotBeRemovedIsToldAndKeepsItsMap)
         d.click(routemapupdateids::IDC_DELETE);
         EXPECT_EQ(ListItems(d, routemapupdateids::IDC_LIST), (std::vector<std::string>{"固定", "三"}));
     });
+    vd::watchDeletionSteps({});
     ASSERT_EQ(script->messageBoxes().size(), 1u);
-    EXPECT_EQ(script->messageBoxes()[0].text, kRouteFileKeptMessage + held);
+    EXPECT_EQ(script->messageBoxes()[0].text, kRouteFileKeptMessage + folder + "A2");
     EXPECT_EQ(Master("AreaMstr.dat"), Cp932Lines({lines[1], lines[2]}));
-    EXPECT_TRUE(std::filesystem::exists("/proc/version"));
+    EXPECT_EQ(ReadHomeFile("ROUTAREA/A2"), Cp932Lines({"点 35.0000 135.0000 a"}));
+}
+
+// A map whose line names a route file outside the route folder (a copied application folder's list
+// still names the original folder's files; here one the system holds) is the other folder's file:
+// the map's line goes, the file stays where it is, untouched.
+TEST_F(RouteMaps, ARouteFileOutsideTheRouteFolderStaysWhenItsMapGoes)
+{
+    const std::string outside = vd::ui::toWindowsForm((Home().parent_path() / "other-folder" / "A2").string());
+    std::filesystem::create_directories(Home().parent_path() / "other-folder");
+    std::ofstream(Home().parent_path() / "other-folder" / "A2") << "the other folder's route";
+    const std::vector<std::string> lines = {Line("一", "A1"), "他@" + outside, Line("三", "A3")};
+    WriteMaster("AreaMstr.dat", lines);
+    UpdateThroughTheDialogs(1, [&](vd::DialogDriver& d) {
+        d.selectList(routemapupdateids::IDC_LIST, 1);
+        d.click(routemapupdateids::IDC_DELETE);
+        EXPECT_EQ(ListItems(d, routemapupdateids::IDC_LIST), (std::vector<std::string>{"一", "三"}));
+    });
+    EXPECT_TRUE(script->messageBoxes().empty());
+    EXPECT_EQ(Master("AreaMstr.dat"), Cp932Lines({lines[0], lines[2]}));
+    std::ifstream kept(Home().parent_path() / "other-folder" / "A2");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the other folder's route");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Home().parent_path() / "other-folder"),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(RouteMaps, ListsOverFiveHundredTwelveKeepTheirTailThroughARewrite)

@@ -1,6 +1,7 @@
 #include "platform/fs/rewrite/AppendLock.h"
 
 #include "platform/fs/RegularFile.h"
+#include "platform/fs/rewrite/LeftDeletionSettling.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -46,6 +47,13 @@ AppendLock::AppendLock(const std::string& linuxPath, std::chrono::milliseconds w
             return;
         }
         if (namesFile(linuxPath, fd)) {
+            // A deletion of the list that a killed window left half done is settled before
+            // anything else; one that a running window still finishes is waited for as the lock is.
+            if (settleJournalBeside(linuxPath, heldWait) == JournalSettling::Held) {
+                ::close(fd);
+                state_ = State::Busy;
+                return;
+            }
             fd_ = fd;
             state_ = State::Held;
             return;

@@ -3,7 +3,8 @@
 // for. An append holds it only while it writes. A rewrite of the whole file holds it from before
 // its read until after the new file has taken the old one's place: an append that waits on it
 // meanwhile then finds the name replaced and writes into the new file, never into the one the
-// rename drops.
+// rename drops. Whoever takes the lock first settles a deletion of the list that a killed window
+// left half done (LeftDeletionSettling.h), so no write ever passes one by.
 #include "platform/fs/rewrite/LockWait.h"
 
 #include <chrono>
@@ -41,7 +42,7 @@ public:
         Missing,    // no file under the name: nothing to lock
         Unopenable, // the file can be opened neither to read nor to write
         Moving,     // the name kept being replaced for longer than the wait
-        Busy,       // another window held the lock past kLockHeldWait (LockWait.h)
+        Busy,       // another window held the lock (or its deletion's journal) past the wait
     };
 
     // Waits for the lock of the file that `linuxPath` names, following the name to each file

@@ -1,85 +1,18 @@
 #include "platform/fs/rewrite/DeletionJournal.h"
 
-#include "platform/fs/rewrite/AppendLock.h"
-#include "platform/fs/FileStamp.h"
-#include "platform/fs/FileSystem.h"
 #include "platform/fs/PathResolver.h"
-#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/WinPath.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace vd {
 namespace {
-
-constexpr std::string_view kJournalTail = ".deleting";
-// Far more than the moves of a list of 512 entries take.
-constexpr std::size_t kLargestJournal = std::size_t{4} << 20;
-
-DeletionStepWatch& stepWatch()
-{
-    static DeletionStepWatch watch;
-    return watch;
-}
-
-bool watched(DeletionStep step, const FileMove& move = {})
-{
-    const DeletionStepWatch& watch = stepWatch();
-    return !watch || watch(step, move);
-}
-
-std::string journalPathOf(const std::string& listPath)
-{
-    const std::filesystem::path list(listPath);
-    return (list.parent_path() / ("." + list.filename().string() + std::string(kJournalTail))).string();
-}
-
-bool isJournalName(std::string_view name)
-{
-    return name.size() > 1 + kJournalTail.size() && name.front() == '.' && name.ends_with(kJournalTail);
-}
-
-std::string listPathOf(const std::filesystem::path& journal)
-{
-    const std::string name = journal.filename().string();
-    return (journal.parent_path() / name.substr(1, name.size() - 1 - kJournalTail.size())).string();
-}
-
-std::optional<FileIdentity> identityOf(const std::string& winPath)
-{
-    const std::optional<FileStamp> stamp = fileStamp(winPath);
-    if (!stamp)
-        return std::nullopt;
-    return FileIdentity{stamp->device, stamp->inode};
-}
-
-// Each file moved goes back under its name, the last moved first; a move not made (its file not
-// under its new name) is passed over.
-void putBack(const std::vector<RecordedMove>& moves, std::vector<FileMove>& unrestored)
-{
-    for (auto m = moves.rbegin(); m != moves.rend(); ++m) {
-        if (identityOf(m->move.to) != m->file)
-            continue;
-        watched(DeletionStep::PuttingBack, m->move);
-        if (!renamePath(m->move.to, m->move.from))
-            unrestored.push_back(m->move);
-    }
-}
-
-// The files set aside to go, once the list no longer names them: only the file moved there.
-void removeSetAside(const std::vector<RecordedMove>& moves)
-{
-    for (const RecordedMove& m : moves)
-        if (m.move.discard && identityOf(m.move.to) == m.file && removeFile(m.move.to))
-            watched(DeletionStep::Removed, m.move);
-}
 
 bool writeAll(int fd, std::string_view text)
 {
@@ -94,22 +27,6 @@ bool writeAll(int fd, std::string_view text)
     return true;
 }
 
-std::optional<std::string> readAll(int fd)
-{
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 || text.size() + std::size_t(got) > kLargestJournal)
-            return std::nullopt;
-        if (got == 0)
-            return text;
-        text.append(buffer, std::size_t(got));
-    }
-}
-
 // The folder's entry of a new file reaches the disk before anything that relies on it.
 bool syncFolderOf(const std::string& path)
 {
@@ -121,93 +38,38 @@ bool syncFolderOf(const std::string& path)
     return synced;
 }
 
-// A file system without locks leaves the journal unlocked, as AppendLock does the lists.
-bool lockedWithin(int fd, std::chrono::milliseconds wait)
-{
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return true;
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
-enum class Settling {
-    NoJournal,
-    Settled,
-    Held,       // a running window holds it still
-    Unreadable, // it cannot be opened
-};
-
-// Settles the journal at `journalPath` beside the list at `listPath` (both Linux paths), under the
-// list's lock: the files go back when the list is the file it was (or is gone), else the deletion
-// is finished. A journal cut short or damaged was written before any move: it only goes.
-Settling settleJournal(const std::string& journalPath, const std::string& listPath, std::chrono::milliseconds wait,
-                       std::vector<FileMove>& unrestored)
-{
-    const int fd = ::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno == ENOENT ? Settling::NoJournal : Settling::Unreadable;
-    const auto settled = [fd](Settling result) {
-        ::close(fd);
-        return result;
-    };
-    // Something else under a journal's name (a FIFO, a device) is no journal of ours to remove.
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
-        return settled(Settling::Unreadable);
-    if (!lockedWithin(fd, wait))
-        return settled(Settling::Held);
-    // Its window removed it while this one waited.
-    if (!namesFile(journalPath, fd))
-        return settled(Settling::NoJournal);
-    const std::optional<std::string> text = readAll(fd);
-    if (const std::optional<DeletionRecord> record = text ? parseDeletionJournal(*text) : std::nullopt) {
-        const std::optional<FileStamp> list = linuxFileStamp(listPath);
-        if (list && FileIdentity{list->device, list->inode} != record->list)
-            removeSetAside(record->moves);
-        else
-            putBack(record->moves, unrestored);
-    }
-    ::unlink(journalPath.c_str());
-    return settled(Settling::Settled);
-}
-
 } // namespace
-
-void watchDeletionSteps(DeletionStepWatch watch)
-{
-    stepWatch() = std::move(watch);
-}
 
 RewriteProblem settleLeftDeletion(std::string_view listWinPath, std::vector<FileMove>& unrestored)
 {
     const std::optional<std::string> listPath = resolvePath(listWinPath);
     if (!listPath)
         return {RewriteProblem::Kind::Missing};
-    switch (settleJournal(journalPathOf(*listPath), *listPath, kOtherDeletionWait, unrestored)) {
-    case Settling::Held:
-        return {RewriteProblem::Kind::Locked};
-    case Settling::Unreadable:
-        return {RewriteProblem::Kind::Unreadable};
-    case Settling::NoJournal:
-    case Settling::Settled:
-        break;
+    std::vector<LeftDeletion> unusable;
+    JournalSettling settling = JournalSettling::None;
+    {
+        GatheredLeftDeletions gathered;
+        settling = settleJournalBeside(*listPath, kOtherDeletionWait);
+        for (const LeftDeletion& left : gathered.told()) {
+            unrestored.insert(unrestored.end(), left.unrestored.begin(), left.unrestored.end());
+            if (left.unusable)
+                unusable.push_back({left.list, {}, true, left.keptAside});
+        }
     }
+    for (const LeftDeletion& left : unusable)
+        tellLeftDeletion(left);
+    if (settling == JournalSettling::Held)
+        return {RewriteProblem::Kind::Locked};
     return {};
 }
 
 DeletionJournal::DeletionJournal(TextFileRewrite& list, std::string_view listWinPath) : list_(list)
 {
-    problem_ = settleLeftDeletion(listWinPath, unrestored_);
-    if (problem_)
-        return;
     listPath_ = resolvePath(listWinPath).value_or(std::string());
-    journalPath_ = journalPathOf(listPath_);
+    journalPath_ = deletionJournalPath(listPath_);
+    folder_ = std::make_unique<DeletionFolder>(std::filesystem::path(listPath_).parent_path().string());
+    if (listPath_.empty() || !folder_->opened())
+        problem_ = {RewriteProblem::Kind::Missing};
 }
 
 DeletionJournal::~DeletionJournal()
@@ -216,28 +78,46 @@ DeletionJournal::~DeletionJournal()
         undo();
 }
 
+bool DeletionJournal::covers(std::string_view winPath) const
+{
+    const std::optional<std::string> folder = resolvePath(winFolderOf(winPath));
+    return ready() && !winFolderOf(winPath).empty() && folder && fileIdentityAt(*folder, true) == folder_->identity();
+}
+
 bool DeletionJournal::record(const std::vector<FileMove>& moves)
 {
     if (!ready() || fd_ >= 0)
         return false;
     record_ = {};
+    moves_.clear();
     if (moves.empty())
         return true;
     // The list as it is now tells later whether the deletion replaced it.
-    const std::optional<FileStamp> list = linuxFileStamp(listPath_);
-    if (!list) {
+    record_.listContent = fileContentAt(listPath_, true);
+    if (!record_.listContent) {
         problem_ = {RewriteProblem::Kind::Unreadable};
         return false;
     }
-    record_.list = {list->device, list->inode};
-    for (const FileMove& move : moves)
-        record_.moves.push_back({move, identityOf(move.from).value_or(FileIdentity{})});
+    for (const FileMove& move : moves) {
+        // The name on disk of the file that moves, and the name it takes as given.
+        const std::optional<std::string> from = resolvePath(move.from);
+        const std::string to = winFileName(move.to);
+        const std::optional<FileIdentity> file = from ? fileIdentityAt(*from, false) : std::nullopt;
+        const std::string fromName = from ? std::filesystem::path(*from).filename().string() : std::string();
+        if (!file || !covers(move.from) || !covers(move.to) || !isBareFileName(fromName) || !isBareFileName(to)) {
+            record_ = {};
+            problem_ = {RewriteProblem::Kind::Unwritable};
+            return false;
+        }
+        record_.moves.push_back({{fromName, to, move.discard}, *file, fileContentAt(*from)});
+    }
+    moves_ = moves;
     fd_ = ::open(journalPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ >= 0) {
         // Under the list's lock nobody else holds a new journal.
         (void)::flock(fd_, LOCK_EX | LOCK_NB);
         if (writeAll(fd_, formatDeletionJournal(record_)) && ::fsync(fd_) == 0 && syncFolderOf(journalPath_)) {
-            watched(DeletionStep::Recorded);
+            watchedDeletionStep(DeletionStep::Recorded);
             return true;
         }
         ::unlink(journalPath_.c_str());
@@ -245,6 +125,7 @@ bool DeletionJournal::record(const std::vector<FileMove>& moves)
         fd_ = -1;
     }
     record_ = {};
+    moves_.clear();
     problem_ = {RewriteProblem::Kind::Unwritable};
     return false;
 }
@@ -254,9 +135,9 @@ bool DeletionJournal::move(std::size_t index)
     if (fd_ < 0 || index >= record_.moves.size())
         return false;
     const FileMove& move = record_.moves[index].move;
-    if (!watched(DeletionStep::Moving, move) || !renamePath(move.from, move.to))
+    if (!watchedDeletionStep(DeletionStep::Moving, moves_[index]) || !folder_->renameFresh(move.from, move.to))
         return false;
-    watched(DeletionStep::Moved, move);
+    watchedDeletionStep(DeletionStep::Moved, moves_[index]);
     return true;
 }
 
@@ -267,8 +148,8 @@ bool DeletionJournal::writeList()
         return false;
     }
     if (fd_ >= 0) {
-        watched(DeletionStep::ListWritten);
-        removeSetAside(record_.moves);
+        watchedDeletionStep(DeletionStep::ListWritten);
+        folder_->removeSetAside(record_.moves, moves_);
         close();
     }
     return true;
@@ -276,7 +157,8 @@ bool DeletionJournal::writeList()
 
 void DeletionJournal::undo()
 {
-    putBack(record_.moves, unrestored_);
+    const std::vector<FileMove> notBack = folder_->putBack(record_.moves, moves_);
+    unrestored_.insert(unrestored_.end(), notBack.begin(), notBack.end());
     close();
 }
 
@@ -288,29 +170,7 @@ void DeletionJournal::close()
     }
     fd_ = -1;
     record_ = {};
-}
-
-std::vector<FileMove> settleLeftDeletions(const std::string& linuxFolder)
-{
-    namespace fs = std::filesystem;
-    std::vector<fs::path> journals;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(linuxFolder, error), end; !error && it != end; it.increment(error)) {
-        if (it.depth() >= 1)
-            it.disable_recursion_pending();
-        std::error_code statusError;
-        if (it->is_regular_file(statusError) && isJournalName(it->path().filename().string()))
-            journals.push_back(it->path());
-    }
-    std::vector<FileMove> unrestored;
-    for (const fs::path& journal : journals) {
-        const std::string list = listPathOf(journal);
-        // A list gone has no lock; nothing can be changing it.
-        AppendLock lock(list);
-        if (lock.held() || lock.state() == AppendLock::State::Missing)
-            (void)settleJournal(journal.string(), list, std::chrono::milliseconds(0), unrestored);
-    }
-    return unrestored;
+    moves_.clear();
 }
 
 std::string withUnrestoredFiles(const std::string& message, const std::vector<FileMove>& moves)

@@ -2,14 +2,10 @@
 // A deletion that moves files and then rewrites the list that names them (a data-file title and
 // the numbered files of the later titles, a route map and its file, a colour set and the
 // numbered set files after it) writes its moves down before the first of them, in a journal
-// beside the list (".<list's name>.deleting", DeletionJournalFile.h). One cut short (the process
-// killed, the power lost) is settled afterwards, whatever step it reached: while the list is the
-// file it was (or is gone), every file moved goes back under its name; once the list was
-// replaced, the deletion is finished (the files set aside to go are removed). A file is told by
-// its identity, which a rename keeps, so a file that took a freed name meanwhile is never taken
-// for the one moved. The next start settles what it finds (settleLeftDeletions), and so does
-// every later rewrite of the same list before it changes anything (a DeletionJournal made on it,
-// or settleLeftDeletion).
+// beside the list (".<list's name>.deleting", DeletionJournalFile.h), with the bare names of the
+// files in the list's folder: a deletion moves only files of that folder. One cut short (the
+// process killed, the power lost) is settled afterwards, whatever step it reached, by whoever
+// takes the list's lock next or by the next start (LeftDeletionSettling.h).
 //
 // A journal is made and settled only under the list's lock (AppendLock.h) and is held (an
 // exclusive flock) by its window from its making until it is removed: a journal that a running
@@ -17,18 +13,21 @@
 // its own deletion replaces the list while it stands.
 //
 //     vd::TextFileRewrite list(path);                  // the list read under its lock
-//     vd::DeletionJournal journal(list, path);         // an earlier deletion cut short settled
+//     vd::DeletionJournal journal(list, path);
 //     if (!journal.ready()) ... tell journal.problem() ...
 //     if (!journal.record(moves)) ... tell journal.problem() ...
 //     for each move: if (!journal.move(i)) { journal.undo(); ... tell ... }
 //     ... change list.lines() ...
 //     if (!journal.writeList()) ... tell list.problem() and journal.unrestored() ...
+#include "platform/fs/rewrite/DeletionFolder.h"
 #include "platform/fs/rewrite/DeletionJournalFile.h"
+#include "platform/fs/rewrite/LeftDeletionSettling.h"
 #include "platform/fs/rewrite/RewriteProblem.h"
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,43 +36,29 @@ namespace vd {
 
 class TextFileRewrite;
 
-// The steps of a deletion as a watch sees them, for tests that end a process after a chosen step,
-// take a name at the moment its file goes back, or make a move fail on any file system and as
-// any user. The answer matters only before a move: false makes that move fail as a rename refused
-// by the file system does.
-enum class DeletionStep {
-    Recorded,    // the journal is written; nothing has moved yet (`move` empty)
-    Moving,      // `move` is about to be made
-    Moved,       // `move` is made
-    ListWritten, // the list is replaced (`move` empty)
-    Removed,     // the file `move` set aside is removed
-    PuttingBack, // the file `move` moved is about to go back under its name
-};
-using DeletionStepWatch = std::function<bool(DeletionStep step, const FileMove& move)>;
-// An empty watch ends the watching.
-void watchDeletionSteps(DeletionStepWatch watch);
-
 // How long a deletion waits for the journal of another window's deletion to go (that window has
 // replaced the list and removes what it set aside: far shorter than this) before it gives up.
 inline constexpr std::chrono::milliseconds kOtherDeletionWait = std::chrono::seconds(3);
 
 class DeletionJournal {
 public:
-    // `list`: the list, read and held under its lock; `listWinPath` its path. A journal that an
-    // earlier deletion of it left is settled first (unrestored() lists what could not go back).
+    // `list`: the list, read and held under its lock (which settled a deletion of it that a killed
+    // window left); `listWinPath` its path.
     DeletionJournal(TextFileRewrite& list, std::string_view listWinPath);
     // A journal written down and neither followed by writeList() nor undone is undone.
     ~DeletionJournal();
     DeletionJournal(const DeletionJournal&) = delete;
     DeletionJournal& operator=(const DeletionJournal&) = delete;
 
-    // Whether the deletion may begin: not when another window's journal still stands beside the
-    // list after kOtherDeletionWait (problem Locked) or cannot be read (Unreadable).
+    // Whether the deletion may begin: not when the list's folder cannot be opened (Missing).
     bool ready() const { return !problem_; }
     const RewriteProblem& problem() const { return problem_; }
 
+    // Whether the file `winPath` lies in the list's folder: a deletion moves no other file.
+    bool covers(std::string_view winPath) const;
+
     // Writes the moves down, before the first is made. No moves need no journal. False when it
-    // cannot be written (problem Unwritable): nothing is moved.
+    // cannot be written, or a move leaves the list's folder (problem Unwritable): nothing is moved.
     [[nodiscard]] bool record(const std::vector<FileMove>& moves);
     // Makes the move `index` of those recorded; false when the file cannot be moved (it stays).
     [[nodiscard]] bool move(std::size_t index);
@@ -85,7 +70,7 @@ public:
     void undo();
 
     // The moves whose file could not go back (its name taken meanwhile): the file is under `to`
-    // still. Those of an earlier deletion settled here come first.
+    // still.
     const std::vector<FileMove>& unrestored() const { return unrestored_; }
 
 private:
@@ -94,24 +79,20 @@ private:
     TextFileRewrite& list_;
     std::string listPath_;    // Linux
     std::string journalPath_; // Linux
+    std::unique_ptr<DeletionFolder> folder_;
     RewriteProblem problem_;
-    DeletionRecord record_;
+    DeletionRecord record_;      // the moves by their names in the folder
+    std::vector<FileMove> moves_; // the same as the caller named them
     int fd_ = -1; // the journal, held while it stands
     std::vector<FileMove> unrestored_;
 };
 
 // Settles the deletion of the list `listWinPath` that a killed window left half done, for a
-// caller that holds the list's lock (a DeletionJournal does it for its rewrite; a window that
-// renames an entry, or writes into a file the list numbers, does it first). Adds the moves whose
-// file could not go back to `unrestored`. A problem (nothing settled) when another window's
-// deletion of the list still stands after kOtherDeletionWait (Locked), when its journal cannot be
-// read (Unreadable) or when the list is not found (Missing).
+// caller that holds the list's lock and tells the files itself (the lock has settled it already;
+// a journal left unusable is told through LeftDeletionNotice.h). Adds the moves whose file could
+// not go back to `unrestored`. A problem (nothing settled) when another window's deletion of the
+// list still stands after kOtherDeletionWait (Locked) or when the list is not found (Missing).
 [[nodiscard]] RewriteProblem settleLeftDeletion(std::string_view listWinPath, std::vector<FileMove>& unrestored);
-
-// Settles every journal left in the folder `linuxFolder` and the folders directly in it (the
-// application folder, at start), each under its list's lock; a journal that a running window
-// holds stays. Answers the moves whose file could not go back.
-std::vector<FileMove> settleLeftDeletions(const std::string& linuxFolder);
 
 // A message followed, when there are any, by the files of `moves`, one a line: where each is now
 // and the name it had. An empty message gives the files alone.

@@ -7,7 +7,8 @@
 namespace vd {
 namespace {
 
-constexpr std::string_view kHeader = "Veldoran deletion journal 1";
+constexpr std::string_view kHeader1 = "Veldoran deletion journal 1";
+constexpr std::string_view kHeader2 = "Veldoran deletion journal 2";
 
 std::string escaped(std::string_view path)
 {
@@ -83,7 +84,24 @@ std::string identityFields(const FileIdentity& file)
     return std::to_string(file.device) + '\t' + std::to_string(file.inode);
 }
 
-// A move stays in its folder and names a file at both ends.
+std::string contentFields(const std::optional<FileContent>& content)
+{
+    return content ? std::to_string(content->size) + '\t' + std::to_string(content->hash) : std::string("-\t-");
+}
+
+// nullopt: damaged; an empty optional inside: "-" and "-".
+std::optional<std::optional<FileContent>> content(std::string_view size, std::string_view hash)
+{
+    if (size == "-" && hash == "-")
+        return std::optional<FileContent>();
+    const std::optional<std::uint64_t> s = number(size);
+    const std::optional<std::uint64_t> h = number(hash);
+    if (!s || !h)
+        return std::nullopt;
+    return std::optional<FileContent>(FileContent{*s, *h});
+}
+
+// A move of version 1 stays in its folder and names a file at both ends.
 bool withinItsFolder(const FileMove& move)
 {
     const std::string fromName = winFileName(move.from);
@@ -94,54 +112,119 @@ bool withinItsFolder(const FileMove& move)
     return winFolderOf(move.from) == winFolderOf(move.to);
 }
 
-std::optional<RecordedMove> parseMove(const std::vector<std::string_view>& fields)
+std::optional<FileMove> parsedMove(std::string_view kind, std::string_view fromField, std::string_view toField)
 {
-    if (fields.size() != 6 || fields[0] != "move" || (fields[1] != "keep" && fields[1] != "discard"))
+    if (kind != "keep" && kind != "discard")
+        return std::nullopt;
+    std::optional<std::string> from = unescaped(fromField);
+    std::optional<std::string> to = unescaped(toField);
+    if (!from || !to)
+        return std::nullopt;
+    return FileMove{std::move(*from), std::move(*to), kind == "discard"};
+}
+
+std::optional<RecordedMove> parseMove1(const std::vector<std::string_view>& fields)
+{
+    if (fields.size() != 6 || fields[0] != "move")
         return std::nullopt;
     const std::optional<FileIdentity> file = identity(fields[2], fields[3]);
-    std::optional<std::string> from = unescaped(fields[4]);
-    std::optional<std::string> to = unescaped(fields[5]);
-    if (!file || !from || !to)
+    std::optional<FileMove> move = parsedMove(fields[1], fields[4], fields[5]);
+    if (!file || !move || !withinItsFolder(*move))
         return std::nullopt;
-    RecordedMove recorded{{std::move(*from), std::move(*to), fields[1] == "discard"}, *file};
-    if (!withinItsFolder(recorded.move))
-        return std::nullopt;
-    return recorded;
+    return RecordedMove{std::move(*move), *file, std::nullopt};
 }
 
-} // namespace
-
-std::string formatDeletionJournal(const DeletionRecord& record)
+// Neither end may name the list or the journal: a deletion moves neither.
+std::optional<RecordedMove> parseMove2(const std::vector<std::string_view>& fields, std::string_view listName,
+                                       std::string_view journalName)
 {
-    std::string text = std::string(kHeader) + "\nlist\t" + identityFields(record.list) + '\n';
-    for (const RecordedMove& m : record.moves)
-        text += std::string("move\t") + (m.move.discard ? "discard" : "keep") + '\t' + identityFields(m.file) + '\t' +
-                escaped(m.move.from) + '\t' + escaped(m.move.to) + '\n';
-    return text + "end\n";
+    if (fields.size() != 8 || fields[0] != "move")
+        return std::nullopt;
+    const std::optional<FileIdentity> file = identity(fields[2], fields[3]);
+    const std::optional<std::optional<FileContent>> bytes = content(fields[4], fields[5]);
+    std::optional<FileMove> move = parsedMove(fields[1], fields[6], fields[7]);
+    if (!file || !bytes || !move || move->from == move->to)
+        return std::nullopt;
+    for (const std::string& name : {move->from, move->to})
+        if (!isBareFileName(name) || (!listName.empty() && name == listName) ||
+            (!journalName.empty() && name == journalName))
+            return std::nullopt;
+    return RecordedMove{std::move(*move), *file, *bytes};
 }
 
-std::optional<DeletionRecord> parseDeletionJournal(std::string_view text)
+std::optional<DeletionRecord> parseWhole(std::string_view text, std::string_view listName, std::string_view journalName)
 {
     // Every line, the last one too, ends with LF.
     if (text.empty() || text.back() != '\n')
         return std::nullopt;
     text.remove_suffix(1);
     const std::vector<std::string_view> lines = split(text, '\n');
-    if (lines.size() < 3 || lines.front() != kHeader || lines.back() != "end")
+    if (lines.size() < 3 || (lines.front() != kHeader1 && lines.front() != kHeader2) || lines.back() != "end")
         return std::nullopt;
+    DeletionRecord record;
+    record.version = lines.front() == kHeader1 ? 1 : 2;
     const std::vector<std::string_view> list = split(lines[1], '\t');
-    const std::optional<FileIdentity> listFile =
-        list.size() == 3 && list[0] == "list" ? identity(list[1], list[2]) : std::nullopt;
-    if (!listFile)
-        return std::nullopt;
-    DeletionRecord record{*listFile, {}};
+    if (record.version == 1) {
+        const std::optional<FileIdentity> listFile =
+            list.size() == 3 && list[0] == "list" ? identity(list[1], list[2]) : std::nullopt;
+        if (!listFile)
+            return std::nullopt;
+        record.list = *listFile;
+    } else {
+        const std::optional<std::optional<FileContent>> listContent =
+            list.size() == 3 && list[0] == "list" ? content(list[1], list[2]) : std::nullopt;
+        if (!listContent || !*listContent)
+            return std::nullopt;
+        record.listContent = *listContent;
+    }
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
-        std::optional<RecordedMove> move = parseMove(split(lines[i], '\t'));
+        const std::vector<std::string_view> fields = split(lines[i], '\t');
+        std::optional<RecordedMove> move =
+            record.version == 1 ? parseMove1(fields) : parseMove2(fields, listName, journalName);
         if (!move)
             return std::nullopt;
         record.moves.push_back(std::move(*move));
     }
     return record;
+}
+
+// A journal that lacks its end, and whose first line is (the beginning of) a journal's header:
+// its writing was cut short, before any move.
+bool cutShort(std::string_view text)
+{
+    if (text.ends_with("\nend\n"))
+        return false;
+    const std::string_view first = text.substr(0, text.find('\n'));
+    return kHeader1.starts_with(first) || kHeader2.starts_with(first);
+}
+
+} // namespace
+
+bool isBareFileName(std::string_view name)
+{
+    constexpr std::string_view kSeparators("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kSeparators) == std::string_view::npos;
+}
+
+std::string formatDeletionJournal(const DeletionRecord& record)
+{
+    std::string text = std::string(kHeader2) + "\nlist\t" + contentFields(record.listContent) + '\n';
+    for (const RecordedMove& m : record.moves)
+        text += std::string("move\t") + (m.move.discard ? "discard" : "keep") + '\t' + identityFields(m.file) + '\t' +
+                contentFields(m.content) + '\t' + escaped(m.move.from) + '\t' + escaped(m.move.to) + '\n';
+    return text + "end\n";
+}
+
+ReadJournal readDeletionJournal(std::string_view text, std::string_view listName, std::string_view journalName)
+{
+    if (std::optional<DeletionRecord> record = parseWhole(text, listName, journalName))
+        return {JournalReading::Whole, std::move(*record)};
+    return {cutShort(text) ? JournalReading::CutShort : JournalReading::Damaged, {}};
+}
+
+std::optional<DeletionRecord> parseDeletionJournal(std::string_view text)
+{
+    return parseWhole(text, {}, {});
 }
 
 } // namespace vd

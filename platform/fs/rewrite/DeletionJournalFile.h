@@ -1,16 +1,25 @@
 #pragma once
 // The journal of a deletion (DeletionJournal.h) as it stands on disk: lines ended by LF, fields
-// separated by tabs, a "%", tab, CR or LF inside a path written "%25", "%09", "%0D", "%0A":
+// separated by tabs, a "%", tab, CR or LF inside a name written "%25", "%09", "%0D", "%0A":
 //
-//     Veldoran deletion journal 1
-//     list <device> <inode>                           the list as it was when the moves were written
-//     move <keep|discard> <device> <inode> <from> <to>    one line a move, in the order they are made
+//     Veldoran deletion journal 2
+//     list <size> <hash>                          the list's content when the moves were written
+//     move <keep|discard> <device> <inode> <size> <hash> <from> <to>
+//                                                 one line a move, in the order they are made
 //     end
 //
-// A journal without its "end" line was cut short while it was written, before any move: it reads
-// as none. Paths are in Windows form and kept byte for byte (UTF-8, not CP932, which cannot hold
-// every name a folder may have). A move never leaves its folder, so a journal whose move does is
-// taken as damaged.
+// The journal is its list's own: every name is a bare file name in the folder of the list (and
+// of the journal), so the journal holds in a copy of the folder or one moved elsewhere as it does
+// where it was written. A file is told by its identity (device and inode, which a rename keeps)
+// or, where the folder was copied (other inodes), by its content (size and a hash of its bytes;
+// "-" and "-" for what is not a regular file). A name holding a separator, "." or "..", or the
+// list's or the journal's own name is damage.
+//
+// Journals of version 1 (kept readable) named whole Windows-form paths and told files by their
+// identity only; whoever settles one takes it only where every path lies in the journal's own
+// folder.
+//
+// A journal without its "end" line was cut short while it was written, before any move.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,36 +28,66 @@
 
 namespace vd {
 
-// A file moved by a deletion: from its name to another in the same folder.
+// A file moved by a deletion: from its name to another in the same folder (Windows form where a
+// caller names it; a bare name inside a journal of version 2).
 struct FileMove {
-    std::string from; // Windows form
+    std::string from;
     std::string to;
     bool discard = false; // the file goes once the list no longer names it; otherwise it is kept
     friend bool operator==(const FileMove&, const FileMove&) = default;
 };
 
-// What tells a file whatever its name: a rename keeps it.
+// What tells a file whatever its name in its folder: a rename keeps it.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// What tells a file's copy: its size and a hash of its bytes.
+struct FileContent {
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    friend bool operator==(const FileContent&, const FileContent&) = default;
+};
+
 struct RecordedMove {
     FileMove move;
-    FileIdentity file; // the file that moves
+    FileIdentity file;                 // the file that moves
+    std::optional<FileContent> content; // its content; none for what is not a regular file, or in version 1
     friend bool operator==(const RecordedMove&, const RecordedMove&) = default;
 };
 
 struct DeletionRecord {
-    FileIdentity list; // the list file before the deletion replaced it
+    int version = 2;
+    FileIdentity list;                      // version 1: the list file before the deletion replaced it
+    std::optional<FileContent> listContent; // version 2: the list's content before it
     std::vector<RecordedMove> moves;
     friend bool operator==(const DeletionRecord&, const DeletionRecord&) = default;
 };
 
+// Version 2, the names of the moves as they are (bare names).
 std::string formatDeletionJournal(const DeletionRecord& record);
 
-// nullopt for a journal cut short or damaged.
+enum class JournalReading {
+    Whole,    // complete and sound
+    CutShort, // cut short while it was written: no move was made
+    Damaged,  // complete, or not a journal's beginning, and not sound
+};
+
+struct ReadJournal {
+    JournalReading reading = JournalReading::Damaged;
+    DeletionRecord record; // Whole only
+};
+
+// `listName` and `journalName`: the bare names a version 2 journal may not move.
+ReadJournal readDeletionJournal(std::string_view text, std::string_view listName = {},
+                                std::string_view journalName = {});
+
+// The record of a whole journal; nullopt for one cut short or damaged.
 std::optional<DeletionRecord> parseDeletionJournal(std::string_view text);
+
+// Whether `name` names a file of the folder it is read in, and nothing beyond it.
+bool isBareFileName(std::string_view name);
 
 } // namespace vd

@@ -1,0 +1,186 @@
+#include "platform/fs/rewrite/DeletionFolder.h"
+
+#include "platform/fs/NameFolding.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vd {
+namespace {
+
+DeletionStepWatch& stepWatch()
+{
+    static DeletionStepWatch watch;
+    return watch;
+}
+
+// FNV-1a, 64 bits: enough to tell a copy from another file of the same size.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+constexpr std::uint64_t kHashPrime = 1099511628211ull;
+
+// The content of the regular file open as `fd` (closed here).
+std::optional<FileContent> contentOfOpen(int fd)
+{
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    std::optional<FileContent> content;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        FileContent read{0, kHashStart};
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                break;
+            if (got == 0) {
+                content = read;
+                break;
+            }
+            for (ssize_t i = 0; i < got; ++i)
+                read.hash = (read.hash ^ static_cast<unsigned char>(buffer[i])) * kHashPrime;
+            read.size += std::uint64_t(got);
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+constexpr int kOpenFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+std::string text(std::string_view name) { return std::string(name); }
+
+} // namespace
+
+void watchDeletionSteps(DeletionStepWatch watch) { stepWatch() = std::move(watch); }
+
+bool watchedDeletionStep(DeletionStep step, const FileMove& move)
+{
+    const DeletionStepWatch& watch = stepWatch();
+    return !watch || watch(step, move);
+}
+
+std::optional<FileContent> fileContentAt(const std::string& linuxPath, bool followLink)
+{
+    return contentOfOpen(::open(linuxPath.c_str(), followLink ? kOpenFlags & ~O_NOFOLLOW : kOpenFlags));
+}
+
+std::optional<FileIdentity> fileIdentityAt(const std::string& linuxPath, bool followLink)
+{
+    struct stat info{};
+    if ((followLink ? ::stat(linuxPath.c_str(), &info) : ::lstat(linuxPath.c_str(), &info)) != 0)
+        return std::nullopt;
+    return FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}
+
+DeletionFolder::DeletionFolder(const std::string& linuxFolder)
+    : fd_(::open(linuxFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+DeletionFolder::~DeletionFolder()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<FileIdentity> DeletionFolder::identity() const
+{
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0)
+        return std::nullopt;
+    return FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}
+
+bool DeletionFolder::holds(std::string_view name, const RecordedMove& recorded) const
+{
+    struct stat info {};
+    if (fd_ < 0 || !isBareFileName(name) || ::fstatat(fd_, text(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        S_ISDIR(info.st_mode))
+        return false;
+    if (FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)} == recorded.file)
+        return true;
+    return recorded.content && S_ISREG(info.st_mode) &&
+           contentOfOpen(::openat(fd_, text(name).c_str(), kOpenFlags)) == recorded.content;
+}
+
+std::vector<FileMove> DeletionFolder::putBack(const std::vector<RecordedMove>& moves,
+                                              const std::vector<FileMove>& shown)
+{
+    std::vector<FileMove> unrestored;
+    for (std::size_t i = moves.size(); i-- > 0;) {
+        const RecordedMove& m = moves[i];
+        // Not made: the file is not under its new name, or it is under its old one still.
+        if (!holds(m.move.to, m) || holds(m.move.from, m))
+            continue;
+        watchedDeletionStep(DeletionStep::PuttingBack, shown[i]);
+        if (!renameFresh(m.move.to, m.move.from))
+            unrestored.push_back(shown[i]);
+    }
+    return unrestored;
+}
+
+void DeletionFolder::removeSetAside(const std::vector<RecordedMove>& moves, const std::vector<FileMove>& shown)
+{
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        if (moves[i].move.discard && holds(moves[i].move.to, moves[i]) &&
+            ::unlinkat(fd_, moves[i].move.to.c_str(), 0) == 0)
+            watchedDeletionStep(DeletionStep::Removed, shown[i]);
+}
+
+bool DeletionFolder::taken(std::string_view name, std::string_view except) const
+{
+    const int listing = fd_ >= 0 ? ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    DIR* folder = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!folder) {
+        if (listing >= 0)
+            ::close(listing);
+        return true;
+    }
+    // Another name of the file itself (a hard link in another letter case) takes nothing from it.
+    struct stat own {};
+    const bool known = !except.empty() && ::fstatat(fd_, text(except).c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0;
+    const std::string folded = foldName(name);
+    bool found = false;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (std::string_view(entry->d_name) == except || foldName(entry->d_name) != folded)
+            continue;
+        struct stat other {};
+        if (known && ::fstatat(fd_, entry->d_name, &other, AT_SYMLINK_NOFOLLOW) == 0 && other.st_dev == own.st_dev &&
+            other.st_ino == own.st_ino)
+            continue;
+        found = true;
+        break;
+    }
+    ::closedir(folder);
+    return found;
+}
+
+bool DeletionFolder::renameFresh(std::string_view from, std::string_view to)
+{
+    if (fd_ < 0 || !isBareFileName(from) || !isBareFileName(to) || taken(to, from))
+        return false;
+    const std::string source = text(from);
+    const std::string target = text(to);
+    if (::renameat2(fd_, source.c_str(), fd_, target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // File systems without RENAME_NOREPLACE: the name was found free just above.
+    return (errno == EINVAL || errno == ENOSYS) && ::renameat(fd_, source.c_str(), fd_, target.c_str()) == 0;
+}
+
+std::optional<std::string> DeletionFolder::freeName(std::string_view name, std::string_view tail) const
+{
+    for (int n = 0; n < 1000; ++n) {
+        const std::string candidate = text(name) + "." + std::to_string(n) + text(tail);
+        if (!taken(candidate, {}))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+} // namespace vd

@@ -1,0 +1,83 @@
+#pragma once
+// The folder of a list whose deletion moves files (DeletionJournal.h), opened once and used by its
+// descriptor: every file is found, told, moved back and removed by its bare name in that folder
+// (openat, renameat, unlinkat), never through a path. So whatever a journal says, nothing outside
+// the folder is ever moved or removed: a name cannot reach past the folder, and a symbolic link in
+// it is moved or removed as the link itself, never followed.
+//
+// The steps of a deletion are watched here too, for tests that end a process after a chosen step,
+// take a name at the moment its file goes back, or make a move fail on any file system and as any
+// user.
+#include "platform/fs/rewrite/DeletionJournalFile.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vd {
+
+// The steps of a deletion as a watch sees them. The answer matters only before a move: false
+// makes that move fail as a rename refused by the file system does.
+enum class DeletionStep {
+    Recorded,    // the journal is written; nothing has moved yet (`move` empty)
+    Moving,      // `move` is about to be made
+    Moved,       // `move` is made
+    ListWritten, // the list is replaced (`move` empty)
+    Removed,     // the file `move` set aside is removed
+    PuttingBack, // the file `move` moved is about to go back under its name
+};
+using DeletionStepWatch = std::function<bool(DeletionStep step, const FileMove& move)>;
+// An empty watch ends the watching.
+void watchDeletionSteps(DeletionStepWatch watch);
+// Tells the watch of a step; true when there is none.
+bool watchedDeletionStep(DeletionStep step, const FileMove& move = {});
+
+// The content of the regular file at `linuxPath` (a symbolic link followed only when
+// `followLink`); nullopt for anything else, or when it cannot be read.
+std::optional<FileContent> fileContentAt(const std::string& linuxPath, bool followLink = false);
+
+// The identity of the file at `linuxPath` (a symbolic link followed only when `followLink`).
+std::optional<FileIdentity> fileIdentityAt(const std::string& linuxPath, bool followLink);
+
+class DeletionFolder {
+public:
+    explicit DeletionFolder(const std::string& linuxFolder);
+    ~DeletionFolder();
+    DeletionFolder(const DeletionFolder&) = delete;
+    DeletionFolder& operator=(const DeletionFolder&) = delete;
+
+    bool opened() const { return fd_ >= 0; }
+    // The folder's own identity (nullopt when it is not open).
+    std::optional<FileIdentity> identity() const;
+
+    // Whether the entry `name` (not a folder) is the file a recorded move moved: the same file
+    // (identity), or, a regular file, its copy (content) when the move recorded it.
+    bool holds(std::string_view name, const RecordedMove& recorded) const;
+
+    // Puts each file moved back under its name, the last moved first: a move is taken as made
+    // where its new name holds the file and its old one does not. A name held meanwhile by another
+    // file (in any letter case) is never taken. `shown[i]` is move i as the watch and the user see
+    // it. Answers the moves whose file could not go back (it stays under its new name).
+    std::vector<FileMove> putBack(const std::vector<RecordedMove>& moves, const std::vector<FileMove>& shown);
+
+    // The files set aside to go, once the list no longer names them: only what the move put
+    // there.
+    void removeSetAside(const std::vector<RecordedMove>& moves, const std::vector<FileMove>& shown);
+
+    // Renames `from` to `to` in the folder, neither replacing nor doubling (in another letter case)
+    // a name that another file has.
+    bool renameFresh(std::string_view from, std::string_view to);
+
+    // The first "<name>.<n><tail>" that no entry of the folder has, in any letter case.
+    std::optional<std::string> freeName(std::string_view name, std::string_view tail) const;
+
+private:
+    bool taken(std::string_view name, std::string_view except) const;
+
+    int fd_ = -1;
+};
+
+} // namespace vd

@@ -1,0 +1,47 @@
+#include "platform/fs/rewrite/LeftDeletionNotice.h"
+
+#include <cstdio>
+
+namespace vd {
+namespace {
+
+LeftDeletionNotice& notice()
+{
+    static LeftDeletionNotice installed;
+    return installed;
+}
+
+} // namespace
+
+LeftDeletionNotice setLeftDeletionNotice(LeftDeletionNotice replacement)
+{
+    LeftDeletionNotice previous = std::move(notice());
+    notice() = std::move(replacement);
+    return previous;
+}
+
+void tellLeftDeletion(const LeftDeletion& left)
+{
+    if (!left.tells())
+        return;
+    if (notice()) {
+        notice()(left);
+        return;
+    }
+    std::fprintf(stderr, "veldoran: a deletion from %s was left half done:", left.list.c_str());
+    if (left.unusable)
+        std::fprintf(stderr, " its journal could not be used (kept as %s)",
+                     left.keptAside.empty() ? "it was" : left.keptAside.c_str());
+    for (const FileMove& move : left.unrestored)
+        std::fprintf(stderr, " %s (was %s)", move.to.c_str(), move.from.c_str());
+    std::fprintf(stderr, "\n");
+}
+
+GatheredLeftDeletions::GatheredLeftDeletions()
+    : previous_(setLeftDeletionNotice([this](const LeftDeletion& left) { told_.push_back(left); }))
+{
+}
+
+GatheredLeftDeletions::~GatheredLeftDeletions() { setLeftDeletionNotice(std::move(previous_)); }
+
+} // namespace vd
