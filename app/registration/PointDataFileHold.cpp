@@ -1,7 +1,6 @@
 #include "app/registration/PointDataFileHold.h"
 
 #include "dialogs/files/BinderFile.h"
-#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/ui/Ui.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 constexpr const char* kCommonAreaTitle = "HD(共通領域)";
 constexpr const char* kNothingWritten = "データファイルには何も書き込んでいません。";
-constexpr const char* kLeftDeletionMessage = "データファイルの削除が途中で終わっていました。";
 
 void TellNow(const std::string& text) { vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION); }
 
@@ -88,20 +86,6 @@ PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::stri
         if (write)
             Tell(kCatalogueUnreadableMessage);
         return;
-    }
-    // A deletion of a title that a killed window left half done has the later titles' files one
-    // number off: it is settled before a point goes into one of them.
-    if (write && lock_->held()) {
-        std::vector<vd::FileMove> unrestored;
-        const vd::RewriteProblem settled = vd::settleLeftDeletion(catalogue, unrestored);
-        if (!unrestored.empty())
-            Tell(vd::withUnrestoredFiles(kLeftDeletionMessage, unrestored));
-        if (settled.kind == vd::RewriteProblem::Kind::Locked || settled.kind == vd::RewriteProblem::Kind::Unreadable) {
-            usable_ = false;
-            Tell(settled.kind == vd::RewriteProblem::Kind::Locked ? kCatalogueBusyMessage
-                                                                  : kCatalogueUnreadableMessage);
-            return;
-        }
     }
     const std::vector<std::string> titles = ReadBinderTitles(catalogue);
     // A profile without the title: the title at the number is the one the user chose.

@@ -40,29 +40,6 @@ bool syncFolderOf(const std::string& path)
 
 } // namespace
 
-RewriteProblem settleLeftDeletion(std::string_view listWinPath, std::vector<FileMove>& unrestored)
-{
-    const std::optional<std::string> listPath = resolvePath(listWinPath);
-    if (!listPath)
-        return {RewriteProblem::Kind::Missing};
-    std::vector<LeftDeletion> unusable;
-    JournalSettling settling = JournalSettling::None;
-    {
-        GatheredLeftDeletions gathered;
-        settling = settleJournalBeside(*listPath, kOtherDeletionWait);
-        for (const LeftDeletion& left : gathered.told()) {
-            unrestored.insert(unrestored.end(), left.unrestored.begin(), left.unrestored.end());
-            if (left.unusable)
-                unusable.push_back({left.list, {}, true, left.keptAside});
-        }
-    }
-    for (const LeftDeletion& left : unusable)
-        tellLeftDeletion(left);
-    if (settling == JournalSettling::Held)
-        return {RewriteProblem::Kind::Locked};
-    return {};
-}
-
 DeletionJournal::DeletionJournal(TextFileRewrite& list, std::string_view listWinPath) : list_(list)
 {
     listPath_ = resolvePath(listWinPath).value_or(std::string());

@@ -87,13 +87,6 @@ private:
     std::vector<FileMove> unrestored_;
 };
 
-// Settles the deletion of the list `listWinPath` that a killed window left half done, for a
-// caller that holds the list's lock and tells the files itself (the lock has settled it already;
-// a journal left unusable is told through LeftDeletionNotice.h). Adds the moves whose file could
-// not go back to `unrestored`. A problem (nothing settled) when another window's deletion of the
-// list still stands after kOtherDeletionWait (Locked) or when the list is not found (Missing).
-[[nodiscard]] RewriteProblem settleLeftDeletion(std::string_view listWinPath, std::vector<FileMove>& unrestored);
-
 // A message followed, when there are any, by the files of `moves`, one a line: where each is now
 // and the name it had. An empty message gives the files alone.
 std::string withUnrestoredFiles(const std::string& message, const std::vector<FileMove>& moves);
