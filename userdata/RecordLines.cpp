@@ -18,9 +18,9 @@ bool ForEachRawRecordLine(const std::string& path, bool skipComments,
         if (line.empty() || (skipComments && line[0] == ';'))
             continue;
         if (!take(line))
-            break;
+            return true;
     }
-    return true;
+    return !reader.failed();
 }
 
 bool ForEachRecordLine(const std::string& path, bool skipComments,

@@ -17,7 +17,7 @@ using RecordList = std::array<std::string, kRecordListSize>;
 
 // Calls take for every non-empty line of the file (comment lines beginning with ";" left out when
 // skipComments), in file order, until it returns false. A line is one record whatever its
-// length. False when the file cannot be opened; then take is never called.
+// length. False when the file cannot be opened (then take is never called) or a read fails.
 bool ForEachRecordLine(const std::string& path, bool skipComments,
                        const std::function<bool(const std::string&)>& take);
 // The same lines as they stand in the file (CP932), for a reader that passes over most of them

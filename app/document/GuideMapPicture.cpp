@@ -6,6 +6,7 @@
 #include "app/document/FileExists.h"
 #include "app/document/FileKind.h"
 #include "app/document/UnopenableFile.h"
+#include "platform/fs/WinPath.h"
 #include "platform/ui/WaitCursor.h"
 
 std::string GuideMapPicture(const AppFolders& folders, const std::string& entry)
@@ -14,6 +15,14 @@ std::string GuideMapPicture(const AppFolders& folders, const std::string& entry)
     if (blank == std::string::npos)
         return {};
     return ResolveAppRelativePath(folders, entry.substr(blank + 1));
+}
+
+std::string GuideMapPointFile(const AppFolders& folders, const std::string& picture)
+{
+    // The picture's name after its last folder mark, "\" or a typed "/".
+    std::string base = vd::winFileName(picture);
+    base = base.substr(0, base.find('.'));
+    return folders.m_strAppDir + "GUIDEMAP\\" + base + ".dat";
 }
 
 bool LoadGuideMapPicture(CurrentEntry& entry, const std::string& picture)

@@ -11,6 +11,9 @@ struct CurrentEntry;
 // folder. Empty for an entry without a blank (a separator).
 std::string GuideMapPicture(const AppFolders& folders, const std::string& entry);
 
+// The guide map's own point file: GUIDEMAP\ + the picture's base name + ".dat".
+std::string GuideMapPointFile(const AppFolders& folders, const std::string& picture);
+
 // Decodes the picture into the entry (a bitmap file by its name, else a JPEG) and its kind into
 // m_nFileKind; true when the entry then holds a picture with a size.
 bool LoadGuideMapPicture(CurrentEntry& entry, const std::string& picture);

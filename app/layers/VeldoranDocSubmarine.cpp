@@ -10,7 +10,6 @@
 #include "contracts/ombrisk.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/TextWriter.h"
-#include "platform/fs/WinPath.h"
 #include "platform/ui/Ui.h"
 
 void CVeldoranDoc::OnSubmarineSettings()
@@ -86,10 +85,7 @@ void CVeldoranDoc::OnRegisterPictureMaps() { RegisterMenuFile(2); }
 
 std::string CVeldoranDoc::GuideMapPointFile(const std::string& picture) const
 {
-    // The picture's name after its last folder mark, "\" or a typed "/".
-    std::string base = vd::winFileName(picture);
-    base = base.substr(0, base.find('.'));
-    return folders.m_strAppDir + "GUIDEMAP\\" + base + ".dat";
+    return ::GuideMapPointFile(folders, picture);
 }
 
 void CVeldoranDoc::OpenGuideMap(int n)

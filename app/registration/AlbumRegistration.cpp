@@ -4,9 +4,9 @@
 
 #include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
+#include "app/registration/SharedFileRemoval.h"
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
-#include "platform/fs/FileSystem.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/StringOps.h"
 
@@ -16,20 +16,6 @@
 namespace {
 
 constexpr const char* kCancelledRegistration = "4||||";
-
-// Whether a record names the file among its files, written below the application folder ("@:")
-// or absolute, in any case.
-bool NamesFile(const AppFolders& folders, const std::string& record, const std::string& file)
-{
-    const std::string wanted = vd::toLowerAscii(file);
-    const std::string files = SplitPointRecord(record).rest;
-    for (std::size_t at = 0; at != std::string::npos;) {
-        const std::string named = NextField(files, at, ' ');
-        if (!named.empty() && vd::toLowerAscii(ResolveAppPath(folders, named)) == wanted)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -100,8 +86,9 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
         return action == 1 ? "update" : "update_end";
     }
     case 3: {
-        // The album goes with its point only: a point left in the file keeps it, also one whose
-        // line another window changed meanwhile, and so does every other point that shows it.
+        // The album goes with its last point only: a point left in the file keeps it, also one
+        // whose line another window changed meanwhile, and so does a point of any other point data
+        // file of the application folder that shows it.
         std::vector<std::string> left;
         const RecordUpdate deletion =
             RemoveChosenRecordOrTell(registered, pointData.Hold(DataFileUse::Write), -1, record, &left);
@@ -110,8 +97,8 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
         if (deletion == RecordUpdate::Gone)
             return unwritten(ListedRecordsHold(registered, albumPath) ? "cancel" : "deleate");
         if (std::none_of(left.begin(), left.end(),
-                         [&](const std::string& line) { return NamesFile(folders, line, albumFile); }))
-            (void)vd::removeFile(albumFile);
+                         [&](const std::string& line) { return RecordNamesFile(folders, line, albumFile); }))
+            (void)RemoveFileNoPointNames(folders, albumFile);
         return "deleate";
     }
     default:

@@ -18,7 +18,8 @@ std::string RegisterAlbum(RepaintState& repaint, PointerState& pointer, const st
 // The album point the user clicked, `record` (its line as drawn, which becomes the line as
 // written), rewritten in the file `pointData` holds at the moment of the write (the guide map's
 // own while one is shown) or deleted from it; no other line that names the same album is touched.
-// The album file goes with its point only when no line left in that file names it. `albumPath`
+// The album file goes with its point only when no line left in that file, nor in any other point
+// data file of the application folder, names it (SharedFileRemoval.h). `albumPath`
 // as the record names it ("@:" below the application folder, or absolute): the dialog reads the
 // album it names. Answers "" (nothing done), "cancel", "update", "update_end", "deleate" or the
 // dialog's own answer; without a clicked line nothing is written and the answer is "cancel". A

@@ -11,10 +11,9 @@
 #include "app/routes/RouteFileLines.h"
 #include "app/routes/SelectTextPictureDialog.h"
 #include "platform/text/StringOps.h"
+#include "userdata/RecordLines.h"
 
 namespace {
-
-constexpr const char* kListEnd = "999";
 
 // The record's files from one character before its first ":" (the drive letter); npos without one.
 std::size_t FilesStart(std::string_view rest)

@@ -4,9 +4,13 @@
 
 #include "app/registration/RecordList.h"
 #include "app/registration/VisibleRecords.h"
+#include "platform/sys/ApplicationFolder.h"
 #include "platform/text/Format.h"
+#include "userdata/RecordLines.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace pointrecordreadtest {
 
@@ -153,6 +157,22 @@ TEST_F(PointRecordRead, ALongLineIsOneRecordNotSeveral)
     doc->registered.m_strDataFile = WriteFixture("SOURCE/history.dat", Cp932Lines({longRecord, piece})).winPath;
     EXPECT_EQ(LoadFrame(6), 2);
     EXPECT_EQ(Listed(drawFrame.m_astrPointRecord), (std::vector<std::string>{longRecord}));
+}
+
+// Whether the lines were all looked at: a file that opens but fails on its read (the process's
+// own memory file, whose first page is never mapped) is told apart from one read to its end or
+// stopped by its reader.
+TEST_F(PointRecordRead, ALineReadThatFailsIsToldApartFromTheEnd)
+{
+    const auto lines = [](const std::string& path, std::size_t stopAfter) {
+        std::size_t seen = 0;
+        const bool whole = ForEachRecordLine(path, true, [&](const std::string&) { return ++seen < stopAfter; });
+        return std::make_pair(whole, seen);
+    };
+    EXPECT_EQ(lines(doc->registered.m_strDataFile, 100), std::make_pair(true, std::size_t(10)));
+    EXPECT_EQ(lines(doc->registered.m_strDataFile, 2), std::make_pair(true, std::size_t(2)));
+    EXPECT_EQ(lines("Z:\\proc\\self\\mem", 100), std::make_pair(false, std::size_t(0)));
+    EXPECT_EQ(lines(vd::applicationFolder() + "SOURCE\\none.dat", 100), std::make_pair(false, std::size_t(0)));
 }
 
 TEST_F(PointRecordRead, RecordListReadsFirstAndAppendsAfterTheEndMark)

@@ -1,0 +1,82 @@
+#include "app/registration/SharedFileRemoval.h"
+
+#include "app/document/GuideMapPicture.h"
+#include "app/registration/PointRecordText.h"
+#include "dialogs/files/BinderFile.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/fs/PathResolver.h"
+#include "platform/fs/rewrite/AppendLock.h"
+#include "platform/text/StringOps.h"
+#include "userdata/RecordLines.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Whether `found` answers true for a line of the file (comment lines skipped), or the file is
+// there but cannot be read, so that what it holds is not known. A file that is not there holds
+// nothing.
+bool FoundOrUnread(const std::string& path, const std::function<bool(const std::string&)>& found)
+{
+    if (!vd::resolvePath(path))
+        return false;
+    bool hit = false;
+    const bool read = ForEachRecordLine(path, true, [&](const std::string& line) {
+        hit = found(line);
+        return !hit;
+    });
+    return hit || !read;
+}
+
+} // namespace
+
+bool RecordNamesFile(const AppFolders& folders, const std::string& record, const std::string& file)
+{
+    const std::string wanted = vd::toLowerAscii(file);
+    const std::string files = SplitPointRecord(record).rest;
+    for (std::size_t at = 0; at != std::string::npos;) {
+        const std::string named = NextField(files, at, ' ');
+        if (!named.empty() && vd::toLowerAscii(ResolveAppPath(folders, named)) == wanted)
+            return true;
+    }
+    return false;
+}
+
+bool RemoveFileNoPointNames(const AppFolders& folders, const std::string& file)
+{
+    const std::string catalogue = folders.m_strSourceDir + "BINDER.DAT";
+    // Held to the end: a title deleted meanwhile would move a later title's file onto a number
+    // already searched. Without a catalogue there are no titles.
+    std::optional<vd::AppendLock> lock;
+    int titles = 0;
+    if (const std::optional<std::string> linuxPath = vd::resolvePath(catalogue)) {
+        lock.emplace(*linuxPath);
+        if (lock->state() != vd::AppendLock::State::Held && lock->state() != vd::AppendLock::State::Missing)
+            return false;
+        const auto countTitle = [&titles](const std::string&) {
+            ++titles;
+            return false;
+        };
+        if (lock->held() && FoundOrUnread(catalogue, countTitle))
+            return false;
+    }
+    std::vector<std::string> pointFiles = {folders.m_strSourceDir + "history.dat"};
+    for (int n = 1; n <= titles; ++n)
+        pointFiles.push_back(folders.m_strSourceDir + BinderSourceFileName(n));
+    const bool guideMapsUnread =
+        FoundOrUnread(folders.m_strAppDir + "GUIDEMAP\\GUIDEMAP.DAT", [&](const std::string& entry) {
+            if (const std::string picture = GuideMapPicture(folders, entry); !picture.empty())
+                pointFiles.push_back(GuideMapPointFile(folders, picture));
+            return false;
+        });
+    if (guideMapsUnread)
+        return false;
+    const bool named = std::any_of(pointFiles.begin(), pointFiles.end(), [&](const std::string& pointFile) {
+        return FoundOrUnread(pointFile,
+                             [&](const std::string& record) { return RecordNamesFile(folders, record, file); });
+    });
+    return !named && vd::removeFile(file);
+}
