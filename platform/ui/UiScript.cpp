@@ -22,6 +22,8 @@ void Script::answerMessageBox(int id)
 int Script::messageBox(const MessageBoxRequest& request)
 {
     messageBoxes_.push_back(request);
+    if (duringMessageBox_)
+        duringMessageBox_();
     if (!messageAnswers_.empty()) {
         const int id = messageAnswers_.front();
         messageAnswers_.pop_front();

@@ -25,6 +25,9 @@ public:
 
     // Message boxes: answers in order; without a queued answer the default button answers.
     void answerMessageBox(int id);
+    // What happens while each message box stands, before it is answered (a modal box runs the
+    // event loop: the program's windows repaint meanwhile).
+    void whileMessageBoxShows(std::function<void()> action) { duringMessageBox_ = std::move(action); }
     const std::vector<MessageBoxRequest>& messageBoxes() const { return messageBoxes_; }
     int beeps() const { return beeps_; }
     // Progress texts in order ("" when the window went away).
@@ -184,6 +187,7 @@ private:
         std::function<void()> onTick;
     };
     std::deque<int> messageAnswers_;
+    std::function<void()> duringMessageBox_;
     std::vector<MessageBoxRequest> messageBoxes_;
     int beeps_ = 0;
     std::deque<ProcessResult> processAnswers_;

@@ -41,8 +41,9 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
         return;
     }
     if (doc.repaint.m_nCdRomPrompt == -1) {
-        vd::ui::AfxMessageBox("CDROM 「" + doc.registered.m_strDataFileTitle + "」を準備してください！", vd::MB_OK);
+        // Asked before the box: the window repaints while it stands, and asks no second time.
         doc.repaint.m_nCdRomPrompt = 0;
+        vd::ui::AfxMessageBox("CDROM 「" + doc.registered.m_strDataFileTitle + "」を準備してください！", vd::MB_OK);
     }
     // Another window's deletion may have renumbered the data source's title since the last drawing.
     doc.FollowDataSource();
