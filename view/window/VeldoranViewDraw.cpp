@@ -316,7 +316,12 @@ void CVeldoranView::SetUpCityBoundaries(vd::Dc& dc)
         }
     }
     doc.repaint.m_nMapDisplayMode = kMainMap;
-    m_pNavigation->RunButtonCommand(327);
+    // A conversion made shows the sheet map anew, as the return button shows it; a cancelled one
+    // leaves the map as it was, only drawn again where the dialogs stood.
+    if (!answer.empty())
+        m_pNavigation->RunButtonCommand(327);
+    else
+        InvalidateView(true);
 }
 
 bool CVeldoranView::DrawsAPage(int mode, int mapOnScreen, const std::string& entryParam)
