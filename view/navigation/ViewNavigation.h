@@ -72,6 +72,8 @@ public:
     // Commands (ViewButtonCommands.cpp).
     void RunButtonCommand(int id);
     void OnButton327();
+    // The album play's page and timers stop (the return button; another screen asked for).
+    void StopAlbumPlay();
     void DrawSheetFrame(vd::Dc& dc, int flag);
     void ApplySheetChoice();
     void ApplyPlaceChoice();

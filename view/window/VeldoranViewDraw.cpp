@@ -53,6 +53,9 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
         return;
     int result = 1; // non-zero: the drawing stage did not run
     if (prepared != 1) {
+        // A screen asked for while a picture slide stands is drawn: the play gives way to it.
+        if (doc.repaint.m_strViewState == "JPG_SLIDE" || doc.repaint.m_strViewState == "9999")
+            PlayGivesWayToAnotherScreen();
         bool timerStep = false;
         if (doc.repaint.m_strViewState == "JPG_SLIDE" && m_strPlayMode == "AUTO") {
             m_nSlideTicks = 0;

@@ -2,17 +2,20 @@
 // clicked, the last one double-clicked as the prompt says. The route dialog lists every point
 // clicked, its ルート登録 proposes the first point's name with their count and the route file saved
 // holds them all; キャンセル leaves the map as the program drew it (no segment of the route, no
-// strip, no prompt).
+// strip, no prompt). With OK the route's tour plays; another screen asked for ends it.
 #include "MainWindowFixture.h"
 
 #include "dialogs/albums/AlbumFilesDialog.h"
 #include "dialogs/albums/RouteRegistDialog.h"
 #include "dialogs/points/PointEntryDisplay.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/ui/TemplateRegistry.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/userdata/UserDataTestSupport.h"
 #include "view/common/StatusLines.h"
 #include "view/common/ViewCommandIds.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -154,5 +157,87 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"Five", 5, startwindow::kStartDesktops[0]},
                     RouteCase{"ThreeOnTheSmallDesktop", 3, startwindow::kStartDesktops[1]}),
     RouteCaseName);
+
+// The screens a user asks for while a tour plays, as the user asks for them.
+struct ScreenCase {
+    const char* name;
+    bool (*ask)(MainWindow&);
+};
+
+std::string ScreenCaseName(const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; }
+
+bool AskForIndexMap(MainWindow&)
+{
+    QMainWindow* main = ShellRun::activeFrameWidget();
+    if (!main)
+        return false;
+    QTest::keyClick(main, Qt::Key_U, Qt::ControlModifier);
+    return true;
+}
+
+bool AskForSheet(MainWindow& w) { return ChooseFromMenus(w.bar(), ID_REDISPLAY_MAP); }
+
+// 地点案内 > ﾃｷｽﾄ..., the first point of the list and OK.
+bool AskForTextPage(MainWindow& w)
+{
+    constexpr int kTextOfAPoint = 32892, kSelectTextPicture = 136, kList = 125;
+    w.run.script->answerDialog(vd::ui::kProgramModule, kSelectTextPicture, [](vd::DialogDriver& d) {
+        d.selectCombo(kList, 0);
+        d.click(vd::IDOK);
+    });
+    return ChooseFromMenus(w.bar(), kTextOfAPoint);
+}
+
+// The window once every drawing asked for has run and the events are handled.
+QImage Settled(MainWindow& w)
+{
+    QApplication::processEvents();
+    return w.shown();
+}
+
+class TourThenAnotherScreen : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(TourThenAnotherScreen, EndsTheTour)
+{
+    const ScreenCase& c = GetParam();
+    const startwindow::Desktop& desktop = startwindow::kStartDesktops[0];
+    WriteRoutePoints();
+    QImage fresh;
+    {
+        MainWindow w;
+        ASSERT_TRUE(w.startAtStartSize(desktop));
+        ASSERT_TRUE(c.ask(w));
+        fresh = Settled(w);
+    }
+
+    MainWindow w;
+    ASSERT_TRUE(w.startAtStartSize(desktop));
+    const std::vector<QPoint> points = {w.drawnPoint("道A"), w.drawnPoint("道B")};
+    w.run.script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) {
+        d.click(albumfilesids::IDC_AUTO);
+        d.click(albumfilesids::IDC_OK);
+    });
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_CREATE_ROUTE_MAP));
+    ClickRoute(w, points);
+    ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_nMapDisplayMode == 13 && !w.repaintPending(); }));
+    ASSERT_FALSE(w.run.script->activeTimers().empty()) << "the tour's first page counts its seconds";
+    w.run.script->fireTimers();
+
+    ASSERT_TRUE(c.ask(w));
+    Settled(w);
+    // A tour's page interval and more.
+    for (int tick = 0; tick <= w.view->State().m_nPageInterval + 1; ++tick) {
+        w.run.script->fireTimers();
+        Settled(w);
+    }
+    EXPECT_TRUE(w.run.script->activeTimers().empty()) << "the tour's timer stopped";
+    const QImage after = Settled(w);
+    EXPECT_EQ(Differences(after, fresh), "") << "the screen as drawn without a tour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TourThenAnotherScreen,
+                         testing::Values(ScreenCase{"IndexMap", AskForIndexMap}, ScreenCase{"Sheet", AskForSheet},
+                                         ScreenCase{"TextPage", AskForTextPage}),
+                         ScreenCaseName);
 
 } // namespace routebyclickstest
