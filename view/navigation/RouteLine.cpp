@@ -71,6 +71,12 @@ void ViewNavigation::EndRouteLine()
 
 void ViewNavigation::EndRouteLineByDoubleClick()
 {
+    ClearRoutePrompt();
+    EndRouteLine();
+}
+
+void ViewNavigation::ClearRoutePrompt()
+{
     vd::ClientDc window = m_view.Window().GetDC();
     if (!window)
         return;
@@ -82,7 +88,6 @@ void ViewNavigation::EndRouteLineByDoubleClick()
     window->IntersectClipRect(box);
     DrawRouteSegments(*window, m_view.State().m_nRoutePointCount);
     window->RestoreDC(saved);
-    EndRouteLine();
 }
 
 void ViewNavigation::EndRouteLineByMove()

@@ -83,6 +83,8 @@ public:
     // The route line through registered points (RouteLine.cpp).
     void AddRouteLinePoint(vd::Dc& dc, int x, int y);
     void EndRouteLineByDoubleClick();
+    // The prompt of a route drawn by clicks goes, the map under it as it was drawn.
+    void ClearRoutePrompt();
     void EndRouteLineByMove();
     // A point caught by a drag over the registered points: drawn record `item` at (x, y) joins
     // the route's lists; false when they are full. RouteItem(k) is point k's drawn record.

@@ -211,9 +211,7 @@ void CVeldoranView::OnCreateRouteMap()
     if (doc.pointer.m_nMouseTool == 5) {
         doc.pointer.m_nMouseTool = 0;
         doc.pointer.m_nMouseMode = 3;
-        vd::ClientDc window = GetDC();
-        if (window)
-            window->TextOut(wide ? 470 : 7, h - 22, m_strBlankLine);
+        m_pNavigation->ClearRoutePrompt();
         return;
     }
     doc.pointer.m_nMouseTool = 5;

@@ -158,6 +158,22 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"ThreeOnTheSmallDesktop", 3, startwindow::kStartDesktops[1]}),
     RouteCaseName);
 
+// The route tool chosen again turns off and takes its prompt away with it. The command runs as its
+// menu item runs it: the offscreen platform hands the activation to an open menu, and the view,
+// deactivated on a map, turns its tool off.
+TEST(RouteTool, TurnedOffLeavesTheMapAsTheProgramDrewIt)
+{
+    MainWindow w;
+    ASSERT_TRUE(w.startAtStartSize(startwindow::kStartDesktops[0]));
+    const QImage fresh = w.backBuffer();
+    ASSERT_TRUE(w.run.frame().ExecuteCommand(ID_CREATE_ROUTE_MAP));
+    ASSERT_EQ(w.doc().pointer.m_nMouseTool, 5);
+    ASSERT_NE(Differences(w.backBuffer(), fresh), "") << "the prompt stands";
+    ASSERT_TRUE(w.run.frame().ExecuteCommand(ID_CREATE_ROUTE_MAP));
+    ASSERT_EQ(w.doc().pointer.m_nMouseTool, 0);
+    EXPECT_EQ(Differences(w.backBuffer(), fresh), "");
+}
+
 // The screens a user asks for while a tour plays, as the user asks for them.
 struct ScreenCase {
     const char* name;
