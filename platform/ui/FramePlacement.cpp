@@ -7,7 +7,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <optional>
 
 namespace vd {
 
@@ -38,11 +37,11 @@ void placeCountingTheFrame(QWidget& window, const QRect& outer)
 // on, which moved the dialog there, or left it with its title bar off the screen). Once, a move or
 // resize by the program ends it; watching, it looks again after every move and resize, and ends
 // once the window has stood still for some looks after the action.
-class OnceFramed : public QObject {
+class FramingWatch : public QObject {
 public:
     enum class Kind { Once, Watching };
 
-    OnceFramed(QWidget& window, const char* name, std::function<void(QWidget&)> action, Kind kind)
+    FramingWatch(QWidget& window, const char* name, std::function<void(QWidget&)> action, Kind kind)
         : QObject(&window), window_(window), action_(std::move(action)), kind_(kind)
     {
         setObjectName(QString::fromLatin1(name));
@@ -127,7 +126,7 @@ private:
 
 void replaceWatch(QWidget& window, const char* name)
 {
-    for (OnceFramed* old : window.findChildren<OnceFramed*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+    for (FramingWatch* old : window.findChildren<FramingWatch*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
         old->cancel();
 }
 
@@ -163,20 +162,20 @@ void whenFramed(QWidget& window, const char* name, std::function<void(QWidget&)>
     if (window.isVisible() && frameKnown(window))
         action(window);
     else
-        new OnceFramed(window, name, std::move(action), OnceFramed::Kind::Once);
+        new FramingWatch(window, name, std::move(action), FramingWatch::Kind::Once);
 }
 
 void whileBeingPlaced(QWidget& window, const char* name, std::function<void(QWidget&)> check)
 {
     replaceWatch(window, name);
-    new OnceFramed(window, name, std::move(check), OnceFramed::Kind::Watching);
+    new FramingWatch(window, name, std::move(check), FramingWatch::Kind::Watching);
 }
 
 void placeFrame(QWidget& window, const QRect& outer)
 {
     placeCountingTheFrame(window, outer);
     if (!frameKnown(window))
-        whenFramed(window, "vdPlacementOnceFramed", [outer](QWidget& framed) {
+        whenFramed(window, "vdPlacementFramingWatch", [outer](QWidget& framed) {
             if (framed.geometry().marginsAdded(frameMargins(framed)) != outer)
                 placeCountingTheFrame(framed, outer);
         });
