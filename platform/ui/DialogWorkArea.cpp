@@ -110,7 +110,7 @@ QPoint insideArea(const QRect& outer, const QRect& area)
 void keepInWorkArea(QWidget& window)
 {
     moveInside(window, expectedFrame(window));
-    whenFramed(window, "vdKeptInWorkArea", [](QWidget& framed) { moveInside(framed, frameMargins(framed)); });
+    whileBeingPlaced(window, "vdKeptInWorkArea", [](QWidget& framed) { moveInside(framed, frameMargins(framed)); });
 }
 
 void keepDialogsInWorkArea()

@@ -4,7 +4,8 @@
 // included, inside the work area of that screen (the screen less the desktop's panels), the
 // least distance; one larger than the work area keeps its title bar inside. A window manager's
 // frame is known only once the window is on screen: until then it is taken to be that of the
-// program's framed windows, and the placement is checked again once the dialog's own is known.
+// program's framed windows, and the placement is checked again once the dialog's own is known,
+// and after each move or resize while the dialog is being placed.
 // (Private to the platform.)
 class QMargins;
 class QPoint;

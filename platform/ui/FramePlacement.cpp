@@ -7,7 +7,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <optional>
 
 namespace vd {
 
@@ -35,12 +34,15 @@ void placeCountingTheFrame(QWidget& window, const QRect& outer)
 // window system in between. A window manager frames a window in steps: openbox first puts it into
 // a frame at the screen's corner and moves the frame to its place after, and a window looked at
 // between the two seems to stand in the corner (on a busy machine for long enough to be acted
-// on, which moved the dialog there, or left it with its title bar off the screen). A move or
-// resize by the program ends it.
-class OnceFramed : public QObject {
+// on, which moved the dialog there, or left it with its title bar off the screen). Once, a move or
+// resize by the program ends it; watching, it looks again after every move and resize, and ends
+// once the window has stood still for some looks after the action.
+class FramingWatch : public QObject {
 public:
-    OnceFramed(QWidget& window, const char* name, std::function<void(QWidget&)> action)
-        : QObject(&window), window_(window), action_(std::move(action))
+    enum class Kind { Once, Watching };
+
+    FramingWatch(QWidget& window, const char* name, std::function<void(QWidget&)> action, Kind kind)
+        : QObject(&window), window_(window), action_(std::move(action)), kind_(kind)
     {
         setObjectName(QString::fromLatin1(name));
         window.installEventFilter(this);
@@ -61,11 +63,12 @@ protected:
         const QEvent::Type type = event->type();
         if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show)
             return false;
-        // Moved by the program meanwhile: its new place is the one it wants.
-        if (type != QEvent::Show && !event->spontaneous())
+        // Moved by the program meanwhile: its new place is the one it wants (watching, it is
+        // looked at again).
+        if (kind_ == Kind::Once && type != QEvent::Show && !event->spontaneous())
             cancel();
         else
-            lastSeen_.reset();  // still being placed: the next look starts over
+            still_ = 0; // still being placed: the next look starts over
         return false;
     }
 
@@ -82,15 +85,28 @@ protected:
         if (!window_.isVisible())
             return;
         const Seen seen{window_.geometry(), frameMargins(window_)};
-        const bool settled = lastSeen_ && *lastSeen_ == seen;
+        still_ = still_ > 0 && lastSeen_ == seen ? still_ + 1 : 1;
         lastSeen_ = seen;
-        if (settled && !seen.frame.isNull())
-            act();
+        if (seen.frame.isNull() || still_ < 2)
+            return;
+        if (kind_ == Kind::Once) {
+            done_ = true;
+            window_.removeEventFilter(this);
+            action_(window_);
+            deleteLater();
+            return;
+        }
+        if (still_ == 2)
+            action_(window_);
+        else if (still_ >= kStillLooksToEnd)
+            cancel();
     }
 
 private:
     static constexpr int kLookEveryMs = 50;
     static constexpr int kLooks = 100;
+    // Watching ends once the window has stood still this many looks.
+    static constexpr int kStillLooksToEnd = 6;
 
     // Where a look found the window.
     struct Seen {
@@ -99,20 +115,20 @@ private:
         bool operator==(const Seen& other) const { return inside == other.inside && frame == other.frame; }
     };
 
-    void act()
-    {
-        done_ = true;
-        window_.removeEventFilter(this);
-        action_(window_);
-        deleteLater();
-    }
-
     QWidget& window_;
     std::function<void(QWidget&)> action_;
-    std::optional<Seen> lastSeen_;
+    const Kind kind_;
+    Seen lastSeen_;
+    int still_ = 0; // looks in a row that found the window where the last one did
     int looks_ = 0;
     bool done_ = false;
 };
+
+void replaceWatch(QWidget& window, const char* name)
+{
+    for (FramingWatch* old : window.findChildren<FramingWatch*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+        old->cancel();
+}
 
 } // namespace
 
@@ -124,9 +140,12 @@ QMargins frameMargins(const QWidget& window)
     const QRect inner = window.geometry();
     const QMargins seen(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                         frame.bottom() - inner.bottom());
-    // A frame being built (openbox reparents a window into a frame of one pixel first) is none yet.
+    // A frame being built is none yet: openbox reparents a window into a frame of one pixel first,
+    // and a window measured before its manager has moved it under the title bar seems to have the
+    // title's height below it (acted on, that put the title bar above the screen).
     const auto framing = [](const QMargins& m) {
-        return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
+        const bool built = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && m.top() >= m.bottom();
+        return built ? m : QMargins();
     };
     if (!seen.isNull())
         return framing(seen);
@@ -139,19 +158,24 @@ QMargins frameMargins(const QWidget& window)
 
 void whenFramed(QWidget& window, const char* name, std::function<void(QWidget&)> action)
 {
-    for (OnceFramed* old : window.findChildren<OnceFramed*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
-        old->cancel();
+    replaceWatch(window, name);
     if (window.isVisible() && frameKnown(window))
         action(window);
     else
-        new OnceFramed(window, name, std::move(action));
+        new FramingWatch(window, name, std::move(action), FramingWatch::Kind::Once);
+}
+
+void whileBeingPlaced(QWidget& window, const char* name, std::function<void(QWidget&)> check)
+{
+    replaceWatch(window, name);
+    new FramingWatch(window, name, std::move(check), FramingWatch::Kind::Watching);
 }
 
 void placeFrame(QWidget& window, const QRect& outer)
 {
     placeCountingTheFrame(window, outer);
     if (!frameKnown(window))
-        whenFramed(window, "vdPlacementOnceFramed", [outer](QWidget& framed) {
+        whenFramed(window, "vdPlacementFramingWatch", [outer](QWidget& framed) {
             if (framed.geometry().marginsAdded(frameMargins(framed)) != outer)
                 placeCountingTheFrame(framed, outer);
         });

@@ -14,12 +14,19 @@ namespace vd {
 void placeFrame(QWidget& window, const QRect& outer);
 
 // The title bar and borders around the shown window, once a window manager has framed it (none
-// before, and none without a window manager).
+// before, none while it is still building the frame, and none without a window manager).
 QMargins frameMargins(const QWidget& window);
 
 // Runs the action once, as soon as the shown window's frame is known and the window manager has
 // done placing it (at once when the frame is known already); a later call under the same name
 // replaces one still waiting.
 void whenFramed(QWidget& window, const char* name, std::function<void(QWidget&)> action);
+
+// Runs the check, which only ever corrects the window's place, each time the shown window stands
+// still with its frame known while it is being placed: once the window manager has framed it, and
+// again after each later move or resize (the window manager's, a late one of the program's or of
+// Qt's own, a size known only later), until it has stood still where the check left it for a
+// while. A later call under the same name replaces one still watching.
+void whileBeingPlaced(QWidget& window, const char* name, std::function<void(QWidget&)> check);
 
 } // namespace vd

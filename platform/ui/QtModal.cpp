@@ -1,7 +1,8 @@
 // The Qt implementation's modal runs: a dialog's own modal loop, and the file dialog with its
-// optional child panel.
+// optional child panel and its list's columns in Japanese.
 #include "platform/ui/DialogImpl.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FileDialogColumns.h"
 #include "platform/ui/PathForm.h"
 #include "platform/ui/QtBackend.h"
 #include "platform/ui/QtBridge.h"
@@ -56,6 +57,8 @@ int QtBackend::runFileDialog(FileDialog& dialog)
     files->setWindowFlags(Qt::Widget);
     files->setOption(QFileDialog::DontUseNativeDialog);
     files->setOption(QFileDialog::HideNameFilterDetails);
+    // The list's columns in Japanese, not in the words of the user's locale.
+    useJapaneseColumns(*files);
     files->setAcceptMode(dialog.isOpen() ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     const unsigned flags = dialog.flagsValue();
     files->setFileMode(dialog.isOpen() && (flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -27,7 +27,8 @@ public:
     void answerMessageBox(int id);
     const std::vector<MessageBoxRequest>& messageBoxes() const { return messageBoxes_; }
     // Runs while each message box is up, before it is answered (a look at what the program holds
-    // while the user reads it); an empty function ends the watch.
+    // while the user reads it, or a repaint as the uncovered window would have); an empty function
+    // ends the watch.
     void watchMessageBoxes(std::function<void(const MessageBoxRequest&)> watch) { messageWatch_ = std::move(watch); }
     int beeps() const { return beeps_; }
     // Progress texts in order ("" when the window went away).

@@ -141,6 +141,11 @@ private:
         std::printf("work area %s of the screen %s, the main window at the %s\n", rectText(area).c_str(),
                     rectText(x_.screen()).c_str(), placement_.c_str());
         watch_ = std::make_unique<DialogWatch>(*main_, x_, area);
+        // A window manager frames the main window in its own time (on a busy machine, after the
+        // first map is drawn): the walk places the window by its frame once the frame is known.
+        if (x_.windowManagerRuns() &&
+            !waitFor([&] { return !x_.frameExtents(main_->winId()).isNull(); }, kStepPatienceMs))
+            return fault("the window manager did not frame the main window");
         const int height = area.height() / 2;
         const QRect outer(area.left(), atBottom_ ? area.bottom() + 1 - height : area.top(), std::min(726, area.width()),
                           height);

@@ -79,3 +79,18 @@ QRect XScreenReads::screen() const
     const int number = DefaultScreen(display_);
     return QRect(0, 0, DisplayWidth(display_, number), DisplayHeight(display_, number));
 }
+
+bool XScreenReads::windowManagerRuns() const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool named = XGetWindowProperty(display_, DefaultRootWindow(display_), property, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &items, &left, &data) == Success &&
+                       data && items == 1;
+    if (data)
+        XFree(data);
+    return named;
+}

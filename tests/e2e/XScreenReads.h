@@ -29,6 +29,8 @@ public:
     // The work area of the first desktop (_NET_WORKAREA); the whole screen without one.
     QRect workArea() const;
     QRect screen() const;
+    // Whether a window manager runs (it names itself on the root window).
+    bool windowManagerRuns() const;
 
 private:
     _XDisplay* display_;

@@ -94,3 +94,18 @@ foreach(screen 1024x768 1280x1024)
     vd_end_to_end_test(EndToEnd.DialogPlacement.${screen}.${wm} 600 100)
   endforeach()
 endforeach()
+
+# A dialog under a window manager that frames windows in slow steps, as openbox does on a busy
+# machine: the program acts on no frame still being built.
+add_executable(veldoran-e2e-slow-framing-wm ${CMAKE_CURRENT_LIST_DIR}/SlowFramingWm.cpp)
+target_link_libraries(veldoran-e2e-slow-framing-wm PRIVATE X11::X11)
+set_target_properties(veldoran-e2e-slow-framing-wm PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_executable(veldoran-e2e-slow-framing-probe ${CMAKE_CURRENT_LIST_DIR}/SlowFramingProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/XScreenReads.cpp)
+target_include_directories(veldoran-e2e-slow-framing-probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(veldoran-e2e-slow-framing-probe PRIVATE veldoran-platform Qt6::Widgets Qt6::Test X11::X11)
+set_target_properties(veldoran-e2e-slow-framing-probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_test(NAME EndToEnd.DialogPlacement.SlowFraming
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/slow-framing.sh $<TARGET_FILE:veldoran-e2e-slow-framing-wm>
+    $<TARGET_FILE:veldoran-e2e-slow-framing-probe> $<TARGET_FILE:veldoran-screen-probe>)
+vd_end_to_end_test(EndToEnd.DialogPlacement.SlowFraming 300 15)

@@ -1,7 +1,7 @@
 #pragma once
 // The view's two status lines: the framed box along the top where the registered point under the
 // pointer is named, and the band along the bottom where the data-source caption stands and where
-// a drag's prompt takes its place while the drag lasts. Both lie on the map's shaded ground.
+// the prompt of a route being drawn stands while it lasts. Both lie on the map's shaded ground.
 #include "platform/dc/Geometry.h"
 
 namespace statuslines {
@@ -20,6 +20,13 @@ inline vd::Rect RouteDragPromptBox(int clientWidth, int clientHeight)
 {
     const bool wide = clientWidth > kWideView;
     return {wide ? 465 : 0, clientHeight - 25, wide ? 885 : 420, clientHeight - (wide ? 2 : 3)};
+}
+
+// The prompt of a route drawn by clicking registered points, a white box on the band.
+inline vd::Rect RouteClickPromptBox(int clientWidth, int clientHeight)
+{
+    const bool wide = clientWidth > kWideView;
+    return {wide ? 465 : 5, clientHeight - 25, wide ? 935 : 475, clientHeight - 2};
 }
 
 // The bottom band from `left` to the client's right edge.

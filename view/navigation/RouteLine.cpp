@@ -12,6 +12,7 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/dc/GdiObjects.h"
 #include "platform/ui/Window.h"
+#include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 
@@ -52,10 +53,13 @@ void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
     ++count;
 }
 
-void ViewNavigation::EndRouteLine(vd::Dc& dc)
+void ViewNavigation::EndRouteLine()
 {
+    // The page list ends after the last point, and the count becomes that point's index: the
+    // playback copies the route from 0 to the count, inclusive.
     int& count = m_view.State().m_nRoutePointCount;
     m_routes.m_astrRoutePoint[std::size_t(count)] = "999";
+    count = std::max(0, count - 1);
     if (m_spec.m_nPointPopup == 1 && m_view.State().m_nPictureState == -999) {
         m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
         m_view.State().m_nPictureState = 1;
@@ -67,18 +71,26 @@ void ViewNavigation::EndRouteLine(vd::Dc& dc)
 
 void ViewNavigation::EndRouteLineByDoubleClick()
 {
-    // The double click's first click added its point a second time.
-    int& count = m_view.State().m_nRoutePointCount;
-    count = std::max(0, count - 1);
+    ClearRoutePrompt();
+    EndRouteLine();
+}
+
+void ViewNavigation::ClearRoutePrompt()
+{
     vd::ClientDc window = m_view.Window().GetDC();
     if (!window)
         return;
-    const bool wide = m_view.State().m_nSavedWidth > 800;
-    window->TextOut(wide ? 155 : 2, wide ? 705 : 695, std::string(71, ' '));
-    EndRouteLine(*window);
+    // The prompt goes where it was written: the map kept under it comes back, with the pieces of
+    // the route's segments that cross it, so that erasing the route later leaves the map.
+    const vd::Rect box = statuslines::RouteClickPromptBox(m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight);
+    m_view.SaveRestoreMap(1, box.left, box.top, box.left, box.top, box.right, box.bottom);
+    const int saved = window->SaveDC();
+    window->IntersectClipRect(box);
+    DrawRouteSegments(*window, m_view.State().m_nRoutePointCount);
+    window->RestoreDC(saved);
 }
 
-void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
+void ViewNavigation::EndRouteLineByMove()
 {
     SheetDrawState& draw = m_view.DrawFrame();
     // The page list and the drawn lists become the route's points in the order clicked.
@@ -93,7 +105,7 @@ void ViewNavigation::EndRouteLineByMove(vd::Dc& dc)
         draw.m_anHitY[std::size_t(i)] = navigation::ClampToInt16(m_anRouteY[std::size_t(i)]);
     }
     draw.m_astrHitRecord[std::size_t(count)] = "999";
-    EndRouteLine(dc);
+    EndRouteLine();
 }
 
 bool ViewNavigation::AppendRoutePoint(int item, int x, int y)
@@ -115,10 +127,17 @@ bool ViewNavigation::AppendRoutePoint(int item, int x, int y)
 
 void ViewNavigation::EraseRouteLine(vd::Dc& dc)
 {
+    // The count is the last point's index once the route has ended.
+    DrawRouteSegments(dc, m_view.State().m_nRoutePointCount + 1);
+}
+
+// Drawn twice, a segment is gone.
+void ViewNavigation::DrawRouteSegments(vd::Dc& dc, int points)
+{
     const vd::Pen green(vd::PS_SOLID, 2, vd::RGB(0, 128, 0));
     const vd::Pen previousPen = dc.SelectObject(green);
     const int previousRop = dc.SetROP2(vd::R2_NOTXORPEN);
-    const int count = std::min(m_view.State().m_nRoutePointCount, int(m_anRouteX.size()));
+    const int count = std::min(points, int(m_anRouteX.size()));
     for (int i = 0; i + 1 < count; ++i) {
         dc.MoveTo(m_anRouteX[std::size_t(i)], m_anRouteY[std::size_t(i)]);
         dc.LineTo(m_anRouteX[std::size_t(i + 1)], m_anRouteY[std::size_t(i + 1)]);

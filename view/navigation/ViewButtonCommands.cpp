@@ -285,26 +285,32 @@ void ViewNavigation::OnButton327()
         }
     }
     // The album play stops.
-    m_view.State().m_nPageIndex = -1;
-    m_view.Window().KillTimer(IDT_ALBUMPAGE);
-    if (m_view.State().m_bSlideTimerRunning) {
-        m_view.Window().KillTimer(IDT_SLIDESHOW);
-        m_view.State().m_bSlideTimerRunning = false;
-    }
-    if (m_view.State().m_bAfterProgramTimerRunning) {
-        m_view.Window().KillTimer(IDT_AFTERPROGRAM);
-        m_view.State().m_bAfterProgramTimerRunning = false;
-    }
+    StopAlbumPlay();
     RemoveViewButtons(4);
     AddViewButtons(2);
     doc.repaint.m_nMapDisplayMode = map_display::kIdle;
-    m_view.State().m_nAlbumTicks = 0;
     if (m_view.State().m_strPlayMode == "AUTO" && doc.repaint.m_strViewState == "JPG_SLIDE") {
         doc.repaint.m_strViewState.clear();
         m_view.InvalidateView(true);
     } else {
         m_strSlideCaption.clear();
     }
+}
+
+void ViewNavigation::StopAlbumPlay()
+{
+    ViewState& state = m_view.State();
+    state.m_nPageIndex = -1;
+    m_view.Window().KillTimer(IDT_ALBUMPAGE);
+    if (state.m_bSlideTimerRunning) {
+        m_view.Window().KillTimer(IDT_SLIDESHOW);
+        state.m_bSlideTimerRunning = false;
+    }
+    if (state.m_bAfterProgramTimerRunning) {
+        m_view.Window().KillTimer(IDT_AFTERPROGRAM);
+        state.m_bAfterProgramTimerRunning = false;
+    }
+    state.m_nAlbumTicks = 0;
 }
 
 void ViewNavigation::DrawSheetFrame(vd::Dc& dc, int flag)

@@ -72,6 +72,8 @@ public:
     // Commands (ViewButtonCommands.cpp).
     void RunButtonCommand(int id);
     void OnButton327();
+    // The album play's page and timers stop (the return button; another screen asked for).
+    void StopAlbumPlay();
     void DrawSheetFrame(vd::Dc& dc, int flag);
     void ApplySheetChoice();
     void ApplyPlaceChoice();
@@ -81,7 +83,9 @@ public:
     // The route line through registered points (RouteLine.cpp).
     void AddRouteLinePoint(vd::Dc& dc, int x, int y);
     void EndRouteLineByDoubleClick();
-    void EndRouteLineByMove(vd::Dc& dc);
+    // The prompt of a route drawn by clicks goes, the map under it as it was drawn.
+    void ClearRoutePrompt();
+    void EndRouteLineByMove();
     // A point caught by a drag over the registered points: drawn record `item` at (x, y) joins
     // the route's lists; false when they are full. RouteItem(k) is point k's drawn record.
     bool AppendRoutePoint(int item, int x, int y);
@@ -124,7 +128,9 @@ private:
 
     void Retire(std::unique_ptr<vd::Window> control);
     // The page list ended, a covered tip restored, the route tool off and the list played.
-    void EndRouteLine(vd::Dc& dc);
+    void EndRouteLine();
+    // The segments between the route's first `points` points, in NOTXOR.
+    void DrawRouteSegments(vd::Dc& dc, int points);
     // The route line's points: their drawn-record indexes and positions, and the last one.
     std::array<int, 5000> m_anRouteItem{};
     std::array<int, 5000> m_anRouteX{}, m_anRouteY{};

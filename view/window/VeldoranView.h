@@ -156,6 +156,9 @@ public:
     void ShowAlbumPicture(const std::string& entry);
     void DrawManualAlbumPage(vd::Dc& dc);
     void DrawAlbumLocation(vd::Dc& dc);
+    // True when another map or page has been asked for or drawn since the play's page: the play
+    // then gives way to it (its timers stop; the screen and its buttons are the other one's).
+    bool PlayGivesWayToAnotherScreen();
     void RunPictureViewer() override;
     void OpenWebItem();
     void OnButtonMemo();

@@ -1,7 +1,8 @@
 // Album play in map mode 13: the route, area or album dialog and the page list it starts
 // (StartAlbumPlayback, OnAlbumStart), and the page each repaint draws: automatically against
 // the one-second timers (DrawAlbumItemPage, or ShowAlbumPicture for the pictures an outside
-// viewer shows) or by hand (DrawManualAlbumPage). The timers themselves are the view's.
+// viewer shows) or by hand (DrawManualAlbumPage); a command that shows another map or page ends
+// the play. The timers themselves are the view's.
 #include "app/albums/RouteMapRegistration.h"
 #include "app/document/FileExists.h"
 #include "app/document/FileKind.h"
@@ -144,6 +145,21 @@ void CVeldoranView::DrawAlbum(vd::Dc& dc)
     }
     if (m_strPlayKind != "ALBUM")
         DrawAlbumLocation(dc);
+}
+
+bool CVeldoranView::PlayGivesWayToAnotherScreen()
+{
+    CVeldoranDoc& doc = *m_pDoc;
+    if (doc.repaint.m_nMapDisplayMode == map_display::kAlbum)
+        return false;
+    m_pNavigation->StopAlbumPlay();
+    m_nSlideTicks = 0;
+    // A picture slide in between: its viewer, its time up, goes; the other screen is drawn.
+    if (doc.repaint.m_strViewState == "9999")
+        EndSlideProgram();
+    if (doc.repaint.m_strViewState == "JPG_SLIDE" || doc.repaint.m_strViewState == "9999")
+        doc.repaint.m_strViewState.clear();
+    return true;
 }
 
 // The locator (sheet maps) or the inset panel (other maps) beside the page on wide views.

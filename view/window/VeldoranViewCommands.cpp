@@ -16,6 +16,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Ui.h"
+#include "view/common/StatusLines.h"
 #include "view/window/StartDataCheck.h"
 #include "view/navigation/ViewNavigation.h"
 
@@ -211,19 +212,15 @@ void CVeldoranView::OnCreateRouteMap()
     if (doc.pointer.m_nMouseTool == 5) {
         doc.pointer.m_nMouseTool = 0;
         doc.pointer.m_nMouseMode = 3;
-        vd::ClientDc window = GetDC();
-        if (window)
-            window->TextOut(wide ? 470 : 7, h - 22, m_strBlankLine);
+        m_pNavigation->ClearRoutePrompt();
         return;
     }
     doc.pointer.m_nMouseTool = 5;
     doc.pointer.m_nMouseMode = 9;
     m_nRoutePointCount = 0;
-    const std::string prompt = "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点をｸﾘｯｸ！ (最後はﾀﾞﾌﾞﾙｸﾘｯｸ)";
-    if (wide)
-        WritePrompt(465, h - 25, 935, h - 2, 470, h - 22, prompt);
-    else
-        WritePrompt(5, h - 25, 475, h - 2, 7, h - 22, prompt);
+    const vd::Rect box = statuslines::RouteClickPromptBox(m_nSavedWidth, h);
+    WritePrompt(box.left, box.top, box.right, box.bottom, wide ? 470 : 7, h - 22,
+                "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点をｸﾘｯｸ！ (最後はﾀﾞﾌﾞﾙｸﾘｯｸ)");
 }
 
 void CVeldoranView::OnTextFont()

@@ -41,8 +41,9 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
         return;
     }
     if (doc.repaint.m_nCdRomPrompt == -1) {
-        vd::ui::AfxMessageBox("CDROM 「" + doc.registered.m_strDataFileTitle + "」を準備してください！", vd::MB_OK);
+        // Asked before the box: the window repaints while it stands, and asks no second time.
         doc.repaint.m_nCdRomPrompt = 0;
+        vd::ui::AfxMessageBox("CDROM 「" + doc.registered.m_strDataFileTitle + "」を準備してください！", vd::MB_OK);
     }
     // Another window's deletion may have renumbered the data source's title since the last drawing.
     doc.FollowDataSource();
@@ -52,6 +53,9 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
         return;
     int result = 1; // non-zero: the drawing stage did not run
     if (prepared != 1) {
+        // A screen asked for while a picture slide stands is drawn: the play gives way to it.
+        if (doc.repaint.m_strViewState == "JPG_SLIDE" || doc.repaint.m_strViewState == "9999")
+            PlayGivesWayToAnotherScreen();
         bool timerStep = false;
         if (doc.repaint.m_strViewState == "JPG_SLIDE" && m_strPlayMode == "AUTO") {
             m_nSlideTicks = 0;
@@ -315,7 +319,12 @@ void CVeldoranView::SetUpCityBoundaries(vd::Dc& dc)
         }
     }
     doc.repaint.m_nMapDisplayMode = kMainMap;
-    m_pNavigation->RunButtonCommand(327);
+    // A conversion made shows the sheet map anew, as the return button shows it; a cancelled one
+    // leaves the map as it was, only drawn again where the dialogs stood.
+    if (!answer.empty())
+        m_pNavigation->RunButtonCommand(327);
+    else
+        InvalidateView(true);
 }
 
 bool CVeldoranView::DrawsAPage(int mode, int mapOnScreen, const std::string& entryParam)

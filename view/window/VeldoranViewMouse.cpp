@@ -184,7 +184,7 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
             window->FillRect(statuslines::StatusBand(left, m_nSavedWidth, m_nSavedHeight), *m_pBackgroundShadeBrush);
             DrawDataSourceCaption(*this, *window);
         }
-        nav.EndRouteLineByMove(*window);
+        nav.EndRouteLineByMove();
         return;
     }
     // In update mode a point under the pointer (MK_MOVE) is dragged by the pressed button.

@@ -37,6 +37,9 @@ void CVeldoranView::WriteCounter(int y, int page, int ticks)
 void CVeldoranView::OnTimer(int id)
 {
     CVeldoranDoc& doc = *m_pDoc;
+    // A tick after another screen was asked for counts and turns nothing over it.
+    if (PlayGivesWayToAnotherScreen())
+        return;
     switch (id) {
     case IDT_AFTERPROGRAM:
         if (m_nSlideTicks == 2) {

@@ -5,6 +5,7 @@
 // repaints only when a repaint was asked for anyway.
 #include "view/window/ViewActivation.h"
 
+#include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "view/window/VeldoranView.h"
 
@@ -24,8 +25,9 @@ void OnViewWindowActivation(CVeldoranView& view, bool active)
     // Activation set the main-map mode for the repaint that an uncovered window got. Here an
     // uncovered window shows its back buffer again without one: unless a repaint is pending, the
     // picture on screen stands, and so does the mode that describes it (the arrow keys and the
-    // right button act only on a map on screen).
-    if (active && !repaintPending)
+    // right button act only on a map on screen). An album page due is drawn all the same: the
+    // map asked for would end the play, and an activation is no command of the user's.
+    if (active && (!repaintPending || shownMode == map_display::kAlbum))
         doc.repaint.m_nMapDisplayMode = shownMode;
     // Deactivation set the mode that copies the saved picture back; a repaint already asked for
     // (a map type or colour set just chosen) still draws what it was asked to.

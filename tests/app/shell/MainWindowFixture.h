@@ -7,6 +7,7 @@
 #include "tests/support/TestPaths.h"
 
 #include "app/document/VeldoranDoc.h"
+#include "app/shell/StartWindow.h"
 #include "platform/dc/BitmapImpl.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/WindowImpl.h"
@@ -180,6 +181,19 @@ struct MainWindow {
             return false;
         main->resize(window.width, window.height);
         return waitUntilMapShown();
+    }
+
+    // Started on the desktop, its view as large as the program opens it there (the platform
+    // here frames no window: the frame takes the window manager's part of the start size).
+    bool startAtStartSize(const startwindow::Desktop& desktop)
+    {
+        run.script->setFullScreenSize(startwindow::FullScreenSize(desktop));
+        if (!start())
+            return false;
+        const vd::Size client = startwindow::StartViewClientSize(desktop);
+        const QSize wanted(client.cx, client.cy);
+        main->resize(main->size() + wanted - viewWidget()->size());
+        return waitFor([&] { return viewWidget()->size() == wanted; }) && waitUntilMapShown();
     }
 
     bool waitUntilMapShown()

@@ -1,15 +1,24 @@
 // File dialogs: the old filter form, the scripted answers with the request recorded, a child
-// panel that follows the selection, and the Qt dialog giving a Windows-form path.
+// panel that follows the selection, the Qt dialog giving a Windows-form path, and its words.
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PathForm.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiScript.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +26,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 
 using namespace vd;
 using ui::DialogUnits;
@@ -187,4 +198,99 @@ TEST(UiFileDialog, QtFileDialogOpensInTheApplicationFolderOrTheNamedOrInitialFol
     EXPECT_EQ(openedIn("*.txt", maps), home + "/maps");
     EXPECT_EQ(openedIn("*.txt", maps + "missing\\"), application);
     std::filesystem::current_path(kept);
+}
+
+namespace {
+
+// Latin letters left in a text once its mnemonic ("(&O)", "&") is taken out: "" when none.
+std::string LatinLetters(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&');
+    std::string letters;
+    for (const QChar c : text)
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
+            letters += char(c.unicode());
+    return letters;
+}
+
+} // namespace
+
+// Every word of Qt's file dialog is Japanese whatever the locale (the suite runs this case under
+// LANG=C.UTF-8 and under ja_JP.UTF-8 besides the machine's own): its labels, buttons and their
+// tips, and in the detail view the columns' titles and each entry's kind, size and date, each
+// whole in its column. Names (of the files and folders, the filters the program gives) stay as
+// they are.
+TEST(UiFileDialog, QtFileDialogSpeaksJapaneseWhateverTheLocale)
+{
+    if (!ui::installQtJapanese())
+        GTEST_SKIP() << "qt6-translations-l10n is not installed (scripts/setup.sh installs it)";
+    ui::installBackend(nullptr);
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("VELDORAN_HOME")) / "words";
+    std::filesystem::create_directories(folder / "地図");
+    std::ofstream(folder / "a.txt") << "hello";
+    std::ofstream(folder / "b.sem") << "x";
+    std::vector<std::string> words; // "where: text" of each word that is not Japanese or is cut
+    std::map<std::string, std::vector<std::string>> columns; // entry name -> size, kind, date
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* files = top->findChild<QFileDialog*>();
+            if (!files || !top->isVisible())
+                continue;
+            for (const QLabel* label : files->findChildren<QLabel*>())
+                if (label->isVisible() && !LatinLetters(label->text()).empty())
+                    words.push_back("label: " + label->text().toStdString());
+            for (const QAbstractButton* button : files->findChildren<QAbstractButton*>())
+                for (const QString& text : {button->text(), button->toolTip()})
+                    if (button->isVisible() && !LatinLetters(text).empty())
+                        words.push_back("button: " + text.toStdString());
+            // The detail view, as its button shows it.
+            files->setViewMode(QFileDialog::Detail);
+            auto* tree = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!tree)
+                break;
+            const QAbstractItemModel* model = tree->model();
+            QTest::qWaitFor([&] { return model->rowCount(tree->rootIndex()) == 3; }, 10000);
+            for (int column = 0; column < model->columnCount(tree->rootIndex()); ++column)
+                if (const QString title = model->headerData(column, Qt::Horizontal).toString();
+                    !LatinLetters(title).empty())
+                    words.push_back("column: " + title.toStdString());
+            // The words of a column fit it (the name's column aside).
+            const auto fits = [&](int row, int column) {
+                const QString text = model->index(row, column, tree->rootIndex()).data().toString();
+                return tree->header()->sectionSize(column) >= tree->fontMetrics().horizontalAdvance(text);
+            };
+            QTest::qWaitFor(
+                [&] {
+                    for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row)
+                        for (int column = 1; column < model->columnCount(tree->rootIndex()); ++column)
+                            if (!fits(row, column))
+                                return false;
+                    return true;
+                },
+                5000);
+            for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
+                auto& shown = columns[model->index(row, 0, tree->rootIndex()).data().toString().toStdString()];
+                for (int column = 1; column < model->columnCount(tree->rootIndex()); ++column) {
+                    shown.push_back(model->index(row, column, tree->rootIndex()).data().toString().toStdString());
+                    if (!fits(row, column))
+                        words.push_back("cut: " + shown.back());
+                }
+            }
+            QMetaObject::invokeMethod(files, "reject");
+        }
+    });
+    FileDialog dialog(true, "txt", "*.*", OFN_FILEMUSTEXIST, "All files (*.*)|*.*||");
+    dialog.SetInitialFolder(ui::toWindowsForm(folder.string()));
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    SCOPED_TRACE("the locale " + QLocale::system().name().toStdString());
+    EXPECT_EQ(words, std::vector<std::string>{});
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns["地図"].at(1), "フォルダー");
+    EXPECT_EQ(columns["a.txt"].at(0), "5 バイト");
+    EXPECT_EQ(columns["a.txt"].at(1), "TXT ファイル");
+    EXPECT_EQ(columns["b.sem"].at(1), "SEM ファイル");
+    const QRegularExpression date(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"));
+    for (const auto& [name, shown] : columns)
+        EXPECT_TRUE(date.match(QString::fromStdString(shown.at(2))).hasMatch()) << name << ": " << shown.at(2);
 }

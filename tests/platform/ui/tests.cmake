@@ -12,3 +12,11 @@ if(NOT VELDORAN_SANITIZE)
 endif()
 add_dependencies(test-platform-ui fakelib-dialogs)
 vd_test_library_path(fakelib-dialogs)
+
+# The file dialog's words under a Latin and under a Japanese locale, besides the machine's own.
+foreach(locale C.UTF-8 ja_JP.UTF-8)
+  add_test(NAME FileDialogWords.${locale}
+    COMMAND test-platform-ui --gtest_filter=UiFileDialog.QtFileDialogSpeaksJapaneseWhateverTheLocale)
+  set_tests_properties(FileDialogWords.${locale} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=${locale};LC_ALL=${locale}" RESOURCE_GROUPS "cpu:1")
+endforeach()

@@ -395,7 +395,7 @@ TEST_F(RoutePlay, ARouteLinePlaysItsPointsOrStaysForAnotherLine)
     doc->routes.m_astrRoutePoint[0] = "寺 34.5940 135.4708 文 @:TEXT\\TERA.TXT";
     doc->routes.m_astrRoutePoint[1] = "丘 34.5906 135.4534 絵 @:PICT\\HILLS.BMP";
     doc->routes.m_astrRoutePoint[2] = "999";
-    view->State().m_nRoutePointCount = 2;
+    view->State().m_nRoutePointCount = 1; // the last point's index, as an ended route leaves it
     script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) {
         EXPECT_EQ(d.caption(), "      ﾙｰﾄﾏｯﾌﾟに登録されたﾌｧｲﾙ");
         EXPECT_EQ(d.text(kPointListControls.position), "2件");

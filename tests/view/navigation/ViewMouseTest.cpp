@@ -419,7 +419,7 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     hovered = 2;
     view->OnLButtonUp(0, {150, 100}); // an album entry is not a route point
     hovered = 1;
-    view->OnLButtonUp(0, {200, 100});
+    view->OnLButtonUp(0, {200, 100}); // the double click's first click
     EXPECT_EQ(view->State().m_nRoutePointCount, 2);
     {
         vd::ClientDc window = view->GetDC();
@@ -427,11 +427,11 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
         EXPECT_EQ(window->GetPixel(150, 100) & 0xFFFFFF, ~(background ^ vd::RGB(0, 128, 0)) & 0xFFFFFF)
             << "the green line between the two, not-xor on the picture";
     }
-    view->OnLButtonUp(0, {200, 100}); // the double click's first click
     view->OnLButtonDblClk(0, {200, 100});
     EXPECT_EQ(doc->routes.m_astrRoutePoint[0], records[0]);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[1], records[1]);
     EXPECT_EQ(doc->routes.m_astrRoutePoint[2], "999");
+    EXPECT_EQ(view->State().m_nRoutePointCount, 1) << "the last point's index";
     EXPECT_EQ(played.calls, (std::vector<std::string>{"ルートマップ/RouteMap"}));
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);

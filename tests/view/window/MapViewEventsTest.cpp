@@ -87,6 +87,12 @@ TEST_F(MapView, QtsActivationEventsReachTheViewAndALibraryDialogPutsTheSavedMode
     EXPECT_EQ(doc->repaint.m_bLayerDialogOpen, 0);
     EXPECT_EQ(doc->repaint.m_bMapErasedByDialog, 1);
     EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5) << "the saved mode, then the activation's";
+
+    // The same over an album's play: its page is drawn again, and the play goes on.
+    doc->repaint.m_bLayerDialogOpen = 1;
+    doc->repaint.m_nSavedMapDisplayMode = 13;
+    QCoreApplication::sendEvent(widget, &activate);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 13);
 }
 
 TEST_F(MapView, TheEraseAfterALibraryDialogPutsTheSavedModeBack)

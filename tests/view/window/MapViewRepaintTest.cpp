@@ -448,12 +448,13 @@ TEST_F(MapViewWithSurrick, TheMunicipalitySetUpStoresTheChosenFoldersAndConverts
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(*log(), "OnCityBoundarySet(dc,Z:\\old\\city\\,Z:\\old\\coast\\,0);OnCoastlineSet(dc,Z:\\old\\coast\\);");
 
-    // Cancel: nothing changes and the coastline is not converted.
+    // Cancel: nothing changes, the single sheet stays, and the coastline is not converted.
     setenv("VD_FAKE_SURRICK_ANSWER", "", 1);
     doc->repaint.m_nMapDisplayMode = 30;
     Repaint();
     EXPECT_EQ(doc->folders.m_strCityBorderDir, "Z:\\new\\city\\");
-    EXPECT_EQ(doc->position.m_nMapFrame, 2);
+    EXPECT_EQ(doc->position.m_nMapFrame, 1);
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5) << "the map drawn again where the dialogs stood";
     EXPECT_EQ(log()->find("OnCoastlineSet", log()->find("OnCoastlineSet") + 1), std::string::npos);
 }
 

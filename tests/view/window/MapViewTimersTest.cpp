@@ -32,7 +32,7 @@ TEST_F(MapViewTimers, TheSlideShowCountsItsIntervalThenTheWaitAfterTheProgramEnd
 {
     PastFirstPaint();
     RecordRoutines();
-    doc->repaint.m_nMapDisplayMode = 10;
+    doc->repaint.m_nMapDisplayMode = 13; // an album's page, a picture the viewer shows
     doc->repaint.m_strViewState = "JPG_SLIDE";
     view->State().m_nPageIndex = 3;
     doc->entry.m_nAlbumPageCount = 12;
@@ -80,6 +80,7 @@ TEST_F(MapViewTimers, TheAlbumTimerTurnsThePageAfterItsInterval)
 {
     PastFirstPaint();
     view->Pages().SetAlbumPages({"first.txt", "second.jpg"});
+    doc->repaint.m_nMapDisplayMode = 13;
     view->State().m_nPageIndex = 0;
     view->SetTimer(IDT_ALBUMPAGE, 1000);
     const int album = RunningTimer();
@@ -105,6 +106,7 @@ TEST_F(MapViewTimers, PicturesOnlySkipsOtherEntriesToTheEnd)
     PastFirstPaint();
     view->Pages().SetAlbumPages({"a.jpg", "memo.txt", "b.bmp", "album.alb"});
     view->State().m_nAlbumPlayOption = 2;
+    doc->repaint.m_nMapDisplayMode = 13;
     view->State().m_nPageIndex = 0;
     view->State().m_nAlbumTicks = 5;
     view->SetTimer(IDT_ALBUMPAGE, 1000);

@@ -1,0 +1,259 @@
+// ﾌｧｲﾙ > ﾙｰﾄﾏｯﾌﾟの作成 on the start block, in the window the program opens with: registered points
+// clicked, the last one double-clicked as the prompt says. The route dialog lists every point
+// clicked, its ルート登録 proposes the first point's name with their count and the route file saved
+// holds them all; キャンセル leaves the map as the program drew it (no segment of the route, no
+// strip, no prompt). With OK the route's tour plays; another screen asked for ends it.
+#include "MainWindowFixture.h"
+
+#include "dialogs/albums/AlbumFilesDialog.h"
+#include "dialogs/albums/RouteRegistDialog.h"
+#include "dialogs/points/PointEntryDisplay.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/TemplateRegistry.h"
+#include "tests/app/doc/DocumentTestSupport.h"
+#include "tests/userdata/UserDataTestSupport.h"
+#include "view/common/StatusLines.h"
+#include "view/common/ViewCommandIds.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+// Named, not anonymous: the folder's tests are compiled together.
+namespace routebyclickstest {
+
+namespace fs = std::filesystem;
+
+// Five points on the start block besides the bundled ones, far enough apart to be told apart.
+const std::vector<std::string> kRoutePoints = {"道A 34.4500 135.3500 寺 @:TEXT\\TERA.TXT",
+                                               "道B 34.4700 135.4200 寺 @:TEXT\\TERA.TXT",
+                                               "道C 34.5000 135.3700 寺 @:TEXT\\TERA.TXT",
+                                               "道D 34.4300 135.4500 寺 @:TEXT\\TERA.TXT",
+                                               "道E 34.5500 135.4000 寺 @:TEXT\\TERA.TXT"};
+
+// The common data file with the five points; no route saved yet.
+void WriteRoutePoints()
+{
+    std::vector<std::string> lines = {"奈良の丘 34.4100 135.5000 風景 @:PICT\\HILLS.BMP @:PICT\\HILLS.TXT",
+                                      "宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT",
+                                      "大阪の見本 34.4100 135.3100 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb"};
+    lines.insert(lines.end(), kRoutePoints.begin(), kRoutePoints.end());
+    doctest::WriteBytes(doctest::Home() / "SOURCE" / "history.dat", userdatatest::Cp932Lines(lines));
+    fs::remove_all(doctest::Home() / "ROUTAREA");
+}
+
+// The lines of each route file saved (ROUTAREA\G<date>.<minute>R).
+std::vector<int> SavedRouteLines()
+{
+    std::vector<int> counts;
+    if (!fs::exists(doctest::Home() / "ROUTAREA"))
+        return counts;
+    static const std::regex kRouteFile(R"(G[0-9A-C]+\.[0-9]+R)");
+    for (const fs::directory_entry& file : fs::directory_iterator(doctest::Home() / "ROUTAREA")) {
+        if (!std::regex_match(file.path().filename().string(), kRouteFile))
+            continue;
+        const std::string bytes = doctest::ReadBytes(file.path());
+        counts.push_back(int(std::count(bytes.begin(), bytes.end(), '\n')));
+    }
+    return counts;
+}
+
+// The pixels that differ between two pictures but for those of `except`: "" when none, else their
+// count and bounds.
+std::string Differences(const QImage& a, const QImage& b, const QRect& except = {})
+{
+    int count = 0;
+    QRect bounds;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && !except.contains(x, y)) {
+                ++count;
+                bounds |= QRect(x, y, 1, 1);
+            }
+    if (count == 0)
+        return "";
+    return std::to_string(count) + " pixels in " + std::to_string(bounds.left()) + "," + std::to_string(bounds.top()) +
+           " - " + std::to_string(bounds.right()) + "," + std::to_string(bounds.bottom());
+}
+
+// The pointer comes to the point from beside it and clicks it; the last point is double-clicked,
+// as Qt reports a double click: a click, then the double click (the release after it goes to the
+// dialog the double click opened).
+void ClickRoute(MainWindow& w, const std::vector<QPoint>& points)
+{
+    QWidget* view = w.viewWidget();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        QTest::mouseMove(view, points[i] - QPoint(20, 20));
+        QTest::mouseMove(view, points[i]);
+        QTest::mouseClick(view, Qt::LeftButton, {}, points[i]);
+    }
+    QTest::mouseDClick(view, Qt::LeftButton, {}, points.back());
+}
+
+struct RouteCase {
+    const char* name;
+    int points;
+    startwindow::Desktop desktop;
+};
+
+std::string RouteCaseName(const testing::TestParamInfo<RouteCase>& info) { return info.param.name; }
+
+class RouteByClicks : public testing::TestWithParam<RouteCase> {};
+
+TEST_P(RouteByClicks, HoldsEveryPointClickedAndCancelLeavesTheMap)
+{
+    const RouteCase& c = GetParam();
+    WriteRoutePoints();
+    MainWindow w;
+    ASSERT_TRUE(w.startAtStartSize(c.desktop));
+    std::vector<QPoint> points;
+    for (int i = 0; i < c.points; ++i) {
+        points.push_back(w.drawnPoint(kRoutePoints[std::size_t(i)].substr(0, kRoutePoints[std::size_t(i)].find(' '))));
+        ASSERT_GE(points.back().x(), 0) << "point " << i << " is on the start block";
+    }
+    // The distance a move writes beside the map is the pointer's read-out, not the route's.
+    w.doc().spec.m_nDistanceShow = 0;
+    const QImage fresh = w.backBuffer();
+
+    std::string listed, proposed;
+    w.run.script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [&](vd::DialogDriver& d) {
+        listed = d.text(kPointListControls.position);
+        d.click(albumfilesids::IDC_REGISTER);
+        d.click(vd::IDCANCEL);
+    });
+    w.run.script->answerDialog("TOVENDLG", CDlgRouteRegist::IDD, [&](vd::DialogDriver& d) {
+        proposed = d.text(routeregistids::IDC_NAME);
+        d.click(vd::IDOK);
+    });
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_CREATE_ROUTE_MAP));
+    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseMode == 9; }));
+    ClickRoute(w, points);
+    ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() == 2; }));
+
+    const std::string count = std::to_string(c.points);
+    EXPECT_EQ(listed, count + "件");
+    EXPECT_EQ(proposed, "道A(計" + count + "地点)");
+    EXPECT_EQ(SavedRouteLines(), std::vector<int>{c.points});
+    // The pointer still rests on the last point, whose status line stands at the top.
+    const int width = fresh.width();
+    const vd::Rect status = statuslines::ItemStatusBox(width);
+    EXPECT_EQ(Differences(w.backBuffer(), fresh, QRect(status.left, status.top, status.right - status.left + 1,
+                                                      status.bottom - status.top + 1)),
+              "")
+        << "after キャンセル the map as the program drew it";
+    EXPECT_EQ(w.doc().pointer.m_nMouseMode, 9) << "the route tool stays on for another route";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, RouteByClicks,
+    testing::Values(RouteCase{"Two", 2, startwindow::kStartDesktops[0]},
+                    RouteCase{"Three", 3, startwindow::kStartDesktops[0]},
+                    RouteCase{"Five", 5, startwindow::kStartDesktops[0]},
+                    RouteCase{"ThreeOnTheSmallDesktop", 3, startwindow::kStartDesktops[1]}),
+    RouteCaseName);
+
+// The route tool chosen again turns off and takes its prompt away with it. The command runs as its
+// menu item runs it: the offscreen platform hands the activation to an open menu, and the view,
+// deactivated on a map, turns its tool off.
+TEST(RouteTool, TurnedOffLeavesTheMapAsTheProgramDrewIt)
+{
+    MainWindow w;
+    ASSERT_TRUE(w.startAtStartSize(startwindow::kStartDesktops[0]));
+    const QImage fresh = w.backBuffer();
+    ASSERT_TRUE(w.run.frame().ExecuteCommand(ID_CREATE_ROUTE_MAP));
+    ASSERT_EQ(w.doc().pointer.m_nMouseTool, 5);
+    ASSERT_NE(Differences(w.backBuffer(), fresh), "") << "the prompt stands";
+    ASSERT_TRUE(w.run.frame().ExecuteCommand(ID_CREATE_ROUTE_MAP));
+    ASSERT_EQ(w.doc().pointer.m_nMouseTool, 0);
+    EXPECT_EQ(Differences(w.backBuffer(), fresh), "");
+}
+
+// The screens a user asks for while a tour plays, as the user asks for them.
+struct ScreenCase {
+    const char* name;
+    bool (*ask)(MainWindow&);
+};
+
+std::string ScreenCaseName(const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; }
+
+bool AskForIndexMap(MainWindow&)
+{
+    QMainWindow* main = ShellRun::activeFrameWidget();
+    if (!main)
+        return false;
+    QTest::keyClick(main, Qt::Key_U, Qt::ControlModifier);
+    return true;
+}
+
+bool AskForSheet(MainWindow& w) { return ChooseFromMenus(w.bar(), ID_REDISPLAY_MAP); }
+
+// 地点案内 > ﾃｷｽﾄ..., the first point of the list and OK.
+bool AskForTextPage(MainWindow& w)
+{
+    constexpr int kTextOfAPoint = 32892, kSelectTextPicture = 136, kList = 125;
+    w.run.script->answerDialog(vd::ui::kProgramModule, kSelectTextPicture, [](vd::DialogDriver& d) {
+        d.selectCombo(kList, 0);
+        d.click(vd::IDOK);
+    });
+    return ChooseFromMenus(w.bar(), kTextOfAPoint);
+}
+
+// The window once every drawing asked for has run and the events are handled.
+QImage Settled(MainWindow& w)
+{
+    QApplication::processEvents();
+    return w.shown();
+}
+
+class TourThenAnotherScreen : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(TourThenAnotherScreen, EndsTheTour)
+{
+    const ScreenCase& c = GetParam();
+    const startwindow::Desktop& desktop = startwindow::kStartDesktops[0];
+    WriteRoutePoints();
+    QImage fresh;
+    {
+        MainWindow w;
+        ASSERT_TRUE(w.startAtStartSize(desktop));
+        ASSERT_TRUE(c.ask(w));
+        fresh = Settled(w);
+    }
+
+    MainWindow w;
+    ASSERT_TRUE(w.startAtStartSize(desktop));
+    const std::vector<QPoint> points = {w.drawnPoint("道A"), w.drawnPoint("道B")};
+    w.run.script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) {
+        d.click(albumfilesids::IDC_AUTO);
+        d.click(albumfilesids::IDC_OK);
+    });
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_CREATE_ROUTE_MAP));
+    ClickRoute(w, points);
+    ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_nMapDisplayMode == 13 && !w.repaintPending(); }));
+    ASSERT_FALSE(w.run.script->activeTimers().empty()) << "the tour's first page counts its seconds";
+    w.run.script->fireTimers();
+
+    ASSERT_TRUE(c.ask(w));
+    Settled(w);
+    // A tour's page interval and more.
+    for (int tick = 0; tick <= w.view->State().m_nPageInterval + 1; ++tick) {
+        w.run.script->fireTimers();
+        Settled(w);
+    }
+    EXPECT_TRUE(w.run.script->activeTimers().empty()) << "the tour's timer stopped";
+    const QImage after = Settled(w);
+    EXPECT_EQ(Differences(after, fresh), "") << "the screen as drawn without a tour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TourThenAnotherScreen,
+                         testing::Values(ScreenCase{"IndexMap", AskForIndexMap}, ScreenCase{"Sheet", AskForSheet},
+                                         ScreenCase{"TextPage", AskForTextPage}),
+                         ScreenCaseName);
+
+} // namespace routebyclickstest
