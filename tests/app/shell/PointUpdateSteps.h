@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/shell/StartWindow.h"
+#include "tests/support/PictureDifferences.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -57,25 +58,9 @@ private:
     std::filesystem::perms mode_ = std::filesystem::perms::none;
 };
 
-// The pixels of `area` that differ between two pictures, but for those of `except`: "" when
-// none, else their count and bounds.
 inline std::string Differences(const QImage& a, const QImage& b, const QRect& area, const QRect& except = {})
 {
-    if (a.size() != b.size())
-        return "pictures of different sizes";
-    int count = 0;
-    QRect bounds;
-    const QRect inside = area & a.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && !except.contains(x, y)) {
-                ++count;
-                bounds |= QRect(x, y, 1, 1);
-            }
-    if (count == 0)
-        return "";
-    return std::to_string(count) + " pixels in " + std::to_string(bounds.left()) + "," + std::to_string(bounds.top()) +
-           " - " + std::to_string(bounds.right()) + "," + std::to_string(bounds.bottom());
+    return testsupport::PictureDifferences(a, b, area, except);
 }
 
 // The sheet map on screen, its frame included. Beside it the pointer's read-outs stay as the

@@ -11,6 +11,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/TemplateRegistry.h"
 #include "tests/app/doc/DocumentTestSupport.h"
+#include "tests/support/PictureDifferences.h"
 #include "tests/userdata/UserDataTestSupport.h"
 #include "view/common/StatusLines.h"
 #include "view/common/ViewCommandIds.h"
@@ -64,22 +65,10 @@ std::vector<int> SavedRouteLines()
     return counts;
 }
 
-// The pixels that differ between two pictures but for those of `except`: "" when none, else their
-// count and bounds.
+// The pixels that differ between two whole pictures but for those of `except`.
 std::string Differences(const QImage& a, const QImage& b, const QRect& except = {})
 {
-    int count = 0;
-    QRect bounds;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && !except.contains(x, y)) {
-                ++count;
-                bounds |= QRect(x, y, 1, 1);
-            }
-    if (count == 0)
-        return "";
-    return std::to_string(count) + " pixels in " + std::to_string(bounds.left()) + "," + std::to_string(bounds.top()) +
-           " - " + std::to_string(bounds.right()) + "," + std::to_string(bounds.bottom());
+    return testsupport::PictureDifferences(a, b, a.rect(), except);
 }
 
 // The pointer comes to the point from beside it and clicks it; the last point is double-clicked,
