@@ -8,7 +8,7 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/RawFields.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 #include <optional>

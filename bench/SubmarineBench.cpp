@@ -5,7 +5,7 @@
 #include "contracts/ombrisk.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/text/Format.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "submarine/DepthFileBuilder.h"
 #include "submarine/SubmarineOverviewProjection.h"
 

@@ -2,7 +2,7 @@
 // The slide show of the registered texts and pictures (template 142): which kind of items, the
 // interval, the size, the play mode and four display options. The memo option's words are
 // "ON"/"OFF", the other three options' "on"/"off".
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

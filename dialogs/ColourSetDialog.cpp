@@ -11,8 +11,8 @@
 #include "platform/dc/Color.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,7 +5,7 @@
 // registers, deletes or hand-edits sets. Files are written at once; the answer carries the chosen
 // set and the sea, lakes and background colours back.
 #include "dialogs/files/PaletteListFile.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <cstdint>

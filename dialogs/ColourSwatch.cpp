@@ -1,7 +1,7 @@
 #include "dialogs/ColourSwatch.h"
 
 #include "platform/dc/Dc.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace {
 

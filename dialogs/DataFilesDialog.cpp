@@ -5,7 +5,7 @@
 #include "dialogs/files/BinderFile.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 // whether the common area is shown beside it, and registers or deletes titles. Registration and
 // deletion write BINDER.DAT at once; only the answer carries the choice back.
 #include "platform/fs/rewrite/RewriteProblem.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

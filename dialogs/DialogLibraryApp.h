@@ -3,7 +3,7 @@
 // entry point makes it the current module for the call (template ids repeat across modules), so
 // the library finds its own dialogs. Entry points run their body through RunEntryPoint, which
 // also keeps every exception inside the library: the caller gets the cancel answer instead.
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // The elevation legend (template 158 "  凡例（標高の区分)"): the tint of each elevation band of a
 // colour set (the tint at the band's lower bound, from the map's own ramp) and the lakes colour,
 // with the set's name.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "dialogs/files/PaletteListFile.h"
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 namespace {
 

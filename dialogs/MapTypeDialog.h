@@ -3,7 +3,7 @@
 // sheet, Japan, a prefecture), white or tint map, the colour set and colouring method of the tint
 // map, the coastline colours of the sheet and prefecture maps and the projections. A prefecture
 // map is chosen in the prefecture selection (template 179), which ends this dialog at once.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

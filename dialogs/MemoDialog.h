@@ -1,7 +1,7 @@
 #pragma once
 // The memo (template 133): a text of the caller, the memo section of a file or the head of a
 // text file, with the file's path under it (MemoText tells which by the MemoMode).
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The slide show of the menu bar (template 135): which of the eight item menus take part (text
 // menus 1 to 5, picture menus 1 to 3), with each menu's entry count from SOURCE\MENUFILE.DAT,
 // the play mode and the interval.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/SearchOutputFileDialog.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "dialogs/SearchDisplayPage.h"
 #include "dialogs/SearchFacilityPage.h"
 #include "dialogs/SearchPlaceNamePage.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The confirmation of a range dragged with the mouse (template 146): the corner coordinates as
 // the caller wrote them, "拡大地図" (or Enter) to show the range enlarged, "指定解除" to drop it.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 // index, and the code and name derived from "code/name"), the government code combo and the
 // contained-text edit, each taken when the user chooses or leaves it.
 #include "dialogs/PlaceSearchClasses.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // The display page of the search (template 132): how the hits are shown (0 hidden, 1 on the
 // 1:1 sheet only, 2 on the sheet and the wide map, 3 on the enlarged map only) and the text
 // size (0 small, 1 medium, 2 large).
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // The dialog's control ids (template 132).
 namespace searchdisplayids {

@@ -3,7 +3,7 @@
 // dialog): append to it (mode 0) or make it anew (mode 1), and its format (0 ".dat", 1 ".ymd",
 // 2 ".csv"). Selecting an existing file shows its size and time and turns to append mode with
 // the format its name says; a name that cannot be opened turns to new-file mode.
-#include "platform/ui/FileDialog.h"
+#include "platform/ui/filedialogs/FileDialog.h"
 
 #include <string>
 

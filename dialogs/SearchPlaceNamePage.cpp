@@ -3,7 +3,7 @@
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/PlaceSearchClasses.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 namespace {
 

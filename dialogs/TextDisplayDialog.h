@@ -1,7 +1,7 @@
 #pragma once
 // The text display (template 152): a whole text file shown read-only in a large box, the file's
 // path under it, and a caption of the caller's name and title.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

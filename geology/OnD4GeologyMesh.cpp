@@ -3,7 +3,7 @@
 #include "contracts/dovanne.h"
 #include "geology/DovanneModule.h"
 #include "geology/GeoMeshSetup.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" void OnD4GeologyMesh(vd::Dc* dc, int, int north, int west, int south, int east, int areaKind,
                                 int wideAreaMode, int blockMode, int layerFlag, int detailLevel, int layerModeCode,

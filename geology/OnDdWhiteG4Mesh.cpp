@@ -3,7 +3,7 @@
 #include "contracts/dovanne.h"
 #include "geology/DovanneModule.h"
 #include "geology/GeoMeshSetup.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" void OnDdWhiteG4Mesh(vd::Dc* dc, int, int areaKind, int, int blockMode, int layerFlag, int detailLevel,
                                 int modeCode, int item, int layerValue, int statusLineY, float originX, float originY,

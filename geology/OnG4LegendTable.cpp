@@ -5,7 +5,7 @@
 #include "contracts/dovanne.h"
 #include "geology/DovanneModule.h"
 #include "geology/GeoMeshRenderer.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" void OnG4LegendTable(vd::Dc* dc, int item, int areaKind, int wideAreaMode, int gridSide, int workFile, int,
                                 int, int, int, int, float, float, float, float, std::string, std::string, std::string,

@@ -8,9 +8,9 @@
 #include "platform/dc/ImageFormatsWarmUp.h"
 #include "platform/fs/rewrite/ReplacementFiles.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/FontConfigurationEnd.h"
-#include "platform/ui/FrameWindow.h"
-#include "platform/ui/QtTranslations.h"
+#include "platform/ui/toolkit/FontConfigurationEnd.h"
+#include "platform/ui/windows/FrameWindow.h"
+#include "platform/ui/toolkit/QtTranslations.h"
 #include "program/VeldoranApp.h"
 
 #include <QApplication>

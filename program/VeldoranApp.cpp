@@ -6,8 +6,8 @@
 #include "app/shell/PrintSetup.h"
 #include "app/shell/ShellCommands.h"
 #include "app/shell/ShellResources.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/FrameWindow.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/windows/FrameWindow.h"
 #include "view/window/MapViewFactory.h"
 
 CVeldoranApp::CVeldoranApp()

@@ -2,8 +2,8 @@
 // The application object of the program: its start builds the one document, then the main frame
 // (whose creation builds the view) from resource 128; it takes the about box, the new-file and
 // open-file commands and print setup.
-#include "platform/ui/Application.h"
-#include "platform/ui/View.h"
+#include "platform/ui/windows/Application.h"
+#include "platform/ui/windows/View.h"
 
 #include <functional>
 #include <memory>

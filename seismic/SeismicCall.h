@@ -3,7 +3,7 @@
 // for the call, and the caller's pen, brush and font back on every path. A failure inside the
 // drawing is a skipped drawing (-1), never an exception across the library boundary.
 #include "platform/dc/Dc.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "seismic/HalvetteModule.h"
 #include "seismic/SeismicLayerRenderer.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "submarine/SubmarineOverviewMap.h"
 #include "submarine/files/DepthTextFile.h"
 #include "submarine/files/IntermediateDepthFile.h"

@@ -2,9 +2,9 @@
 
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // floor is shown, how it is drawn (tint, contours, soundings by kind, measured soundings only),
 // relief and contour lines (the larger dialog only), and the depth-data folder, picked with
 // "登録" by choosing any file in it (which also makes its SeaFloor\ sub-folder at once).
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <string>
 

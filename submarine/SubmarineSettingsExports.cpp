@@ -2,7 +2,7 @@
 // which the program's submarine command opens, and its smaller twin 179.
 #include "contracts/ombrisk.h"
 
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "submarine/OmbriskModule.h"
 #include "submarine/SubmarineSettingsDialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // An owner-drawn combo box whose items are colours (the item data is the COLORREF): each item
 // is a swatch 20 pixels high with the focus rectangle around it.
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 #include <cstdint>
 

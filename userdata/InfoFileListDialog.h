@@ -3,7 +3,7 @@
 // in the profile, chosen by a mode word ("GPS" the registered track files, "POINTNAME" the
 // place-name files, "WHOLEAREA" the whole-area place-name files); pick one, add one through the
 // file-open dialog, or remove the picked one.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 #include "userdata/NumberedProfileList.h"
 
 #include <string>

@@ -4,9 +4,9 @@
 #include "userdata/SubclassColourDialog.h"
 
 #include "platform/fs/rewrite/RewriteProblem.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 

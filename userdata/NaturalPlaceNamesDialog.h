@@ -8,7 +8,7 @@
 // OK tries it again and keeps the dialog open while any change is left unsaved.
 #include "userdata/PlaceNameClassFiles.h"
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <map>

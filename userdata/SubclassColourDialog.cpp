@@ -1,6 +1,6 @@
 #include "userdata/SubclassColourDialog.h"
 
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <algorithm>
 

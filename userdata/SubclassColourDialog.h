@@ -6,7 +6,7 @@
 #include "userdata/PlaceNameClassFiles.h"
 #include "userdata/PlaceNameSubclasses.h"
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

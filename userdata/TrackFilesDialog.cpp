@@ -1,8 +1,8 @@
 #include "userdata/TrackFilesDialog.h"
 
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "userdata/InfoFileListDialog.h"
 #include "userdata/NumberedProfileList.h"
 #include "userdata/TrackDescription.h"

@@ -2,7 +2,7 @@
 // The track file dialog (template 176 "トラックファイル の登録・選択"): the registered GPS track files
 // (profile "TrackList", keys "Track1" ..), a short description of the current one, the list of
 // up to 65 chosen tracks, the distance-mark interval and where the map starts.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "app/document/DefaultEditor.h"
 
 #include "platform/fs/PathResolver.h"
-#include "platform/ui/EditorCommand.h"
+#include "platform/ui/programs/EditorCommand.h"
 
 std::string FindDefaultEditor()
 {

@@ -7,7 +7,7 @@
 #include "app/document/FileKind.h"
 #include "app/document/UnopenableFile.h"
 #include "platform/fs/WinPath.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/windows/WaitCursor.h"
 
 std::string GuideMapPicture(const AppFolders& folders, const std::string& entry)
 {

@@ -34,7 +34,7 @@
 #include "app/statistics/StatisticsRanking.h"
 #include "app/statistics/StatisticsSelection.h"
 #include "platform/dc/GdiObjects.h"
-#include "platform/ui/Document.h"
+#include "platform/ui/windows/Document.h"
 #include "userdata/PlaceNameClasses.h"
 #include "userdata/TrackSelection.h"
 

@@ -9,7 +9,7 @@
 #include "contracts/surrick.h"
 #include "contracts/tovendlg.h"
 #include "dialogs/files/BinderFile.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "contracts/dovanne.h"
 #include "contracts/pelmora.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/libraries/MissingPart.h"
 #include "contracts/bindings/HalvetteExports.h"
 #include "contracts/halvette.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 void CVeldoranDoc::OnSeismicSettings()
 {

@@ -10,7 +10,7 @@
 #include "contracts/ombrisk.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/TextWriter.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 void CVeldoranDoc::OnSubmarineSettings()
 {

@@ -1,7 +1,7 @@
 #include "app/libraries/LibraryLoading.h"
 
 #include "contracts/bindings/DovanneExports.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 void LoadDovanne()
 {

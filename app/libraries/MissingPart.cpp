@@ -1,6 +1,6 @@
 #include "app/libraries/MissingPart.h"
 
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 std::string MissingPartMessage(std::string_view part, std::string_view library, std::string_view entry)
 {

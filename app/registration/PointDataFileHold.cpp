@@ -2,7 +2,7 @@
 
 #include "dialogs/files/BinderFile.h"
 #include "platform/fs/PathResolver.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <utility>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "platform/fs/TextWriter.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "userdata/KeyLineRewrite.h"
 
 bool AppendRecord(const std::string& dataFile, const std::string& line, vd::RewriteProblem* problem)

@@ -1,7 +1,7 @@
 #include "app/registration/RegionDivisionDialog.h"
 
 #include "platform/text/Format.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // gives each its south-west and north-east corner (D.MMSS texts, never checked). The corner
 // fields show the region whose name edit had the focus last; the caller copies the divisions in
 // and, on OK, back out.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 #include "contracts/bindings/TovendlgExports.h"
 #include "app/registration/PictureFileChooser.h"
 #include "contracts/tovendlg.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The text/picture registration dialog (template 137 "テキスト／画像の登録"): the name, item,
 // text file and picture file of a new point at the clicked coordinates. "登録を終了" ends the
 // registration mode (IDOK with state 0); the caller appends the line.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "app/registration/PointRecordText.h"
 #include "platform/text/Format.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 #include "userdata/KeyLineRewrite.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegionDivisionDialog.h"
 #include "basemap/projection/RegionBounds.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "app/registration/PictureFileChooser.h"
 #include "app/settings/SettingsFilePicker.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

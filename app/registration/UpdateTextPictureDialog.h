@@ -2,7 +2,7 @@
 // The text/picture update dialog of a guide map's point (template 145 "テキスト／画像の更新"):
 // its position on the picture, name, item, text and picture file, exchanged with the controls
 // at start and on OK. "更新を終了" ends the update mode (state 0, result -1).
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "basemap/projection/RegionBounds.h"
 #include "platform/text/Format.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // that have a text (mode "TEXT") or a picture ("BMP"), narrowed to a region or a user division,
 // with the chosen point's coordinates and files. A double click on an entry chooses it at once.
 #include "app/registration/RegionDivisionDialog.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <cstdint>

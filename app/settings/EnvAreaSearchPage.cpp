@@ -1,7 +1,7 @@
 #include "app/settings/EnvAreaSearchPage.h"
 
 #include "platform/text/Numbers.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The search page of the environment settings (template 139 "検索"): whether searches are limited
 // to an area around a point, the area's shape (circle or square) and its diameter or side in km.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // The dialog's control ids (template 139).
 namespace envareasearchids {

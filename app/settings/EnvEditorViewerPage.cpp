@@ -1,7 +1,7 @@
 #include "app/settings/EnvEditorViewerPage.h"
 
 #include "app/settings/SettingsFilePicker.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

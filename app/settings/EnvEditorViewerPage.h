@@ -1,7 +1,7 @@
 #pragma once
 // The editor and viewer page of the environment settings (template 166 "Ｅ＆Ｖ"): the programs
 // that open text files and pictures. The edits only show them; the "ﾌｧｲﾙ" buttons change them.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

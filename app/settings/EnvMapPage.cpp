@@ -2,8 +2,8 @@
 
 #include "app/settings/PointNameFileDialog.h"
 #include "app/settings/PointNameFileList.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

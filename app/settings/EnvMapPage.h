@@ -2,7 +2,7 @@
 // The map page of the environment settings (template 163 "地図"): the sheet block the map starts
 // with, how another region is chosen, the current place-name file (the entries of PNTFILE.DAT),
 // the window form at start and whether the neighbouring prefectures' data is read too.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "app/settings/EnvSettingsValues.h"
 #include "app/settings/SettingsFilePicker.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

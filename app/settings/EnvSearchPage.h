@@ -3,7 +3,7 @@
 // "地名･公共施設"): the annotation and public-facility tables (CSV) that the place-name search
 // reads, the elevation written for points in output files, and whether the find-place command
 // leaves its result points undrawn. The table edits only show the paths; "ﾌｧｲﾙ" changes them.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

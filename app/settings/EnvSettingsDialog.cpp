@@ -1,8 +1,8 @@
 #include "app/settings/EnvSettingsDialog.h"
 
 #include "app/settings/PointNameFileList.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

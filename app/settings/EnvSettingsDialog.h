@@ -9,8 +9,8 @@
 #include "app/settings/EnvSearchPage.h"
 #include "app/settings/EnvTextPicturePage.h"
 #include "app/settings/KeywordDialog.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

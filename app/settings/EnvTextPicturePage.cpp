@@ -1,8 +1,8 @@
 #include "app/settings/EnvTextPicturePage.h"
 
 #include "app/settings/EnvSettingsValues.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

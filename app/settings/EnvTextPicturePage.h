@@ -4,7 +4,7 @@
 // keyword dialog), the brightness of the picture background, whether JPEG pictures are shown by
 // the program itself, and where pictures show.
 #include "app/settings/KeywordDialog.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

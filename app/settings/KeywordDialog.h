@@ -3,7 +3,7 @@
 // the environment settings: the three keywords that colour the text area, the six counts of
 // their bands ("以上" / "未満") and the four category labels shown beside the colours.
 #include "app/settings/KeywordSettings.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // The dialog's control ids (template 160).
 namespace keywordids {

@@ -5,8 +5,8 @@
 #include "app/document/MapDisplayMode.h"
 #include "app/settings/MapDisplaySpec.h"
 #include "app/settings/MapDisplaySpecDialog.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/FrameWindow.h"
+#include "platform/ui/windows/Application.h"
+#include "platform/ui/windows/FrameWindow.h"
 #include "userdata/RecordLines.h"
 
 MapDisplayRedraw EditMapDisplaySpec(MapDisplaySettings& spec, RepaintState& repaint, const PointerState& pointer,

@@ -1,7 +1,7 @@
 #include "app/settings/MapDisplaySpecDialog.h"
 
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

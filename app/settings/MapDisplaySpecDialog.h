@@ -8,8 +8,8 @@
 #include "app/settings/SpecPlaceNamePage.h"
 #include "app/settings/SpecPointPage.h"
 #include "app/settings/SpecWhiteMapPage.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // The dialog's control ids (template 168).
 namespace mapspecids {

@@ -3,11 +3,11 @@
 #include "app/settings/PointNameFileList.h"
 #include "app/settings/SettingsFilePicker.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/EditorCommand.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/programs/EditorCommand.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // page of the environment settings: lists the place-name files registered in PNTFILE.DAT,
 // registers a new one and hands the list to the user's editor. Its effects are on PNTFILE.DAT
 // only; OK and Cancel just close it.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

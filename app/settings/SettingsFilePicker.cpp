@@ -1,8 +1,8 @@
 #include "app/settings/SettingsFilePicker.h"
 
 #include "platform/text/StringOps.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/seam/Ui.h"
 
 std::string PickExistingFile(const std::string& filter, const std::string& defaultExt)
 {

@@ -3,7 +3,7 @@
 // shows. It works on a copy of the ten kind flags; the caller copies them back on OK. Flag 0 is
 // "すべて" (all kinds: the other nine are then 0), flags 1-9 the kinds 海, 湖, 島, 山, 谷, 川,
 // 市･町･駅, 湾, 岬.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "app/settings/StartCityDialog.h"
 #include "app/settings/StartCityFile.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // city is shown, to a registered point or to the pointer, and which city it starts from (the
 // cities of MAPELMNT\DPRTCITY.DAT, or the start city dialog).
 #include "app/settings/MapDisplaySpec.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "app/settings/SpecPlaceNamePage.h"
 
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

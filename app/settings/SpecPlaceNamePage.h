@@ -2,7 +2,7 @@
 // Page 地名 (template 165) of 地図の表示仕様: whether and how place names are
 // shown (thinning, face, height, pop-ups, kinds), with the counts and the file shown only.
 #include "app/settings/MapDisplaySpec.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // The dialog's control ids (template 165).
 namespace specplacenameids {

@@ -1,6 +1,6 @@
 #include "app/settings/SpecPointPage.h"
 
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

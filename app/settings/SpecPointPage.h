@@ -2,7 +2,7 @@
 // Page 登録地点 (template 130) of 地図の表示仕様: whether and how the user's
 // registered points are shown (pop-ups, keyword, kinds of entries, symbol size, label).
 #include "app/settings/MapDisplaySpec.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // The dialog's control ids (template 130).
 namespace specpointids {

@@ -4,7 +4,7 @@
 // borders with their colour and names. Municipality borders need municipality data: without a
 // municipality folder they stay off.
 #include "app/settings/MapDisplaySpec.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // The dialog's control ids (template 167).
 namespace specwhitemapids {

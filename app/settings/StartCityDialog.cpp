@@ -1,10 +1,10 @@
 #include "app/settings/StartCityDialog.h"
 
 #include "app/settings/StartCityFile.h"
-#include "platform/ui/EditorCommand.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/programs/EditorCommand.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // the name and the four coordinates back; it reads its own city list again when the edited flag
 // is 1.
 #include "app/settings/MapDisplaySpec.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The about box (template 100): the program's icon, name and version, and OK.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 class CAboutDlg : public vd::Dialog {
 public:

@@ -1,7 +1,7 @@
 #include "app/shell/LeftDeletions.h"
 
 #include "platform/fs/rewrite/DeletionJournal.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "platform/ui/WinConstants.h"
 
 #include <cstdio>

@@ -5,11 +5,11 @@
 #include "app/shell/ShellResources.h"
 #include "app/shell/StartWindow.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Document.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/View.h"
+#include "platform/ui/windows/Application.h"
+#include "platform/ui/windows/Document.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/seam/Ui.h"
+#include "platform/ui/windows/View.h"
 
 #include <QApplication>
 #include <QStyle>

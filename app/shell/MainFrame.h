@@ -1,7 +1,7 @@
 #pragma once
 // The main frame: built from resource 128 (menu bar, accelerators, title) with the view inside;
 // placed by the profile value System/Screen; no tool bar and no status bar.
-#include "platform/ui/FrameWindow.h"
+#include "platform/ui/windows/FrameWindow.h"
 #include "platform/ui/Geometry.h"
 
 class CMainFrame : public vd::FrameWindow {

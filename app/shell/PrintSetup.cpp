@@ -1,6 +1,6 @@
 #include "app/shell/PrintSetup.h"
 
-#include "platform/ui/PrinterQt.h"
+#include "platform/ui/printing/PrinterQt.h"
 
 #include <QApplication>
 #include <QPageSetupDialog>

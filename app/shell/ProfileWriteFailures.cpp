@@ -1,7 +1,7 @@
 #include "app/shell/ProfileWriteFailures.h"
 
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "platform/ui/WinConstants.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 // Menu items that stand with the same ids and texts in more than one menu: the map menu bar, the
 // text and picture menu bar and the right-click Mapping menu.
-#include "platform/ui/MenuTemplate.h"
+#include "platform/ui/menus/MenuTemplate.h"
 
 #include <vector>
 

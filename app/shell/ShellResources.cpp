@@ -1,8 +1,8 @@
 #include "app/shell/ShellResources.h"
 
 #include "app/shell/ShellCommands.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace shell {
 

@@ -2,8 +2,8 @@
 // The program's own resources: the map menu bar (128), the text and picture menu bar (133), the
 // right-click Mapping menu (155), the accelerator table 128, the document and title strings and
 // the about box. They are registered for the program's module before the frame is built.
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MenuTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
+#include "platform/ui/menus/MenuTemplate.h"
 
 namespace shell {
 

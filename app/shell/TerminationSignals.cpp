@@ -1,6 +1,6 @@
 #include "app/shell/TerminationSignals.h"
 
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <QSocketNotifier>
 

@@ -2,7 +2,7 @@
 
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // value; button 1423 steps through the three orders once the values are ranked, and each
 // prefecture line carries its computed value in brackets.
 #include "app/statistics/PrefectureRanking.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

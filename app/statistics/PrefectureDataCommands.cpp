@@ -10,7 +10,7 @@
 #include "basemap/files/PrefectureDataFile.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <array>
 

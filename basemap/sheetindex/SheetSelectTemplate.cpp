@@ -2,8 +2,8 @@
 
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/Controls.h"
 
 using namespace sheetselect;
 using namespace vd::ui;

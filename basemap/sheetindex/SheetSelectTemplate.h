@@ -4,7 +4,7 @@
 // module and finds the chosen sheet's index line the same way.
 #include "basemap/projection/RegionBounds.h"
 #include "basemap/sheetindex/SheetIndexFile.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <string>
 #include <string_view>

@@ -12,7 +12,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/sys/ExecutableFolder.h"
 #include "platform/sys/LibraryLoader.h"
-#include "platform/ui/FontConfigurationEnd.h"
+#include "platform/ui/toolkit/FontConfigurationEnd.h"
 #include "view/common/RenderContext.h"
 #include "view/overview/Overview.h"
 

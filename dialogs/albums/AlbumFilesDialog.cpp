@@ -7,8 +7,8 @@
 #include "dialogs/albums/RouteRegistDialog.h"
 #include "dialogs/points/PointEntryDisplay.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

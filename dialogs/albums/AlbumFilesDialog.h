@@ -3,7 +3,7 @@
 // details, the choice between automatic and manual play, and, for routes and areas, "ﾙｰﾄ登録" /
 // "ｴﾘｱ登録", which registers the list as a route or area map (RouteFile and master line).
 #include "dialogs/files/PointListFile.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

@@ -7,7 +7,7 @@
 #include "dialogs/albums/AlbumFile.h"
 #include "dialogs/albums/BrowseForFile.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // A new album (template 148): the album point's name, item and coordinates, and its pages, each
 // written to the album file as soon as it is added ("ｱﾙﾊﾞﾑに追加"); "登録を終了" answers the
 // album point for the program's point data file.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@
 #include "dialogs/points/PointEntryDisplay.h"
 #include "platform/fs/TextWriter.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

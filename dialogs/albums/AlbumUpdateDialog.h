@@ -3,7 +3,7 @@
 // memos and files, the album point's name, item and coordinates to correct, the album file opened
 // in the outside editor, and the ends "更新を終了" and "ｱﾙﾊﾞﾑを削除".
 #include "dialogs/files/PointListFile.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

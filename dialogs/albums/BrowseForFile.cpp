@@ -1,8 +1,8 @@
 #include "dialogs/albums/BrowseForFile.h"
 
 #include "platform/text/StringOps.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/seam/Ui.h"
 
 std::string BrowseForFile(const std::string& defaultExt, const std::string& initialName, const std::string& filter)
 {

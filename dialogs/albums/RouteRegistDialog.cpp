@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogLibraryApp.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Names a route or area map before it is registered (template 153): the points listed, their
 // count, and the map's name, proposed as the first point's name with the count.
 #include "dialogs/files/PointListFile.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "dialogs/files/TimeStampedFileName.h"
 
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <cstdio>
 #include <cstdlib>

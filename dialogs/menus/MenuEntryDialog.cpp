@@ -3,7 +3,7 @@
 #include "contracts/bindings/SurrickExports.h"
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/albums/BrowseForFile.h"
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 namespace {
 

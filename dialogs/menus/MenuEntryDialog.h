@@ -2,7 +2,7 @@
 // One entry of a text, picture or guide-map menu, added or changed (template 178): its title and
 // its target, a text file chosen by the file dialog or a picture chosen by Surrick's picture
 // file dialog.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include "dialogs/menus/MenuEntryDialog.h"
 #include "dialogs/points/ExternalEditor.h"
 #include "platform/text/Format.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

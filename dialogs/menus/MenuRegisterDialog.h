@@ -4,8 +4,8 @@
 // entries through the entry dialog, and rewrites the menu's part of the file when the user
 // switches menus, opens the file in the editor or presses OK.
 #include "dialogs/files/MenuFileEntries.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "dialogs/points/ExternalEditor.h"
 
-#include "platform/ui/EditorCommand.h"
+#include "platform/ui/programs/EditorCommand.h"
 
 bool RunExternalEditor(const std::string& program, const std::string& file)
 {

@@ -1,7 +1,7 @@
 #include "dialogs/points/PointEntryDisplay.h"
 
 #include "platform/text/Format.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <utility>
 

@@ -8,8 +8,8 @@
 #include "dialogs/routemaps/RouteMapUpdateDialog.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 // or the file is gone) is told and not answered. A list longer than the dialog holds is told when
 // the dialog opens.
 #include "dialogs/files/PointListFile.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 #include <vector>

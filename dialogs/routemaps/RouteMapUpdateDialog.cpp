@@ -4,8 +4,8 @@
 #include "dialogs/files/RouteMasterFile.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

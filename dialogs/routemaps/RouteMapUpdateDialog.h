@@ -8,7 +8,7 @@
 // cannot be rewritten is told with its cause, keeps every line and file, and the choice stays.
 #include "platform/fs/rewrite/DeletionJournalFile.h"
 #include "platform/fs/rewrite/RewriteProblem.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // answer's shape checked.
 #include "contracts/surrick.h"
 #include "fuzz/support/FuzzScratch.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

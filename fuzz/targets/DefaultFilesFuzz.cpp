@@ -7,7 +7,7 @@
 #include "app/document/VeldoranDoc.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -2,7 +2,7 @@
 // entry: the bytes up to the first NUL are the list, the rest the entry "fuzz.desktop"; the
 // command is built for a text file and for a web address.
 #include "fuzz/support/FuzzScratch.h"
-#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/programs/DesktopApplication.h"
 
 #include <cstdlib>
 #include <filesystem>

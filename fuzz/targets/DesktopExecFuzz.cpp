@@ -1,5 +1,5 @@
 // Fuzz target: a desktop entry's Exec line turned into the argument vector that opens a file.
-#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/programs/DesktopApplication.h"
 
 #include <cstddef>
 #include <cstdint>

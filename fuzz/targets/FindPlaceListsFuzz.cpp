@@ -2,7 +2,7 @@
 // folder and a site-name file, which the view reads as it does for 市区町村を探す and 地点を探す;
 // the dialog lists both in every region form and picks each listed entry.
 #include "fuzz/support/FuzzScratch.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/findplace/FindPlaceLists.h"
 

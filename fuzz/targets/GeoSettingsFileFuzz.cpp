@@ -3,8 +3,8 @@
 // a file choice), and their first lines the state and selection texts of a later call.
 #include "contracts/bindings/DovanneExports.h"
 #include "fuzz/support/FuzzScratch.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 #include "contracts/bindings/DovanneExports.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/dc/RecordingDc.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 // carries them back.
 #include "contracts/bindings/TovendlgExports.h"
 #include "fuzz/support/FuzzScratch.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/FrameWindow.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/windows/FrameWindow.h"
+#include "platform/ui/seam/UiScript.h"
 #include "view/window/VeldoranView.h"
 
 #include <QCoreApplication>

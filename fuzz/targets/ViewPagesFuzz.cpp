@@ -7,8 +7,8 @@
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/dc/RecordingDc.h"
-#include "platform/ui/FrameWindow.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/windows/FrameWindow.h"
+#include "platform/ui/seam/UiScript.h"
 #include "view/pages/ViewPages.h"
 #include "view/window/VeldoranView.h"
 

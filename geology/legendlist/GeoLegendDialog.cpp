@@ -1,6 +1,6 @@
 #include "geology/legendlist/GeoLegendDialog.h"
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 #include <string>
 #include <vector>

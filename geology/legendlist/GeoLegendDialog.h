@@ -3,8 +3,8 @@
 // units, 267 x 175, listing the lines of the geology legend (GeoLegendLines.h) in an unsorted
 // list box, with an empty static and OK.
 #include "geology/legendlist/GeoLegendLines.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 class CDlgGeoLegend : public vd::Dialog {
 public:

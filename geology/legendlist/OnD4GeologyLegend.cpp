@@ -2,7 +2,7 @@
 #include "contracts/dovanne.h"
 #include "geology/DovanneModule.h"
 #include "geology/legendlist/GeoLegendDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

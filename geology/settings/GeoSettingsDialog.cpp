@@ -2,7 +2,7 @@
 
 #include "geology/settings/GeoSettingsTemplates.h"
 #include "layers/settings/files/DataFileChoice.h"
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 #include <array>
 

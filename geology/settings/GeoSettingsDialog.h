@@ -5,7 +5,7 @@
 // display mode below; they differ in their data texts, their "ﾌｧｲﾙ" button and their captions.
 // The entry point sets the members, runs the dialog and reads the members after OK.
 #include "geology/settings/GeoSettingsPages.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 #include <string>
 

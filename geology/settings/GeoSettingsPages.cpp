@@ -5,7 +5,7 @@
 #include "geology/settings/GeoSettingsTexts.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 #include <algorithm>
 

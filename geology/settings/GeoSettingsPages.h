@@ -4,7 +4,7 @@
 // clears itself, so it acts as a toggle; the symbol radios form one group. A page offers only
 // some symbol values (the land-classification pages fewer); a stored value it does not offer
 // checks no radio and goes back unchanged unless the user picks one.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

@@ -4,7 +4,7 @@
 // own block of ids, one block for the natural-terrain pages and one for the land-classification
 // pages. Within a block a class item is block + item (0 = the "all" item), an era item
 // block + kEraItem + item, and a symbol radio block + kSymbolRadio + the symbol value it stands for.
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "geology/settings/GeoSettingsDialog.h"
 #include "geology/settings/GeoSettingsFile.h"
 #include "geology/settings/GeoSettingsTemplates.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

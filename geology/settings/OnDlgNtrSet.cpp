@@ -8,7 +8,7 @@
 #include "geology/settings/GeoSettingsCall.h"
 #include "geology/settings/GeoSettingsDialog.h"
 #include "geology/settings/GeoSettingsFile.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "meshcode/BlockCellCode.h"
 #include "meshcode/MeshCode.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "layers/settings/PelmoraModule.h"
 #include "layers/settings/prefecture/AreaSelectDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/TextReader.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

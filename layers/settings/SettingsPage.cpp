@@ -1,7 +1,7 @@
 #include "layers/settings/SettingsPage.h"
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 SettingsPage::SettingsPage(int templateId) : vd::Dialog(templateId) {}
 

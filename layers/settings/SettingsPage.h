@@ -9,7 +9,7 @@
 //   - a row's "ﾌｧｲﾙ" button chooses its text in the row's file or folder form.
 // The container reads the texts back from the edits on OK (TypedPath, GetDlgItemText).
 #include "layers/settings/files/DataFileChoice.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <functional>
 #include <string>

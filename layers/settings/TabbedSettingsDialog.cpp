@@ -1,6 +1,6 @@
 #include "layers/settings/TabbedSettingsDialog.h"
 
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 TabbedSettingsDialog::TabbedSettingsDialog(int templateId, int tabControlId)
     : vd::Dialog(templateId), tabControlId_(tabControlId)

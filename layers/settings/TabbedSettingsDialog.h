@@ -11,7 +11,7 @@
 // them. A single-theme container draws only the theme of the current tab: on OK every other
 // page's theme is switched off (SwitchThemeOff).
 #include "layers/settings/SettingsPage.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
 #include "municipal/annotations/LegendPanel.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" void OnWhiteDdLegend(vd::Dc* dc, std::string rowFlags, std::string dataFolder, int positionMode)
 {

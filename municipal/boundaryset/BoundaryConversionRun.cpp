@@ -3,8 +3,8 @@
 #include "municipal/boundaryset/ConversionPanel.h"
 #include "municipal/conversion/FolderConversion.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/seam/Ui.h"
+#include "platform/ui/windows/WaitCursor.h"
 
 ConversionEnd AskAndConvert(vd::Dc* dc, const std::string& folder, municipal::SourceTheme theme,
                             const std::string& question)

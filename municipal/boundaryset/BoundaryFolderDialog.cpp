@@ -1,10 +1,10 @@
 #include "municipal/boundaryset/BoundaryFolderDialog.h"
 
 #include "municipal/SurrickModule.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The folder dialog of the boundary conversion: template 133 asks for the administrative-area
 // folder only, 132 also for the coastline folder. "登録" beside a folder chooses it through a
 // file of that folder.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "platform/dc/Dc.h"
 #include "platform/dc/TextFit.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "municipal/SurrickModule.h"
 #include "municipal/boundaryset/BoundaryConversionRun.h"
 #include "municipal/boundaryset/BoundaryFolderDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" std::string OnCityBoundarySet(vd::Dc* dc, std::string boundaryFolder, std::string coastlineFolder, int mode)
 {

@@ -6,7 +6,7 @@
 #include "municipal/citysurface/MunicipalityRenderer.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Format.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

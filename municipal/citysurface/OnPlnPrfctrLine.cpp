@@ -3,7 +3,7 @@
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
 #include "municipal/citysurface/MunicipalityRenderer.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" void OnPlnPrfctrLine(vd::Dc* dc, int options, int north, int west, int south, int east, int areaKind,
                                 int wideAreaMode, int areaSubMode, int working, int detailLevel, int spare,

@@ -2,7 +2,7 @@
 
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "municipal/SurrickModule.h"
 #include "municipal/datum/DatumConverter.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 // The longitude comes first, the answer gives the latitude first.
 extern "C" std::string OnTkyItrf(std::string longitude, std::string latitude)

@@ -4,7 +4,7 @@
 // each corner on the Tokyo datum as given and converted to JGD2000, and the names of the
 // place-name, point information and text and picture files.
 #include "municipal/datum/DatumConverter.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

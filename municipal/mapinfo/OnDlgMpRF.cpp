@@ -2,7 +2,7 @@
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
 #include "municipal/mapinfo/MapInformationDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" void OnDlgMpRF(int highest, int lowest, int userWest, int userSouth, int userEast, int userNorth,
                           int partWest, int partSouth, int partEast, int partNorth, int meshX, int meshY,

@@ -5,10 +5,10 @@
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <cmath>
 

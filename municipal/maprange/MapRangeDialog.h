@@ -4,7 +4,7 @@
 // whole sheet, its northern or southern four fifths, one of nine overlapping ninths or one of
 // its sixteen 1:50,000 sheets.
 #include "municipal/files/PartSheetIndexFile.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

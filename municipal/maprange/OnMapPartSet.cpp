@@ -3,7 +3,7 @@
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
 #include "municipal/maprange/MapRangeDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" std::string OnMapPartSet(std::string meshSize, int kind, std::string meshFile, std::string sheetIndexPath,
                                     std::string sheetName, std::string blcmap5Folder, std::string folder250,

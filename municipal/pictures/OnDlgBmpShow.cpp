@@ -3,7 +3,7 @@
 #include "municipal/SurrickModule.h"
 #include "municipal/pictures/PictureFit.h"
 #include "municipal/pictures/PointPictureDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" void OnDlgBmpShow(std::string path, std::string name, std::string textAndMode, int shade)
 {

@@ -6,8 +6,8 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <cstdint>
 #include <ctime>

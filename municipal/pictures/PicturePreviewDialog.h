@@ -3,7 +3,7 @@
 // selected picture (.bmp or .jpg) and shows its size in pixels, its colours, its file size and
 // its file time. The picture kind chooses which filter the list starts with.
 #include "platform/dc/Bitmap.h"
-#include "platform/ui/FileDialog.h"
+#include "platform/ui/filedialogs/FileDialog.h"
 
 #include <string>
 

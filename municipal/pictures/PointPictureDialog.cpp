@@ -5,8 +5,8 @@
 #include "municipal/pictures/PictureFit.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

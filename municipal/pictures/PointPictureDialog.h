@@ -4,7 +4,7 @@
 // 150 percent with ">" and "<", optionally placed at a screen position.
 #include "platform/dc/Bitmap.h"
 #include "platform/dc/GdiObjects.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -3,12 +3,12 @@
 #include "municipal/SurrickModule.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/EditorCommand.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/programs/EditorCommand.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // whose selection strings become the answer, and the preset list opened in the user's editor.
 #include "municipal/presets/LayerPresetFiles.h"
 #include "municipal/presets/LayerPresetNames.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

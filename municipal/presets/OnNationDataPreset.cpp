@@ -2,7 +2,7 @@
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
 #include "municipal/presets/LayerPresetDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" std::string OnNationDataPreset(int presetIndex, int points, int lines, int surfaces, int natureMesh,
                                           int tenthMesh, int terrainMesh, int classMesh, int industryMesh,

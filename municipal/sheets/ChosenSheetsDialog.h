@@ -1,7 +1,7 @@
 #pragma once
 // The chosen sheets list (template 140 "「指定の図幅｣一覧"): the names of MAPFILE.DAT, a sheet
 // added from the sheet chooser, or the file opened in the user's editor.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

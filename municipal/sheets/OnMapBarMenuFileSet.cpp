@@ -2,7 +2,7 @@
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
 #include "municipal/sheets/ChosenSheetsDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" int OnMapBarMenuFileSet(std::string appFolder, std::string editor, std::string sheetIndexPath)
 {

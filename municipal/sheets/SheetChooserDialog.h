@@ -3,7 +3,7 @@
 // 1:200,000 sheet picked from the index lines the caller gives, narrowed by a region button.
 // It shares the program's sheet dialog's template and selection search.
 #include "basemap/sheetindex/SheetIndexFile.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "platform/dc/Color.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The census table viewer (template 231): a comma-separated census table in a report list,
 // with readable column names, reformatted numbers and a tint by table group for the tables it
 // knows; a click on a column or a cell shows its position and its name or text below the list.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
 #include "municipal/statistics/PrefectureDataEditDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" void OnLclDataUpdt(std::string dataFolder, std::string editor)
 {

@@ -2,7 +2,7 @@
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
 #include "municipal/statistics/StatisticsDisplayDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" std::string OnLocalDataDspSet(int show, int graticule, int dataType, int colour, int borders,
                                          int borderColour, int kind, int catalogueIndex, int background,

@@ -2,7 +2,7 @@
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
 #include "municipal/statistics/CensusTableDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 extern "C" void OnTableDataDialog(std::string file, std::string title1, std::string title2, int rowNumbers,
                                   int presetGroup, int translate)

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics data editing dialog (template 230 "都道府県別データ"): a data set chosen from
 // the catalogue, or the catalogue itself, opened in the user's editor.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "basemap/files/PrefectureDataWriter.h"
 #include "municipal/SurrickModule.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics data entry dialog (template 229 "都道府県別データ"): a data name and one value
 // for each of the 47 prefectures, saved as a new data set that is added to the catalogue.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

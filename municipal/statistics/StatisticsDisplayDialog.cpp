@@ -4,8 +4,8 @@
 #include "municipal/SurrickModule.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

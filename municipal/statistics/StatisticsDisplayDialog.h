@@ -2,7 +2,7 @@
 // The statistics display settings dialog (template 228 "都道府県別データ表示"): the data set from
 // the catalogue, the display kind, colours, borders, graticule, background, choropleth and
 // class count of the per-prefecture statistics map, given back as one settings string.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

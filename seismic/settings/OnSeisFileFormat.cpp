@@ -1,6 +1,6 @@
 // OnSeisFileFormat: the header of the chosen seismic data file, shown in dialog 134.
 #include "contracts/halvette.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "seismic/HalvetteModule.h"
 #include "seismic/settings/SeismicFileFormatDialog.h"
 

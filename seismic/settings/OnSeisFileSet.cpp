@@ -1,7 +1,7 @@
 // OnSeisFileSet: the seismic map settings with tabs (dialog 129); the ten settings back as
 // "%d|" x 9 and "%d", "" on cancel. The lists may have been changed by the pages either way.
 #include "contracts/halvette.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "seismic/HalvetteModule.h"
 #include "seismic/settings/SeismicSettingsDialog.h"
 

@@ -2,7 +2,7 @@
 // The data-file header dialog (template 134, "地図データファイルの構成"): the chosen entry's name
 // and data path and the header lines of its data file, in one text field that is never read back.
 // OK and "ｷｬﾝｾﾙ" both just close it.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

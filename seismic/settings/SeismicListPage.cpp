@@ -1,7 +1,7 @@
 #include "seismic/settings/SeismicListPage.h"
 
 #include "platform/text/Format.h"
-#include "platform/ui/EditorCommand.h"
+#include "platform/ui/programs/EditorCommand.h"
 #include "seismic/lists/SeismicDataList.h"
 #include "seismic/settings/SeismicRegisterDialog.h"
 

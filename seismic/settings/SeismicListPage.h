@@ -4,8 +4,8 @@
 // quantity a scenario map shows. Each page shows the registered names, lets the user choose one
 // and switch its map on, register a new data file (dialog 133) and edit the list in the user's
 // editor. Every control stores its value into the page's members as it is used.
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

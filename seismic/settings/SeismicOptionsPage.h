@@ -3,7 +3,7 @@
 // the scenario group the source faults and their asperities. Asperities are shown only with the
 // faults: switching the faults off clears the asperity mark but keeps its value, so switching
 // them on again brings the mark back.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // The page's control ids (template 136).
 namespace seismicoptionsids {

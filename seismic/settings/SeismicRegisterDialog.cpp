@@ -1,10 +1,10 @@
 #include "seismic/settings/SeismicRegisterDialog.h"
 
 #include "platform/text/StringOps.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/seam/Ui.h"
 #include "seismic/lists/SeismicDataList.h"
 #include "seismic/lists/SeismicEntryName.h"
 

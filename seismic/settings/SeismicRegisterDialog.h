@@ -3,7 +3,7 @@
 // a data file chosen with "ﾌｧｲﾙ" (or typed into its field) and a name; OK appends the entry to the
 // list of the kind and closes. The name is made safe for its list line first (SeismicEntryName),
 // and the page reads the name as written.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

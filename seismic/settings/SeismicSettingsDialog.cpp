@@ -1,7 +1,7 @@
 #include "seismic/settings/SeismicSettingsDialog.h"
 
 #include "platform/text/Format.h"
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 namespace {
 

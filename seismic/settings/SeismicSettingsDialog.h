@@ -3,7 +3,7 @@
 // list page (130), the scenario list page (132) and the display options (136), and the display
 // method (mesh map or attribute values). The dialog works on the ten settings the program keeps
 // and the program's map mode; the pages are created when the dialog is first shown.
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "seismic/settings/SeismicListPage.h"
 #include "seismic/settings/SeismicOptionsPage.h"
 

@@ -1,6 +1,6 @@
 // Halvette's dialog templates: the settings with their three pages, the registration of a data
 // file and the data-file header.
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "seismic/HalvetteModule.h"
 #include "seismic/settings/SeismicFileFormatDialog.h"
 #include "seismic/settings/SeismicRegisterDialog.h"

@@ -11,8 +11,8 @@
 #include "dialogs/files/MenuFileCounts.h"
 #include "dialogs/files/MenuFileEntries.h"
 #include "dialogs/files/PointListFile.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 
 namespace {
 

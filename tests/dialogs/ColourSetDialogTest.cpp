@@ -6,8 +6,8 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/ColourSetDialog.h"
 #include "platform/fs/rewrite/RewriteProblem.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "platform/dc/Color.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/windows/Clipboard.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 namespace dialogtest {
 

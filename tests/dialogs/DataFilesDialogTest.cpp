@@ -8,11 +8,11 @@
 #include "dialogs/files/BinderFile.h"
 #include "dialogs/files/PointListFile.h"
 #include "platform/fs/TextWriter.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/text/Format.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/WinPath.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/DeletionSteps.h"
 #include "tests/support/FolderSnapshot.h"
 

@@ -12,8 +12,8 @@
 #include "dialogs/routemaps/RouteMapUpdateDialog.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/fs/WinPath.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <filesystem>

@@ -6,8 +6,8 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/ElevationLegendDialog.h"
 #include "dialogs/MapTypeDialog.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <filesystem>
 

@@ -7,11 +7,11 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/menus/MenuEntryDialog.h"
 #include "dialogs/menus/MenuRegisterDialog.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <cstdlib>

@@ -7,9 +7,9 @@
 #include "dialogs/PlaceSearchDialog.h"
 #include "dialogs/SearchOutputFileDialog.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <chrono>
 #include <ctime>

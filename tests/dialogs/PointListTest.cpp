@@ -5,11 +5,11 @@
 #include "dialogs/files/PointListFile.h"
 #include "dialogs/points/ExternalEditor.h"
 #include "dialogs/points/PointEntryDisplay.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "DialogTestSupport.h"
 
 #include "contracts/tovendlg.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 
 namespace {
 

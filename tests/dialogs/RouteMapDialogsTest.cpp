@@ -9,11 +9,11 @@
 #include "dialogs/routemaps/RouteMapSelectDialog.h"
 #include "dialogs/routemaps/RouteMapUpdateDialog.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <sys/wait.h>

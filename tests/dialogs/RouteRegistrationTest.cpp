@@ -8,10 +8,10 @@
 #include "dialogs/albums/RouteFile.h"
 #include "dialogs/albums/RouteRegistDialog.h"
 #include "dialogs/points/PointEntryDisplay.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <cstdlib>

@@ -5,8 +5,8 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/AlbumSlideShowDialog.h"
 #include "dialogs/MenuBarSlideShowDialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <filesystem>
 

@@ -5,10 +5,10 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/MemoDialog.h"
 #include "dialogs/TextDisplayDialog.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "dialogs/albums/RouteFile.h"
 #include "dialogs/files/TimeStampedFileName.h"
 #include "platform/fs/PathResolver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <filesystem>
 #include <fstream>

@@ -14,7 +14,7 @@
 #include "XScreenReads.h"
 
 #include "app/shell/ShellCommands.h"
-#include "platform/ui/MenuTemplate.h"
+#include "platform/ui/menus/MenuTemplate.h"
 #include "program/ApplicationStart.h"
 #include "tests/support/AcceleratorKeys.h"
 #include "tests/support/WaitFor.h"

@@ -5,8 +5,8 @@
 //   VD_WORK_AREA=<x>,<y>,<width>,<height> veldoran-e2e-slow-framing-probe
 #include "XScreenReads.h"
 
-#include "platform/ui/DialogWorkArea.h"
-#include "platform/ui/FramePlacement.h"
+#include "platform/ui/dialogs/DialogWorkArea.h"
+#include "platform/ui/windows/FramePlacement.h"
 #include "tests/support/WaitFor.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // rule, and the data file's lines down to the marker of its kind.
 #include "contracts/halvette.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "seismic/HalvetteModule.h"
 #include "seismic/settings/SeismicFileFormatDialog.h"
 #include "seismic/settings/SeismicFileHeader.h"

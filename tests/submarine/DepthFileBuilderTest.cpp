@@ -5,7 +5,7 @@
 
 #include "contracts/ombrisk.h"
 #include "platform/dc/RecordingDc.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "tests/support/EndAskingDc.h"
 #include "tests/support/FileSizeLimit.h"
 

@@ -3,8 +3,8 @@
 #include "SubmarineFixtures.h"
 
 #include "contracts/ombrisk.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "submarine/OmbriskModule.h"
 #include "submarine/SubmarineSettingsDialog.h"
 

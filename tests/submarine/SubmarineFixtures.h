@@ -2,7 +2,7 @@
 // Small depth-data folders for the tests: DP text files of soundings placed at the centres of
 // named cells of a block's work grid, in a fresh folder of the test's application folder.
 #include "platform/text/Format.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/filedialogs/PathForm.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // The Qt key and modifiers of an accelerator-table entry, for tests that press the keys as a
 // user does.
-#include "platform/ui/MenuTemplate.h"
+#include "platform/ui/menus/MenuTemplate.h"
 
 #include <Qt>
 

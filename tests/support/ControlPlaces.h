@@ -1,8 +1,8 @@
 #pragma once
 // Where a dialog shows its controls, for layout tests: the screen rectangle of a control, of a
 // label known only by its text (labels without an id), and whether two stand on one line.
-#include "platform/ui/Dialog.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/windows/WindowImpl.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "tests/support/DrawnCaption.h"
 
-#include "platform/ui/QtBridge.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/toolkit/QtBridge.h"
+#include "platform/ui/windows/WindowImpl.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // does, once a text holding `trigger` is drawn (an empty trigger: at once), so a test sees where a
 // long command stops. The request is withdrawn when the object goes.
 #include "platform/dc/RecordingDc.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <string>
 #include <utility>

@@ -8,9 +8,9 @@
 
 #include "platform/dc/ImageDc.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "app/tracks/TrackSettings.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "userdata/InfoFileListDialog.h"
 #include "userdata/TrackFilesDialog.h"
 

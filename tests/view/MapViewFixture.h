@@ -8,11 +8,11 @@
 
 #include "platform/dc/ImageDc.h"
 #include "platform/sys/LibraryLoader.h"
-#include "platform/ui/FrameWindow.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/windows/FrameWindow.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 #include "view/navigation/ViewNavigation.h"
 
 #include <gtest/gtest.h>

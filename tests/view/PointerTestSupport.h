@@ -5,7 +5,7 @@
 
 #include "contracts/bindings/TovendlgExports.h"
 
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/windows/WindowImpl.h"
 #include "view/navigation/ViewNavigation.h"
 
 #include <QApplication>

@@ -4,13 +4,13 @@
 
 #include "geology/settings/GeoSettingsTemplates.h"
 
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/WinConstants.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/windows/WindowImpl.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -5,7 +5,7 @@
 // view that offers one. Message boxes take their default button. File dialogs are cancelled for (a); for
 // (b) and (c) an open dialog gets the first file of the application folder its filter shows, a
 // save dialog a new file there.
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "DialogScreenCheck.h"
 
-#include "platform/ui/Dialog.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/windows/WindowImpl.h"
 
 #include <QWidget>
 

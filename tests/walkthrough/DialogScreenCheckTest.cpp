@@ -2,9 +2,9 @@
 // that opened it.
 #include "WalkRun.h"
 
-#include "platform/ui/Dialog.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

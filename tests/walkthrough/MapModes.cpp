@@ -5,7 +5,7 @@
 
 #include "app/shell/ShellResources.h"
 
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/WinConstants.h"
 
 #include <QAbstractButton>

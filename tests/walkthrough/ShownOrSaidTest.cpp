@@ -2,7 +2,7 @@
 // says nothing fails the step, one that says why passes.
 #include "WalkRun.h"
 
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

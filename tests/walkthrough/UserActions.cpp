@@ -1,9 +1,9 @@
 #include "UserActions.h"
 
-#include "platform/ui/FrameWindow.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuImpl.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/windows/FrameWindow.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/menus/MenuImpl.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/AcceleratorKeys.h"
 #include "tests/support/WaitFor.h"
 

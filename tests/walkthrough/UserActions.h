@@ -3,7 +3,7 @@
 // by mouse or by keyboard, an item of the right-click menu, an on-screen button clicked, an
 // accelerator key pressed. Each returns false when the user could not do it (the item disabled
 // when its menu opened, the button gone).
-#include "platform/ui/MenuTemplate.h"
+#include "platform/ui/menus/MenuTemplate.h"
 
 #include <QPointer>
 

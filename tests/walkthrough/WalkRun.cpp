@@ -5,10 +5,10 @@
 
 #include "app/shell/ShellCommands.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/WinConstants.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/windows/WindowImpl.h"
 #include "UserActions.h"
 #include "view/pages/ViewPages.h"
 

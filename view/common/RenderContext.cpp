@@ -1,8 +1,8 @@
 #include "view/common/RenderContext.h"
 
 #include "app/document/VeldoranDoc.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/FrameWindow.h"
+#include "platform/ui/windows/Application.h"
+#include "platform/ui/windows/FrameWindow.h"
 
 RenderContext DocumentRenderContext(vd::Dc& dc, const CVeldoranDoc& doc, SheetDrawState& draw, int clientWidth,
                                     int clientHeight, RenderReport& report)

@@ -5,7 +5,7 @@
 // with, the off-screen copies, a redraw request, the other pieces they call, the modeless dialogs
 // and the few view operations a button or a menu starts. The view implements it; a piece
 // includes this header and never the view's own.
-#include "platform/ui/View.h"
+#include "platform/ui/windows/View.h"
 
 #include <string>
 

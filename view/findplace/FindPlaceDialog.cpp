@@ -4,8 +4,8 @@
 #include "platform/fs/RawFields.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "view/common/ViewMessages.h"
 
 #include <optional>

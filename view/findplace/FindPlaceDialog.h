@@ -9,7 +9,7 @@
 // CP932 bytes of their fixed columns: 0-11 municipality, 12-23 place, 25-31 longitude and 33-39
 // latitude in tenths of an arc-second, 40-44 code.
 #include "basemap/projection/RegionBounds.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 #include <string_view>

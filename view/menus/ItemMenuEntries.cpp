@@ -9,7 +9,7 @@
 #include "app/settings/EnvironmentSettings.h"
 #include "contracts/bindings/SurrickExports.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "view/common/ViewFrame.h"
 #include "view/menus/MenuDocument.h"
 #include "view/pages/ViewPages.h"

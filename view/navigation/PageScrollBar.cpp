@@ -2,7 +2,7 @@
 // lines of 1 and pages of 10 over 0..100.
 #include "view/navigation/ViewNavigation.h"
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "platform/ui/WinConstants.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"

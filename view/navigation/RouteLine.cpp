@@ -11,7 +11,7 @@
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/dc/GdiObjects.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"

@@ -5,7 +5,7 @@
 #include "view/navigation/ViewNavigation.h"
 
 #include "app/document/VeldoranDoc.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "view/common/RenderContext.h"
 #include "view/common/ViewCommandIds.h"
 #include "view/common/ViewFrame.h"

@@ -3,7 +3,7 @@
 #include "view/navigation/ViewNavigation.h"
 
 #include "app/document/VeldoranDoc.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "platform/ui/WinConstants.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"

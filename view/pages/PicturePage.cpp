@@ -12,7 +12,7 @@
 #include "app/settings/EnvironmentSettings.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/ImageDc.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/windows/WaitCursor.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/pages/PageColours.h"

@@ -14,7 +14,7 @@
 #include "platform/fs/TextReader.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "view/common/MapPalette.h"
 #include "view/common/RenderContext.h"
 #include "view/placenames/NameLabel.h"

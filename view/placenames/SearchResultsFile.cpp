@@ -2,7 +2,7 @@
 
 #include "app/placenames/PlaceNameSearchState.h"
 #include "platform/fs/TextWriter.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "platform/ui/WinConstants.h"
 #include "view/placenames/SearchResultLines.h"
 

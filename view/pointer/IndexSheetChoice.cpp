@@ -4,7 +4,7 @@
 
 #include "app/document/MapPosition.h"
 #include "platform/text/Format.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/windows/WaitCursor.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/sheetmap/IndexMapLayout.h"

@@ -9,7 +9,7 @@
 #include "app/registration/RecordPlacement.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/Pointer.h"
+#include "platform/ui/windows/Pointer.h"
 #include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"

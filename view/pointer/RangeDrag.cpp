@@ -11,7 +11,7 @@
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
 #include "platform/dc/Dc.h"
-#include "platform/ui/Pointer.h"
+#include "platform/ui/windows/Pointer.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"

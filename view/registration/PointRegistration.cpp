@@ -12,7 +12,7 @@
 #include "dialogs/files/TimeStampedFileName.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/navigation/ViewNavigation.h"

@@ -22,7 +22,7 @@
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "view/sheetmap/SheetBlockGeometry.h"
 
 namespace {

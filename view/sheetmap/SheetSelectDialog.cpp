@@ -4,9 +4,9 @@
 #include "basemap/sheetindex/SheetSelectTemplate.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "view/common/ViewMessages.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // a region and lets the user choose one. The view runs it modeless and hears of its end through
 // WM_VIEWDIALOGDONE; the place-name file dialog runs it modally.
 #include "basemap/sheetindex/SheetIndexFile.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 #include <vector>

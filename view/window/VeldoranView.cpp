@@ -8,7 +8,7 @@
 #include "graphics/BackgroundShade.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/FrameWindow.h"
+#include "platform/ui/windows/FrameWindow.h"
 #include "view/common/MapPalette.h"
 #include "view/common/ViewMessages.h"
 #include "view/findplace/FindPlaceDialog.h"

@@ -7,7 +7,7 @@
 #include "app/document/SheetDrawState.h"
 #include "platform/dc/Bitmap.h"
 #include "platform/dc/GdiObjects.h"
-#include "platform/ui/View.h"
+#include "platform/ui/windows/View.h"
 #include "view/common/ViewCommandIds.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"

@@ -14,7 +14,7 @@
 #include "platform/dc/Dc.h"
 #include "platform/text/Format.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/windows/WaitCursor.h"
 #include "userdata/RecordLines.h"
 #include "view/albums/AlbumEntry.h"
 #include "view/navigation/ViewNavigation.h"

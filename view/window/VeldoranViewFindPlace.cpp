@@ -1,7 +1,7 @@
 // The view's two modeless dialogs filled and shown: the find-place dialog with municipalities,
 // places or search results, and the sheet selection dialog with the sheets of the index.
 #include "app/document/VeldoranDoc.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/findplace/FindPlaceLists.h"
 #include "view/sheetmap/SheetSelectDialog.h"

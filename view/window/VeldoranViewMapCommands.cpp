@@ -12,8 +12,8 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/seam/Ui.h"
 #include "view/navigation/ViewNavigation.h"
 
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 void CVeldoranView::OnButtonMemo()
 {

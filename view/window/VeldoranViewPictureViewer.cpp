@@ -7,9 +7,9 @@
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
-#include "platform/ui/DesktopApplication.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/programs/DesktopApplication.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/seam/Ui.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
 

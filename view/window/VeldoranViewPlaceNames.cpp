@@ -9,7 +9,7 @@
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/windows/WaitCursor.h"
 #include "view/common/RenderContext.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/overview/BevelBox.h"

@@ -11,9 +11,9 @@
 #include "contracts/bindings/SurrickExports.h"
 #include "contracts/surrick.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/DesktopApplication.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/programs/DesktopApplication.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/seam/Ui.h"
 #include "view/albums/AlbumEntry.h"
 #include "view/pages/ViewPages.h"
 

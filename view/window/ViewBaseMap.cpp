@@ -13,7 +13,7 @@
 #include "platform/dc/GdiConstants.h"
 #include "platform/text/Format.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/FrameWindow.h"
+#include "platform/ui/windows/FrameWindow.h"
 #include "view/common/RenderContext.h"
 #include "view/common/ViewCommandIds.h"
 #include "view/common/StatusLines.h"

@@ -4,7 +4,7 @@
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "platform/dc/Geometry.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/fs/TextWriter.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/windows/WaitCursor.h"
 
 #include <memory>
 #include <string>

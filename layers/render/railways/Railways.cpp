@@ -10,7 +10,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/windows/WaitCursor.h"
 
 #include <functional>
 

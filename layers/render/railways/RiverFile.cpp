@@ -11,7 +11,7 @@
 #include "platform/fs/TextReader.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/fs/RawFields.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <map>
 

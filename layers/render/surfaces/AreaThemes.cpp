@@ -8,7 +8,7 @@
 #include "layers/render/surfaces/SurfaceLayer.h"
 #include "meshcode/MeshCode.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <algorithm>
 #include <utility>

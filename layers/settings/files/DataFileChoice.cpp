@@ -2,9 +2,9 @@
 
 #include "platform/text/Cp932Text.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "layers/settings/finemesh/FineMeshPages.h"
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "layers/settings/SettingsFileAccess.h"
 #include "layers/settings/PelmoraModule.h"
 #include "layers/settings/finemesh/FineMeshSetDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

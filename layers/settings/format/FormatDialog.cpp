@@ -1,8 +1,8 @@
 #include "layers/settings/format/FormatDialog.h"
 
 #include "platform/fs/PathResolver.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/seam/Ui.h"
 
 CDlgDdFormat::CDlgDdFormat() : vd::Dialog(IDD)
 {

@@ -3,8 +3,8 @@
 // sets; a double click opens one's description page and waits until its viewer ends. With a
 // single data set the page opens at once.
 #include "layers/settings/format/FormatEntries.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <string>
 #include <vector>

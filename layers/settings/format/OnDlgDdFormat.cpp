@@ -3,7 +3,7 @@
 
 #include "layers/settings/PelmoraModule.h"
 #include "layers/settings/format/FormatDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

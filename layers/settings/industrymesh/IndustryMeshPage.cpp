@@ -3,7 +3,7 @@
 #include "layers/settings/BarDelimitedSettings.h"
 #include "layers/settings/industrymesh/ItemNameDialog.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 IndustryMeshPage::IndustryMeshPage(const IndustryPageSpec& spec)
     : SettingsPage(spec.templateId), spec_(spec), rows_(spec.rowCount())

@@ -1,7 +1,7 @@
 #include "layers/settings/industrymesh/ItemNameDialog.h"
 
 #include "layers/settings/industrymesh/StatItemSpec.h"
-#include "platform/ui/DataExchange.h"
+#include "platform/ui/dialogs/DataExchange.h"
 
 CDlgItemName::CDlgItemName() : vd::Dialog(IDD) {}
 

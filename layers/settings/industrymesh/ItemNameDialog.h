@@ -1,7 +1,7 @@
 #pragma once
 // CDlgItemName (template 144): names one statistics item of a class-bound row: its name, its
 // 累積桁数 range and its 区分間隔 (1 to 100000000). RegisterItemSpec runs it for 登録.
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "layers/settings/industrymesh/IndustryMeshInput.h"
 #include "layers/settings/industrymesh/IndustryMeshSettingsFile.h"
 #include "layers/settings/industrymesh/IndustryMeshTemplates.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

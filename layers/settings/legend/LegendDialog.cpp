@@ -1,7 +1,7 @@
 #include "layers/settings/legend/LegendDialog.h"
 
 #include "layers/settings/legend/LegendPainter.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 int CDlgDdLegend::OnCreate()
 {

@@ -2,8 +2,8 @@
 // The legend dialog (template 195 "          国土数値情報の凡例"): the painting area 1402 shows the
 // legend of the switched-on line, surface and point rows, painted anew whenever it is shown.
 #include "layers/settings/legend/LegendFlags.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <string>
 

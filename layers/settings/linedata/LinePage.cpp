@@ -2,7 +2,7 @@
 
 #include "layers/settings/ColourLists.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 LinePage::LinePage(int templateId, std::vector<LineRowSpec> specs)
     : SettingsPage(templateId), specs_(std::move(specs)), rows_(specs_.size())

@@ -9,7 +9,7 @@
 #include "layers/settings/linedata/LineDataAnswer.h"
 #include "layers/settings/linedata/LineDataInputs.h"
 #include "layers/settings/linedata/LineDataSetDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shorthands for the theme pages' templates: the row of the on box, the text edit under its
 // column heading and the "ﾌｧｲﾙ" button on top, the group box of item buttons below.
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // pages, with the ids their classes and tests use. Each page: the on box, the data folder or
 // file edit with its "ﾌｧｲﾙ" button, and a group box of item buttons (ids of their own, value v
 // of a page's first id + v).
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "layers/settings/naturemesh/NatureMeshSettingsFile.h"
 #include "layers/settings/naturemesh/NatureMeshSettingsInput.h"
 #include "layers/settings/naturemesh/NatureMeshTemplates.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

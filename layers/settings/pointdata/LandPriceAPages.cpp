@@ -2,7 +2,7 @@
 
 #include "layers/settings/pointdata/LandPriceYears.h"
 #include "layers/settings/pointdata/PointPageSpecs.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "layers/settings/pointdata/PointSettingsFile.h"
 #include "layers/settings/pointdata/PointSettingsInput.h"
 #include "layers/settings/pointdata/PointTemplates.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

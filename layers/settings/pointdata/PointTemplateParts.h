@@ -1,7 +1,7 @@
 #pragma once
 // Shorthands for the point dialogs' templates: every page is a caption-less child of 190 x 186
 // dialog units at (5, 20) in its container, in "ＭＳ Ｐゴシック" 11 point.
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The templates of the point dialogs: the containers 234 (detailed map) and 254 (white map) and
 // their pages.
-#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/dialogs/DialogTemplate.h"
 
 #include <vector>
 

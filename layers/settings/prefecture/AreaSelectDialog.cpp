@@ -1,6 +1,6 @@
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 
 #include <iterator>
 

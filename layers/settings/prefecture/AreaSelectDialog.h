@@ -8,7 +8,7 @@
 // The template lives in each module that links this library (Pelmora, the dialog library):
 // each registers AreaSelectTemplate() under its own module name.
 #include "layers/settings/prefecture/PrefectureFlagList.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/dialogs/Dialog.h"
 
 // The dialog's control ids (template 147).
 namespace areaselectids {

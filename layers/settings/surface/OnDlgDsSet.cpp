@@ -9,7 +9,7 @@
 #include "layers/settings/surface/SurfaceSettingsFile.h"
 #include "layers/settings/surface/SurfaceSettingsInput.h"
 #include "layers/settings/surface/SurfaceTemplates.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
 

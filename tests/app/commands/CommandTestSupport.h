@@ -4,7 +4,7 @@
 // through its message map.
 #include "app/document/VeldoranDoc.h"
 #include "platform/text/Format.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/FakeDocumentLibraries.h"
 #include "tests/support/TestPaths.h"

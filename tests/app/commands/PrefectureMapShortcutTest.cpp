@@ -3,7 +3,7 @@
 #include "tests/app/shell/ShellTestSupport.h"
 
 #include "app/document/VeldoranDoc.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 #include <QTest>
 

@@ -8,9 +8,9 @@
 #include "app/statistics/PrefectureDataCommands.h"
 #include "app/tracks/TrackSettings.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/windows/WindowImpl.h"
 #include "tests/municipal/prefmap/MapFixtures.h"
 
 #include <QWidget>

@@ -5,9 +5,9 @@
 #include "app/routes/SelectTextPictureDialog.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "tests/support/ControlPlaces.h"
 
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // application folder "Z:\app\".
 #include "app/document/VeldoranDoc.h"
 #include "platform/text/Format.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/FakeLayers.h"
 #include "tests/support/TestPaths.h"

@@ -4,7 +4,7 @@
 #include "LayerTestSupport.h"
 #include "tests/support/TestPaths.h"
 
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
 #include <filesystem>

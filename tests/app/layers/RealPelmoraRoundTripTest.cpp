@@ -4,9 +4,9 @@
 #include "tests/support/TestPaths.h"
 
 #include "layers/settings/linedata/LineDataSetDialog.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "dialogs/files/BinderFile.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/DeletionSteps.h"
 

@@ -6,10 +6,10 @@
 #include "app/registration/AlbumRegistration.h"
 #include "app/registration/PointUpdate.h"
 #include "app/registration/UpdatePointDataDialog.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "platform/sys/LibraryLoader.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/TestPaths.h"
 #include "tests/userdata/UserDataTestSupport.h"
 

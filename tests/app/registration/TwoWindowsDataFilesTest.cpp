@@ -10,7 +10,7 @@
 #include "dialogs/files/BinderFile.h"
 #include "platform/fs/rewrite/LockWait.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "userdata/RecordLines.h"
 

@@ -7,7 +7,7 @@
 #include "app/registration/PointRecordText.h"
 #include "app/registration/UpdatePointDataDialog.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "tests/support/FileSizeLimit.h"
 
 using namespace registrationtest;

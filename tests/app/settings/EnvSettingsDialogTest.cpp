@@ -12,9 +12,9 @@
 #include "app/settings/EnvironmentSettingsCommand.h"
 #include "app/settings/KeywordDialog.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/FileDialog.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/FileDialog.h"
 #include "tests/support/ControlPlaces.h"
 
 namespace {

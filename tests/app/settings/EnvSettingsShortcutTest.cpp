@@ -10,8 +10,8 @@
 #include "app/settings/EnvTextPicturePage.h"
 #include "app/settings/KeywordDialog.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/menus/Menu.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 #include "app/document/VeldoranDoc.h"
 #include "app/settings/MapDisplaySpecCommands.h"
 #include "app/settings/MapDisplaySpecDialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/menus/Menu.h"
 #include "view/window/VeldoranView.h"
 #include "view/navigation/ViewNavigation.h"
 

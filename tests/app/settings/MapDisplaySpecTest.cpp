@@ -5,7 +5,7 @@
 #include "app/settings/MapDisplaySpecDialog.h"
 #include "app/settings/StartCityDialog.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 #include <gtest/gtest.h>
 

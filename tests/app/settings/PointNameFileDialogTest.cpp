@@ -9,8 +9,8 @@
 #include "app/settings/PointNameFileList.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The place-name kinds dialog: the すべて box and the nine kinds, driven by clicks.
 #include "app/settings/ShownPlaceNamesDialog.h"
 
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

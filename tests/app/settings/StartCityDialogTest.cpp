@@ -5,9 +5,9 @@
 #include "app/document/VeldoranDoc.h"
 #include "app/settings/StartCityFile.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>

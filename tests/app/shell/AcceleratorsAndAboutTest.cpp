@@ -3,10 +3,10 @@
 
 #include "app/shell/ShellCommands.h"
 #include "app/shell/ShellResources.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/MenuTemplate.h"
-#include "platform/ui/QtBridge.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/menus/MenuTemplate.h"
+#include "platform/ui/toolkit/QtBridge.h"
 #include "tests/support/AcceleratorKeys.h"
 
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/albums/AlbumUpdateDialog.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // block chosen with the panel's buttons): the map stays as it was, block and picture.
 #include "MainWindowFixture.h"
 
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 #include <gtest/gtest.h>
 

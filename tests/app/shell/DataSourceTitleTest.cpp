@@ -13,7 +13,7 @@
 #include "platform/fs/rewrite/LockWait.h"
 #include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/HeldFileLock.h"
 #include "tests/userdata/UserDataTestSupport.h"

@@ -5,7 +5,7 @@
 #include "SeaFloorSteps.h"
 
 #include "platform/dc/BitmapImpl.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,10 +1,10 @@
 #pragma once
 // The dialog driver's layout check on a dialog as a user sees it: the dialog as it opened, then
 // each page of each of its tab controls shown in turn; one line per fault, naming the page.
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <string>
 #include <vector>

@@ -13,7 +13,7 @@
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "municipal/statistics/PrefectureDataEditDialog.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "userdata/InfoFileListDialog.h"
 #include "userdata/NumberedProfileList.h"
 #include "userdata/TrackFilesDialog.h"

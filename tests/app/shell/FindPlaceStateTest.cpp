@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "view/common/ViewCommandIds.h"
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "view/findplace/FindPlaceDialog.h"
 
 #include <QApplication>

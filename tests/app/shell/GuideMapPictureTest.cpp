@@ -9,10 +9,10 @@
 #include "dialogs/menus/MenuEntryDialog.h"
 #include "dialogs/menus/MenuRegisterDialog.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "view/menubars/MenuBars.h"
 
 #include <gtest/gtest.h>

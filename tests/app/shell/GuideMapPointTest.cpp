@@ -5,7 +5,7 @@
 
 #include "app/registration/RegisterTextPictureDialog.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/userdata/UserDataTestSupport.h"
 

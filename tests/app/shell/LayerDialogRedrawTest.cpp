@@ -6,8 +6,8 @@
 
 #include "geology/DovanneModule.h"
 #include "geology/settings/GeoSettingsDialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "seismic/HalvetteModule.h"
 #include "seismic/settings/SeismicListPage.h"
 #include "seismic/settings/SeismicRegisterDialog.h"

@@ -5,7 +5,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/fs/rewrite/TextFileRewrite.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/DeletionSteps.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "app/shell/StartWindow.h"
 #include "platform/dc/BitmapImpl.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/windows/WindowImpl.h"
 #include "tests/support/WaitFor.h"
 #include "tests/view/StandInView.h"
 #include "view/menubars/MenuBars.h"

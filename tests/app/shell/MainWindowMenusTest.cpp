@@ -6,9 +6,9 @@
 #include "app/shell/ShellCommands.h"
 #include "platform/dc/Dc.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuImpl.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/menus/MenuImpl.h"
 
 #include <QMenu>
 

@@ -5,7 +5,7 @@
 #include "app/shell/PendingCommands.h"
 #include "app/shell/ShellCommands.h"
 #include "app/shell/ShellResources.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/menus/Menu.h"
 
 #include <gtest/gtest.h>
 

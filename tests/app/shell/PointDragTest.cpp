@@ -12,7 +12,7 @@
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "view/navigation/CursorReadout.h"
 #include "tests/userdata/UserDataTestSupport.h"
 

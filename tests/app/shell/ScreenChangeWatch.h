@@ -9,7 +9,7 @@
 // showing what the user would see.
 #include "app/document/VeldoranDoc.h"
 #include "platform/dc/BitmapImpl.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/windows/WindowImpl.h"
 #include "app/document/MapDisplayMode.h"
 #include "view/window/VeldoranView.h"
 

@@ -8,8 +8,8 @@
 
 #include "app/routes/SelectTextPictureDialog.h"
 #include "dialogs/MapTypeDialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "view/pages/ViewPages.h"
 
 #include <QImage>

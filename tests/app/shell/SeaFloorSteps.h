@@ -4,7 +4,7 @@
 // shown by a drawing method, and the sheet map drawn again.
 #include "MainWindowFixture.h"
 
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/albums/AlbumUpdateDialog.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/support/HeldFileLock.h"
 #include "tests/userdata/UserDataTestSupport.h"
 

@@ -2,8 +2,8 @@
 // The program's shell started as the program starts it, with a view of the test's own that
 // records the commands routed to it (or none) in place of the map view.
 #include "app/shell/MainFrame.h"
-#include "platform/ui/UiScript.h"
-#include "platform/ui/View.h"
+#include "platform/ui/seam/UiScript.h"
+#include "platform/ui/windows/View.h"
 #include "program/VeldoranApp.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "geology/settings/GeoSettingsTemplates.h"
 #include "municipal/statistics/StatisticsDisplayDialog.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "ShellTestSupport.h"
 
 #include "app/shell/StartWindow.h"
-#include "platform/ui/FramePlacement.h"
+#include "platform/ui/windows/FramePlacement.h"
 
 #include <QMargins>
 #include <QMenuBar>

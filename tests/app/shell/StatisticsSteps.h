@@ -2,8 +2,8 @@
 // The statistics steps of the main window as a user takes them: in 都道府県別データ... the data set
 // chosen from the catalogue by its file, pie charts of each prefecture's share, ten classes, OK.
 #include "municipal/statistics/StatisticsDisplayDialog.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 #include <string>
 

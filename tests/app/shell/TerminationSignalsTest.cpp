@@ -4,7 +4,7 @@
 // holds it, and the command learns at once that the end was asked for. Each case runs in a child
 // process, which the signal is sent to.
 #include "app/shell/TerminationSignals.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <QCoreApplication>
 #include <QTimer>

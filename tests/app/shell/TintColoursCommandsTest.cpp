@@ -11,8 +11,8 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/windows/Clipboard.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/userdata/TrackFixtures.h"
 #include "userdata/InfoFileListDialog.h"

@@ -7,7 +7,7 @@
 #include "app/settings/SpecWhiteMapPage.h"
 #include "app/shell/ShellCommands.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/support/ProfileReadWatch.h"
 #include "tests/support/ProgramRun.h"
 

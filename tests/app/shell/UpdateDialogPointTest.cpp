@@ -6,8 +6,8 @@
 
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/userdata/UserDataTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 
 #include "app/document/MapDisplayMode.h"
 #include "app/registration/UpdatePointDataDialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "tests/userdata/UserDataTestSupport.h"
 
 #include <gtest/gtest.h>

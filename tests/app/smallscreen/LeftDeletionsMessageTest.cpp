@@ -7,7 +7,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/fs/rewrite/TextFileRewrite.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "tests/support/DeletionSteps.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "tests/app/shell/MainWindowFixture.h"
 
 #include "municipal/statistics/PrefectureDataEntryDialog.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 #include <QGuiApplication>
 #include <QScreen>

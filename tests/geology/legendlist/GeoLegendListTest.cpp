@@ -2,11 +2,11 @@
 // the script, over small GEOLOGY.DAT and GEOLOGY.PLT files and work files made here.
 #include "contracts/dovanne.h"
 #include "platform/sys/LibraryLoader.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/geology/GeoFixtures.h"
 #include "tests/support/TestPaths.h"
 

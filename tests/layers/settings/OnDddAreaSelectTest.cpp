@@ -4,9 +4,9 @@
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "layers/settings/prefecture/PrefectureFlagList.h"
 #include "platform/sys/LibraryLoader.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>

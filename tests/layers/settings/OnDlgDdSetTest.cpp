@@ -9,11 +9,11 @@
 #include "layers/settings/linedata/LinePages.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // group, under a tab control whose id, templates and creation order the container names.
 #include "layers/settings/ColourLists.h"
 #include "layers/settings/TabbedSettingsDialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // leaves in the output folder.
 #include "municipal/conversion/FolderConversion.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "tests/municipal/conversion/SourceFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The Tokyo-datum export as a caller uses it: the longitude first, the latitude first back, the
 // range messages through the ui script.
 #include "contracts/surrick.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // name's overrides, the corners on both datums, and a corner outside Japan.
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

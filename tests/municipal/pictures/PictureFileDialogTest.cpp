@@ -5,9 +5,9 @@
 #include "PictureTestSupport.h"
 
 #include "platform/dc/ImageDc.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/windows/Clipboard.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "PictureTestSupport.h"
 
 #include "platform/dc/ImageDc.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/windows/Clipboard.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

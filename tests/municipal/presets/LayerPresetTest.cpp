@@ -3,11 +3,11 @@
 // for each family, and the list opened in the editor.
 #include "contracts/surrick.h"
 #include "municipal/SurrickModule.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/municipal/prefmap/MapFixtures.h"
 #include "tests/support/FileSizeLimit.h"
 

@@ -9,10 +9,10 @@
 #include "municipal/files/ChosenSheetsFile.h"
 #include "municipal/sheets/ChosenSheetsDialog.h"
 #include "municipal/sheets/SheetChooserDialog.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "municipal/files/CensusTableFile.h"
 #include "municipal/statistics/CensusTableDialog.h"
 #include "platform/dc/Color.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/municipal/prefmap/MapFixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // long run of labelled fields stands in columns, read down each column; a dialog whose lists can
 // give up room gives it up; one whose controls cannot fit even at their least sizes scrolls its
 // body while OK and Cancel stay in view; buttons that follow each other share rows.
-#include "platform/ui/Dialog.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/windows/WindowImpl.h"
 
 #include <QGuiApplication>
 #include <QScreen>

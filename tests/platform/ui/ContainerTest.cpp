@@ -1,10 +1,10 @@
 // A tab container with pages created once and shown and hidden, written as the settings
 // dialogs are; and a modeless dialog that reports to its owner with a posted message.
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Controls with the old semantics: combo and list boxes (sorted insertion, prefix search,
 // selection notifications from the user only), report list views, scroll bars, statics.
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Data exchange: each helper moves a value into its control and back; validation failures show
 // the standard message and leave the member as it was.
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The desktop's default application for a file: the Exec line's argument vector, and the
 // application found through mimeapps.list or the desktop's type cache in the XDG folders.
-#include "platform/ui/DesktopApplication.h"
+#include "platform/ui/programs/DesktopApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Dialogs built from templates and driven by id: radio groups by the group style, integer fields
 // with the standard message, lost focus before the button command, Escape and the close box as
 // Cancel, dialogs answered by the script also inside a library's module, automatic layout.
-#include "platform/ui/DataExchange.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DataExchange.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <gtest/gtest.h>
 

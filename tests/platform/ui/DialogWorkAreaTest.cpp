@@ -3,12 +3,12 @@
 // inside the least distance; one larger than the screen keeps its title bar on it. A dialog of a
 // fixed size taller than the screen shows its controls, as its template places them, in a
 // scrolled area that the keyboard moves to each control; one that fits keeps its size.
-#include "platform/ui/DialogWorkArea.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/DialogImpl.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogWorkArea.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/DialogImpl.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/WaitFor.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Which editor opens a file: the profile's editor when it exists here, else $VISUAL, $EDITOR
 // when graphical, else a graphical editor on the PATH, with its wait option; else the profile's
 // editor as named, so that its failure to start can name it.
-#include "platform/ui/EditorCommand.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/programs/EditorCommand.h"
+#include "platform/ui/filedialogs/PathForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // File dialogs: the old filter form, the scripted answers with the request recorded, a child
 // panel that follows the selection, the Qt dialog giving a Windows-form path, and its words.
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/FileDialog.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/QtTranslations.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/filedialogs/FileDialog.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/toolkit/QtTranslations.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
+#include "platform/ui/seam/UiScript.h"
 
 #include <QAbstractButton>
 #include <QApplication>

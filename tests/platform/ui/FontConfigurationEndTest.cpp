@@ -1,5 +1,5 @@
 // The toolkit's teardown finds an empty font configuration, whether or not text was drawn.
-#include "platform/ui/FontConfigurationEnd.h"
+#include "platform/ui/toolkit/FontConfigurationEnd.h"
 
 #include <QFont>
 #include <QImage>

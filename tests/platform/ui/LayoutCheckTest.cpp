@@ -2,11 +2,11 @@
 // rectangle cannot hold, that lies over another or runs past the window's edge, and leaves alone
 // the ones that fit; controls of paths show a long one elided with its file name; an editable
 // combo box shows a text set by the program from its start.
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/windows/WindowImpl.h"
 
 #include <QComboBox>
 #include <QLineEdit>

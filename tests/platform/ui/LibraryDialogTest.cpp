@@ -1,8 +1,8 @@
 // A dialog opened inside a call into a loaded library is answered by the script like any other.
 #include "platform/sys/LibraryLoader.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // Menus from tables, update handlers, command routing, popup menus and accelerators.
-#include "platform/ui/Application.h"
-#include "platform/ui/Document.h"
-#include "platform/ui/FrameWindow.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuTemplate.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
-#include "platform/ui/View.h"
+#include "platform/ui/windows/Application.h"
+#include "platform/ui/windows/Document.h"
+#include "platform/ui/windows/FrameWindow.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/menus/MenuTemplate.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
+#include "platform/ui/windows/View.h"
 
 #include <QApplication>
 #include <QMainWindow>

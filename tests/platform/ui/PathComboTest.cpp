@@ -1,11 +1,11 @@
 // Editable combo boxes of paths, a drop-down one and a simple one: a path the program puts in the
 // field shows its drive and file name with the folders between elided, the whole text once the
 // user clicks or types in the field to edit it, and shortened again when the user moves on.
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/windows/WindowImpl.h"
 
 #include <QApplication>
 #include <QLineEdit>

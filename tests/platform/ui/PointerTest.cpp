@@ -1,12 +1,12 @@
 // The pointer: the script records shapes, waits, captures and positions; one window holds the
 // mouse at a time and never after it is gone; on Qt the capture is the widget's grab and the
 // shape its cursor.
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Pointer.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/UiScript.h"
-#include "platform/ui/WaitCursor.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/windows/Pointer.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/UiScript.h"
+#include "platform/ui/windows/WaitCursor.h"
+#include "platform/ui/windows/WindowImpl.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The Qt implementation's own runs: a modal dialog's loop, a message box, and waiting for a
 // program while input is refused and timers still run.
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Qt's own dialog texts in Japanese once the translations are installed at start.
-#include "platform/ui/QtTranslations.h"
+#include "platform/ui/toolkit/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,12 +2,12 @@
 // (the editor wait, the desktop handler, timers of a window) behave as the program expects, and
 // the Qt implementation reports the offscreen screen and runs programs.
 #include "platform/fs/DriveMap.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/PathForm.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/UiScript.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/filedialogs/PathForm.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
+#include "platform/ui/seam/UiScript.h"
+#include "platform/ui/windows/WaitCursor.h"
 
 #include <QApplication>
 #include <QLabel>

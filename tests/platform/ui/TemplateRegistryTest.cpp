@@ -1,6 +1,6 @@
 // Templates registered by a function are made only when templates are first asked for, and
 // registrations keep their order whether made at once or later.
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <gtest/gtest.h>
 

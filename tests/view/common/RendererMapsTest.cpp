@@ -10,7 +10,7 @@
 #include "platform/sys/LibraryLoader.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/StringOps.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/FakeLog.h"
 #include "view/common/MapPalette.h"
 #include "view/common/RenderContext.h"

@@ -3,7 +3,7 @@
 // (asked for as a termination signal does) when VD_FAKE_SURRICK_COASTLINE_ENDS is set, and every
 // call is logged for the test to read.
 #include "contracts/surrick.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/seam/Ui.h"
 #include "tests/support/FakeLog.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "tests/support/TestPaths.h"
 
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "view/findplace/FindPlaceDialog.h"
 
 #include <set>

@@ -4,9 +4,9 @@
 
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "view/common/ViewMessages.h"
 #include "view/findplace/FindPlaceDialog.h"
 

@@ -3,9 +3,9 @@
 #include "MapViewFixture.h"
 
 #include "platform/text/Cp932.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "view/layercommands/FormatFileCommand.h"
 #include "view/layercommands/LayerCommandDocument.h"
 

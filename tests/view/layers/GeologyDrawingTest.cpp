@@ -5,8 +5,8 @@
 #include "tests/view/MapViewFixture.h"
 
 #include "geology/settings/GeoSettingsTemplates.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/text/StringOps.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "basemap/projection/LatitudeRatioTable.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/text/Format.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/support/FakeLayers.h"
 #include "tests/support/TestPaths.h"

@@ -8,8 +8,8 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/Menu.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/menus/Menu.h"
 #include "view/menubars/MenuBars.h"
 #include "view/menus/MenuListFiles.h"
 

@@ -3,8 +3,8 @@
 #include "MapViewFixture.h"
 
 #include "app/document/VeldoranDoc.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/WinConstants.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/navigation/ViewNavigation.h"

@@ -13,9 +13,9 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Format.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/seam/UiScript.h"
 #include "view/navigation/CursorReadout.h"
 #include "view/navigation/ViewNavigation.h"
 

@@ -3,7 +3,7 @@
 #include "MapViewFixture.h"
 
 #include "platform/dc/RecordingDc.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/dialogs/Controls.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
 

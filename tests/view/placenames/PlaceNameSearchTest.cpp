@@ -7,7 +7,7 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/support/EndAskingDc.h"
 #include "tests/support/FileSizeLimit.h"
 #include "view/common/MapPalette.h"

@@ -7,10 +7,10 @@
 
 #include "app/shell/ShellResources.h"
 #include "platform/sys/LibraryLoader.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/Pointer.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/windows/Pointer.h"
+#include "platform/ui/seam/UiScript.h"
 #include "view/pointer/PointerActions.h"
 
 #include <algorithm>

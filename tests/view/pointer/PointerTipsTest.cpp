@@ -5,7 +5,7 @@
 
 #include "platform/dc/RecordingDc.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "view/pointer/PointerActions.h"
 
 namespace {

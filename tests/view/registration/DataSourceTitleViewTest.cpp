@@ -6,7 +6,7 @@
 
 #include "app/registration/PointDataFileHold.h"
 #include "dialogs/files/BinderFile.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "userdata/RecordLines.h"
 
 #include <filesystem>

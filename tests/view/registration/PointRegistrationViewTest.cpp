@@ -6,7 +6,7 @@
 
 #include "dialogs/files/TimeStampedFileName.h"
 #include "platform/dc/RecordingDc.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "userdata/RecordLines.h"
 #include "view/navigation/CursorReadout.h"
 #include "view/registration/PointRegistration.h"

@@ -7,7 +7,7 @@
 
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 using namespace registrationview;
 

@@ -6,7 +6,7 @@
 
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/LibraryLoader.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/common/PrefectureExtents.h"
 #include "view/sheetmap/SheetBlockGeometry.h"

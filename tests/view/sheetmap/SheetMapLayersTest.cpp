@@ -10,7 +10,7 @@
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Format.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "submarine/legend/DepthLegendBox.h"
 #include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/common/PrefectureExtents.h"

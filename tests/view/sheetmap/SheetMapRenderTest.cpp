@@ -7,7 +7,7 @@
 #include "platform/dc/ImageDc.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/sys/ApplicationFolder.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/view/sheetmap/SheetMapDraw.h"
 #include "view/placenames/PlaceNameLayer.h"
 #include "view/sheetmap/MapDrawSettings.h"

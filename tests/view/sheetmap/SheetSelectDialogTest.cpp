@@ -3,9 +3,9 @@
 
 #include "basemap/sheetindex/SheetSelectTemplate.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "view/common/ViewMessages.h"
 #include "view/sheetmap/SheetSelectDialog.h"
 

@@ -5,7 +5,7 @@
 #include "tests/support/TestPaths.h"
 
 #include "platform/dc/RecordingDc.h"
-#include "platform/ui/PathForm.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "tests/graphics/JpegFixtures.h"
 #include "view/common/RenderContext.h"
 #include "view/navigation/ViewNavigation.h"

@@ -12,8 +12,8 @@
 #include "municipal/statistics/StatisticsDisplayDialog.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DialogDriver.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,7 +6,7 @@
 
 #include "basemap/projection/SansonProjection.h"
 #include "platform/fs/PathResolver.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/windows/WindowImpl.h"
 #include "tests/support/ControlPlaces.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,8 @@
 // commands.
 #include "MapViewFixture.h"
 
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/windows/Clipboard.h"
+#include "platform/ui/windows/WindowImpl.h"
 #include "view/common/MapPalette.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/window/ViewActivation.h"

@@ -6,9 +6,9 @@
 
 #include "platform/sys/LibraryLoader.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
-#include "platform/ui/WindowImpl.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
+#include "platform/ui/windows/WindowImpl.h"
 
 #include <cstdlib>
 #include <filesystem>

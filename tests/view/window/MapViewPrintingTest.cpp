@@ -8,7 +8,7 @@
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/dc/ImageDc.h"
-#include "platform/ui/PrinterQt.h"
+#include "platform/ui/printing/PrinterQt.h"
 
 #include <QApplication>
 #include <QDialog>

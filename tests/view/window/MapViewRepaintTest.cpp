@@ -6,11 +6,11 @@
 #include "platform/sys/LibraryLoader.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuTemplate.h"
-#include "platform/ui/TemplateRegistry.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/windows/Clipboard.h"
+#include "platform/ui/menus/Menu.h"
+#include "platform/ui/menus/MenuTemplate.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/seam/Ui.h"
 #include "view/sheetmap/SheetSelectDialog.h"
 
 #include <cstdlib>

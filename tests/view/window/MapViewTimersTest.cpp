@@ -1,7 +1,7 @@
 // The view's timers as the test fires them, and the end of its modeless dialogs.
 #include "MapViewFixture.h"
 
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "view/common/ViewMessages.h"
 #include "view/findplace/FindPlaceDialog.h"
 #include "view/pages/ViewPages.h"

@@ -3,8 +3,8 @@
 #include "MapViewFixture.h"
 
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/windows/Clipboard.h"
+#include "platform/ui/seam/Ui.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "dialogs/MapTypeDialog.h"
 #include "geology/settings/GeoSettingsTemplates.h"
 #include "municipal/statistics/StatisticsDisplayDialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 #include "tests/app/shell/StatisticsSteps.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/ProfileStore.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/QtBackend.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/QtBackend.h"
 #include "tests/walkthrough/UserActions.h"
 
 #include <QApplication>

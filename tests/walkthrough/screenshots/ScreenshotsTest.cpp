@@ -7,9 +7,9 @@
 
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "contracts/pelmora.h"
 #include "layers/render/LayerRenderer.h"
 #include "platform/dc/RecordingDc.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/layers/render/CountryLineFixtures.h"
 #include "tests/layers/render/LayerFixtures.h"
 #include "tests/layers/render/RailwayFixtures.h"

@@ -7,8 +7,8 @@
 #include "layers/settings/industrymesh/IndustryMeshPageSpecs.h"
 #include "layers/settings/industrymesh/ItemNameDialog.h"
 #include "platform/sys/LibraryLoader.h"
-#include "platform/ui/DialogDriver.h"
-#include "platform/ui/UiScript.h"
+#include "platform/ui/dialogs/DialogDriver.h"
+#include "platform/ui/seam/UiScript.h"
 #include "tests/layers/settings/SettingsFilesSupport.h"
 #include "tests/support/TestPaths.h"
 

@@ -5,9 +5,9 @@
 
 #include "layers/settings/industrymesh/ItemNameDialog.h"
 #include "platform/text/Cp932.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <algorithm>
 #include <filesystem>

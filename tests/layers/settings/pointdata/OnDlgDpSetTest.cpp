@@ -3,7 +3,7 @@
 #include "tests/layers/settings/pointdata/PointDialogSupport.h"
 
 #include "platform/text/Cp932.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <filesystem>
 

@@ -3,9 +3,9 @@
 #include "tests/layers/settings/surface/SurfaceDialogSupport.h"
 
 #include "platform/text/Cp932.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/TemplateRegistry.h"
+#include "platform/ui/dialogs/Controls.h"
+#include "platform/ui/dialogs/Dialog.h"
+#include "platform/ui/dialogs/TemplateRegistry.h"
 
 #include <filesystem>
 #include <set>
