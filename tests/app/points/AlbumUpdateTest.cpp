@@ -1,6 +1,6 @@
 // ﾌｧｲﾙ > ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新 on the bundled sample map: a click on the album point 大阪の見本, whose
 // record names its album "@:ALBUM\MIHON.alb", opens the album update listing the album's pages.
-#include "MainWindowFixture.h"
+#include "tests/app/shell/MainWindowFixture.h"
 
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/albums/AlbumUpdateDialog.h"

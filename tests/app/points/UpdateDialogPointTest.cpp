@@ -2,7 +2,7 @@
 // the point clicked, or none when the click is on no point, whatever was clicked, cancelled or
 // deleted before and whatever map was shown before a guide map without points. With none shown,
 // OK writes nothing and tells nothing.
-#include "PointUpdateSteps.h"
+#include "tests/app/points/PointUpdateSteps.h"
 
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"

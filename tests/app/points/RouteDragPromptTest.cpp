@@ -2,7 +2,7 @@
 // and a move after it, in a normal and in a wide window: the prompt stands alone on the status
 // line while the drag lasts, the status line of the point the drag began on goes whole, and once
 // the route dialog is closed the status line is what it was before the drag.
-#include "MainWindowFixture.h"
+#include "tests/app/shell/MainWindowFixture.h"
 
 #include "view/common/StatusLines.h"
 

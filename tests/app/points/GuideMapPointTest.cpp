@@ -1,7 +1,7 @@
 // A point registered on a guide map stands where it was clicked whenever the guide map is shown
 // again, in a normal and in a wide window: the sample picture PICT\HILLS.BMP (wider than high)
 // registered as a guide map, ﾌｧｲﾙ > ﾃﾞｰﾀの登録, a click on the picture, the name given.
-#include "MainWindowFixture.h"
+#include "tests/app/shell/MainWindowFixture.h"
 
 #include "app/registration/RegisterTextPictureDialog.h"
 #include "platform/sys/ApplicationFolder.h"

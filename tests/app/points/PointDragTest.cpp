@@ -6,7 +6,7 @@
 // While the drag lasts the map shows the moving symbol and nothing else of it; afterwards the map
 // is what a fresh drawing of the data file shows: the point once, where the file has it, and
 // nothing of the drag or of the tip.
-#include "PointUpdateSteps.h"
+#include "tests/app/points/PointUpdateSteps.h"
 
 #include "app/document/MapDisplayMode.h"
 #include "app/registration/UpdatePointDataDialog.h"

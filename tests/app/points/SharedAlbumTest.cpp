@@ -4,7 +4,7 @@
 // Only the clicked point's line changes, the album file stays while a line names it, and the map
 // then shows what the file holds, as a fresh drawing does. Then the album shown by points of two
 // point data files (the common area, a title's, a guide map's): it stays while either shows it.
-#include "PointUpdateSteps.h"
+#include "tests/app/points/PointUpdateSteps.h"
 
 #include "app/document/MapDisplayMode.h"
 #include "dialogs/DataFilesDialog.h"

@@ -3,7 +3,7 @@
 // clicked, its ルート登録 proposes the first point's name with their count and the route file saved
 // holds them all; キャンセル leaves the map as the program drew it (no segment of the route, no
 // strip, no prompt). With OK the route's tour plays; another screen asked for ends it.
-#include "MainWindowFixture.h"
+#include "tests/app/shell/MainWindowFixture.h"
 
 #include "dialogs/albums/AlbumFilesDialog.h"
 #include "dialogs/albums/RouteRegistDialog.h"

@@ -3,7 +3,7 @@
 // were, the window opened at the size the program opens with, ﾌｧｲﾙ > ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新 chosen,
 // a registered point clicked or dragged as a user does it, and the map compared with a fresh
 // drawing of the files.
-#include "MainWindowFixture.h"
+#include "tests/app/shell/MainWindowFixture.h"
 
 #include "app/shell/StartWindow.h"
 #include "tests/support/PictureDifferences.h"

@@ -4,7 +4,7 @@
 // the list), and a point dragged while the main window is widened under the update dialog. The
 // map is then what a fresh drawing of the data file shows: no symbol, label or tip of what the
 // file no longer holds, and every point where the clicks find it.
-#include "PointUpdateSteps.h"
+#include "tests/app/points/PointUpdateSteps.h"
 
 #include "app/document/MapDisplayMode.h"
 #include "app/registration/UpdatePointDataDialog.h"
