@@ -153,7 +153,7 @@ TEST(SampleDataTowns, TheBundledPlaceNamesAreAllJapanese)
 // The bundled place names and towns as the sample-data tool checks them: at 自動選択 every sheet,
 // 3 x 3 block, prefecture map and the start sheet's 5 x 5 block keeps the seats and designated
 // cities on it (those a user missed: 京都市, 大阪市 and 大津市 on the start sheet, 神戸市 on its
-// block, 奈良 on its prefecture map, 相模原市 missing), no other name is written over their
+// block, 奈良市 on its prefecture map, 相模原市 missing), no other name is written over their
 // labels, no place is named twice with both files drawn, all prefectures are named, and a name
 // with a municipality's ending is a municipality of today standing in it (幕別町 by 稚内,
 // 府中町 at 府中市, 能代町 and 浜北市 did not).
@@ -163,7 +163,7 @@ TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceInItsMunicipality
     std::vector<sampledata::Town> greatCities;
     for (const std::string& line : sampledata::readLines(data + "/placenmn.dat")) {
         const std::string name = vd::cp932ToUtf8(Word(line));
-        for (const char* city : {"京都市", "大阪市", "大津市", "神戸市", "奈良", "相模原市"})
+        for (const char* city : {"京都市", "大阪市", "大津市", "神戸市", "奈良市", "相模原市"})
             if (name == city) {
                 sampledata::Town town;
                 town.name = name;
@@ -177,12 +177,16 @@ TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceInItsMunicipality
     }
     EXPECT_EQ(greatCities.size(), 6u);
     const auto areas = sampledata::readMunicipalAreas(inputs + "/N03-2021_japan_s0001.geojson");
+    const auto prefectures = sampledata::readPrefectureTable(inputs + "/prefectures.tsv");
+    const auto fullNames = sampledata::citiesFoundByFullName(
+        sampledata::searchedCities(inputs + "/searched-cities.tsv", prefectures),
+        sampledata::readNameTable(inputs + "/core-cities.tsv"), prefectures, areas);
     const auto maps = sampledata::automaticNameMaps(sampledata::readSheetMeshes(inputs + "/sheets-200k.tsv"));
     // The tool measures the labels at the whole pixels the view writes them at, as the view's own
     // test does.
     testing::internal::CaptureStdout();
-    const int faults = sampledata::checkPlaceNames(data, sampledata::readPrefectureTable(inputs + "/prefectures.tsv"),
-                                                   greatCities, areas, maps, kStartMesh);
+    const int faults =
+        sampledata::checkPlaceNames(data, prefectures, greatCities, fullNames, areas, maps, kStartMesh);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(faults, 0) << printed << "run tools/sampledata/make-sample-data.sh";
 }
@@ -199,16 +203,14 @@ std::map<std::string, int> CitiesOfTable(const std::string& path)
 
 // 地点を探す lists placenmn.dat: it finds every prefecture and every city users look for, a
 // designated city's or a core city's as well as each city an earlier file named (7b320d8d's, listed
-// among the tool's inputs) and the largest two it lacked; a city may stand without its ending
-// (さいたま), as a user finds it by its name alone.
+// among the tool's inputs) and the largest two it lacked, each by its full name: 仙台 or さいたま
+// alone is not found by 仙台市, and 長野市 found only 河内長野市.
 TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheCitiesUsersSearchFor)
 {
     std::map<std::string, int> names;
     for (const std::string& line : sampledata::readLines(vd::test::sampleDataDir() + "/placenmn.dat")) {
         const std::string name = vd::cp932ToUtf8(Word(line));
         ++names[name];
-        if (!name.ends_with("市"))
-            ++names[name + "市"];
     }
     for (const auto& p : sampledata::readPrefectureTable(vd::test::sampleDataInputs() + "/prefectures.tsv"))
         EXPECT_TRUE(names.contains(p.name)) << p.name;
@@ -223,10 +225,10 @@ TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheCitiesUsersSea
         cities.try_emplace(city, 1);
     EXPECT_GE(cities.size(), 700u);
     // Three cities by 那覇市 stay in the towns layer: the 沖縄県 map draws every name of its frame
-    // (the sources give it fewer than 50), and each of their labels covers 那覇市's there.
-    const std::set<std::string> overNaha{"浦添市", "宜野湾市", "南城市"};
+    // (the sources give it fewer than 50), and each of their labels covers 那覇市's there; so does
+    // 長久手市 by 名古屋市 on the 3 x 3 block around 5137, which draws all its names.
     for (const auto& [city, count] : cities)
-        if (!overNaha.contains(city))
+        if (!sampledata::kSearchedCitiesOverASeat.contains(city))
             EXPECT_GE(names[city], count) << city;
     for (const char* former : {"能代町", "浜北市", "串木野市", "元町", "本町", "港町"})
         EXPECT_FALSE(names.contains(former)) << former;
@@ -236,8 +238,10 @@ TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheCitiesUsersSea
 // be08dbfa (970 on the 130 sheets, below): 1,067 or more together, and each at least three quarters
 // of its count then, but 大社 and 御前崎; four island sheets that named a town twice then, as a city
 // and as its district (両津湊 by 佐渡市, 福江町 by 五島市, 平良 by 宮古島市, 天王 by 潟上市), where
-// the sources name no other place; and 那覇, whose places all stand on the 沖縄県 map, which draws
-// every name of its frame: a name more there covers 那覇市's label or heaps 沖縄本島's names.
+// the sources name no other place; 那覇, whose places all stand on the 沖縄県 map, which draws
+// every name of its frame: a name more there covers 那覇市's label or heaps 沖縄本島's names; and
+// 金沢 (13, 18 then), whose 14th, 白川村, would be the 100th name of the 岐阜県 map, which would then
+// draw a third of its names instead of half (御前崎's 南伊豆町 on the 静岡県 map likewise).
 TEST(SampleDataTowns, TheSheetsAloneNameAsManyPlacesAsBefore)
 {
     const struct {
@@ -274,7 +278,7 @@ TEST(SampleDataTowns, TheSheetsAloneNameAsManyPlacesAsBefore)
     for (const auto& c : counted) {
         ASSERT_TRUE(onSheet.contains(c.sheet)) << c.sheet;
         total += onSheet[c.sheet];
-        if (!std::set<std::string>{"大社", "御前崎", "相川", "福江", "宮古島", "男鹿", "那覇"}.contains(c.sheet))
+        if (!std::set<std::string>{"大社", "御前崎", "相川", "福江", "宮古島", "男鹿", "那覇", "金沢"}.contains(c.sheet))
             EXPECT_GE(onSheet[c.sheet] * 4, c.before * 3) << c.sheet;
     }
     EXPECT_GE(total, 1067);

@@ -103,8 +103,8 @@ TEST(SampleDataTowns, APlaceKnownOnlyInRomajiIsNamedAfterTheMunicipalityItStands
         {"Haibara", false, "29441", false, 20000, {135.91, 34.41}, nullptr},      // GeoNames says another
         {"Ōuda", false, "", true, 0, {136.12, 34.42}, "宇陀市"},                  // in the second piece
         {"Soni", false, "", false, 1000, {135.95, 34.45}, "曽爾村"},             // in the hole: the enclave's
-        {"東大阪", true, "", false, 500000, {135.62, 34.66}, "東大阪"},
-        {"Higashi-ōsaka", false, "", true, 0, {135.63, 34.68}, nullptr},         // shown as 東大阪 already
+        {"東大阪", true, "", false, 500000, {135.62, 34.66}, "東大阪市"},        // a city by its full name
+        {"Higashi-ōsaka", false, "", true, 0, {135.63, 34.68}, nullptr},         // shown as 東大阪市 already
         {"府中町", true, "", false, 50000, {132.52, 34.40}, "府中町"},
         {"府中町", true, "", false, 50000, {139.46, 35.66}, nullptr},             // in 府中市: misplaced
         {"Fuchū", false, "", true, 0, {139.47, 35.67}, "府中市"},                 // in another prefecture
@@ -178,9 +178,9 @@ TEST(SampleDataTowns, ANameOfNoMunicipalityOfTodayGivesWayToTheMunicipalitysName
     } cases[] = {
         {"能代町", true, 50000, {140.05, 40.15}, "能代市"},            // the same stem, another ending
         {"元町", true, 20000, {144.15, 43.85}, "美幌町"},              // a district standing for its town
-        {"浜松", true, 600000, {137.75, 34.75}, "浜松"},
-        {"浜北市", true, 80000, {137.75, 34.85}, nullptr},            // 浜北 is a ward's name
-        {"日光", true, 90000, {139.65, 36.75}, "日光"},
+        {"浜松", true, 600000, {137.75, 34.75}, "浜松市"},             // a city by its full name
+        {"浜北市", true, 80000, {137.75, 34.85}, "浜北"},              // its ward's name, 11 km from 浜松市
+        {"日光", true, 90000, {139.65, 36.75}, "日光市"},
         {"今市市", true, 60000, {139.62, 36.72}, nullptr},            // 今市 would still end in 市
         {"いちき串木野市", true, 30000, {130.25, 31.75}, "いちき串木野市"},
         {"串木野市", true, 20000, {130.26, 31.75}, nullptr},          // by the town's own place
@@ -241,9 +241,10 @@ TEST(SampleDataTowns, AMunicipalityNoTownNamesIsPlacedDeepInsideItsLargestPiece)
                  places[2].at.lat < 35.7);
 }
 
-// An address is no town's name, nor is a district's name beside its city: the place takes its
-// municipality's name where no other place names it, else the former town's own name where that
-// stands 10 km or more from the place naming its municipality, else it is left out.
+// An address is no town's name, nor is a district's name beside its city, nor a designated city's
+// ward's (北区 alone, 秋葉 beside 新潟市): the place takes its municipality's name where no other
+// place names it, else the former town's own name where that stands 10 km or more from the place
+// naming its municipality (and has no 区), else it is left out.
 TEST(SampleDataTowns, AnAddressOrADistrictBesideItsCityNamesNoTown)
 {
     const std::string features[] = {
@@ -278,8 +279,10 @@ TEST(SampleDataTowns, AnAddressOrADistrictBesideItsCityNamesNoTown)
         {"前原中央", "Maebaru-chūō", false, 70339, {130.15, 33.55}, "糸島市"},       // 糸島市 named by none
         {"調布市", "Chōfu-shi", false, 200000, {139.52, 35.62}, "調布市"},
         {"調布ヶ丘", "Chōfu", true, 212977, {139.55, 35.66}, nullptr}, // a seat named as its district
-        {"新潟", "Niigata", true, 800000, {139.15, 37.85}, "新潟"},
+        {"新潟", "Niigata", true, 800000, {139.15, 37.85}, "新潟市"},       // a city by its full name
         {"新津市", "Niitsu-honchō", false, 65910, {139.15, 37.75}, "新津"}, // a former city 11 km off
+        {"北区", "Kita-ku", false, 10000, {139.12, 37.82}, nullptr},        // a ward alone reads as another city's
+        {"秋葉", "Akiha", false, 10000, {139.15, 37.79}, nullptr},         // a ward's own name 7 km off its city
         {"大仙市", "Daisen", true, 80000, {140.45, 39.45}, "大仙市"},
         {"大曲", "Ōmagari", false, 30000, {140.46, 39.46}, nullptr},   // a district 1 km off its city
         {"入膳", "Nyūzen", false, 20000, {137.45, 36.95}, "入善町"},   // its town named by none

@@ -65,7 +65,7 @@ TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
                                  " pairs of labels over each other");
             // The core cities of 北海道, which its map once thinned away.
             if (prefecture == 0)
-                for (const char* city : {"函館市", "旭川", "釧路市"})
+                for (const char* city : {"函館市", "旭川市", "釧路市"})
                     if (std::none_of(inside.begin(), inside.end(), [&](const Label& l) { return l.name == city; }))
                         faults.push_back(map + ": " + city + " unnamed");
         }

@@ -196,9 +196,9 @@ TEST_F(BaseMapRoutines, TheBundledPlaceNamesKeepTheGreatCitiesAtAutomaticDensity
         int mode;
         std::vector<std::string> cities;
     } maps[] = {
-        {1, 9, {"京都市", "大阪市", "大津市", "奈良"}},
-        {2, 9, {"京都市", "大阪市", "神戸市", "大津市", "奈良", "堺市", "和歌山市"}},
-        {2, 25, {"京都市", "大阪市", "神戸市", "名古屋市", "岡山市", "津市", "岐阜", "福井市"}},
+        {1, 9, {"京都市", "大阪市", "大津市", "奈良市"}},
+        {2, 9, {"京都市", "大阪市", "神戸市", "大津市", "奈良市", "堺市", "和歌山市"}},
+        {2, 25, {"京都市", "大阪市", "神戸市", "名古屋市", "岡山市", "津市", "岐阜市", "福井市"}},
     };
     for (const auto& map : maps) {
         doc->position.m_nMapFrame = map.frame;

@@ -120,19 +120,6 @@ std::string prefectureFileName(const char* stem, int code) {
   return name;
 }
 
-// The cities of the table ("<name>\t<prefecture>" lines) by their prefectures' codes. Throws on a
-// prefecture the table of prefectures lacks.
-std::set<CityKey> searchedCities(const std::string& tsvPath, const std::vector<Prefecture>& prefectures) {
-  std::set<CityKey> cities;
-  for (const auto& [name, prefecture] : readNameRows(tsvPath)) {
-    const auto p = std::find_if(prefectures.begin(), prefectures.end(),
-                                [&](const Prefecture& row) { return row.name == prefecture; });
-    if (p == prefectures.end()) throw std::runtime_error(tsvPath + ": no prefecture " + prefecture);
-    cities.insert({p->code, name});
-  }
-  return cities;
-}
-
 // The national-land sample layers, with Msh_prft.dat for every mesh they or a prefecture reach.
 NationalLandSources writeNationalLand(const Arguments& args, const CheckSources& sources) {
   const std::string ksj = args.outDir + "/KSJ/";
@@ -163,7 +150,8 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
   const auto municipalities = readMunicipalAreas(args.municipalitiesGeoJson);
   int misplaced = 0;
   towns = nameTownsByMunicipality(std::move(towns), municipalities, &misplaced);
-  markListedCities(&towns, readNameTable(args.coreCitiesTsv), municipalities);
+  const auto coreCities = readNameTable(args.coreCitiesTsv);
+  markListedCities(&towns, coreCities, municipalities);
   const auto searched = searchedCities(args.searchedCitiesTsv, sources.prefectures);
   markSearchedCities(&towns, searched, municipalities);
   auto outlinePlaces = unnamedMunicipalityPlaces(towns, municipalities);
@@ -201,7 +189,14 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
               "meshes\n",
               rivers.size(), riverFilesByCode.size(), airports.size(), towns.size(), places, catalogueNamed, misplaced,
               outlinePlaces.size(), meshes.size());
-  return {rivers, sources.prefectures, airports, placeNames.layerTowns, depths, placeNames.greatCities, municipalities};
+  return {rivers,
+          sources.prefectures,
+          airports,
+          placeNames.layerTowns,
+          depths,
+          placeNames.greatCities,
+          municipalities,
+          citiesFoundByFullName(searched, coreCities, sources.prefectures, municipalities)};
 }
 
 // The shipped statistics sets: population as counted, area as computed on the sphere.
@@ -311,8 +306,8 @@ int run(const Arguments& args) {
 
   const int faults = checkOutput(args.outDir, sources) + checkNationalLand(args.outDir, nationalLand) +
                      checkCountryFiles(args.outDir) +
-                     checkPlaceNames(args.outDir, sources.prefectures, nationalLand.greatCities, nationalLand.municipalities,
-                                     automaticNameMaps(sources.japanMeshes), kStartMesh);
+                     checkPlaceNames(args.outDir, sources.prefectures, nationalLand.greatCities, nationalLand.fullNameCities,
+                                     nationalLand.municipalities, automaticNameMaps(sources.japanMeshes), kStartMesh);
   std::printf(faults ? "check: %d faults\n" : "check: passed\n", faults);
   return faults ? 1 : 0;
 }

@@ -73,6 +73,11 @@ bool bearsName(const MunicipalArea& area, const std::string& name) {
          (!area.city.empty() && matches(text, area.name.substr(area.city.size())));
 }
 
+bool bearsWardName(const MunicipalArea& area, const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  return !area.city.empty() && matches(text, area.name.substr(area.city.size())) && !matches(text, area.city);
+}
+
 bool holdsOrBorders(const MunicipalArea& area, LonLat p) {
   return std::any_of(area.polygons.begin(), area.polygons.end(),
                      [&](const std::vector<Polyline>& polygon) { return insidePolygon(p, polygon); }) ||

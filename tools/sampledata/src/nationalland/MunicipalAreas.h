@@ -39,6 +39,13 @@ bool holdsOrBorders(const MunicipalArea& area, LonLat p);
 // (大阪市, 北区). A name without an ending (仙台, さいたま) also matches with 市, 町, 村 or 区.
 bool bearsName(const MunicipalArea& area, const std::string& name);
 
+// The name a municipality's place takes: a ward's designated city, else the municipality.
+inline const std::string& placeNameOf(const MunicipalArea& area) { return area.city.empty() ? area.name : area.city; }
+
+// Whether a place name is a designated city's ward's own (中央区, 岩槻 of さいたま市岩槻区), not its
+// city's.
+bool bearsWardName(const MunicipalArea& area, const std::string& name);
+
 // Whether a place of that name stands in the municipality of that name: true for a name that no
 // municipality bears (a district's, a former town's), else whether a municipality that bears it
 // holds the point or has its border within kNearestMunicipalityKm of it. 府中町 at the place of

@@ -852,8 +852,8 @@ std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const
 }
 
 int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& prefectures,
-                    const std::vector<Town>& greatCities, const std::vector<MunicipalArea>& areas,
-                    const std::vector<NameMap>& maps, int startMesh) {
+                    const std::vector<Town>& greatCities, const std::set<CityKey>& fullNames,
+                    const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps, int startMesh) {
   int faults = 0;
   auto fault = [&](const std::string& what) {
     if (faults++ < 20) std::printf("check: %s\n", what.c_str());
@@ -908,6 +908,18 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
             kCoveredShare)
           fault(map.title + ": " + drawn[a]->name + " and " + drawn[b]->name + " are written over each other");
   }
+  // Every city users look for has a name of its full name standing in it (or by its border, as
+  // a municipality's name may: standsInItsMunicipality).
+  for (const auto& [code, city] : fullNames) {
+    if (kSearchedCitiesOverASeat.contains(city)) continue;
+    const bool named = std::any_of(names.begin(), names.end(), [&, code = code, &city = city](const Record& r) {
+      return r.name == city && std::any_of(areas.begin(), areas.end(), [&](const MunicipalArea& area) {
+               return placeNameOf(area) == city && std::atoi(area.code.substr(0, 2).c_str()) == code &&
+                      holdsOrBorders(area, r.at);
+             });
+    });
+    if (!named) fault(city + " is not found by its full name in its city");
+  }
   // Each place named once with both files drawn.
   std::vector<const Record*> all;
   for (const auto& r : names) all.push_back(&r);
@@ -937,6 +949,9 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
     if (!standsInItsMunicipality(r->at, r->name, areas))
       fault(r->name + " stands outside its municipality (" + std::to_string(r->at.lat) + " " +
             std::to_string(r->at.lon) + ")");
+    const MunicipalArea* area = municipalityOfPoint(r->at, areas);
+    if (area && bearsWardName(*area, r->name) && QString::fromStdString(r->name).endsWith(u'区'))
+      fault(r->name + " names a ward of " + area->city + " alone");
     if (endsAsMunicipality(r->name) &&
         std::none_of(areas.begin(), areas.end(), [&](const MunicipalArea& a) { return bearsName(a, r->name); }))
       fault(r->name + " is no municipality of today");
@@ -953,7 +968,7 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
     const bool label =
         std::any_of(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.name == t.name; });
     if (const Town* city = label ? nullptr : cityBesideDistrict(t, placed, areas))
-      fault(t.name + " is a district of " + city->name + ", named within " + std::to_string(int(kDistrictApartKm)) +
+      fault(t.name + " is a district or ward of " + city->name + ", named within " + std::to_string(int(kDistrictApartKm)) +
             " km of it");
   }
   for (const auto& [title, cities] : thinnedSeats) std::printf("seats thinned on %s:%s\n", title.c_str(), cities.c_str());

@@ -66,11 +66,20 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
 // once with both files drawn; nothing stands on a
 // prefecture's label; all prefectures are named; a name ending in 市, 町 or 村 is a municipality
 // of today, standing in it; no name is an address (holdsFormerTown), and no town is named twice
-// as a city and as one of its districts (cityBesideDistrict). Prints the faults, the names drawn
-// on the sheets, and gives the number of faults.
+// as a city and as one of its districts or wards (cityBesideDistrict); no designated city's ward
+// is named alone (中央区); each city of `fullNames` has a name of its full name standing in it
+// (kSearchedCitiesOverASeat aside). Prints the faults, the names drawn on the sheets, and gives
+// the number of faults.
 int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& prefectures,
-                    const std::vector<Town>& greatCities, const std::vector<MunicipalArea>& areas,
-                    const std::vector<NameMap>& maps, int startMesh);
+                    const std::vector<Town>& greatCities, const std::set<CityKey>& fullNames,
+                    const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps, int startMesh);
+
+// The cities users find by their full names with 地点を探す that placenmn.dat may lack: each of
+// their labels covers a seat's wherever it stands in its city on a map that draws every name of
+// its frame, so that the map can hide none: 那覇市's on the 沖縄県 map (the sources give it fewer
+// than 50 names), 名古屋市's on the 3 x 3 block around 5137 (fewer than 90 names since the cities
+// are named in full).
+inline const std::set<std::string> kSearchedCitiesOverASeat{"浦添市", "宜野湾市", "南城市", "長久手市"};
 
 // The names placenmn.dat draws on each map at 自動選択, by the program's level rule and thinning.
 std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const std::vector<NameMap>& maps);

@@ -88,9 +88,6 @@ bool borneByAny(const std::string& name, const std::vector<MunicipalArea>& areas
   return std::any_of(areas.begin(), areas.end(), [&](const MunicipalArea& a) { return bearsName(a, name); });
 }
 
-// The name a municipality's place takes: a ward's designated city, else the municipality.
-const std::string& placeNameOf(const MunicipalArea& area) { return area.city.empty() ? area.name : area.city; }
-
 // The other place, not `skipped`, that names the municipality (its designated city for a ward's):
 // one bearing its name, with or without the ending, that the municipality holds (伊達市 of 北海道
 // does not name 伊達市 of 福島県).
@@ -107,11 +104,19 @@ const Town* placeNaming(const MunicipalArea& area, const std::vector<Town>& town
   return named;
 }
 
+// Whether a municipality bears the name, other than as the own name of the ward `holder` (岩槻 in
+// さいたま市岩槻区 may stand as a district's name away from its city).
+bool borneBesidesWard(const std::string& name, const MunicipalArea& holder, const std::vector<MunicipalArea>& areas) {
+  return std::any_of(areas.begin(), areas.end(), [&](const MunicipalArea& a) {
+    return bearsName(a, name) && !(&a == &holder && bearsWardName(a, name));
+  });
+}
+
 // Gives the places whose names cannot stand (`misnamed`) a name a map gives them: where no other
 // place names the municipality that holds the place, the municipality's name; else the place's own
 // name (`ownName`) as a district's, unless that is empty, a single character, ends in 本 (the
 // district 本町 of a place: 亀田本町), ends as a municipality's (今市 of 今市市), is a municipality's
-// name (平田, its own municipality's stem included) or stands within kDistrictApartKm of the place
+// name (平田, its own municipality's stem included; a ward's own name in that ward aside) or stands within kDistrictApartKm of the place
 // that names its municipality (串木野 by いちき串木野市, 龍野 by たつの市), where the place is left
 // out. Seats and larger places first, so the place that stands for the town takes its name.
 template <class Misnamed, class OwnName>
@@ -138,7 +143,7 @@ void renameByMunicipality(std::vector<Town>* towns, const std::vector<MunicipalA
     }
     const QString own = ownName(*town);
     if (own.size() < 2 || own.endsWith(QStringLiteral("本")) || endsAsMunicipality(own.toStdString()) ||
-        borneByAny(own.toStdString(), areas) || distanceKm(named->at, town->at) < kDistrictApartKm) {
+        borneBesidesWard(own.toStdString(), *area, areas) || distanceKm(named->at, town->at) < kDistrictApartKm) {
       dropped.insert(town);
       continue;
     }
@@ -189,6 +194,41 @@ void nameDistricts(std::vector<Town>* towns, const std::vector<MunicipalArea>& a
   renameByMunicipality(
       towns, areas, [&](const Town& t) { return !t.capital && !borneByAny(t.name, areas); },
       [](const Town& t) { return QString::fromStdString(t.name); });
+}
+
+// A ward of a designated city names no town: a place named as the ward that holds it (中央区 of
+// さいたま市, 岩槻 of its 岩槻区) is mended as an address is: it takes its city's name where no other
+// place names the city, keeps the ward's own name as a district's where that has no 区 and stands
+// kDistrictApartKm or more from the place that names the city (浜北), and is left out otherwise:
+// 中央区 alone reads as another city's ward, and 岩槻 6 km from さいたま names the city twice.
+void nameWards(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas) {
+  renameByMunicipality(
+      towns, areas,
+      [&](const Town& t) {
+        const MunicipalArea* area = municipalityOfPoint(t.at, areas);
+        return area && bearsWardName(*area, t.name);
+      },
+      [](const Town& t) {
+        const QString name = QString::fromStdString(t.name);
+        return name.endsWith(u'区') ? QString() : name;
+      });
+}
+
+// A place named by the stem of the city that holds it or borders it (仙台, 奈良, むつ) takes the
+// city's full name (仙台市): a user looks a city up by it, and 長野 is found by 長野市 only as part
+// of 河内長野市.
+void nameCitiesInFull(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas) {
+  for (auto& town : *towns) {
+    const QString name = QString::fromStdString(town.name);
+    for (const auto& area : areas) {
+      const std::string& city = placeNameOf(area);
+      if (!QString::fromStdString(city).endsWith(u'市') || withoutEnding(city) != name || city == town.name ||
+          !holdsOrBorders(area, town.at))
+        continue;
+      town.name = city;
+      break;
+    }
+  }
 }
 
 // The map draws a name that holds 山, 湖, 峰 or 岳 without 市 or 町 as a mountain's or a lake's. Such
@@ -244,8 +284,8 @@ bool endsAsMunicipality(const std::string& name) {
 
 const Town* cityBesideDistrict(const Town& district, const std::vector<Town>& places,
                                const std::vector<MunicipalArea>& areas) {
-  if (borneByAny(district.name, areas)) return nullptr;
   const MunicipalArea* area = municipalityOfPoint(district.at, areas);
+  if (area ? borneBesidesWard(district.name, *area, areas) : borneByAny(district.name, areas)) return nullptr;
   const Town* named = area ? placeNaming(*area, places, areas, [&](const Town& t) { return &t == &district; }) : nullptr;
   return named && distanceKm(named->at, district.at) < kDistrictApartKm ? named : nullptr;
 }
@@ -352,7 +392,9 @@ std::vector<Town> nameTownsByMunicipality(std::vector<Town> towns, const std::ve
   nameAddresses(&towns, areas);
   nameFormerMunicipalities(&towns, areas);
   nameTownsReadAsNature(&towns, areas);
+  nameWards(&towns, areas);
   nameDistricts(&towns, areas);
+  nameCitiesInFull(&towns, areas);
   return towns;
 }
 
@@ -364,12 +406,46 @@ void markListedCities(std::vector<Town>* towns, const std::map<std::string, std:
   }
 }
 
+std::set<CityKey> searchedCities(const std::string& tsvPath, const std::vector<Prefecture>& prefectures) {
+  std::set<CityKey> cities;
+  for (const auto& row : readNameRows(tsvPath)) {
+    const auto p = std::find_if(prefectures.begin(), prefectures.end(),
+                                [&](const Prefecture& prefecture) { return prefecture.name == row.second; });
+    if (p == prefectures.end()) throw std::runtime_error(tsvPath + ": no prefecture " + row.second);
+    cities.insert({p->code, row.first});
+  }
+  return cities;
+}
+
+std::set<CityKey> citiesFoundByFullName(const std::set<CityKey>& searched,
+                                        const std::map<std::string, std::string>& coreCities,
+                                        const std::vector<Prefecture>& prefectures,
+                                        const std::vector<MunicipalArea>& areas) {
+  std::set<CityKey> cities = searched;
+  for (const auto& area : areas) {
+    const std::string& city = placeNameOf(area);
+    if (!area.city.empty() || coreCities.contains(city)) cities.insert({std::atoi(area.code.substr(0, 2).c_str()), city});
+  }
+  for (const auto& p : prefectures) {
+    const MunicipalArea* seat = municipalityOfPoint({p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0}, areas);
+    if (seat && QString::fromStdString(placeNameOf(*seat)).endsWith(u'市')) cities.insert({p.code, placeNameOf(*seat)});
+  }
+  return cities;
+}
+
 void markSearchedCities(std::vector<Town>* towns, const std::set<CityKey>& cities,
                         const std::vector<MunicipalArea>& areas) {
   for (auto& town : *towns) {
+    // The municipality bearing its name that holds it, else one by whose border it stands (向日 on
+    // the simplified outline's far side).
     const MunicipalArea* area = municipalityOfPoint(town.at, areas);
-    const bool listed = area && bearsName(*area, town.name) &&
-                        cities.contains({std::atoi(area->code.substr(0, 2).c_str()), placeNameOf(*area)});
+    if (!area || !bearsName(*area, town.name)) {
+      const auto bearer = std::find_if(areas.begin(), areas.end(), [&](const MunicipalArea& a) {
+        return bearsName(a, town.name) && holdsOrBorders(a, town.at);
+      });
+      area = bearer == areas.end() ? nullptr : &*bearer;
+    }
+    const bool listed = area && cities.contains({std::atoi(area->code.substr(0, 2).c_str()), placeNameOf(*area)});
     town.searchedFor = listed || town.listedLarge;
   }
 }

@@ -51,7 +51,8 @@ bool endsAsMunicipality(const std::string& name);
 bool holdsFormerTown(const std::string& name, const std::vector<MunicipalArea>& areas);
 
 // The place of `places` that names the municipality holding a district's place (one whose name no
-// municipality bears) within kDistrictApartKm of it: one town named twice, as a city and as one of
+// municipality bears, or a designated city's ward's own name in that ward: 岩槻) within
+// kDistrictApartKm of it: one town named twice, as a city and as one of
 // its districts; nullptr when none does.
 const Town* cityBesideDistrict(const Town& district, const std::vector<Town>& places,
                                const std::vector<MunicipalArea>& areas);
@@ -66,6 +67,18 @@ bool isAddress(const Town& town, const std::vector<MunicipalArea>& areas);
 // Marks the towns that bear the name of a listed city (the core cities) and stand in it.
 void markListedCities(std::vector<Town>* towns, const std::map<std::string, std::string>& listedCities,
                       const std::vector<MunicipalArea>& areas);
+
+// The cities of the table ("<name>\t<prefecture>" lines) by their prefectures' codes. Throws on a
+// prefecture the table of prefectures lacks.
+std::set<CityKey> searchedCities(const std::string& tsvPath, const std::vector<Prefecture>& prefectures);
+
+// The cities 地点を探す finds by their full names (仙台市, not 仙台 alone): those users look for
+// (`searched`), the designated cities, the core cities (`coreCities`, by name) and the city of each
+// prefecture's office.
+std::set<CityKey> citiesFoundByFullName(const std::set<CityKey>& searched,
+                                        const std::map<std::string, std::string>& coreCities,
+                                        const std::vector<Prefecture>& prefectures,
+                                        const std::vector<MunicipalArea>& areas);
 
 // Marks the places that bear the name of a city users look for (`cities`, or a core city marked by
 // markListedCities) and stand in it.
