@@ -4,6 +4,7 @@
 // point: what a place known to the town source only by a romaji name is named after.
 #include "tools/sampledata/src/geometry/Geo.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ bool holdsOrBorders(const MunicipalArea& area, LonLat p);
 // Whether a place name is the municipality's: its name, its designated city's or its ward's
 // (大阪市, 北区). A name without an ending (仙台, さいたま) also matches with 市, 町, 村 or 区.
 bool bearsName(const MunicipalArea& area, const std::string& name);
+
+// The code of the municipality's prefecture (the first two digits of its own).
+inline int prefectureCodeOf(const MunicipalArea& area) { return std::atoi(area.code.substr(0, 2).c_str()); }
 
 // The name a municipality's place takes: a ward's designated city, else the municipality.
 inline const std::string& placeNameOf(const MunicipalArea& area) { return area.city.empty() ? area.name : area.city; }

@@ -519,7 +519,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // seats stay drawn. The other 5 x 5 blocks draw no fewer.
   auto prefectureOf = [&](LonLat at) {
     const MunicipalArea* area = municipalityOfPoint(at, areas);
-    return area ? std::atoi(area->code.substr(0, 2).c_str()) : prefectureOfPoint(at, polygons);
+    return area ? prefectureCodeOf(*area) : prefectureOfPoint(at, polygons);
   };
   int crossing = -1;  // a map that may reach the next level (below)
   enum class Fit { kNone, kAnywhere, kLast };
@@ -914,7 +914,7 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
     if (kSearchedCitiesOverASeat.contains(city)) continue;
     const bool named = std::any_of(names.begin(), names.end(), [&, code = code, &city = city](const Record& r) {
       return r.name == city && std::any_of(areas.begin(), areas.end(), [&](const MunicipalArea& area) {
-               return placeNameOf(area) == city && std::atoi(area.code.substr(0, 2).c_str()) == code &&
+               return placeNameOf(area) == city && prefectureCodeOf(area) == code &&
                       holdsOrBorders(area, r.at);
              });
     });

@@ -424,7 +424,7 @@ std::set<CityKey> citiesFoundByFullName(const std::set<CityKey>& searched,
   std::set<CityKey> cities = searched;
   for (const auto& area : areas) {
     const std::string& city = placeNameOf(area);
-    if (!area.city.empty() || coreCities.contains(city)) cities.insert({std::atoi(area.code.substr(0, 2).c_str()), city});
+    if (!area.city.empty() || coreCities.contains(city)) cities.insert({prefectureCodeOf(area), city});
   }
   for (const auto& p : prefectures) {
     const MunicipalArea* seat = municipalityOfPoint({p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0}, areas);
@@ -445,7 +445,7 @@ void markSearchedCities(std::vector<Town>* towns, const std::set<CityKey>& citie
       });
       area = bearer == areas.end() ? nullptr : &*bearer;
     }
-    const bool listed = area && cities.contains({std::atoi(area->code.substr(0, 2).c_str()), placeNameOf(*area)});
+    const bool listed = area && cities.contains({prefectureCodeOf(*area), placeNameOf(*area)});
     town.searchedFor = listed || town.listedLarge;
   }
 }
