@@ -243,8 +243,9 @@ TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheCitiesUsersSea
 // and as its district (両津湊 by 佐渡市, 福江町 by 五島市, 平良 by 宮古島市, 天王 by 潟上市), where
 // the sources name no other place; 那覇, whose places all stand on the 沖縄県 map, which draws
 // every name of its frame: a name more there covers 那覇市's label or heaps 沖縄本島's names; and
-// 金沢 (13, 18 then), whose 14th, 白川村, would be the 100th name of the 岐阜県 map, which would then
-// draw a third of its names instead of half (御前崎's 南伊豆町 on the 静岡県 map likewise).
+// 金沢 (13, 18 then), whose 14th, 白川村, would be the 180th name of the 3 x 3 block around 5337,
+// which would then draw a third of its names instead of half (御前崎's other place, 南伊豆町, from
+// its outline, would meet another's label).
 TEST(SampleDataTowns, TheSheetsAloneNameAsManyPlacesAsBefore)
 {
     const struct {
