@@ -87,7 +87,7 @@ convert() {
     --population "$tool/inputs/prefecture-population-2020.tsv" \
     --prefecture-areas "$tool/inputs/N03-2021_japan_prefectures_s0010.geojson" \
     --municipalities "$tool/inputs/N03-2021_japan_s0001.geojson" --core-cities "$tool/inputs/core-cities.tsv" \
-    --searched-cities "$tool/inputs/searched-cities.tsv" \
+    --searched-cities "$tool/inputs/searched-cities.tsv" --earlier-place-names "$tool/inputs/placenmn-0396ea6c.dat" \
     --boundaries "$tool/inputs/N03-2022_kansai.geojson" --out "$1"
 }
 echo "make-sample-data: converting"

@@ -158,7 +158,7 @@ TEST(NationalLandSample, AirportsLieInJapanAndAreDrawnOnTheirMesh)
 TEST(NationalLandSample, TownsLieInJapanAndAreDrawnOnTheStartMesh)
 {
     const auto records = PointRecords(KsjFolder() + "CITIES_S.TXT");
-    EXPECT_EQ(records.size(), 61u);
+    EXPECT_EQ(records.size(), 47u);
     int inStartMesh = 0;
     for (const std::string& record : records) {
         const meshcode::MeshCorner at = meshcode::PointRecordSeconds(record);
@@ -186,7 +186,7 @@ TEST(NationalLandSample, TownsAreLabelledInJapanese)
     for (const std::string& label : labels)
         EXPECT_EQ(label.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
             << label;
-    for (const char* town : {"芦屋市", "門真市", "斑鳩町"})
+    for (const char* town : {"芦屋市", "門真市", "四條畷市"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), town), labels.end()) << town;
 }
 

@@ -157,7 +157,7 @@ TEST(SampleDataTowns, TheBundledPlaceNamesAreAllJapanese)
 // labels, no place is named twice with both files drawn, all prefectures are named, and a name
 // with a municipality's ending is a municipality of today standing in it (幕別町 by 稚内,
 // 府中町 at 府中市, 能代町 and 浜北市 did not).
-TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceInItsMunicipality)
+TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceOnItsOwnLand)
 {
     const std::string data = vd::test::sampleDataDir(), inputs = vd::test::sampleDataInputs();
     std::vector<sampledata::Town> greatCities;
@@ -184,9 +184,13 @@ TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceInItsMunicipality
     const auto maps = sampledata::automaticNameMaps(sampledata::readSheetMeshes(inputs + "/sheets-200k.tsv"));
     // The tool measures the labels at the whole pixels the view writes them at, as the view's own
     // test does.
+    // Each name on its own land by the outlines, and no map drawing worse than the file of
+    // 0396ea6c (before 大阪府's label went to sea and 舞鶴市 left its prefecture's map).
+    const sampledata::Land land(
+        areas, sampledata::readPrefectureOutlines(inputs + "/N03-2021_japan_prefectures_s0010.geojson", prefectures));
     testing::internal::CaptureStdout();
-    const int faults =
-        sampledata::checkPlaceNames(data, prefectures, greatCities, fullNames, areas, maps, kStartMesh);
+    const int faults = sampledata::checkPlaceNames(
+        data, {prefectures, greatCities, fullNames, inputs + "/placenmn-0396ea6c.dat"}, land, maps, kStartMesh);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(faults, 0) << printed << "run tools/sampledata/make-sample-data.sh";
 }
@@ -225,8 +229,7 @@ TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheCitiesUsersSea
         cities.try_emplace(city, 1);
     EXPECT_GE(cities.size(), 700u);
     // Three cities by 那覇市 stay in the towns layer: the 沖縄県 map draws every name of its frame
-    // (the sources give it fewer than 50), and each of their labels covers 那覇市's there; so does
-    // 長久手市 by 名古屋市 on the 3 x 3 block around 5137, which draws all its names.
+    // (the sources give it fewer than 50), and each of their labels covers 那覇市's there.
     for (const auto& [city, count] : cities)
         if (!sampledata::kSearchedCitiesOverASeat.contains(city))
             EXPECT_GE(names[city], count) << city;
@@ -240,8 +243,9 @@ TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheCitiesUsersSea
 // and as its district (両津湊 by 佐渡市, 福江町 by 五島市, 平良 by 宮古島市, 天王 by 潟上市), where
 // the sources name no other place; 那覇, whose places all stand on the 沖縄県 map, which draws
 // every name of its frame: a name more there covers 那覇市's label or heaps 沖縄本島's names; and
-// 金沢 (13, 18 then), whose 14th, 白川村, would be the 100th name of the 岐阜県 map, which would then
-// draw a third of its names instead of half (御前崎's 南伊豆町 on the 静岡県 map likewise).
+// 金沢 (13, 18 then), whose 14th, 白川村, would be the 180th name of the 3 x 3 block around 5337,
+// which would then draw a third of its names instead of half (御前崎's other place, 南伊豆町, from
+// its outline, would meet another's label).
 TEST(SampleDataTowns, TheSheetsAloneNameAsManyPlacesAsBefore)
 {
     const struct {

@@ -163,9 +163,10 @@ TEST(SampleDataThinningWalk, DrawsANameWhereItIsWished)
     items[3].wishedOn = {0};
     const std::vector<int> start = {0, 1, 2, 3, 4, 5};
 
-    const std::vector<int> walked = walkedForWishedMaps(items, {2}, {0}, {}, start, 500);
-
-    EXPECT_EQ((std::find(walked.begin(), walked.end(), 3) - walked.begin()) % 2, 0);
+    // By random steps, and by trying the name at every place.
+    for (const auto& walked :
+         {walkedForWishedMaps(items, {2}, {0}, {}, start, 500), polishedForWishes(items, {2}, {0}, {}, start)})
+        EXPECT_EQ((std::find(walked.begin(), walked.end(), 3) - walked.begin()) % 2, 0);
 }
 
 TEST(SampleDataThinningWalk, LabelsOverEachOtherWeighMoreThanAWishedName)
@@ -183,4 +184,27 @@ TEST(SampleDataThinningWalk, LabelsOverEachOtherWeighMoreThanAWishedName)
     const std::vector<int> walked = walkedForWishedMaps(items, {2}, {0}, clashes, {0, 1, 2}, 500);
 
     EXPECT_EQ(std::find(walked.begin(), walked.end(), 0) - walked.begin(), 1);
+}
+
+TEST(SampleDataThinningWalk, AMapDrawsTheLabelsOverEachOtherItAllowsAndTheWeightiestWish)
+{
+    // As above, but the map may draw one clashing pair (as many as an earlier file drew there):
+    // name 0 is drawn, with one of the others.
+    std::vector<OrderItem> items(3);
+    for (auto& item : items)
+        item.maps = {0};
+    items[0].wishedOn = {0};
+    std::vector<LabelClashes> clashes = {{0, {{0, 1}, {0, 2}}}};
+    clashes[0].allowed = 1;
+    const std::vector<int> walked = walkedForWishedMaps(items, {2}, {0}, clashes, {1, 0, 2}, 500);
+    EXPECT_NE(std::find(walked.begin(), walked.end(), 0) - walked.begin(), 1);
+
+    // A map that draws one name of three, two wished there: the great city's wish weighs more.
+    std::vector<OrderItem> wishes(3);
+    for (auto& item : wishes)
+        item.maps = {0}, item.wishedOn = {0};
+    wishes[0].wishedOn.clear();
+    wishes[2].wishWeight = 4;
+    EXPECT_EQ(walkedForWishedMaps(wishes, {3}, {0}, {}, {0, 1, 2}, 500).front(), 2);
+    EXPECT_EQ(polishedForWishes(wishes, {3}, {0}, {}, {0, 1, 2}).front(), 2);
 }

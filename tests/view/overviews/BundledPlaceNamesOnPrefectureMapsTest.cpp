@@ -2,7 +2,8 @@
 // view in the window the program opens with on each start desktop, each label as the view writes
 // it, checked by the covering rule (PlaceNameLabelCheck.h): each seat and designated city that the
 // window shows is named, and no other name in the window covers a tenth of its label; 北海道 names
-// its core cities, and 沖縄's names stand clear enough to read.
+// its core cities, and 沖縄's names stand clear enough to read; no map holds more labels over
+// labels than with the file of 0396ea6c.
 #include "OverviewTestSupport.h"
 #include "tests/view/PlaceNameLabelCheck.h"
 
@@ -14,6 +15,48 @@
 namespace {
 
 using namespace viewtest;
+
+// The labels of the file `path` that the prefecture map draws inside the window on the desktop.
+std::vector<Label> LabelsInside(CVeldoranDoc& doc, const std::string& path, const startwindow::Desktop& desktop,
+                                int prefecture)
+{
+    const PlaceNameFile file(path);
+    doc.environment.m_strSiteNameFile = path;
+    const vd::Size client = startwindow::StartViewClientSize(desktop);
+    doc.pointer.m_nOverviewOriginX = OverviewOriginX(client.cx);
+    doc.position.m_nPrefecture = prefecture;
+    doc.position.m_nPrefectureSel = 4;
+    SheetDrawState drawFrame;
+    vd::RecordingDc dc;
+    DrawDocumentOverview(dc, doc, drawFrame, client.cx, client.cy, OverviewMap::PrefectureArea);
+    std::vector<Label> inside;
+    for (const Label& l : file.LabelsOf(dc))
+        if (l.box.left >= 0 && l.box.right <= client.cx && l.box.top >= 0 && l.box.bottom <= client.cy)
+            inside.push_back(l);
+    return inside;
+}
+
+TEST(BundledPlaceNamesOnPrefectureMaps, NoMapHoldsMoreLabelsOverLabelsThanBefore)
+{
+    auto doc = MakeDocumentWithSampleData();
+    doc->repaint.m_nMapDisplayMode = 5;
+    doc->spec.m_nSiteNameDisplay = 1;
+    doc->spec.m_nPointDisplayFlag = 14;
+    doc->spec.m_nLinkPoint = 0;
+    // 北海道 drew 9 pairs, 長野県 2 (甲斐市 over 山梨県) where that file drew 3 and none.
+    const std::string bundled = vd::test::sampleDataDir() + "/placenmn.dat";
+    const std::string earlier = vd::test::sampleDataInputs() + "/placenmn-0396ea6c.dat";
+    std::vector<std::string> faults;
+    for (const startwindow::Desktop& desktop : startwindow::kStartDesktops)
+        for (int prefecture = 0; prefecture < 47; ++prefecture) {
+            const int now = OverlappingPairs(LabelsInside(*doc, bundled, desktop, prefecture));
+            const int before = OverlappingPairs(LabelsInside(*doc, earlier, desktop, prefecture));
+            if (now > before)
+                faults.push_back(DesktopName(desktop) + " " + PrefectureExtentRow(prefecture)->name + ": " +
+                                 std::to_string(now) + " pairs, " + std::to_string(before) + " before");
+        }
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
 
 TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
 {

@@ -2,7 +2,8 @@
 // start sheet's 5 x 5 block drawn through the view at 表示数 自動選択 in the window the program
 // opens with on each start desktop, each label as the view writes it, checked by the covering
 // rule (PlaceNameLabelCheck.h), so that a change of the names, of their order or of the drawing
-// shows here; on the start sheet and its blocks no label covers a tenth of another's.
+// shows here; on the start sheet and its blocks no label covers a tenth of another's, and no sheet
+// alone holds more labels over labels than with the file of 0396ea6c.
 #include "MapViewFixture.h"
 #include "tests/view/PlaceNameLabelCheck.h"
 
@@ -74,6 +75,21 @@ protected:
         return labels;
     }
 
+    // The labels of the file `path` that the sheet alone draws.
+    std::vector<Label> SheetLabels(const std::string& sheet, const std::string& path)
+    {
+        const std::string before = doc->environment.m_strSiteNameFile;
+        doc->environment.m_strSiteNameFile = path;
+        doc->position.m_strMapName = sheet;
+        doc->FindSheetByName(sheet, doc->folders.m_strSheetIndexFile);
+        doc->position.m_nMapFrame = 1;
+        doc->position.m_nMapMode = 9;
+        vd::RecordingDc dc;
+        DrawDocumentSheetMap(dc, *doc, view->DrawFrame(), client.cx, client.cy);
+        doc->environment.m_strSiteNameFile = before;
+        return PlaceNameFile(path).LabelsOf(dc);
+    }
+
     PlaceNameFile file{vd::test::sampleDataDir() + "/placenmn.dat"};
     std::vector<std::string> sheets;
     std::vector<std::string> faults;
@@ -101,6 +117,20 @@ TEST_F(BundledPlaceNameLabels, EverySeatOnTheSheetsAndBlocksIsNamedClearAtTheSta
         EXPECT_EQ(OverlappingPairs(start5), 0) << desktopName << ", " << start5.size() << " names";
     }
     EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST_F(BundledPlaceNameLabels, NoSheetAloneHoldsMoreLabelsOverLabelsThanBefore)
+{
+    // 市川市 over 浦安市 on the 東京 sheet, 日進市 and 長久手市 on the 豊橋 sheet.
+    const std::string earlier = vd::test::sampleDataInputs() + "/placenmn-0396ea6c.dat";
+    for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
+        OpenOn(desktop);
+        for (const std::string& sheet : sheets) {
+            const int now = OverlappingPairs(SheetLabels(sheet, doc->environment.m_strSiteNameFile));
+            const int before = OverlappingPairs(SheetLabels(sheet, earlier));
+            EXPECT_LE(now, before) << desktopName << " " << sheet;
+        }
+    }
 }
 
 } // namespace

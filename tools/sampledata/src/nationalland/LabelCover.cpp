@@ -132,6 +132,11 @@ LabelScales prefectureLabelScales(int index) {
   return onStartDesktops([&](const startwindow::Desktop& d) { return prefectureLabelScale(index, d); });
 }
 
+bool labelShown(const std::string& name, LonLat at, const LabelScales& scales) {
+  return std::any_of(scales.begin(), scales.end(),
+                     [&](const LabelScale& scale) { return labelBox(name, at, scale).has_value(); });
+}
+
 double coveredShare(const std::string& coverName, LonLat coverAt, const std::string& name, LonLat at,
                     const LabelScales& scales) {
   double most = 0.0;

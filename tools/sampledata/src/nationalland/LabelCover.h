@@ -47,6 +47,10 @@ LabelScales prefectureLabelScales(int index);
 double coveredShare(const std::string& coverName, LonLat coverAt, const std::string& name, LonLat at,
                     const LabelScales& scales);
 
+// Whether the map shows the label in its window on a start desktop (a prefecture map leaves out
+// a label that falls outside it).
+bool labelShown(const std::string& name, LonLat at, const LabelScales& scales);
+
 // A label covered this much or more counts as written over.
 inline constexpr double kCoveredShare = 0.1;
 

@@ -51,6 +51,21 @@ bool matches(const QString& name, const std::string& part) {
 
 }  // namespace
 
+std::vector<std::vector<Polyline>> featurePolygons(const QJsonObject& feature, const std::string& path) {
+  const QJsonObject geometry = feature["geometry"].toObject();
+  const QString type = geometry["type"].toString();
+  const QJsonArray coordinates = geometry["coordinates"].toArray();
+  std::vector<std::vector<Polyline>> polygons;
+  if (type == "Polygon") {
+    polygons.push_back(polygonRings(coordinates, path));
+  } else if (type == "MultiPolygon") {
+    for (const auto& polygon : coordinates) polygons.push_back(polygonRings(polygon.toArray(), path));
+  } else {
+    throw std::runtime_error(path + ": a feature that is neither Polygon nor MultiPolygon");
+  }
+  return polygons;
+}
+
 double borderDistanceKm(LonLat p, const std::vector<Polyline>& polygon) {
   const LocalPlane plane{std::cos(p.lat * M_PI / 180.0)};
   double nearest = std::numeric_limits<double>::max();
@@ -108,16 +123,7 @@ std::vector<MunicipalArea> readMunicipalAreas(const std::string& geoJsonPath) {
     const bool ward = county.endsWith(u'市') && name.endsWith(u'区');
     area.name = (ward ? county + name : name).toStdString();
     if (ward) area.city = county.toStdString();
-    const QJsonObject geometry = feature["geometry"].toObject();
-    const QString type = geometry["type"].toString();
-    const QJsonArray coordinates = geometry["coordinates"].toArray();
-    if (type == "Polygon") {
-      area.polygons.push_back(polygonRings(coordinates, geoJsonPath));
-    } else if (type == "MultiPolygon") {
-      for (const auto& polygon : coordinates) area.polygons.push_back(polygonRings(polygon.toArray(), geoJsonPath));
-    } else {
-      throw std::runtime_error(geoJsonPath + ": municipality " + area.code + " is neither Polygon nor MultiPolygon");
-    }
+    area.polygons = featurePolygons(feature, geoJsonPath);
     if (area.polygons.empty()) throw std::runtime_error(geoJsonPath + ": municipality " + area.code + " has no area");
     areas.push_back(std::move(area));
   }

@@ -4,6 +4,8 @@
 // point: what a place known to the town source only by a romaji name is named after.
 #include "tools/sampledata/src/geometry/Geo.h"
 
+#include <QJsonObject>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +18,10 @@ struct MunicipalArea {
   std::string city;  // a ward's designated city (大阪市), empty for any other municipality
   std::vector<std::vector<Polyline>> polygons;  // each its outer ring, then its holes
 };
+
+// A GeoJSON feature's Polygon or MultiPolygon, each its outer ring, then its holes. Throws on
+// another geometry or a malformed ring.
+std::vector<std::vector<Polyline>> featurePolygons(const QJsonObject& feature, const std::string& path);
 
 // The features that have a municipality code, in the file's order (the unassigned lands,
 // 所属未定地, have none). Throws on a file that is not such GeoJSON.

@@ -17,6 +17,7 @@ struct NationalLandSources {
   std::shared_ptr<const DepthGrid> depths;
   std::vector<Town> greatCities;
   std::vector<MunicipalArea> municipalities;
+  std::vector<std::pair<int, std::vector<std::vector<Polyline>>>> prefectureOutlines;  // readPrefectureOutlines
   std::set<CityKey> fullNameCities;  // the cities 地点を探す finds by their full names
 };
 

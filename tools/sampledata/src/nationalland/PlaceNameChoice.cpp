@@ -4,6 +4,7 @@
 #include "basemap/projection/SheetBlockReach.h"
 #include "basemap/projection/SheetGrid.h"
 #include "tools/sampledata/src/nationalland/LabelCover.h"
+#include "tools/sampledata/src/nationalland/Land.h"
 #include "tools/sampledata/src/nationalland/MunicipalPlaces.h"
 #include "tools/sampledata/src/nationalland/ThinningOrder.h"
 #include "tools/sampledata/src/nationalland/ThinningWalk.h"
@@ -27,8 +28,8 @@ namespace {
 // The prefecture maps of the frames' table (then come the regional maps).
 constexpr int kPrefectures = 47;
 
-// How many steps the walk for the 5 x 5 blocks' seats takes after the single moves (two minutes).
-constexpr long kWalkSteps = 4'000'000;
+// How many steps the walk for the 5 x 5 blocks' seats takes after the single moves (six minutes).
+constexpr long kWalkSteps = 12'000'000;
 // How many a walk takes that looks for an order drawing the seats the first order left undrawn.
 constexpr long kRepairSteps = 1'000'000;
 
@@ -197,6 +198,38 @@ std::optional<LonLat> leastCostAround(LonLat from, int stepKm, int reachKm, Allo
   return best;
 }
 
+// How much more a great city drawn on its own prefecture's map weighs than another city, and a
+// city that map drew with the earlier file.
+constexpr int kGreatCityWishWeight = 4;
+constexpr int kDrawnBeforeWishWeight = 12;
+
+// How far a name whose mark stands off its own land is looked for a place on it, and how much
+// further than the nearest such place one that meets fewer labels may lie.
+constexpr double kLandReachKm = 20.0;
+constexpr double kLandChoiceKm = 2.0;
+
+// The point nearest `from`, in steps of 250 m outwards in sixteen directions up to `reachKm`, at
+// the place placenmn.dat writes, where `cost` is least; `cost` is negative where a point is not
+// allowed. Points up to kLandChoiceKm beyond the nearest allowed one are weighed. None where no
+// point is allowed.
+template <class Cost>
+std::optional<LonLat> leastMeetingAround(LonLat from, double reachKm, Cost cost) {
+  std::optional<LonLat> best;
+  int least = 0;
+  double limit = reachKm;
+  for (double km = 0.25; km <= limit; km += 0.25)
+    for (int direction = 0; direction < 16; ++direction) {
+      const double angle = direction * M_PI / 8.0;
+      const LonLat at{seconds(from.lon + km * std::sin(angle) / (111.32 * std::cos(from.lat * M_PI / 180.0))) / 3600.0,
+                      seconds(from.lat + km * std::cos(angle) / 111.32) / 3600.0};
+      const int c = cost(at);
+      if (c < 0 || (best && c >= least)) continue;
+      if (!best) limit = std::min(reachKm, km + kLandChoiceKm);
+      best = at, least = c;
+    }
+  return best;
+}
+
 // Where a prefecture's label goes: at its office, unless it would meet a label there (`meeting`
 // gives how badly); then the point of the prefecture, in steps of 3 km outwards up to 60 km, where
 // it meets them least.
@@ -222,13 +255,13 @@ Town atWrittenPlace(Town town) {
 }
 
 // The pairs of names whose labels cover a tenth of the smaller one's on the blocks around the
-// start sheet, the maps a new user sees first (`places` by item).
-std::vector<LabelClashes> startBlockClashes(const std::vector<NameMap>& maps, int startMesh,
-                                            const std::vector<OrderItem>& items, const std::vector<const Town*>& places,
-                                            const LabelCovers& covers) {
+// start sheet, the maps a new user sees first, and on the prefecture maps (`places` by item).
+std::vector<LabelClashes> labelClashes(const std::vector<NameMap>& maps, int startMesh,
+                                       const std::vector<OrderItem>& items, const std::vector<const Town*>& places,
+                                       const LabelCovers& covers) {
   std::vector<LabelClashes> clashes;
   for (size_t m = 0; m < maps.size(); ++m) {
-    if (maps[m].frame != 2 || maps[m].mesh != startMesh) continue;
+    if (maps[m].frame != 0 && (maps[m].frame != 2 || maps[m].mesh != startMesh)) continue;
     const LabelScales& scale = covers.scaleOf(maps[m]);
     LabelClashes onMap{static_cast<int>(m), {}};
     std::vector<int> on;
@@ -261,6 +294,66 @@ std::vector<std::pair<int, int>> undrawnWishes(const std::vector<OrderItem>& ite
   return undrawn;
 }
 
+// The records a map draws at 自動選択, in the file's order.
+std::vector<const Record*> drawnOn(const NameMap& map, const std::vector<Record>& records) {
+  std::vector<const Record*> shown;
+  for (const auto& record : records)
+    if (holds(map, seconds(record.at.lat), seconds(record.at.lon))) shown.push_back(&record);
+  const int level = automaticLevel(map, static_cast<int>(shown.size()));
+  std::vector<const Record*> drawn;
+  for (size_t i = 0; i < shown.size(); ++i)
+    if (IsDrawnAtLevel(level, static_cast<int>(i))) drawn.push_back(shown[i]);
+  return drawn;
+}
+
+// The pairs of drawn labels of which one covers a tenth of the other.
+std::vector<std::pair<const Record*, const Record*>> labelsOverLabels(const std::vector<const Record*>& drawn,
+                                                                      const LabelScales& scales) {
+  std::vector<std::pair<const Record*, const Record*>> pairs;
+  for (size_t a = 0; a < drawn.size(); ++a)
+    for (size_t b = a + 1; b < drawn.size(); ++b)
+      if (std::max(coveredShare(drawn[a]->name, drawn[a]->at, drawn[b]->name, drawn[b]->at, scales),
+                   coveredShare(drawn[b]->name, drawn[b]->at, drawn[a]->name, drawn[a]->at, scales)) >= kCoveredShare)
+        pairs.push_back({drawn[a], drawn[b]});
+  return pairs;
+}
+
+// The cities of the prefecture map's own prefecture that it draws at 自動選択 with their labels in
+// its window, by their full names (旭川 is 旭川市).
+std::set<std::string> ownCitiesDrawnOn(const NameMap& map, const std::vector<Record>& records,
+                                       const std::vector<MunicipalArea>& areas, const LabelScales& scales) {
+  std::set<std::string> cities;
+  for (const Record* r : drawnOn(map, records)) {
+    const MunicipalArea* area = municipalityOfPoint(r->at, areas);
+    if (!area || prefectureCodeOf(*area) != map.prefecture) continue;
+    const std::string& city = placeNameOf(*area);
+    if (QString::fromStdString(city).endsWith(u'市') && withoutEnding(city) == withoutEnding(r->name) &&
+        labelShown(r->name, r->at, scales))
+      cities.insert(city);
+  }
+  return cities;
+}
+
+// Each prefecture map draws the cities of its own it drew with the earlier file; no sheet alone
+// and no prefecture map holds more pairs of labels over each other than with it.
+template <class Fault>
+void checkAgainstEarlier(const EarlierDrawing& now, const EarlierDrawing& earlier, const std::vector<NameMap>& maps,
+                         const Fault& fault) {
+  int over = 0, overBefore = 0;
+  for (size_t m = 0; m < maps.size(); ++m) {
+    over += now.labelPairs[m], overBefore += earlier.labelPairs[m];
+    if (now.labelPairs[m] > earlier.labelPairs[m])
+      fault(maps[m].title + ": " + std::to_string(now.labelPairs[m]) + " pairs of labels over each other, " +
+            std::to_string(earlier.labelPairs[m]) + " with the earlier file");
+    for (const std::string& city : earlier.ownCities[m])
+      if (!now.ownCities[m].contains(city) && !kCitiesTheOrderLeaves.contains(city))
+        fault(maps[m].title + ": " + city + " is no longer drawn");
+  }
+  std::printf("place names: %d pairs of labels over each other on the sheets alone and the prefecture maps, %d with "
+              "the earlier file\n",
+              over, overBefore);
+}
+
 }  // namespace
 
 std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
@@ -285,8 +378,10 @@ std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
 
 PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
-                                 const std::vector<Town>& municipalityPlaces, const std::vector<MunicipalArea>& areas,
-                                 const std::vector<NameMap>& maps, int startMesh) {
+                                 const std::vector<Town>& municipalityPlaces, const Land& land,
+                                 const std::vector<NameMap>& maps, const EarlierDrawing& earlier,
+                                 int startMesh) {
+  const std::vector<MunicipalArea>& areas = land.areas();
   PlaceNameChoice choice;
   const LabelCovers covers(maps, startMesh);
   // Seats first, then the great cities, then by falling population; a town that a larger town
@@ -294,6 +389,22 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   std::vector<Town> written;
   for (const auto& town : towns) written.push_back(atWrittenPlace(town));
   auto rank = [&](const Town& t) { return isSeat(t, areas) ? 2 : isGreat(t, areas) ? 1 : 0; };
+  // A name of the city that holds it (舞鶴市, or 仙台 of 仙台市), not of one of its wards.
+  auto namesCity = [&](const Town& t) {
+    const MunicipalArea* area = municipalityOfPoint(t.at, areas);
+    return area && QString::fromStdString(placeNameOf(*area)).endsWith(u'市') && bearsName(*area, t.name) &&
+           !bearsWardName(*area, t.name);
+  };
+  // A city that its prefecture's map drew with the earlier file.
+  auto drawnBefore = [&](const Town& t) {
+    if (!namesCity(t)) return false;
+    const MunicipalArea& area = *municipalityOfPoint(t.at, areas);
+    for (size_t m = 0; m < maps.size(); ++m)
+      if (maps[m].frame == 0 && maps[m].prefecture == prefectureCodeOf(area) &&
+          earlier.ownCities[m].contains(placeNameOf(area)))
+        return true;
+    return false;
+  };
   std::vector<const Town*> candidates;
   // A municipality whose full name the map would draw as a mountain's (八峰町) is left to the towns
   // layer.
@@ -389,6 +500,29 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     }
     return cost;
   };
+  // How badly a name standing at a point meets the labels of `others` on the maps whose labels are
+  // checked (all but the 5 x 5 blocks away from the start sheet): on a prefecture's label, over a
+  // great city's label or, a great city's, under another, most; else by the pairs of labels over
+  // each other.
+  auto labelsMet = [&](const Town& town, LonLat at, const std::vector<const Town*>& others) {
+    int cost = 0;
+    const std::vector<int> on = mapsOf(at);
+    for (const Town* other : others) {
+      if (other == &town || distanceKm(at, other->at) > 60.0) continue;
+      if (distanceKm(at, other->at) < kSamePlaceKm) cost += 1000;
+      for (const int m : on) {
+        if (!holds(maps[m], seconds(other->at.lat), seconds(other->at.lon)) ||
+            (maps[m].frame == 2 && maps[m].mode != 9 && maps[m].mesh != startMesh))
+          continue;
+        const LabelScales& scale = covers.scaleOf(maps[m]);
+        const bool over = coveredShare(town.name, at, other->name, other->at, scale) >= kCoveredShare;
+        const bool under = coveredShare(other->name, other->at, town.name, at, scale) >= kCoveredShare;
+        if ((over && rank(*other) > 0) || (under && rank(town) > 0)) cost += 1000;
+        else cost += over || under;
+      }
+    }
+    return cost;
+  };
   // A municipality's name whose label would meet a label of `over` is named where it meets them
   // least in its municipality, up to `reachKm` from its place in steps of 1 km in eight directions,
   // the nearest of the best (a ward is not moved off its city's label; a district's name stays).
@@ -410,11 +544,20 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     shifted.back().at = writtenPlace(at);
     return static_cast<const Town*>(&shifted.back());
   };
+  // The prefecture maps that hold a point but not a label written there in their window.
+  auto outOfWindows = [&](const std::string& name, LonLat at) {
+    int out = 0;
+    for (const int m : mapsOf(at)) out += maps[m].frame == 0 && !labelShown(name, at, covers.scaleOf(maps[m]));
+    return out;
+  };
+  // A name moved is not moved out of a prefecture map's window (熱海市 at the edge of 静岡県's).
   auto movedInMunicipality = [&](const Town* town, const std::vector<const Town*>& over, int reachKm) {
     const MunicipalArea* own = municipalityOfPoint(town->at, areas);
     if (!own || !bearsName(*own, town->name)) return town;
-    const auto best =
-        leastCostInMunicipality(*town, reachKm, true, [&](LonLat at) { return meeting(*town, at, over); });
+    const int out = outOfWindows(town->name, town->at);
+    const auto best = leastCostInMunicipality(*town, reachKm, true, [&](LonLat at) {
+      return meeting(*town, at, over) + (outOfWindows(town->name, at) > out ? 10000 : 0);
+    });
     return best ? shiftedTo(town, *best) : town;
   };
   for (const Town* town : byPriority) {
@@ -628,7 +771,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // seats they thin. A prefecture map had better draw the names of its own prefecture than its
   // neighbours'.
   // A great city had better be drawn on its own prefecture's map (函館市 on 北海道's).
-  auto itemOf = [&](LonLat at, bool kept, int prefecture, const std::vector<int>& hidden, bool great = false) {
+  auto itemOf = [&](LonLat at, bool kept, int prefecture, const std::vector<int>& hidden, bool wished = false) {
     OrderItem item;
     item.maps = mapsOf(at);
     item.kept = kept;
@@ -636,7 +779,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     for (const int m : item.maps)
       if (maps[m].frame == 0) {
         (maps[m].prefecture == prefecture ? item.favouredOn : item.yieldsOn).push_back(m);
-        if (great && maps[m].prefecture == prefecture) item.wishedOn.push_back(m);
+        if (wished && maps[m].prefecture == prefecture) item.wishedOn.push_back(m);
       }
     return item;
   };
@@ -751,20 +894,28 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       const Town* town = chosen[i - labels.size()];
       const auto on = overSeatOn.find(town);
       if (on == overSeatOn.end() || std::find(on->second.begin(), on->second.end(), m) == on->second.end()) continue;
-      if (!town->searchedFor) overSeat.insert(town);
+      if (!town->searchedFor && overSeat.insert(town).second)
+        choice.notes.push_back("left to the towns layer, drawn over a seat's label on " + maps[m].title + ": " +
+                               town->name);
       else if (divisors[m] > 1) failingOf[i].push_back(m);  // a map that draws all its names hides none
     }
     if (std::erase_if(chosen, [&](const Town* t) { return overSeat.contains(t); }) > 0) continue;
+    // A city its prefecture's map drew with the earlier file gives way last.
     auto givingWay = [&](int m) {
-      auto on = [&](const Town* t) {
-        return rank(*t) != 2 && !t->searchedFor && holds(maps[m], seconds(t->at.lat), seconds(t->at.lon));
-      };
-      auto it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && placedByOutline(*t); });
-      if (it == chosen.rend())
-        it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && hiddenOn.contains(t); });
-      if (it == chosen.rend())
-        it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && rank(*t) == 0; });
-      return it == chosen.rend() ? chosen.end() : std::next(it).base();
+      for (const bool evenDrawnBefore : {false, true}) {
+        auto on = [&](const Town* t) {
+          return rank(*t) != 2 && !t->searchedFor && (evenDrawnBefore || !drawnBefore(*t)) &&
+                 holds(maps[m], seconds(t->at.lat), seconds(t->at.lon));
+        };
+        auto it =
+            std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && placedByOutline(*t); });
+        if (it == chosen.rend())
+          it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && hiddenOn.contains(t); });
+        if (it == chosen.rend())
+          it = std::find_if(chosen.rbegin(), chosen.rend(), [&](const Town* t) { return on(t) && rank(*t) == 0; });
+        if (it != chosen.rend()) return std::next(it).base();
+      }
+      return chosen.end();
     };
     bool dropped = false;
     std::set<int> gaveOn;
@@ -799,19 +950,56 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     items.push_back(lastItems[i]);
     chosen.push_back(last[i]);
   }
+  // A name whose mark stands off its own land (a prefecture's label on the sea side of its coast,
+  // 鎌倉市 outside its city by the outline) moves onto it, to the point nearest it that stands on
+  // the same maps, so that the order found and every map's thinning stay, where its label meets
+  // the fewest others on the maps whose labels are checked and covers no great city's.
+  std::vector<const Town*> places;  // by item
+  for (const auto& label : labels) places.push_back(&label);
+  places.insert(places.end(), chosen.begin(), chosen.end());
+  for (size_t p = 0; p < places.size(); ++p) {
+    const bool label = p < labels.size();
+    const Town& name = *places[p];
+    auto onOwnLand = [&](LonLat at) {
+      return label ? land.prefectureAt(at) == labelCodes[p] : standsOnOwnLand(name.name, at, land);
+    };
+    if (onOwnLand(name.at)) continue;
+    const int out = outOfWindows(name.name, name.at);
+    const auto at = leastMeetingAround(name.at, kLandReachKm, [&](LonLat at) {
+      if (!onOwnLand(at) || mapsOf(at) != items[p].maps || outOfWindows(name.name, at) > out) return -1;
+      return labelsMet(name, at, places);
+    });
+    if (!at) {
+      choice.notes.push_back("no land of its own on its maps within reach: " + name.name);
+      continue;
+    }
+    if (label) labels[p].at = *at;
+    else places[p] = chosen[p - labels.size()] = shiftedTo(&name, *at);
+  }
   // Then the other 5 x 5 blocks draw what seats single moves of the order, and a longer walk of
   // them, can give them, at no cost to the maps above.
   {
     std::vector<char> bound;
     for (const auto& map : maps) bound.push_back(keepsSeats(map, startMesh));
     order.order = movedForWishedMaps(items, fileDivisors, bound, std::move(order.order));
-    // The start sheet's blocks draw as few labels over each other as the walk finds.
-    std::vector<const Town*> places;
-    for (const auto& label : labels) places.push_back(&label);
-    places.insert(places.end(), chosen.begin(), chosen.end());
-    const auto clashes = startBlockClashes(maps, startMesh, items, places, covers);
-    order = orderAsGiven(items, fileDivisors,
-                         walkedForWishedMaps(items, fileDivisors, bound, clashes, std::move(order.order), kWalkSteps));
+    // A city had better be drawn on its own prefecture's map than a town (舞鶴市 on 京都府's), a
+    // great city more, and one the map drew with the earlier file most.
+    for (size_t p = labels.size(); p < items.size(); ++p) {
+      const Town& town = *places[p];
+      if (rank(town) == 2 || !namesCity(town)) continue;
+      items[p].wishedOn = items[p].favouredOn;
+      if (rank(town) == 1) items[p].wishWeight = kGreatCityWishWeight;
+      if (drawnBefore(town)) items[p].wishWeight = kDrawnBeforeWishWeight;
+    }
+    // The start sheet's blocks draw as few labels over each other as the walk finds, and no
+    // prefecture map more than the earlier file drew.
+    auto clashes = labelClashes(maps, startMesh, items, places, covers);
+    for (auto& map : clashes)
+      if (maps[map.map].frame == 0) map.allowed = earlier.labelPairs[map.map];
+    order = orderAsGiven(
+        items, fileDivisors,
+        polishedForWishes(items, fileDivisors, bound, clashes,
+                          walkedForWishedMaps(items, fileDivisors, bound, clashes, std::move(order.order), kWalkSteps)));
   }
   for (const int i : order.order)
     choice.placeNames.push_back(i < static_cast<int>(labels.size()) ? labels[i] : *chosen[i - labels.size()]);
@@ -822,7 +1010,8 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       choice.notes.push_back("drawn over a seat's label on " + maps[m].title + ": " + town->name);
   }
   for (const auto& [i, m] : undrawnWishes(items, order.order, fileDivisors))
-    choice.greatCitiesThinned.push_back(maps[m].title + ": " + chosen[i - labels.size()]->name);
+    if (rank(*chosen[i - labels.size()]) == 1)
+      choice.greatCitiesThinned.push_back(maps[m].title + ": " + chosen[i - labels.size()]->name);
   const auto inFile = [&] {
     std::vector<int> names(maps.size(), 0);
     for (const auto& place : choice.placeNames)
@@ -835,9 +1024,31 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                 std::to_string(inFile[m]) + " names");
   std::set<int64_t> named;
   for (const Town* town : chosen) named.insert(town->id);
-  for (const auto& town : towns)
-    if (!named.contains(town.id)) choice.layerTowns.push_back(town);
+  // The towns layer's off their land go to the nearest point on it.
+  for (const auto& town : towns) {
+    if (named.contains(town.id)) continue;
+    choice.layerTowns.push_back(town);
+    if (standsOnOwnLand(town.name, town.at, land)) continue;
+    if (const auto at = leastMeetingAround(town.at, kLandReachKm,
+                                           [&](LonLat at) { return standsOnOwnLand(town.name, at, land) ? 0 : -1; }))
+      choice.layerTowns.back().at = *at;
+  }
   return choice;
+}
+
+EarlierDrawing drawingWith(const std::string& placeNamePath, const std::vector<NameMap>& maps,
+                           const std::vector<MunicipalArea>& areas, int startMesh) {
+  const auto names = placeNameRecords(placeNamePath);
+  const LabelCovers covers(maps, startMesh);
+  EarlierDrawing drawing;
+  for (const auto& map : maps) {
+    const bool counted = map.frame != 2;
+    drawing.labelPairs.push_back(
+        counted ? static_cast<int>(labelsOverLabels(drawnOn(map, names), covers.scaleOf(map)).size()) : 0);
+    drawing.ownCities.push_back(map.frame == 0 ? ownCitiesDrawnOn(map, names, areas, covers.scaleOf(map))
+                                               : std::set<std::string>{});
+  }
+  return drawing;
 }
 
 std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const std::vector<NameMap>& maps) {
@@ -851,12 +1062,15 @@ std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const
   return drawn;
 }
 
-int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& prefectures,
-                    const std::vector<Town>& greatCities, const std::set<CityKey>& fullNames,
-                    const std::vector<MunicipalArea>& areas, const std::vector<NameMap>& maps, int startMesh) {
+int checkPlaceNames(const std::string& dataDir, const PlaceNameFacts& facts, const Land& land,
+                    const std::vector<NameMap>& maps, int startMesh) {
+  const std::vector<Prefecture>& prefectures = facts.prefectures;
+  const std::vector<Town>& greatCities = facts.greatCities;
+  const std::set<CityKey>& fullNames = facts.fullNames;
+  const std::vector<MunicipalArea>& areas = land.areas();
   int faults = 0;
   auto fault = [&](const std::string& what) {
-    if (faults++ < 20) std::printf("check: %s\n", what.c_str());
+    if (faults++ < 60) std::printf("check: %s\n", what.c_str());
   };
   const auto names = placeNameRecords(dataDir + "/placenmn.dat");
   const auto layer = townLayerRecords(dataDir + "/KSJ/CITIES_S.TXT");
@@ -901,13 +1115,11 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
     }
     // Where a new user looks first, no two labels over each other.
     if (map.mesh != startMesh) continue;
-    for (size_t a = 0; a < drawn.size(); ++a)
-      for (size_t b = a + 1; b < drawn.size(); ++b)
-        if (std::max(coveredShare(drawn[a]->name, drawn[a]->at, drawn[b]->name, drawn[b]->at, covers.scaleOf(map)),
-                     coveredShare(drawn[b]->name, drawn[b]->at, drawn[a]->name, drawn[a]->at, covers.scaleOf(map))) >=
-            kCoveredShare)
-          fault(map.title + ": " + drawn[a]->name + " and " + drawn[b]->name + " are written over each other");
+    for (const auto& [a, b] : labelsOverLabels(drawn, covers.scaleOf(map)))
+      fault(map.title + ": " + a->name + " and " + b->name + " are written over each other");
   }
+  checkAgainstEarlier(drawingWith(dataDir + "/placenmn.dat", maps, areas, startMesh),
+                      drawingWith(facts.earlierPlaceNames, maps, areas, startMesh), maps, fault);
   // Every city users look for has a name of its full name standing in it (or by its border, as
   // a municipality's name may: standsInItsMunicipality).
   for (const auto& [code, city] : fullNames) {
@@ -946,9 +1158,11 @@ int checkPlaceNames(const std::string& dataDir, const std::vector<Prefecture>& p
       fault(r.name + " is drawn as a natural feature's name");
   // A municipality's name stands in it, and a name with a municipality's ending is one.
   for (const Record* r : all) {
-    if (!standsInItsMunicipality(r->at, r->name, areas))
-      fault(r->name + " stands outside its municipality (" + std::to_string(r->at.lat) + " " +
-            std::to_string(r->at.lon) + ")");
+    const std::string where = " (" + std::to_string(r->at.lat) + " " + std::to_string(r->at.lon) + ")";
+    const auto label =
+        std::find_if(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.name == r->name; });
+    if (label != prefectures.end() ? land.prefectureAt(r->at) != label->code : !standsOnOwnLand(r->name, r->at, land))
+      fault(r->name + " stands off its own land" + where);
     const MunicipalArea* area = municipalityOfPoint(r->at, areas);
     if (area && bearsWardName(*area, r->name) && QString::fromStdString(r->name).endsWith(u'区'))
       fault(r->name + " names a ward of " + area->city + " alone");

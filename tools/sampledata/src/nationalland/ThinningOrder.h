@@ -14,6 +14,7 @@ struct OrderItem {
   std::vector<int> favouredOn;  // maps that had better draw it than others (its own prefecture's)
   std::vector<int> yieldsOn;    // maps that had better draw others than it
   std::vector<int> wishedOn;    // maps not bound to draw it that had better (a great city's own prefecture's)
+  int wishWeight = 1;           // how much its being drawn there weighs against another's
 };
 
 struct ThinningOrder {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -17,7 +18,7 @@ constexpr double kStartTemperature = 2.0;
 
 enum Role : uint8_t { kFavoured = 1, kHidden = 2, kWished = 4 };
 
-using Score = std::tuple<int, int, int, int>;
+using Score = std::tuple<int, int, int, int, int>;
 
 // An order with, for each item and each map of it, its index there, and the counts of what its
 // maps draw; a move updates them by the indices it changes alone, so that one is cheap to try and
@@ -28,7 +29,8 @@ class Walk {
        const std::vector<LabelClashes>& clashes, std::vector<int> order)
       : items_(items), divisors_(divisors), bound_(boundMaps), order_(std::move(order)),
         position_(items.size()), index_(items.size()), role_(items.size()), favoured_(divisors.size(), 0),
-        slotOf_(divisors.size(), -1), partners_(items.size()), undrawn_(items.size(), 0) {
+        slotOf_(divisors.size(), -1), partners_(items.size()), pairs_(clashes.size(), 0), undrawn_(items.size(), 0) {
+    for (const LabelClashes& map : clashes) allowed_.push_back(map.allowed);
     std::vector<int> count(divisors.size(), 0);
     for (size_t p = 0; p < order_.size(); ++p) {
       const int i = order_[p];
@@ -59,14 +61,15 @@ class Walk {
     auto slotOn = [&](int i, int m) {
       return static_cast<int>(std::find(items[i].maps.begin(), items[i].maps.end(), m) - items[i].maps.begin());
     };
-    for (const LabelClashes& map : clashes)
-      for (const auto& [a, b] : map.items) {
-        const int ka = slotOn(a, map.map), kb = slotOn(b, map.map);
-        partners_[a].push_back({ka, b, kb});
-        partners_[b].push_back({kb, a, ka});
-        clashes_ += drawnAt(a, ka) && drawnAt(b, kb);
+    for (size_t g = 0; g < clashes.size(); ++g)
+      for (const auto& [a, b] : clashes[g].items) {
+        const int ka = slotOn(a, clashes[g].map), kb = slotOn(b, clashes[g].map);
+        const int group = static_cast<int>(g);
+        partners_[a].push_back({ka, b, kb, group});
+        partners_[b].push_back({kb, a, ka, group});
+        if (drawnAt(a, ka) && drawnAt(b, kb)) addClash(group, 1);
       }
-    clashCeiling_ = clashes_;
+    excessCeiling_ = excess_;
     unkeptCeiling_ = unkept_;
     size_t mostMaps = 0;
     for (const auto& item : items) mostMaps = std::max(mostMaps, item.maps.size());
@@ -74,19 +77,27 @@ class Walk {
   }
 
   // What an order is weighed by: the kept items it draws on their bound maps, then the clashing
-  // labels it does not draw, then the kept items drawn on the maps not bound to them and the items
-  // drawn where they are wished, then the names the maps favour that they draw.
-  Score score() const { return {-unkept_, -clashes_, wished_, favouredTotal_}; }
+  // labels it draws beyond what their maps allow, then the kept items drawn on the maps not bound
+  // to them and the items drawn where they are wished, then the clashing labels it draws in all,
+  // then the names the maps favour that they draw.
+  Score score() const { return {-unkept_, -excess_, wished_, -clashes_, favouredTotal_}; }
   // No kept item undrawn on a bound map that the given order drew, no map short of the names it
-  // favoured, no name drawn where it was hidden, no more clashing labels drawn.
+  // favoured, no name drawn where it was hidden, no more clashing labels drawn beyond those allowed.
   bool sound() const {
-    return unkept_ <= unkeptCeiling_ && shortMaps_ == 0 && newlyExposed_ == 0 && clashes_ <= clashCeiling_;
+    return unkept_ <= unkeptCeiling_ && shortMaps_ == 0 && newlyExposed_ == 0 && excess_ <= excessCeiling_;
   }
   const std::vector<int>& order() const { return order_; }
   // The bound maps that do not draw the kept item.
   int undrawnOn(int item) const { return undrawn_[item]; }
   bool allKept() const { return unkept_ == 0; }
   int positionOf(int item) const { return position_[item]; }
+  // Whether a map the item is wished on does not draw it.
+  bool wishUndrawn(int item) const {
+    for (size_t k = 0; k < role_[item].size(); ++k)
+      if ((role_[item][k] & kWished) && divisors_[items_[item].maps[k]] > 1 && !drawnAt(item, static_cast<int>(k)))
+        return true;
+    return false;
+  }
 
   // Moves the item at position `from` to `to`, the position it then has.
   void move(int from, int to) {
@@ -126,7 +137,7 @@ class Walk {
       if (bound_[m]) unkept_ -= sign, undrawn_[i] -= sign;
       else wished_ += sign;
     }
-    if ((role & kWished) && divisors_[m] > 1) wished_ += sign;
+    if ((role & kWished) && divisors_[m] > 1) wished_ += sign * items_[i].wishWeight;
     if (role & kFavoured) {
       const bool floored = !floor_.empty(), wasShort = floored && favoured_[m] < floor_[m];
       favoured_[m] += sign;
@@ -139,7 +150,15 @@ class Walk {
   // Counts the clashes of item i on its map of slot k, drawn in (sign 1) or out (-1).
   void countClashes(int i, size_t k, int sign) {
     for (const Partner& p : partners_[i])
-      if (p.slot == static_cast<int>(k) && drawnAt(p.item, p.itemSlot)) clashes_ += sign;
+      if (p.slot == static_cast<int>(k) && drawnAt(p.item, p.itemSlot)) addClash(p.group, sign);
+  }
+
+  // Counts a clashing pair of the map of `group` drawn (sign 1) or no longer (-1).
+  void addClash(int group, int sign) {
+    const int was = std::max(0, pairs_[group] - allowed_[group]);
+    pairs_[group] += sign;
+    clashes_ += sign;
+    excess_ += std::max(0, pairs_[group] - allowed_[group]) - was;
   }
 
   void reindex(int i, size_t k, int index) {
@@ -159,6 +178,7 @@ class Walk {
     int slot;      // the map's slot in this item's list
     int item;      // the item its label clashes with there
     int itemSlot;  // the map's slot in that item's list
+    int group;     // the map's place among the clashes
   };
 
   const std::vector<OrderItem>& items_;
@@ -171,7 +191,8 @@ class Walk {
   int wished_ = 0, favouredTotal_ = 0, unkept_ = 0, shortMaps_ = 0, newlyExposed_ = 0;
   std::vector<int> slotOf_, passed_;  // a move's scratch
   std::vector<std::vector<Partner>> partners_;
-  int clashes_ = 0, clashCeiling_ = 0, unkeptCeiling_ = 0;
+  std::vector<int> pairs_, allowed_;  // by clashes' map: the pairs drawn, the pairs it allows
+  int clashes_ = 0, excess_ = 0, excessCeiling_ = 0, unkeptCeiling_ = 0;
   std::vector<int> undrawn_;  // by kept item
 };
 
@@ -232,6 +253,41 @@ std::vector<int> walkedForWishedMaps(const std::vector<OrderItem>& items, const 
     if (after > bestScore) bestScore = after, best = walk.order();
   }
   return best;
+}
+
+std::vector<int> polishedForWishes(const std::vector<OrderItem>& items, const std::vector<int>& divisors,
+                                   const std::vector<char>& boundMaps, const std::vector<LabelClashes>& clashes,
+                                   std::vector<int> order) {
+  const int n = static_cast<int>(order.size());
+  Walk walk(items, divisors, boundMaps, clashes, std::move(order));
+  std::vector<int> wished;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i)
+    if (!items[i].wishedOn.empty()) wished.push_back(i);
+  std::stable_sort(wished.begin(), wished.end(),
+                   [&](int a, int b) { return items[a].wishWeight > items[b].wishWeight; });
+  for (bool better = true; better;) {
+    better = false;
+    for (const int i : wished) {
+      if (!walk.wishUndrawn(i)) continue;
+      const int from = walk.positionOf(i);
+      Score best = walk.score();
+      std::optional<std::pair<int, bool>> step;  // (to, swapped)
+      for (int to = 0; to < n; ++to)
+        for (const bool swapped : {false, true}) {
+          if (to == from) continue;
+          walk.move(from, to);
+          if (swapped) walk.move(from < to ? to - 1 : to + 1, from);
+          if (walk.sound() && walk.score() > best) best = walk.score(), step = {to, swapped};
+          if (swapped) walk.move(from, from < to ? to - 1 : to + 1);
+          walk.move(to, from);
+        }
+      if (!step) continue;
+      walk.move(from, step->first);
+      if (step->second) walk.move(from < step->first ? step->first - 1 : step->first + 1, from);
+      better = true;
+    }
+  }
+  return walk.order();
 }
 
 }  // namespace sampledata

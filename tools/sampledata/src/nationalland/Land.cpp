@@ -1,0 +1,75 @@
+#include "tools/sampledata/src/nationalland/Land.h"
+
+#include "tools/sampledata/src/readers/GeoJson.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sampledata {
+namespace {
+
+Box boxOf(const std::vector<std::vector<Polyline>>& polygons) {
+  Box box{180, 90, -180, -90};
+  for (const auto& polygon : polygons)
+    for (const LonLat p : polygon.front()) {
+      box.west = std::min(box.west, p.lon), box.east = std::max(box.east, p.lon);
+      box.south = std::min(box.south, p.lat), box.north = std::max(box.north, p.lat);
+    }
+  return box;
+}
+
+bool insideAny(LonLat p, const std::vector<std::vector<Polyline>>& polygons) {
+  return std::any_of(polygons.begin(), polygons.end(), [&](const auto& polygon) { return insidePolygon(p, polygon); });
+}
+
+}  // namespace
+
+Land::Land(const std::vector<MunicipalArea>& areas,
+           std::vector<std::pair<int, std::vector<std::vector<Polyline>>>> prefectures)
+    : areas_(areas), prefectures_(std::move(prefectures)) {
+  for (const auto& area : areas_) areaBoxes_.push_back(boxOf(area.polygons));
+}
+
+const MunicipalArea* Land::municipalityAt(LonLat p) const {
+  const MunicipalArea* holder = nullptr;
+  for (size_t i = 0; i < areas_.size(); ++i)
+    if (areaBoxes_[i].contains(p) && insideAny(p, areas_[i].polygons)) {
+      if (holder) return nullptr;
+      holder = &areas_[i];
+    }
+  if (!holder) return nullptr;
+  const int code = prefectureCodeOf(*holder);
+  const auto prefecture = std::find_if(prefectures_.begin(), prefectures_.end(),
+                                       [&](const auto& outline) { return outline.first == code; });
+  return prefecture != prefectures_.end() && insideAny(p, prefecture->second) ? holder : nullptr;
+}
+
+int Land::prefectureAt(LonLat p) const {
+  const MunicipalArea* area = municipalityAt(p);
+  return area ? prefectureCodeOf(*area) : 0;
+}
+
+std::vector<std::pair<int, std::vector<std::vector<Polyline>>>> readPrefectureOutlines(
+    const std::string& geoJsonPath, const std::vector<Prefecture>& table) {
+  std::vector<std::pair<int, std::vector<std::vector<Polyline>>>> outlines;
+  for (const auto& value : readGeoJsonFeatures(geoJsonPath)) {
+    const QJsonObject feature = value.toObject();
+    const std::string name = feature["properties"].toObject()["N03_001"].toString().toStdString();
+    const auto row = std::find_if(table.begin(), table.end(), [&](const Prefecture& p) { return p.name == name; });
+    if (row == table.end()) throw std::runtime_error(geoJsonPath + ": no prefecture " + name + " in the table");
+    outlines.push_back({row->code, featurePolygons(feature, geoJsonPath)});
+  }
+  return outlines;
+}
+
+bool standsOnOwnLand(const std::string& name, LonLat at, const Land& land) {
+  const MunicipalArea* holder = land.municipalityAt(at);
+  if (!holder) return false;
+  const auto& areas = land.areas();
+  return bearsName(*holder, name) ||
+         std::none_of(areas.begin(), areas.end(), [&](const MunicipalArea& area) { return bearsName(area, name); });
+}
+
+}  // namespace sampledata
