@@ -16,24 +16,35 @@ namespace {
 
 using namespace viewtest;
 
-// The labels of the file `path` that the prefecture map draws inside the window on the desktop.
-std::vector<Label> LabelsInside(CVeldoranDoc& doc, const std::string& path, const startwindow::Desktop& desktop,
-                                int prefecture)
+// A prefecture map drawn in the window the program opens with on the desktop: the labels of
+// `names`, those inside the window, and the map's frame.
+struct PrefectureMapLabels {
+    std::vector<Label> labels, inside;
+    SheetDrawState drawFrame;
+};
+PrefectureMapLabels DrawPrefectureMap(CVeldoranDoc& doc, const PlaceNameFile& names, const startwindow::Desktop& desktop,
+                                      int prefecture)
 {
-    const PlaceNameFile file(path);
-    doc.environment.m_strSiteNameFile = path;
     const vd::Size client = startwindow::StartViewClientSize(desktop);
     doc.pointer.m_nOverviewOriginX = OverviewOriginX(client.cx);
     doc.position.m_nPrefecture = prefecture;
     doc.position.m_nPrefectureSel = 4;
-    SheetDrawState drawFrame;
+    PrefectureMapLabels map;
     vd::RecordingDc dc;
-    DrawDocumentOverview(dc, doc, drawFrame, client.cx, client.cy, OverviewMap::PrefectureArea);
-    std::vector<Label> inside;
-    for (const Label& l : file.LabelsOf(dc))
+    DrawDocumentOverview(dc, doc, map.drawFrame, client.cx, client.cy, OverviewMap::PrefectureArea);
+    map.labels = names.LabelsOf(dc);
+    for (const Label& l : map.labels)
         if (l.box.left >= 0 && l.box.right <= client.cx && l.box.top >= 0 && l.box.bottom <= client.cy)
-            inside.push_back(l);
-    return inside;
+            map.inside.push_back(l);
+    return map;
+}
+
+// The labels of the file `path` that the prefecture map draws inside the window on the desktop.
+std::vector<Label> LabelsInside(CVeldoranDoc& doc, const std::string& path, const startwindow::Desktop& desktop,
+                                int prefecture)
+{
+    doc.environment.m_strSiteNameFile = path;
+    return DrawPrefectureMap(doc, PlaceNameFile(path), desktop, prefecture).inside;
 }
 
 TEST(BundledPlaceNamesOnPrefectureMaps, NoMapHoldsMoreLabelsOverLabelsThanBefore)
@@ -70,18 +81,8 @@ TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
     std::vector<std::string> faults;
     for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
         const vd::Size client = startwindow::StartViewClientSize(desktop);
-        doc->pointer.m_nOverviewOriginX = OverviewOriginX(client.cx);
         for (int prefecture = 0; prefecture < 47; ++prefecture) {
-            doc->position.m_nPrefecture = prefecture;
-            doc->position.m_nPrefectureSel = 4;
-            SheetDrawState drawFrame;
-            vd::RecordingDc dc;
-            DrawDocumentOverview(dc, *doc, drawFrame, client.cx, client.cy, OverviewMap::PrefectureArea);
-            const std::vector<Label> labels = file.LabelsOf(dc);
-            std::vector<Label> inside; // the labels drawn inside the client
-            for (const Label& l : labels)
-                if (l.box.left >= 0 && l.box.right <= client.cx && l.box.top >= 0 && l.box.bottom <= client.cy)
-                    inside.push_back(l);
+            const auto [labels, inside, drawFrame] = DrawPrefectureMap(*doc, file, desktop, prefecture);
             // The seats of the map: those in the prefecture's frame that fall inside the client.
             const PrefectureExtent row = *PrefectureExtentRow(prefecture);
             const SansonProjection band(doc->pointer.m_nOverviewOriginX, 0, drawFrame.m_fRefLatitude, drawFrame.m_fRefLongitude,

@@ -56,16 +56,10 @@ protected:
     // breaks the rule there.
     std::vector<Label> Check(const std::string& sheet, int frame, int mode)
     {
-        doc->position.m_strMapName = sheet;
-        doc->FindSheetByName(sheet, doc->folders.m_strSheetIndexFile);
-        doc->position.m_nMapFrame = frame;
-        doc->position.m_nMapMode = mode;
-        vd::RecordingDc dc;
-        DrawDocumentSheetMap(dc, *doc, view->DrawFrame(), client.cx, client.cy);
+        const std::vector<Label> labels = Draw(file, sheet, frame, mode);
         const SheetDrawState& draw = view->DrawFrame();
         mapHeight = draw.m_nMapPixelHeight;
         const int across = frame == 1 ? 1 : mode == 9 ? 3 : 5;
-        const std::vector<Label> labels = file.LabelsOf(dc);
         const std::string title = desktopName + " " + (frame == 1 ? "sheet " : across == 3 ? "3x3 " : "5x5 ") + sheet;
         for (const std::string& fault :
              CoverFaults(title, labels,
@@ -80,14 +74,21 @@ protected:
     {
         const std::string before = doc->environment.m_strSiteNameFile;
         doc->environment.m_strSiteNameFile = path;
+        const std::vector<Label> labels = Draw(PlaceNameFile(path), sheet, 1, 9);
+        doc->environment.m_strSiteNameFile = before;
+        return labels;
+    }
+
+    // The labels of `names` on the sheet map of `sheet`, one sheet or a block of `mode` sheets.
+    std::vector<Label> Draw(const PlaceNameFile& names, const std::string& sheet, int frame, int mode)
+    {
         doc->position.m_strMapName = sheet;
         doc->FindSheetByName(sheet, doc->folders.m_strSheetIndexFile);
-        doc->position.m_nMapFrame = 1;
-        doc->position.m_nMapMode = 9;
+        doc->position.m_nMapFrame = frame;
+        doc->position.m_nMapMode = mode;
         vd::RecordingDc dc;
         DrawDocumentSheetMap(dc, *doc, view->DrawFrame(), client.cx, client.cy);
-        doc->environment.m_strSiteNameFile = before;
-        return PlaceNameFile(path).LabelsOf(dc);
+        return names.LabelsOf(dc);
     }
 
     PlaceNameFile file{vd::test::sampleDataDir() + "/placenmn.dat"};

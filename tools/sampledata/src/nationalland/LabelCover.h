@@ -9,6 +9,7 @@
 // on; a map that those draw alike is measured once.
 #include "tools/sampledata/src/geometry/Geo.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,11 @@ bool labelShown(const std::string& name, LonLat at, const LabelScales& scales);
 
 // A label covered this much or more counts as written over.
 inline constexpr double kCoveredShare = 0.1;
+
+// Whether either label covers a tenth or more of the other's: two labels over each other.
+inline bool labelsOverEachOther(const std::string& aName, LonLat a, const std::string& bName, LonLat b,
+                                const LabelScales& scales) {
+  return std::max(coveredShare(aName, a, bName, b, scales), coveredShare(bName, b, aName, a, scales)) >= kCoveredShare;
+}
 
 }  // namespace sampledata

@@ -180,6 +180,15 @@ class LabelCovers {
   std::optional<NameMap> startBlock_;
 };
 
+// A place as placenmn.dat writes it, in whole arc-seconds.
+LonLat writtenPlace(LonLat at) { return {seconds(at.lon) / 3600.0, seconds(at.lat) / 3600.0}; }
+
+// The point `km` from `from` in the direction `angle` (radians clockwise from north).
+LonLat offsetKm(LonLat from, double km, double angle) {
+  return {from.lon + km * std::sin(angle) / (111.32 * std::cos(from.lat * M_PI / 180.0)),
+          from.lat + km * std::cos(angle) / 111.32};
+}
+
 // The point around `from`, in steps of `stepKm` outwards in eight directions up to `reachKm`, that
 // `allowed` admits and where `cost` is least, less than at `from` (the nearest of such points, tried
 // no further than the first that costs nothing); none when `from` is best.
@@ -190,8 +199,7 @@ std::optional<LonLat> leastCostAround(LonLat from, int stepKm, int reachKm, Allo
   for (int km = stepKm; km <= reachKm && least > 0; km += stepKm)
     for (int direction = 0; direction < 8; ++direction) {
       const double angle = direction * M_PI / 4.0;
-      const LonLat at{from.lon + km * std::sin(angle) / (111.32 * std::cos(from.lat * M_PI / 180.0)),
-                      from.lat + km * std::cos(angle) / 111.32};
+      const LonLat at = offsetKm(from, km, angle);
       if (!allowed(at)) continue;
       if (const int c = cost(at); c < least) least = c, best = at;
     }
@@ -220,8 +228,7 @@ std::optional<LonLat> leastMeetingAround(LonLat from, double reachKm, Cost cost)
   for (double km = 0.25; km <= limit; km += 0.25)
     for (int direction = 0; direction < 16; ++direction) {
       const double angle = direction * M_PI / 8.0;
-      const LonLat at{seconds(from.lon + km * std::sin(angle) / (111.32 * std::cos(from.lat * M_PI / 180.0))) / 3600.0,
-                      seconds(from.lat + km * std::cos(angle) / 111.32) / 3600.0};
+      const LonLat at = writtenPlace(offsetKm(from, km, angle));
       const int c = cost(at);
       if (c < 0 || (best && c >= least)) continue;
       if (!best) limit = std::min(reachKm, km + kLandChoiceKm);
@@ -240,9 +247,6 @@ LonLat labelPlace(const Prefecture& p, const std::vector<PrefecturePolygon>& pol
              office, 3, 60, [&](LonLat at) { return prefectureOfPoint(at, polygons) == p.code; }, meeting)
       .value_or(office);
 }
-
-// A place as placenmn.dat writes it, in whole arc-seconds.
-LonLat writtenPlace(LonLat at) { return {seconds(at.lon) / 3600.0, seconds(at.lat) / 3600.0}; }
 
 // Whether the choice gives way on the map so that every seat on it is drawn: not on a 5 x 5 block
 // other than the start sheet's.
@@ -271,8 +275,7 @@ std::vector<LabelClashes> labelClashes(const std::vector<NameMap>& maps, int sta
     for (size_t a = 0; a < on.size(); ++a)
       for (size_t b = a + 1; b < on.size(); ++b) {
         const Town &x = *places[on[a]], &y = *places[on[b]];
-        if (std::max(coveredShare(x.name, x.at, y.name, y.at, scale), coveredShare(y.name, y.at, x.name, x.at, scale)) >=
-            kCoveredShare)
+        if (labelsOverEachOther(x.name, x.at, y.name, y.at, scale))
           onMap.items.push_back({on[a], on[b]});
       }
     clashes.push_back(std::move(onMap));
@@ -312,8 +315,7 @@ std::vector<std::pair<const Record*, const Record*>> labelsOverLabels(const std:
   std::vector<std::pair<const Record*, const Record*>> pairs;
   for (size_t a = 0; a < drawn.size(); ++a)
     for (size_t b = a + 1; b < drawn.size(); ++b)
-      if (std::max(coveredShare(drawn[a]->name, drawn[a]->at, drawn[b]->name, drawn[b]->at, scales),
-                   coveredShare(drawn[b]->name, drawn[b]->at, drawn[a]->name, drawn[a]->at, scales)) >= kCoveredShare)
+      if (labelsOverEachOther(drawn[a]->name, drawn[a]->at, drawn[b]->name, drawn[b]->at, scales))
         pairs.push_back({drawn[a], drawn[b]});
   return pairs;
 }
@@ -332,6 +334,20 @@ std::set<std::string> ownCitiesDrawnOn(const NameMap& map, const std::vector<Rec
       cities.insert(city);
   }
   return cities;
+}
+
+// What the records have the maps draw (EarlierDrawing).
+EarlierDrawing drawingOf(const std::vector<Record>& names, const std::vector<NameMap>& maps,
+                         const std::vector<MunicipalArea>& areas, const LabelCovers& covers) {
+  EarlierDrawing drawing;
+  for (const auto& map : maps) {
+    const bool counted = map.frame != 2;
+    drawing.labelPairs.push_back(
+        counted ? static_cast<int>(labelsOverLabels(drawnOn(map, names), covers.scaleOf(map)).size()) : 0);
+    drawing.ownCities.push_back(map.frame == 0 ? ownCitiesDrawnOn(map, names, areas, covers.scaleOf(map))
+                                               : std::set<std::string>{});
+  }
+  return drawing;
 }
 
 // Each prefecture map draws the cities of its own it drew with the earlier file; no sheet alone
@@ -468,13 +484,11 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   auto onStartSheet = [&](LonLat at) {
     return startSheet != maps.end() && holds(*startSheet, seconds(at.lat), seconds(at.lon));
   };
-  auto clashAt = [&](const std::string& a, LonLat aAt, const std::string& b, LonLat bAt, const LabelScales& scale) {
-    return std::max(coveredShare(a, aAt, b, bAt, scale), coveredShare(b, bAt, a, aAt, scale)) >= kCoveredShare;
-  };
   auto clashesOnStartSheet = [&](const Town* town, const std::vector<const Town*>& others) {
     if (!onStartSheet(town->at)) return false;
     return std::any_of(others.begin(), others.end(), [&](const Town* o) {
-      return o != town && onStartSheet(o->at) && clashAt(town->name, town->at, o->name, o->at, covers.scaleOf(*startSheet));
+      return o != town && onStartSheet(o->at) &&
+             labelsOverEachOther(town->name, town->at, o->name, o->at, covers.scaleOf(*startSheet));
     });
   };
   // How badly a name standing at a point meets the labels of `over`: on a sheet, which 自動選択
@@ -488,7 +502,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       if (g == &town || distanceKm(at, g->at) > 60.0) continue;
       if (covers.coversOnSheet(town.name, at, g->name, g->at) || covers.coversOnSheet(g->name, g->at, town.name, at) ||
           (onStartSheet(at) && onStartSheet(g->at) &&
-           clashAt(town.name, at, g->name, g->at, covers.scaleOf(*startSheet))))
+           labelsOverEachOther(town.name, at, g->name, g->at, covers.scaleOf(*startSheet))))
         cost += 1000;
       for (const int m : on) {
         const bool thinned = maps[m].frame == 0 || (maps[m].frame == 2 && (maps[m].mode == 9 || maps[m].mesh == startMesh));
@@ -1038,17 +1052,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
 
 EarlierDrawing drawingWith(const std::string& placeNamePath, const std::vector<NameMap>& maps,
                            const std::vector<MunicipalArea>& areas, int startMesh) {
-  const auto names = placeNameRecords(placeNamePath);
-  const LabelCovers covers(maps, startMesh);
-  EarlierDrawing drawing;
-  for (const auto& map : maps) {
-    const bool counted = map.frame != 2;
-    drawing.labelPairs.push_back(
-        counted ? static_cast<int>(labelsOverLabels(drawnOn(map, names), covers.scaleOf(map)).size()) : 0);
-    drawing.ownCities.push_back(map.frame == 0 ? ownCitiesDrawnOn(map, names, areas, covers.scaleOf(map))
-                                               : std::set<std::string>{});
-  }
-  return drawing;
+  return drawingOf(placeNameRecords(placeNamePath), maps, areas, LabelCovers(maps, startMesh));
 }
 
 std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const std::vector<NameMap>& maps) {
@@ -1118,8 +1122,8 @@ int checkPlaceNames(const std::string& dataDir, const PlaceNameFacts& facts, con
     for (const auto& [a, b] : labelsOverLabels(drawn, covers.scaleOf(map)))
       fault(map.title + ": " + a->name + " and " + b->name + " are written over each other");
   }
-  checkAgainstEarlier(drawingWith(dataDir + "/placenmn.dat", maps, areas, startMesh),
-                      drawingWith(facts.earlierPlaceNames, maps, areas, startMesh), maps, fault);
+  checkAgainstEarlier(drawingOf(names, maps, areas, covers),
+                      drawingOf(placeNameRecords(facts.earlierPlaceNames), maps, areas, covers), maps, fault);
   // Every city users look for has a name of its full name standing in it (or by its border, as
   // a municipality's name may: standsInItsMunicipality).
   for (const auto& [code, city] : fullNames) {

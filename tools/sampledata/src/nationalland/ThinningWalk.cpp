@@ -270,20 +270,26 @@ std::vector<int> polishedForWishes(const std::vector<OrderItem>& items, const st
     for (const int i : wished) {
       if (!walk.wishUndrawn(i)) continue;
       const int from = walk.positionOf(i);
+      // The name moved to `to`, and swapped with the name there: the one it passed goes back.
+      auto take = [&](int to, bool swapped) {
+        walk.move(from, to);
+        if (swapped) walk.move(from < to ? to - 1 : to + 1, from);
+      };
+      auto undo = [&](int to, bool swapped) {
+        if (swapped) walk.move(from, from < to ? to - 1 : to + 1);
+        walk.move(to, from);
+      };
       Score best = walk.score();
       std::optional<std::pair<int, bool>> step;  // (to, swapped)
       for (int to = 0; to < n; ++to)
         for (const bool swapped : {false, true}) {
           if (to == from) continue;
-          walk.move(from, to);
-          if (swapped) walk.move(from < to ? to - 1 : to + 1, from);
+          take(to, swapped);
           if (walk.sound() && walk.score() > best) best = walk.score(), step = {to, swapped};
-          if (swapped) walk.move(from, from < to ? to - 1 : to + 1);
-          walk.move(to, from);
+          undo(to, swapped);
         }
       if (!step) continue;
-      walk.move(from, step->first);
-      if (step->second) walk.move(from < step->first ? step->first - 1 : step->first + 1, from);
+      take(step->first, step->second);
       better = true;
     }
   }

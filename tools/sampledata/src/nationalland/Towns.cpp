@@ -116,9 +116,9 @@ bool borneBesidesWard(const std::string& name, const MunicipalArea& holder, cons
 // place names the municipality that holds the place, the municipality's name; else the place's own
 // name (`ownName`) as a district's, unless that is empty, a single character, ends in 本 (the
 // district 本町 of a place: 亀田本町), ends as a municipality's (今市 of 今市市), is a municipality's
-// name (平田, its own municipality's stem included; a ward's own name in that ward aside) or stands within kDistrictApartKm of the place
-// that names its municipality (串木野 by いちき串木野市, 龍野 by たつの市), where the place is left
-// out. Seats and larger places first, so the place that stands for the town takes its name.
+// name (平田, its own municipality's stem included; a ward's own name in that ward aside) or stands
+// within kDistrictApartKm of the place that names its municipality (串木野 by いちき串木野市, 龍野
+// by たつの市), where the place is left out. Seats and larger places first, so the place that stands for the town takes its name.
 template <class Misnamed, class OwnName>
 void renameByMunicipality(std::vector<Town>* towns, const std::vector<MunicipalArea>& areas, Misnamed misnamed,
                           OwnName ownName) {
