@@ -13,6 +13,7 @@
 #include "tools/sampledata/src/nationalland/MunicipalBoundaries.h"
 #include "tools/sampledata/src/nationalland/MunicipalPlaces.h"
 #include "tools/sampledata/src/nationalland/NationalLandCheck.h"
+#include "tools/sampledata/src/nationalland/PlaceNameCheck.h"
 #include "tools/sampledata/src/nationalland/PlaceNameChoice.h"
 #include "tools/sampledata/src/nationalland/Stations.h"
 #include "tools/sampledata/src/nationalland/SurfaceAreas.h"
