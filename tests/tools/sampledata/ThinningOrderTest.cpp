@@ -191,6 +191,11 @@ TEST(SampleDataLabelCover, ALabelCoversAnotherPlacesMarkByAnyOfItsPixels)
     EXPECT_FALSE(labelOverMark("逗子市", zushi, "鎌倉市", kamakura, sheet));
     // Two kilometres north on the sheet, the label clears the mark.
     EXPECT_FALSE(labelOverMark("鎌倉市", {kamakura.lon, kamakura.lat + 0.02}, "逗子市", zushi, sheet));
+    // A place name is written as the first of two lines, its top 8 rows above the point: on the
+    // start sheet's 5 x 5 block the view writes 神戸市's label at (270, 302)-(303, 313) and draws
+    // 西宮市's square at (284, 299)-(289, 304), under the label's first two rows.
+    const LonLat kobe{at(135, 10, 59), at(34, 41, 29)}, nishinomiya{at(135, 19, 55), at(34, 45, 38)};
+    EXPECT_TRUE(labelOverMark("神戸市", kobe, "西宮市", nishinomiya, sheetMapLabelScales(5, 5235)));
 }
 
 TEST(SampleDataLabelCover, LabelsStandAtTheWholePixelsAndTheMapSizeTheViewDrawsThem)

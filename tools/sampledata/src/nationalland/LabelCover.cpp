@@ -21,6 +21,10 @@ struct LabelBox {
   double left, top, right, bottom;
 };
 
+// The rows from a label's top to its point: a place name is the first line of two (name over
+// elevation, the first settings' label), written that far above the point on every map.
+constexpr int kLabelTopAbovePoint = 8;
+
 // A sheet map's whole pixel of a point, as the view projects it in single precision from the map's
 // corner (a block measures its rows from 7200 seconds below its north edge) and truncates it: a point
 // on the map's north or west edge, a hair outside in single precision, is held at the edge; one
@@ -51,7 +55,8 @@ std::optional<LabelBox> prefectureLabelBox(int bytes, LonLat at, const LabelScal
   if (!pixel) return std::nullopt;
   const auto [x, y] = *pixel;
   const int width = bytes * scale.fontHeight / 2;
-  const vd::Rect cells{x + scale.gap, y - 6, x + scale.gap + width, y - 6 + scale.fontHeight};
+  const int top = y - kLabelTopAbovePoint;
+  const vd::Rect cells{x + scale.gap, top, x + scale.gap + width, top + scale.fontHeight};
   const vd::Rect window{0, 0, scale.clientWidth, scale.clientHeight};
   const auto placed = PlaceBesideMark(cells, x, y, window, [&](const vd::Rect& c) {
     return c.left >= 0 && c.top >= 0 && c.right <= window.right && c.bottom <= window.bottom;
@@ -65,7 +70,8 @@ std::optional<LabelBox> labelBox(const std::string& name, LonLat at, const Label
   if (scale.sheetsAcross == 0) return prefectureLabelBox(bytes, at, scale);
   const auto [x, y] = sheetPixel(at, scale);
   const double width = bytes * scale.fontHeight / 2;
-  return LabelBox{x + scale.gap, y - 6.0, x + scale.gap + width, y - 6.0 + scale.fontHeight};
+  const double top = y - kLabelTopAbovePoint;
+  return LabelBox{x + scale.gap, top, x + scale.gap + width, top + scale.fontHeight};
 }
 
 // The pixels a place's mark covers (the map's symbol of 3 pixels, shaped by the name's kind), none

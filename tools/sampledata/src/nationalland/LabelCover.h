@@ -3,9 +3,10 @@
 // whether a label covers another place's mark.
 // A sheet map writes a name at the whole pixel its single-precision projection truncates to, from
 // the map's own corner, at the size the window the program opens with draws that map (its height
-// and width follow the sheet's latitude); the text from a few pixels right of the point, its top 6
-// pixels above it, in the label font of the map's frame (12 pixels on a sheet, 11 on a block, the
-// middle font setting), half the font's height in whole pixels per CP932 byte. The window is the
+// and width follow the sheet's latitude); the text from a few pixels right of the point, its top 8
+// pixels above it (the name is the first of two lines, name over elevation, as the maps write a
+// place name at the first settings), in the label font of the map's frame (12 pixels on a sheet, 11
+// on a block, the middle font setting), half the font's height in whole pixels per CP932 byte. The window is the
 // program's own start window (app/shell/StartWindow.h) on each desktop the first maps are judged
 // on; a map that those draw alike is measured once.
 #include "tools/sampledata/src/geometry/Geo.h"
