@@ -2,7 +2,8 @@
 // and 5 x 5 blocks, Osaka's prefecture map, the central region in both projections, the whole
 // country and a guide map, each reached as a user reaches it. On each, in the window the program
 // opens with: ﾌｧｲﾙ > ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新 with a click on a text point or an album point and OK with
-// nothing changed, the same points dragged aside and OK, and ﾌｧｲﾙ > ﾃﾞｰﾀの登録 at a clicked place.
+// nothing changed, the same points dragged aside and OK, and ﾌｧｲﾙ > ﾃﾞｰﾀの登録 and ｱﾙﾊﾞﾑの登録 (an album
+// of one page) at a clicked place.
 // The map drawn afresh from the file then shows the point where the user left it: where it was
 // drawn, where it was dropped, where the click was. On a map that places no registered point (the
 // route and area index) a registration is refused with a message.
@@ -13,6 +14,7 @@
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
 #include "dialogs/DialogLibraryApp.h"
+#include "dialogs/albums/AlbumNewDialog.h"
 #include "dialogs/albums/AlbumUpdateDialog.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/dialogs/DialogDriver.h"
@@ -107,7 +109,7 @@ const MapKind kMapKinds[] = {
      true},
 };
 
-enum class Flow { TextClickedOk, AlbumClickedOk, TextDragged, AlbumDragged, Registered };
+enum class Flow { TextClickedOk, AlbumClickedOk, TextDragged, AlbumDragged, Registered, AlbumRegistered };
 
 struct PlaceCase {
     std::string name;
@@ -121,15 +123,16 @@ std::string PlaceCaseName(const testing::TestParamInfo<PlaceCase>& info) { retur
 
 std::vector<PlaceCase> PlaceCases()
 {
-    const std::pair<const char*, Flow> flows[] = {{"TextClickedOk", Flow::TextClickedOk},
-                                                  {"AlbumClickedOk", Flow::AlbumClickedOk},
-                                                  {"TextDragged", Flow::TextDragged},
-                                                  {"AlbumDragged", Flow::AlbumDragged},
-                                                  {"Registered", Flow::Registered}};
+    const std::pair<const char*, Flow> flows[] = {
+        {"TextClickedOk", Flow::TextClickedOk}, {"AlbumClickedOk", Flow::AlbumClickedOk},
+        {"TextDragged", Flow::TextDragged},     {"AlbumDragged", Flow::AlbumDragged},
+        {"Registered", Flow::Registered},       {"AlbumRegistered", Flow::AlbumRegistered}};
     std::vector<PlaceCase> cases;
     for (const MapKind& kind : kMapKinds)
         for (const auto& [flowName, flow] : flows)
-            cases.push_back({std::string(kind.name) + "_" + flowName, &kind, flow});
+            // A guide map takes no album registration (its menu item is greyed there).
+            if (!(kind.guideMap && flow == Flow::AlbumRegistered))
+                cases.push_back({std::string(kind.name) + "_" + flowName, &kind, flow});
     return cases;
 }
 
@@ -194,6 +197,15 @@ TEST_P(PointPlace, IsWhereTheUserLeftThePoint)
         shown = "新しい点";
         d.click(vd::IDOK);
     });
+    // A new album of one page.
+    w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgAlbumNew::IDD, [&](vd::DialogDriver& d) {
+        d.setText(albumnewids::IDC_NAME, "新しい点");
+        d.setText(albumnewids::IDC_MEMO1, "一頁");
+        d.setText(albumnewids::IDC_TEXT, "@:TEXT\\TERA.TXT");
+        d.click(albumnewids::IDC_ADD);
+        shown = "新しい点";
+        d.click(vd::IDOK);
+    });
 
     // Where the user leaves the point: where it stands, where it is dropped, where the click is.
     QPoint left = drawn;
@@ -211,14 +223,15 @@ TEST_P(PointPlace, IsWhereTheUserLeftThePoint)
         Drag(w, drawn, left);
         break;
     case Flow::Registered:
+    case Flow::AlbumRegistered:
         left = drawn + QPoint(-35, 30);
         placed = "新しい点";
-        ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
+        ASSERT_TRUE(ChooseFromMenus(w.bar(), c.flow == Flow::Registered ? kRegisterData : kRegisterAlbum));
         ClickAt(w, left);
         break;
     }
     ASSERT_TRUE(waitFor([&] { return shown != "(not opened)"; })) << "the dialog opened";
-    EXPECT_EQ(shown, c.flow == Flow::Registered ? "新しい点" : name);
+    EXPECT_EQ(shown, placed);
     EXPECT_TRUE(w.run.script->messageBoxes().empty()) << w.run.script->messageBoxes()[0].text;
     ASSERT_TRUE(Settled(w));
 
