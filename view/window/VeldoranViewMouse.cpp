@@ -277,8 +277,9 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
             m_pPointer->FinishRangeDrag(*window, x, y);
         break;
     case 9:
+        // The point under the click, not one the pointer rested on before.
         if (vd::ClientDc window = GetDC())
-            nav.AddRouteLinePoint(*window, x, y);
+            nav.AddRouteLinePoint(*window, m_pPointer->HoveredPointAt(x, y), x, y);
         break;
     case 3:
         if (vd::ClientDc window = GetDC())

@@ -8,6 +8,8 @@
 #include "dialogs/albums/AlbumFilesDialog.h"
 #include "dialogs/albums/RouteRegistDialog.h"
 #include "dialogs/points/PointEntryDisplay.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/StringOps.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/dialogs/TemplateRegistry.h"
 #include "tests/app/doc/DocumentTestSupport.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,93 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"Five", 5, startwindow::kStartDesktops[0]},
                     RouteCase{"ThreeOnTheSmallDesktop", 3, startwindow::kStartDesktops[1]}),
     RouteCaseName);
+
+// The names of the points of each route file saved, in order.
+std::vector<std::vector<std::string>> SavedRoutes()
+{
+    std::vector<std::vector<std::string>> routes;
+    if (!fs::exists(doctest::Home() / "ROUTAREA"))
+        return routes;
+    static const std::regex kRouteFile(R"(G[0-9A-C]+\.[0-9]+R)");
+    for (const fs::directory_entry& file : fs::directory_iterator(doctest::Home() / "ROUTAREA")) {
+        if (!std::regex_match(file.path().filename().string(), kRouteFile))
+            continue;
+        std::vector<std::string> names;
+        std::istringstream lines(vd::cp932ToUtf8(doctest::ReadBytes(file.path())));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line != "\r")
+                names.push_back(vd::toLowerAscii(line.substr(0, line.find(' '))));
+        routes.push_back(names);
+    }
+    return routes;
+}
+
+// A step of a route drawn by clicks: a click or a double click (as Qt reports one: a click, then
+// the double click) at a point's mark moved by an offset.
+struct RouteStep {
+    const char* point;
+    QPoint offset;
+    bool doubleClick = false;
+};
+
+struct ClickSequence {
+    const char* name;
+    std::vector<RouteStep> steps;
+    std::vector<std::string> route; // the points the saved route holds (written in lower case)
+};
+
+void PrintTo(const ClickSequence& c, std::ostream* os) { *os << c.name; }
+
+std::string ClickSequenceName(const testing::TestParamInfo<ClickSequence>& info) { return info.param.name; }
+
+class RouteClickSequence : public testing::TestWithParam<ClickSequence> {};
+
+// The hit radius of a block of sheets is 2 pixels: (2, 1) beside a mark is on it, 7 beside it on
+// nothing. A click or a double click on nothing adds nothing, and a point is never taken twice in
+// a row.
+TEST_P(RouteClickSequence, HoldsThePointsClickedOnceEach)
+{
+    const ClickSequence& c = GetParam();
+    WriteRoutePoints();
+    MainWindow w;
+    ASSERT_TRUE(w.startAtStartSize(startwindow::kStartDesktops[0]));
+    w.run.script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) {
+        d.click(albumfilesids::IDC_REGISTER);
+        d.click(vd::IDCANCEL);
+    });
+    w.run.script->answerDialog("TOVENDLG", CDlgRouteRegist::IDD, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_CREATE_ROUTE_MAP));
+    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseMode == 9; }));
+    QWidget* view = w.viewWidget();
+    for (const RouteStep& step : c.steps) {
+        const QPoint mark = w.drawnPoint(step.point);
+        ASSERT_GE(mark.x(), 0) << step.point << " is on the start block";
+        const QPoint at = mark + step.offset;
+        QTest::mouseMove(view, at - QPoint(20, 20));
+        QTest::mouseMove(view, at);
+        QTest::mouseClick(view, Qt::LeftButton, {}, at);
+        if (step.doubleClick)
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+    }
+    ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() == 2; }));
+    std::vector<std::string> route;
+    for (const std::string& name : c.route)
+        route.push_back(vd::toLowerAscii(name));
+    EXPECT_EQ(SavedRoutes(), std::vector<std::vector<std::string>>{route});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, RouteClickSequence,
+    testing::Values(
+        ClickSequence{"DoubleClickOnAPoint", {{"道A", {}}, {"道B", {}, true}}, {"道A", "道B"}},
+        ClickSequence{"DoubleClickInsideThePickRadius", {{"道A", {}}, {"道B", {2, 1}, true}}, {"道A", "道B"}},
+        ClickSequence{"DoubleClickBesideAPoint", {{"道A", {}}, {"道B", {7, 0}, true}}, {"道A"}},
+        ClickSequence{
+            "DoubleClickAwayFromThePoints", {{"道A", {}}, {"道B", {}}, {"道C", {0, 40}, true}}, {"道A", "道B"}},
+        ClickSequence{"DoubleClickOnTheLastPoint", {{"道A", {}}, {"道B", {}}, {"道B", {}, true}}, {"道A", "道B"}},
+        ClickSequence{"AClickBesideAPointInBetween", {{"道A", {}}, {"道B", {0, 7}}, {"道C", {}, true}}, {"道A", "道C"}},
+        ClickSequence{"APointAgainLater", {{"道A", {}}, {"道B", {}}, {"道A", {}, true}}, {"道A", "道B", "道A"}}),
+    ClickSequenceName);
 
 // The route tool chosen again turns off and takes its prompt away with it. The command runs as its
 // menu item runs it: the offscreen platform hands the activation to an open menu, and the view,
