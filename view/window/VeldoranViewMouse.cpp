@@ -344,11 +344,12 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         const std::string answer = album ? m_pRegistration->UpdateClickedAlbum(lon, lat, item)
                                          : m_pRegistration->UpdatePoint(lon, lat, item);
         auto inList = [&] { return item >= 0 && item < int(m_drawFrame.m_anHitX.size()); };
-        // Whether the data file took the point at its new place: a point's "" (a refusal or
-        // nothing to write answers "cancel"), an album's "update" or "update_end" (its "" is a
-        // cancelled dialog).
-        const bool moved = album ? answer == "update" || answer == "update_end" : dragged && answer.empty();
-        const bool fileChanged = answer == "deleate" || (album ? moved : answer.empty());
+        // Whether the data file took the update: a point's "" (a refusal or nothing to write
+        // answers "cancel"), an album's "update" or "update_end" (its "" is a cancelled dialog);
+        // a dragged point is then at the place it was dropped at, a clicked one where it was.
+        const bool written = album ? answer == "update" || answer == "update_end" : answer.empty();
+        const bool moved = dragged && written;
+        const bool fileChanged = answer == "deleate" || written;
         if (answer == "deleate") {
             if (inList()) {
                 // The point leaves the drawn lists: later entries move up.
