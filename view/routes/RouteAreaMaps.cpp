@@ -127,11 +127,8 @@ void RouteAreaMaps::ShowRouteAreaSheets()
 {
     SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
-    doc.repaint.m_bMapOnScreen = 0;
-    doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
-    m_view.Navigation().AddViewButtons(1);
-    m_view.State().m_nPageIndex = 0;
-    m_view.Pages().SetPictureOffset(0, 0);
+    // The tour's pages as every other way of starting one shows them.
+    m_view.BeginTourPages();
 
     // The block's centre sheet holds the route's first point; it becomes the current sheet.
     const std::string& first = doc.routes.m_astrRoutePoint[0];

@@ -152,6 +152,7 @@ public:
     void StartAlbumPlayback(const std::string& title, const std::string& item, const std::string& kind,
                             const std::string& latitude, const std::string& longitude) override;
     void OnAlbumStart() override;
+    void BeginTourPages() override;
     void DrawAlbumItemPage(vd::Dc& dc, int page);
     void ShowAlbumPicture(const std::string& entry);
     void DrawManualAlbumPage(vd::Dc& dc);

@@ -3,13 +3,11 @@
 // clicked, its ルート登録 proposes the first point's name with their count and the route file saved
 // holds them all; キャンセル leaves the map as the program drew it (no segment of the route, no
 // strip, no prompt). With OK the route's tour plays; another screen asked for ends it.
-#include "tests/app/shell/MainWindowFixture.h"
+#include "tests/app/points/RouteSteps.h"
 
 #include "dialogs/albums/AlbumFilesDialog.h"
 #include "dialogs/albums/RouteRegistDialog.h"
 #include "dialogs/points/PointEntryDisplay.h"
-#include "platform/text/Cp932.h"
-#include "platform/text/StringOps.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/dialogs/TemplateRegistry.h"
 #include "tests/app/doc/DocumentTestSupport.h"
@@ -22,70 +20,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 // Named, not anonymous: the folder's tests are compiled together.
 namespace routebyclickstest {
 
-namespace fs = std::filesystem;
-
-// Five points on the start block besides the bundled ones, far enough apart to be told apart.
-const std::vector<std::string> kRoutePoints = {"道A 34.4500 135.3500 寺 @:TEXT\\TERA.TXT",
-                                               "道B 34.4700 135.4200 寺 @:TEXT\\TERA.TXT",
-                                               "道C 34.5000 135.3700 寺 @:TEXT\\TERA.TXT",
-                                               "道D 34.4300 135.4500 寺 @:TEXT\\TERA.TXT",
-                                               "道E 34.5500 135.4000 寺 @:TEXT\\TERA.TXT"};
-
-// The common data file with the five points; no route saved yet.
-void WriteRoutePoints()
-{
-    std::vector<std::string> lines = {"奈良の丘 34.4100 135.5000 風景 @:PICT\\HILLS.BMP @:PICT\\HILLS.TXT",
-                                      "宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT",
-                                      "大阪の見本 34.4100 135.3100 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb"};
-    lines.insert(lines.end(), kRoutePoints.begin(), kRoutePoints.end());
-    doctest::WriteBytes(doctest::Home() / "SOURCE" / "history.dat", userdatatest::Cp932Lines(lines));
-    fs::remove_all(doctest::Home() / "ROUTAREA");
-}
-
-// The lines of each route file saved (ROUTAREA\G<date>.<minute>R).
-std::vector<int> SavedRouteLines()
-{
-    std::vector<int> counts;
-    if (!fs::exists(doctest::Home() / "ROUTAREA"))
-        return counts;
-    static const std::regex kRouteFile(R"(G[0-9A-C]+\.[0-9]+R)");
-    for (const fs::directory_entry& file : fs::directory_iterator(doctest::Home() / "ROUTAREA")) {
-        if (!std::regex_match(file.path().filename().string(), kRouteFile))
-            continue;
-        const std::string bytes = doctest::ReadBytes(file.path());
-        counts.push_back(int(std::count(bytes.begin(), bytes.end(), '\n')));
-    }
-    return counts;
-}
+using namespace routesteps;
 
 // The pixels that differ between two whole pictures but for those of `except`.
 std::string Differences(const QImage& a, const QImage& b, const QRect& except = {})
 {
     return testsupport::PictureDifferences(a, b, a.rect(), except);
-}
-
-// The pointer comes to the point from beside it and clicks it; the last point is double-clicked,
-// as Qt reports a double click: a click, then the double click (the release after it goes to the
-// dialog the double click opened).
-void ClickRoute(MainWindow& w, const std::vector<QPoint>& points)
-{
-    QWidget* view = w.viewWidget();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        QTest::mouseMove(view, points[i] - QPoint(20, 20));
-        QTest::mouseMove(view, points[i]);
-        QTest::mouseClick(view, Qt::LeftButton, {}, points[i]);
-    }
-    QTest::mouseDClick(view, Qt::LeftButton, {}, points.back());
 }
 
 struct RouteCase {
@@ -149,26 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"Five", 5, startwindow::kStartDesktops[0]},
                     RouteCase{"ThreeOnTheSmallDesktop", 3, startwindow::kStartDesktops[1]}),
     RouteCaseName);
-
-// The names of the points of each route file saved, in order.
-std::vector<std::vector<std::string>> SavedRoutes()
-{
-    std::vector<std::vector<std::string>> routes;
-    if (!fs::exists(doctest::Home() / "ROUTAREA"))
-        return routes;
-    static const std::regex kRouteFile(R"(G[0-9A-C]+\.[0-9]+R)");
-    for (const fs::directory_entry& file : fs::directory_iterator(doctest::Home() / "ROUTAREA")) {
-        if (!std::regex_match(file.path().filename().string(), kRouteFile))
-            continue;
-        std::vector<std::string> names;
-        std::istringstream lines(vd::cp932ToUtf8(doctest::ReadBytes(file.path())));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line != "\r")
-                names.push_back(vd::toLowerAscii(line.substr(0, line.find(' '))));
-        routes.push_back(names);
-    }
-    return routes;
-}
 
 // A step of a route drawn by clicks: a click or a double click (as Qt reports one: a click, then
 // the double click) at a point's mark moved by an offset.
