@@ -254,6 +254,9 @@ private:
     void ShowCursorPosition(vd::Dc& window, unsigned flags, const CursorTexts& cursor);
     void MouseModeAction(unsigned flags, int x, int y);
     void RegisterAtPoint(int x, int y);
+    // What the tool that went off put on the map goes: the range's or the route's prompt, the map
+    // under it as it was drawn.
+    void TakeToolPromptAway(int tool);
     // A registered point's drag (VeldoranViewPointDrag.cpp): begun, followed to (x, y), ended
     // with or without the map drawn anew.
     void BeginPointDrag(vd::Dc& window);
