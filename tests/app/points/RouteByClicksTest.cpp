@@ -6,8 +6,6 @@
 #include "tests/app/points/RouteSteps.h"
 
 #include "dialogs/albums/AlbumFilesDialog.h"
-#include "dialogs/albums/RouteRegistDialog.h"
-#include "dialogs/points/PointEntryDisplay.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/dialogs/TemplateRegistry.h"
 #include "tests/app/doc/DocumentTestSupport.h"
@@ -59,24 +57,16 @@ TEST_P(RouteByClicks, HoldsEveryPointClickedAndCancelLeavesTheMap)
     w.doc().spec.m_nDistanceShow = 0;
     const QImage fresh = w.backBuffer();
 
-    std::string listed, proposed;
-    w.run.script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [&](vd::DialogDriver& d) {
-        listed = d.text(kPointListControls.position);
-        d.click(albumfilesids::IDC_REGISTER);
-        d.click(vd::IDCANCEL);
-    });
-    w.run.script->answerDialog("TOVENDLG", CDlgRouteRegist::IDD, [&](vd::DialogDriver& d) {
-        proposed = d.text(routeregistids::IDC_NAME);
-        d.click(vd::IDOK);
-    });
+    RouteRegistration shown;
+    RegisterTheRouteDrawn(w, shown);
     ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_CREATE_ROUTE_MAP));
     ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseMode == 9; }));
     ClickRoute(w, points);
     ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() == 2; }));
 
     const std::string count = std::to_string(c.points);
-    EXPECT_EQ(listed, count + "件");
-    EXPECT_EQ(proposed, "道A(計" + count + "地点)");
+    EXPECT_EQ(shown.listed, count + "件");
+    EXPECT_EQ(shown.proposed, "道A(計" + count + "地点)");
     EXPECT_EQ(SavedRouteLines(), std::vector<int>{c.points});
     // The pointer still rests on the last point, whose status line stands at the top.
     const int width = fresh.width();
@@ -125,11 +115,8 @@ TEST_P(RouteClickSequence, HoldsThePointsClickedOnceEach)
     WriteRoutePoints();
     MainWindow w;
     ASSERT_TRUE(w.startAtStartSize(startwindow::kStartDesktops[0]));
-    w.run.script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [](vd::DialogDriver& d) {
-        d.click(albumfilesids::IDC_REGISTER);
-        d.click(vd::IDCANCEL);
-    });
-    w.run.script->answerDialog("TOVENDLG", CDlgRouteRegist::IDD, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
+    RouteRegistration shown;
+    RegisterTheRouteDrawn(w, shown);
     ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_CREATE_ROUTE_MAP));
     ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseMode == 9; }));
     QWidget* view = w.viewWidget();

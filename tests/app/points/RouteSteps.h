@@ -1,15 +1,18 @@
 #pragma once
 // What the route tests on the program's main window share: five registered points on the start
-// block besides the bundled ones, a route clicked through points as a user clicks it, and the
-// routes saved.
+// block besides the bundled ones, a route clicked through points as a user clicks it, registered
+// through its dialogs, and the routes saved.
 #include "tests/app/shell/MainWindowFixture.h"
 
+#include "dialogs/albums/AlbumFilesDialog.h"
+#include "dialogs/albums/RouteRegistDialog.h"
+#include "dialogs/points/PointEntryDisplay.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/StringOps.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 #include "tests/userdata/UserDataTestSupport.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -37,23 +40,7 @@ inline void WriteRoutePoints()
     fs::remove_all(doctest::Home() / "ROUTAREA");
 }
 
-// The lines of each route file saved (ROUTAREA\G<date>.<minute>R).
-inline std::vector<int> SavedRouteLines()
-{
-    std::vector<int> counts;
-    if (!fs::exists(doctest::Home() / "ROUTAREA"))
-        return counts;
-    static const std::regex kRouteFile(R"(G[0-9A-C]+\.[0-9]+R)");
-    for (const fs::directory_entry& file : fs::directory_iterator(doctest::Home() / "ROUTAREA")) {
-        if (!std::regex_match(file.path().filename().string(), kRouteFile))
-            continue;
-        const std::string bytes = doctest::ReadBytes(file.path());
-        counts.push_back(int(std::count(bytes.begin(), bytes.end(), '\n')));
-    }
-    return counts;
-}
-
-// The names of the points of each route file saved, in order.
+// The names of the points of each route file saved (ROUTAREA\G<date>.<minute>R), in order.
 inline std::vector<std::vector<std::string>> SavedRoutes()
 {
     std::vector<std::vector<std::string>> routes;
@@ -73,6 +60,15 @@ inline std::vector<std::vector<std::string>> SavedRoutes()
     return routes;
 }
 
+// The lines of each route file saved.
+inline std::vector<int> SavedRouteLines()
+{
+    std::vector<int> counts;
+    for (const std::vector<std::string>& route : SavedRoutes())
+        counts.push_back(int(route.size()));
+    return counts;
+}
+
 // The pointer comes to the point from beside it and clicks it; the last point is double-clicked,
 // as Qt reports a double click: a click, then the double click (the release after it goes to the
 // dialog the double click opened).
@@ -85,6 +81,26 @@ inline void ClickRoute(MainWindow& w, const std::vector<QPoint>& points)
         QTest::mouseClick(view, Qt::LeftButton, {}, points[i]);
     }
     QTest::mouseDClick(view, Qt::LeftButton, {}, points.back());
+}
+
+// The route drawn registered as a user does it: ルート登録 in the route's list, the name proposed
+// and OK, then キャンセル in the list; what the dialogs showed is kept.
+struct RouteRegistration {
+    std::string listed;   // the list's count of points
+    std::string proposed; // the name proposed
+};
+
+inline void RegisterTheRouteDrawn(MainWindow& w, RouteRegistration& shown)
+{
+    w.run.script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [&shown](vd::DialogDriver& d) {
+        shown.listed = d.text(kPointListControls.position);
+        d.click(albumfilesids::IDC_REGISTER);
+        d.click(vd::IDCANCEL);
+    });
+    w.run.script->answerDialog("TOVENDLG", CDlgRouteRegist::IDD, [&shown](vd::DialogDriver& d) {
+        shown.proposed = d.text(routeregistids::IDC_NAME);
+        d.click(vd::IDOK);
+    });
 }
 
 } // namespace routesteps
