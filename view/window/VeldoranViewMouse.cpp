@@ -9,7 +9,6 @@
 #include "basemap/projection/SansonProjection.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/ImageDc.h"
-#include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/menus/Menu.h"
 #include "platform/ui/seam/Ui.h"

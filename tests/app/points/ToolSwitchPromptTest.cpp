@@ -82,12 +82,31 @@ bool Start(MainWindow& w, bool narrow)
     return narrow ? w.startIn(kNormalWindow) : w.startAtStartSize(startwindow::kStartDesktops[0]);
 }
 
-// The tool's item chosen from the menu bar, once the command has run.
+// The offscreen platform hands the activation to a menu it opens, which no desktop does (the
+// main window stays active under its menus there): while it lives, the view does not hear of it.
+class MenusKeepTheWindowActive : public QObject {
+public:
+    explicit MenusKeepTheWindowActive(QWidget* view) : view_(view) { view_->installEventFilter(this); }
+    ~MenusKeepTheWindowActive() override { view_->removeEventFilter(this); }
+    MenusKeepTheWindowActive(const MenusKeepTheWindowActive&) = delete;
+    MenusKeepTheWindowActive& operator=(const MenusKeepTheWindowActive&) = delete;
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::WindowDeactivate; }
+
+private:
+    QWidget* view_;
+};
+
+// The tool's item chosen from the menu bar, once the command has run and the activation the menu
+// took has been handed out.
 bool Choose(MainWindow& w, const Tool& tool)
 {
+    const MenusKeepTheWindowActive active(w.viewWidget());
     const auto chosen = [&] { return std::ranges::count(w.view->routed, tool.command); };
     const auto before = chosen();
-    return ChooseFromMenus(w.bar(), tool.command) && waitFor([&] { return chosen() > before && !w.repaintPending(); });
+    const bool ran =
+        ChooseFromMenus(w.bar(), tool.command) && waitFor([&] { return chosen() > before && !w.repaintPending(); });
+    QApplication::processEvents();
+    return ran;
 }
 
 class ToolSwitch : public testing::TestWithParam<SwitchCase> {};

@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -153,25 +152,6 @@ inline bool ClickViewButton(QWidget* view, const QString& caption)
     return false;
 }
 
-// The offscreen platform hands the activation to every window it shows, a menu's popup among
-// them, which no desktop does: there the main window stays active under its menus. While one
-// lives, the main window does not hear of an activation taken by a popup.
-class PopupsLeaveTheActivation : public QObject {
-public:
-    PopupsLeaveTheActivation() { qApp->installEventFilter(this); }
-    ~PopupsLeaveTheActivation() override { qApp->removeEventFilter(this); }
-    PopupsLeaveTheActivation(const PopupsLeaveTheActivation&) = delete;
-    PopupsLeaveTheActivation& operator=(const PopupsLeaveTheActivation&) = delete;
-
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::WindowDeactivate)
-            return false;
-        const QWindow* taker = QGuiApplication::focusWindow();
-        return taker && taker->type() == Qt::Popup;
-    }
-};
-
 struct MainWindow {
     MainWindow()
     {
@@ -254,7 +234,6 @@ struct MainWindow {
         return {-1, -1};
     }
 
-    PopupsLeaveTheActivation menusLeaveTheActivation;
     ShellRun run{ShellRun::View::Program};
     RoutedCommandsView* view = nullptr;
     QMainWindow* main = nullptr;
