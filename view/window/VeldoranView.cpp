@@ -198,10 +198,9 @@ void CVeldoranView::OnActivateView(bool activate)
     doc.repaint.m_nReactivated = -999;
     m_nPictureState = 1;
     doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
-    // The range's and the route's tools go off, their prompts with them; the next repaint gives
-    // the mouse its mode.
-    doc.pointer.m_nMouseTool = 0;
-    TakeToolPromptAway(tool);
+    // The range's and the route's tools go off, their prompts with them.
+    if (tool != 0)
+        doc.EndMouseTool();
 }
 
 void CVeldoranView::OnBeginPrinting()

@@ -254,6 +254,9 @@ private:
     void ShowCursorPosition(vd::Dc& window, unsigned flags, const CursorTexts& cursor);
     void MouseModeAction(unsigned flags, int x, int y);
     void RegisterAtPoint(int x, int y);
+    // Before a tool's item starts it: the tool on goes off, its prompt with it; true when that was
+    // the tool itself, whose item chosen again leaves it off.
+    bool EndToolBefore(int tool);
     // What the tool that went off put on the map goes: the range's or the route's prompt, the map
     // under it as it was drawn.
     void TakeToolPromptAway(int tool);

@@ -184,11 +184,7 @@ void CVeldoranView::OnEnlargeSheet()
     CVeldoranDoc& doc = *m_pDoc;
     const int h = m_nSavedHeight;
     const bool wide = m_nSavedWidth > 800;
-    if (doc.pointer.m_nMouseTool == 3) {
-        doc.EndMouseTool();
-        return;
-    }
-    if (doc.repaint.m_bMapOnScreen != 1 || doc.pointer.m_nMouseTool != 0)
+    if (EndToolBefore(3) || doc.repaint.m_bMapOnScreen != 1)
         return;
     doc.pointer.m_nMouseTool = 3;
     doc.pointer.m_nMouseMode = 8;
@@ -200,6 +196,15 @@ void CVeldoranView::OnEnlargeSheet()
     else
         WritePrompt(box.left, box.top, box.right, box.bottom, 2, h - 18,
                     "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して右下隅までﾄﾞﾗｯｸﾞ!!");
+}
+
+bool CVeldoranView::EndToolBefore(int tool)
+{
+    CVeldoranDoc& doc = *m_pDoc;
+    const int on = doc.pointer.m_nMouseTool;
+    if (on != 0)
+        doc.EndMouseTool();
+    return on == tool;
 }
 
 void CVeldoranView::TakeToolPromptAway(int tool)
@@ -218,11 +223,7 @@ void CVeldoranView::OnCreateRouteMap()
     CVeldoranDoc& doc = *m_pDoc;
     const int h = m_nSavedHeight;
     const bool wide = m_nSavedWidth > 800;
-    const bool routeOn = doc.pointer.m_nMouseTool == 5;
-    // The tool on goes off, its prompt with it; the route tool chosen again stays off.
-    if (doc.pointer.m_nMouseTool != 0)
-        doc.EndMouseTool();
-    if (routeOn)
+    if (EndToolBefore(5))
         return;
     doc.pointer.m_nMouseTool = 5;
     doc.pointer.m_nMouseMode = 9;

@@ -1,11 +1,10 @@
 // One mouse tool chosen from the menus, then another (or the same again): ﾌｧｲﾙ > ﾙｰﾄﾏｯﾌﾟの作成 and
 // 1/20万地勢図を拡大 write a prompt on the map, ﾃﾞｰﾀの登録, ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新 and ｱﾙﾊﾞﾑの登録 none. A
-// registration tool's item ends the tool on; the route tool's starts the route in place of the
-// tool on; the range's starts only with no tool on; an item chosen again ends its tool. After
-// each pair the tool is the one that took over (or none), and the map is what that tool shows on
-// a map it was chosen on alone: no prompt of the tool that went off; the place-name tips a
-// registration tool took away are back once it is off. The same when the window is deactivated,
-// which turns the prompts' tools off.
+// registration tool's item ends the tool on; the route's and the range's start in place of the
+// tool on; an item chosen again ends its tool. After each pair the tool is the one that took over
+// (or none), and the map is what that tool shows on a map it was chosen on alone: no prompt of
+// the tool that went off; the place-name tips a registration tool took away are back once it is
+// off. The same when the window is deactivated, which turns the prompts' tools off.
 #include "tests/app/shell/MainWindowFixture.h"
 
 #include "platform/sys/ProfileStore.h"
@@ -45,10 +44,8 @@ int ToolAfter(const Tool& first, const Tool& second)
 {
     if (first.number == second.number)
         return 0;
-    if (second.number == kRoute.number)
-        return kRoute.number;
-    if (second.number == kRange.number)
-        return first.number;
+    if (second.number == kRoute.number || second.number == kRange.number)
+        return second.number;
     return 0;
 }
 
@@ -82,31 +79,12 @@ bool Start(MainWindow& w, bool narrow)
     return narrow ? w.startIn(kNormalWindow) : w.startAtStartSize(startwindow::kStartDesktops[0]);
 }
 
-// The offscreen platform hands the activation to a menu it opens, which no desktop does (the
-// main window stays active under its menus there): while it lives, the view does not hear of it.
-class MenusKeepTheWindowActive : public QObject {
-public:
-    explicit MenusKeepTheWindowActive(QWidget* view) : view_(view) { view_->installEventFilter(this); }
-    ~MenusKeepTheWindowActive() override { view_->removeEventFilter(this); }
-    MenusKeepTheWindowActive(const MenusKeepTheWindowActive&) = delete;
-    MenusKeepTheWindowActive& operator=(const MenusKeepTheWindowActive&) = delete;
-    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::WindowDeactivate; }
-
-private:
-    QWidget* view_;
-};
-
-// The tool's item chosen from the menu bar, once the command has run and the activation the menu
-// took has been handed out.
+// The tool's item chosen from the menu bar, once the command has run.
 bool Choose(MainWindow& w, const Tool& tool)
 {
-    const MenusKeepTheWindowActive active(w.viewWidget());
     const auto chosen = [&] { return std::ranges::count(w.view->routed, tool.command); };
     const auto before = chosen();
-    const bool ran =
-        ChooseFromMenus(w.bar(), tool.command) && waitFor([&] { return chosen() > before && !w.repaintPending(); });
-    QApplication::processEvents();
-    return ran;
+    return ChooseFromMenus(w.bar(), tool.command) && waitFor([&] { return chosen() > before && !w.repaintPending(); });
 }
 
 class ToolSwitch : public testing::TestWithParam<SwitchCase> {};
