@@ -231,6 +231,8 @@ void CDlgDataFiles::OnOK()
     vd::Dialog::OnOK();
 }
 
+std::string CDlgDataFiles::BinderPath() const { return BinderFilePath(m_strFolder); }
+
 void CDlgDataFiles::ReportUnwritable(const vd::RewriteProblem& problem)
 {
     vd::ui::AfxMessageBox(vd::rewriteFailureMessage(kBinderUnwritableMessage, problem),

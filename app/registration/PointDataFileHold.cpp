@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kCommonAreaTitle = "HD(共通領域)";
 constexpr const char* kNothingWritten = "データファイルには何も書き込んでいません。";
 
 void TellNow(const std::string& text) { vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION); }
@@ -60,7 +59,7 @@ PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::stri
     if (registered.m_nDataSource < 1)
         return;
     const bool write = use == DataFileUse::Write;
-    const std::string catalogue = sourceDir + "BINDER.DAT";
+    const std::string catalogue = BinderFilePath(sourceDir);
     const std::optional<std::string> linuxPath = vd::resolvePath(catalogue);
     // Without a catalogue no deletion renumbered anything: the document stays where it is.
     if (!linuxPath)
@@ -104,7 +103,7 @@ PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::stri
     const std::string title = registered.m_strDataFileTitle;
     registered.m_nDataSource = 0;
     registered.m_strDataFileTitle = kCommonAreaTitle;
-    registered.m_strDataFile = sourceDir + "history.dat";
+    registered.m_strDataFile = DataSourceFilePath(sourceDir, 0);
     registered.m_astrCatalogueSeen.clear();
     path_ = registered.m_strDataFile;
     usable_ = !write;

@@ -8,8 +8,8 @@
 // document is on the common area (SOURCE\history.dat) from then on, nothing is written, and the
 // window is asked to show the common area. Without a catalogue nothing was renumbered, and the
 // document stays where it is. No lock is held while the user reads a message: what the hold has
-// to tell while it holds the catalogue is told once it lets go (Release(), or its end), and a
-// writer lets go of the hold before it tells why its write failed.
+// to tell while it holds the catalogue is told once it lets go, and a writer writes through
+// Write(), which lets go before the writer can tell anything of its write.
 #include "app/registration/RegisteredData.h"
 #include "platform/fs/rewrite/AppendLock.h"
 
@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class DataFileUse {
@@ -54,10 +55,21 @@ public:
     explicit operator bool() const { return usable_; }
     const std::string& path() const { return path_; }
 
-    // Lets go of the catalogue, then tells what waited for that. The file is not written after.
-    void Release();
+    // Runs `write` on the file's path while the catalogue is held, then lets the catalogue go (and
+    // tells what waited for that) before it answers what `write` answered, so that whatever the
+    // writer then tells of its outcome is read with no lock held. Only for a usable hold; the file
+    // is not written after.
+    template <class WriteFile>
+    auto Write(WriteFile&& write) -> decltype(write(std::declval<const std::string&>()))
+    {
+        auto outcome = write(std::as_const(path_));
+        Release();
+        return outcome;
+    }
 
 private:
+    // Lets go of the catalogue, then tells what waited for that.
+    void Release();
     // Tells the user now, or once the catalogue is let go.
     void Tell(const std::string& text);
 

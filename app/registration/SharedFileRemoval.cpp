@@ -47,7 +47,7 @@ bool RecordNamesFile(const AppFolders& folders, const std::string& record, const
 
 bool RemoveFileNoPointNames(const AppFolders& folders, const std::string& file)
 {
-    const std::string catalogue = folders.m_strSourceDir + "BINDER.DAT";
+    const std::string catalogue = BinderFilePath(folders.m_strSourceDir);
     // Held to the end: a title deleted meanwhile would move a later title's file onto a number
     // already searched. Without a catalogue there are no titles.
     std::optional<vd::AppendLock> lock;
@@ -63,9 +63,7 @@ bool RemoveFileNoPointNames(const AppFolders& folders, const std::string& file)
         if (lock->held() && FoundOrUnread(catalogue, countTitle))
             return false;
     }
-    std::vector<std::string> pointFiles = {folders.m_strSourceDir + "history.dat"};
-    for (int n = 1; n <= titles; ++n)
-        pointFiles.push_back(folders.m_strSourceDir + BinderSourceFileName(n));
+    std::vector<std::string> pointFiles = DataSourceFilePaths(folders.m_strSourceDir, titles);
     const bool guideMapsUnread =
         FoundOrUnread(folders.m_strAppDir + "GUIDEMAP\\GUIDEMAP.DAT", [&](const std::string& entry) {
             if (const std::string picture = GuideMapPicture(folders, entry); !picture.empty())

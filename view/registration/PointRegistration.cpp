@@ -104,9 +104,7 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
         if (!file)
             return false;
         vd::RewriteProblem problem;
-        const bool appended = AppendRecord(file.path(), record, &problem);
-        // The catalogue goes before anything is told.
-        file.Release();
+        const bool appended = file.Write([&](const std::string& path) { return AppendRecord(path, record, &problem); });
         if (!appended) {
             vd::ui::AfxMessageBox(vd::rewriteFailureMessage("データファイルに登録できません: " + file.path(), problem),
                                   vd::MB_OK | vd::MB_ICONEXCLAMATION);
