@@ -114,7 +114,8 @@ void CVeldoranDoc::OnDataSourceSelect()
     const std::string fileBefore = registered.m_strDataFile;
     if (answer.empty()) {
         // Titles deleted in the dialog renumber the later ones: the document stays on its title.
-        FollowDataSource();
+        // The title itself may have gone there, by the user's own hand or another window's.
+        FollowDataSource(CatalogueChangedBy::ThisWindowOrAnother);
         repaint.m_nMapDisplayMode = map_display::kMainMap;
         UpdateAllViews();
         return;

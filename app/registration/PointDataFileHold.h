@@ -34,18 +34,25 @@ inline constexpr const char* kCatalogueBusyMessage =
 inline constexpr const char* kCatalogueUnreadableMessage =
     "データファイルの一覧(BINDER.DAT)を読めません。データファイルには何も書き込んでいません。";
 
+// Who may have changed the catalogue since the window last looked it up: another window, or,
+// once the window's own data-file dialog has ended, that dialog as well (which does not say).
+enum class CatalogueChangedBy { AnotherWindow, ThisWindowOrAnother };
+
 // What the title looked up says of the data source. The text names the title.
-std::string DataSourceTitleGoneMessage(const std::string& title);
-std::string DataSourceListChangedMessage(const std::string& title);
+std::string DataSourceTitleGoneMessage(const std::string& title,
+                                       CatalogueChangedBy by = CatalogueChangedBy::AnotherWindow);
+std::string DataSourceListChangedMessage(const std::string& title,
+                                         CatalogueChangedBy by = CatalogueChangedBy::AnotherWindow);
 
 class PointDataFileHold {
 public:
     // A file of its own, followed by nothing (a guide map's point file).
     explicit PointDataFileHold(std::string path) : path_(std::move(path)) {}
     // The data source's file. `showCommonArea`, when given, has the window draw the common area
-    // once the document is back on it.
+    // once the document is back on it; `changedBy` words what is told of a title gone.
     PointDataFileHold(RegisteredData& registered, const std::string& sourceDir, DataFileUse use,
-                      const std::function<void()>& showCommonArea = {});
+                      const std::function<void()>& showCommonArea = {},
+                      CatalogueChangedBy changedBy = CatalogueChangedBy::AnotherWindow);
     ~PointDataFileHold();
     PointDataFileHold(const PointDataFileHold&) = delete;
     PointDataFileHold& operator=(const PointDataFileHold&) = delete;
