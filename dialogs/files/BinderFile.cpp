@@ -21,14 +21,16 @@ bool IsTitle(std::string_view line) { return !line.empty() && line[0] != ';'; }
 
 } // namespace
 
-std::vector<std::string> ReadBinderTitles(std::string_view winPath)
+std::string BinderFilePath(std::string_view sourceFolder) { return std::string(sourceFolder) + kBinderFileName; }
+
+std::vector<std::string> ReadBinderTitles(std::string_view winPath, int most)
 {
     std::vector<std::string> titles;
     vd::TextReader reader;
     if (!reader.open(winPath))
         return titles;
     std::string line;
-    while (int(titles.size()) < kMaxBinderTitles && reader.readLine(line))
+    while (int(titles.size()) < most && reader.readLine(line))
         if (IsTitle(line))
             titles.push_back(line);
     return titles;
@@ -42,6 +44,19 @@ int CountBinderTitles(std::string_view winPath)
 std::string BinderSourceFileName(int number)
 {
     return "Source" + std::to_string(number) + ".dat";
+}
+
+std::string DataSourceFilePath(std::string_view sourceFolder, int number)
+{
+    return std::string(sourceFolder) + (number < 1 ? std::string(kCommonAreaFileName) : BinderSourceFileName(number));
+}
+
+std::vector<std::string> DataSourceFilePaths(std::string_view sourceFolder, int titles)
+{
+    std::vector<std::string> files;
+    for (int number = 0; number <= titles; ++number)
+        files.push_back(DataSourceFilePath(sourceFolder, number));
+    return files;
 }
 
 BinderTitlePlace FindChosenBinderTitle(const std::vector<std::string>& titles, const std::vector<std::string>& listed,
