@@ -12,7 +12,8 @@
 // The catalogue holds at most this many titles.
 inline constexpr int kMaxBinderTitles = 99;
 
-// The titles in file order, at most 99; a file that cannot be opened has none.
+// The titles in file order, at most 99; a file that cannot be opened has none. Read as a look at
+// the list (ListLook.h), as is the count.
 std::vector<std::string> ReadBinderTitles(std::string_view winPath);
 
 // How many titles the catalogue holds, past the 99th too; 0 when it cannot be opened.

@@ -5,6 +5,7 @@
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/Dc.h"
 #include "platform/fs/TextReader.h"
+#include "platform/fs/rewrite/ListLook.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Format.h"
 #include "view/common/RenderContext.h"
@@ -40,6 +41,8 @@ void OverviewDrawer::DrawDataSourceList()
     SheetDrawState& draw = draw_;
     DrawBevelBox(8, 8, context_.clientWidth <= 800 ? 205 : 275, 246);
 
+    // The catalogue and the titles' files as one: no deletion of another window between them.
+    const vd::ListLook look(doc.folders.m_strSourceDir + "BINDER.DAT");
     const std::vector<std::string> titles = ReadBinderTitles(doc.folders.m_strSourceDir + "BINDER.DAT");
     const int lastSource = static_cast<int>(titles.size()); // source 0 is the common area
     const int first = draw.m_nSourcePage < 0 ? 0 : draw.m_nSourcePage;
