@@ -21,24 +21,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e-support.sh"
 start_x
 start_wm
 
-# Two titles, the window on the second.
-run_folders journal
-cp -r "$(dirname "$program")/data/." "$VELDORAN_HOME/"
-source_dir=$VELDORAN_HOME/SOURCE
+start_on_second_title journal
 journal=$source_dir/.BINDER.DAT.deleting
-printf 'HD(Hokkaido)\r\nHD(Kyoto)\r\n' >"$source_dir/BINDER.DAT"
-: >"$source_dir/Source1.dat"
-: >"$source_dir/Source2.dat"
-mkdir -p "$(dirname "$VELDORAN_PROFILE")"
-printf '[System]\nDataSouce=2\nDataFileTitle=HD(Kyoto)\n' >"$VELDORAN_PROFILE"
-launch
-first_map
 
-grab_screen() { "$probe" grab 0 "$work/$1.png"; }
-rect_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-        /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
-}
 message_shown() { [ "$(window_count)" -gt 1 ]; }
 points() { wc -l <"$source_dir/Source2.dat"; }
 
@@ -57,21 +42,8 @@ hold_journal() {
 worst=""
 for attempt in 1 2 3; do
     hold_journal
-    # ﾌｧｲﾙ > ﾃﾞｰﾀの登録 (the seventh item), then the pointer on the map where the point goes.
-    open_menu alt+f
-    xdotool key Down Down Down Down Down Down Return
-    wait_for "the menu to close" menu_closed
-    xdotool mousemove --window "$win" 300 300
-    sleep 0.5
-    wait_for "a steady picture" steady
-    grab_screen before
-    before_windows=$(visible_windows | sort)
     before_points=$(points)
-    xdotool click 1
-    wait_for "the registration dialog" new_window_since "$before_windows"
-    dialog=$(comm -13 <(echo "$before_windows") <(visible_windows | sort) | head -1)
-    read -r dx dy dw dh < <(rect_of "$dialog")
-    xdotool type "wait$attempt"
+    open_registration "wait$attempt"
     xdotool key Return
     dialog_gone() { ! visible_windows | grep -qx "$dialog"; }
     wait_for "the dialog to close" dialog_gone
