@@ -11,6 +11,7 @@
 #include "platform/ui/seam/UiScript.h"
 #include "tests/support/DeletionSteps.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/HeldFileLock.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -593,6 +594,25 @@ TEST_F(ColourSets, EachSetShowsItsOwnColoursAfterAnotherWindowsDeletionWasCutSho
             break;
         ASSERT_LT(step, 10) << "the deletion never ends";
     }
+}
+
+// Another window holds the list (stopped in the middle of a rewrite or a deletion): the dialog
+// waits a moment, then shows the sets as the list stands and tells that another window is
+// changing it, so that the user does not take a half-changed set's colours for its own.
+TEST_F(ColourSets, AListThatAnotherWindowHoldsIsShownAsItStandsAndTold)
+{
+    WriteNumberedSets(3);
+    testsupport::HeldFileLock other((Home() / "PALETTE/PLTTFILE.DAT").string());
+    ASSERT_TRUE(other.held());
+    std::uint32_t sea = 0;
+    script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+        sea = Swatch(d, kSwatchIds[0]);
+        d.click(vd::IDCANCEL);
+    });
+    Answer(1);
+    EXPECT_EQ(sea, RGB(0, 0, 202));
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, kPaletteListBusyMessage);
 }
 
 // A list that cannot be written after the set's file went and the files after it were renamed
