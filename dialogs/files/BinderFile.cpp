@@ -1,12 +1,13 @@
 #include "dialogs/files/BinderFile.h"
 
-#include "platform/fs/rewrite/DeletionJournal.h"
-#include "platform/fs/rewrite/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/fs/rewrite/FreeFileName.h"
-#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/WinPath.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/FileSetAside.h"
+#include "platform/fs/rewrite/FreeFileName.h"
+#include "platform/fs/rewrite/ListLook.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ std::string BinderFilePath(std::string_view sourceFolder) { return std::string(s
 
 std::vector<std::string> ReadBinderTitles(std::string_view winPath, int most)
 {
+    const vd::ListLook look(winPath);
     std::vector<std::string> titles;
     vd::TextReader reader;
     if (!reader.open(winPath))
@@ -38,6 +40,7 @@ std::vector<std::string> ReadBinderTitles(std::string_view winPath, int most)
 
 int CountBinderTitles(std::string_view winPath)
 {
+    const vd::ListLook look(winPath);
     return vd::countRawLines(winPath, IsTitle);
 }
 
@@ -166,12 +169,13 @@ BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::strin
         const std::optional<std::string> aside = vd::freeAsideName(removedFile, kKeptFileNamesTried);
         if (!aside)
             return told(BinderRemoval::FileUnmoved, {}, BinderSourceFileName(removed.number));
-        moves.push_back({removedFile, *aside});
+        moves.push_back({removedFile, *aside, false, titleTexts[std::size_t(removed.number - 1)]});
     }
     for (int n = removed.number + 1; n <= titles; ++n) {
         // A title without points yet has no file to move.
         if (vd::pathExists(folder + BinderSourceFileName(n)))
-            moves.push_back({folder + BinderSourceFileName(n), folder + BinderSourceFileName(n - 1)});
+            moves.push_back({folder + BinderSourceFileName(n), folder + BinderSourceFileName(n - 1), false,
+                             titleTexts[std::size_t(n - 1)]});
     }
     if (!journal.record(moves))
         return told(BinderRemoval::Unwritten, journal.problem());
@@ -183,6 +187,6 @@ BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::strin
     }
     lines.erase(removed.line);
     if (!journal.writeList())
-        return told(BinderRemoval::Unwritten, rewrite.problem());
+        return told(BinderRemoval::Unwritten, journal.problem());
     return told(BinderRemoval::Removed, {});
 }

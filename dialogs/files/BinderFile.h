@@ -22,7 +22,7 @@ inline constexpr const char* kCommonAreaTitle = "HD(共通領域)";
 std::string BinderFilePath(std::string_view sourceFolder);
 
 // The titles in file order, at most `most` (the catalogue's 99 unless a reader lists more); a file
-// that cannot be opened has none.
+// that cannot be opened has none. Read as a look at the list (ListLook.h), as is the count.
 std::vector<std::string> ReadBinderTitles(std::string_view winPath, int most = kMaxBinderTitles);
 
 // How many titles the catalogue holds, past the 99th too; 0 when it cannot be opened.

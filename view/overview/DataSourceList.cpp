@@ -5,6 +5,7 @@
 #include "contracts/bindings/DovanneExports.h"
 #include "dialogs/files/BinderFile.h"
 #include "platform/dc/Dc.h"
+#include "platform/fs/rewrite/ListLook.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Format.h"
 #include "view/common/RenderContext.h"
@@ -25,7 +26,10 @@ void OverviewDrawer::DrawDataSourceList()
     SheetDrawState& draw = draw_;
     DrawBevelBox(8, 8, context_.clientWidth <= 800 ? 205 : 275, 246);
 
-    const std::vector<std::string> titles = ReadBinderTitles(BinderFilePath(doc.folders.m_strSourceDir), kMaxTitles);
+    // The catalogue and the titles' files as one: no deletion of another window between them.
+    const std::string catalogue = BinderFilePath(doc.folders.m_strSourceDir);
+    const vd::ListLook look(catalogue);
+    const std::vector<std::string> titles = ReadBinderTitles(catalogue, kMaxTitles);
     const int lastSource = static_cast<int>(titles.size()); // source 0 is the common area
     const std::vector<std::string> files = DataSourceFilePaths(doc.folders.m_strSourceDir, lastSource);
     const int first = draw.m_nSourcePage < 0 ? 0 : draw.m_nSourcePage;
