@@ -2,6 +2,7 @@
 
 #include "dialogs/files/BinderFile.h"
 #include "platform/fs/PathResolver.h"
+#include "platform/fs/rewrite/ListLook.h"
 #include "platform/ui/seam/Ui.h"
 
 #include <utility>
@@ -68,7 +69,7 @@ PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::stri
     // Without a catalogue no deletion renumbered anything: the document stays where it is.
     if (!linuxPath)
         return;
-    lock_.emplace(*linuxPath, vd::kReplacedNameWait, write ? vd::kLockHeldWait : kCatalogueReadWait);
+    lock_.emplace(*linuxPath, vd::kReplacedNameWait, write ? vd::kLockHeldWait : vd::kListLookWait);
     switch (lock_->state()) {
     case vd::AppendLock::State::Held:
         break;

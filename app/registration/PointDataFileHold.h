@@ -13,7 +13,6 @@
 #include "app/registration/RegisteredData.h"
 #include "platform/fs/rewrite/AppendLock.h"
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,9 +23,6 @@ enum class DataFileUse {
     Read,  // a look at the file: a catalogue held by another window is read as it stands
     Write, // the file changes: the catalogue is held to the end, or nothing is written
 };
-
-// A read waits only a moment for a deletion to end (they take milliseconds).
-inline constexpr std::chrono::milliseconds kCatalogueReadWait = std::chrono::milliseconds(250);
 
 inline constexpr const char* kCatalogueBusyMessage =
     "ほかのウィンドウがデータファイルの一覧(BINDER.DAT)に書き込み中です。データファイルには何も書き込んでいません。"
