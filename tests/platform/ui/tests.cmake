@@ -20,3 +20,12 @@ foreach(locale C.UTF-8 ja_JP.UTF-8)
   set_tests_properties(FileDialogWords.${locale} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=${locale};LC_ALL=${locale}" RESOURCE_GROUPS "cpu:1")
 endforeach()
+
+# The file dialog's columns whole on the two desktops the program is made for.
+foreach(screen 1024x768 1280x1024)
+  add_test(NAME QtDialogsWhole.${screen}
+    COMMAND test-platform-ui --gtest_filter=UiFileDialog.QtFileDialogShowsEveryColumnWhole)
+  set_tests_properties(QtDialogsWhole.${screen} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/support/screens/screen-${screen}.json"
+    RESOURCE_GROUPS "cpu:1")
+endforeach()
