@@ -69,6 +69,14 @@ foreach(wm none openbox)
   vd_end_to_end_test(EndToEnd.LockWait.${wm} 300 20)
 endforeach()
 
+# A registration waiting for the journal of a deletion that another process holds: the map where
+# the closed dialog stood, sampled before the journal is let go.
+foreach(wm none openbox)
+  add_test(NAME EndToEnd.JournalWait.${wm}
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/journal-wait.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe> ${wm})
+  vd_end_to_end_test(EndToEnd.JournalWait.${wm} 300 20)
+endforeach()
+
 # A record file of 6 GB: the start in bounded memory, and ended by SIGTERM while it reads.
 add_test(NAME EndToEnd.HugeFiles
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/huge-files.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
