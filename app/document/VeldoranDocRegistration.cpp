@@ -29,10 +29,15 @@ void TellDualSource()
 
 void CVeldoranDoc::EndMouseTool()
 {
+    const int ended = pointer.m_nMouseTool;
     pointer.m_nMouseTool = 0;
     pointer.m_nMouseMode = 3;
-    spec.m_nSiteNamePopup = registered.m_nSavedSiteNamePopup;
+    // Only a registration tool saved the tips' setting as it started.
+    if (ended == kDataTool || ended == kUpdateTool || ended == kAlbumTool)
+        spec.m_nSiteNamePopup = registered.m_nSavedSiteNamePopup;
     pointer.m_bMouseToolActive = 0;
+    if (pointer.m_fnToolEnded)
+        pointer.m_fnToolEnded(ended);
 }
 
 void CVeldoranDoc::OnRegisterData()

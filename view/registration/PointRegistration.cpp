@@ -221,10 +221,14 @@ std::string PointRegistration::UpdateClickedAlbum(const std::string& longitude, 
 {
     CVeldoranDoc& doc = m_doc;
     std::string record = DrawnRecord(item);
-    const std::string answer =
-        UpdateAlbum(doc.repaint, doc.pointer, doc.registered, doc.environment, doc.folders, doc.PointData(), record,
-                    doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam, latitude,
-                    longitude, "");
+    // A click moves nothing: the dialog shows the album's own place. A drag shows where it was
+    // dropped.
+    const bool dropped = m_view.State().m_strMouseButtonState == "MK_LBUTTON";
+    const PointRecordParts own = SplitPointRecord(record);
+    const std::string answer = UpdateAlbum(
+        doc.repaint, doc.pointer, doc.registered, doc.environment, doc.folders, doc.PointData(), record,
+        doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam,
+        dropped || record.empty() ? latitude : own.latitude, dropped || record.empty() ? longitude : own.longitude, "");
     if (!record.empty() && (answer == "update" || answer == "update_end"))
         m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] = record;
     return answer;
