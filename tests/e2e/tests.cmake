@@ -1,6 +1,7 @@
 # The end-to-end test: the built program on a real X server (Xvfb), driven with real X events.
 find_package(X11 REQUIRED)
-add_executable(veldoran-screen-probe ${CMAKE_CURRENT_LIST_DIR}/ScreenProbe.cpp)
+add_executable(veldoran-screen-probe ${CMAKE_CURRENT_LIST_DIR}/ScreenProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClosedDialogWatch.cpp)
 target_link_libraries(veldoran-screen-probe PRIVATE Qt6::Widgets X11::X11)
 set_target_properties(veldoran-screen-probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 # The probe is a tool of the tests, as the X server and xdotool are, and none of the program's
