@@ -249,7 +249,8 @@ TEST(UiFileDialog, QtFileDialogSpeaksJapaneseWhateverTheLocale)
             if (!tree)
                 break;
             const QAbstractItemModel* model = tree->model();
-            QTest::qWaitFor([&] { return model->rowCount(tree->rootIndex()) == 3; }, 10000);
+            // What the waits wait for is checked below.
+            (void)QTest::qWaitFor([&] { return model->rowCount(tree->rootIndex()) == 3; }, 10000);
             for (int column = 0; column < model->columnCount(tree->rootIndex()); ++column)
                 if (const QString title = model->headerData(column, Qt::Horizontal).toString();
                     !LatinLetters(title).empty())
@@ -259,7 +260,7 @@ TEST(UiFileDialog, QtFileDialogSpeaksJapaneseWhateverTheLocale)
                 const QString text = model->index(row, column, tree->rootIndex()).data().toString();
                 return tree->header()->sectionSize(column) >= tree->fontMetrics().horizontalAdvance(text);
             };
-            QTest::qWaitFor(
+            (void)QTest::qWaitFor(
                 [&] {
                     for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row)
                         for (int column = 1; column < model->columnCount(tree->rootIndex()); ++column)
