@@ -52,6 +52,9 @@ void initialise()
     std::filesystem::create_directories(g_scratch / "runtime");
     std::filesystem::permissions(g_scratch / "runtime", std::filesystem::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", (g_scratch / "runtime").c_str(), 1);
+    // No session bus to find: unset, libdbus forks to start one for the X display in the
+    // environment, a child that can deadlock in the sanitizer's allocator while the parent waits.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (g_scratch / "no-session-bus").string()).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     // Kept for the whole run: fonts, settings and the drawing code need it.
