@@ -82,8 +82,9 @@ public:
     // (app/registration/PointDataFileHold.h).
     PointDataTarget PointData();
     // The data source looked up in the catalogue before the points are drawn: a title another
-    // window renumbered is followed, one deleted is told and the common area drawn instead.
-    void FollowDataSource();
+    // window (or, `changedBy` says, the window's own data-file dialog) renumbered is followed, one
+    // deleted is told and the common area drawn instead.
+    void FollowDataSource(CatalogueChangedBy changedBy = CatalogueChangedBy::AnotherWindow);
     // The place-name and public-facility search (app/placenames/PlaceNameSearchCommand.h) and the
     // sheet of the searched prefecture or municipality looked up.
     void RetrievePlaceNames();

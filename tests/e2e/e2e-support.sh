@@ -170,6 +170,51 @@ start_program() {
     first_map
 }
 
+# start_on_second_title <name>: a fresh run on the bundled data whose data files have two titles
+# (their files empty), started on the second and waited for until its first map is steady;
+# $source_dir is its SOURCE folder.
+start_on_second_title() {
+    run_folders "$1"
+    cp -r "$(dirname "$program")/data/." "$VELDORAN_HOME/"
+    source_dir=$VELDORAN_HOME/SOURCE
+    printf 'HD(Hokkaido)\r\nHD(Kyoto)\r\n' >"$source_dir/BINDER.DAT"
+    : >"$source_dir/Source1.dat"
+    : >"$source_dir/Source2.dat"
+    mkdir -p "$(dirname "$VELDORAN_PROFILE")"
+    printf '[System]\nDataSouce=2\nDataFileTitle=HD(Kyoto)\n' >"$VELDORAN_PROFILE"
+    launch
+    first_map
+}
+
+# open_registration <name>: ﾌｧｲﾙ > ﾃﾞｰﾀの登録 (the seventh item), the pointer on the map where the
+# point goes, and a click that opens the registration dialog, `name` typed into it. The screen as
+# the dialog is about to cover it (the map, with the pointer's distance in the status line) is
+# $work/before.png; the dialog's window is $dialog, its place on the screen $dx $dy $dw $dh.
+open_registration() {
+    local before_windows
+    open_menu alt+f
+    xdotool key Down Down Down Down Down Down Return
+    wait_for "the menu to close" menu_closed
+    xdotool mousemove --window "$win" 300 300
+    sleep 0.5
+    wait_for "a steady picture" steady
+    grab_screen before
+    before_windows=$(visible_windows | sort)
+    xdotool click 1
+    wait_for "the registration dialog" new_window_since "$before_windows"
+    dialog=$(comm -13 <(echo "$before_windows") <(visible_windows | sort) | head -1)
+    read -r dx dy dw dh < <(rect_of "$dialog")
+    xdotool type "$1"
+}
+
+# grab_screen <name>: the whole screen, in the screen's coordinates.
+grab_screen() { "$probe" grab 0 "$work/$1.png"; }
+# rect_of <window>: "x y width height" of the window on the screen.
+rect_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+        /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
+}
+
 # Windows form of a Linux path (Z: is /), and that form as the settings file holds it ("\" doubled).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 setting_path() { windows_path "$1" | sed 's/\\/\\\\/g'; }

@@ -10,6 +10,7 @@
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
+#include "dialogs/files/BinderFile.h"
 #include "platform/dc/Dc.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/ProfileStore.h"
@@ -116,7 +117,7 @@ void CVeldoranView::OnRedisplayMap()
         m_nLastMapState = 1;
         vd::ProfileStore profile;
         if (doc.registered.m_strDataFile.empty())
-            doc.registered.m_strDataFile = doc.folders.m_strSourceDir + "history.dat";
+            doc.registered.m_strDataFile = DataSourceFilePath(doc.folders.m_strSourceDir, 0);
         if (doc.environment.m_strStartWhiteMap == "on" && profile.getString("LastData", "MapName", "").empty())
             doc.environment.m_strStartWhiteMap = "off";
         auto startMapOfSystem = [&] {
