@@ -24,8 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     CVeldoranDoc& doc = vd::fuzz::document();
     SheetDrawState& drawFrame = vd::fuzz::drawFrame();
-    static const bool bound = (vd::fuzz::loadDrawingLibraries(), true);
-    (void)bound;
     const std::string dataFile = vd::fuzz::writeApplicationFile("Fuzz/POINTS.DAT", data, size);
     const std::string appFolder = doc.folders.m_strAppDir;
     doc.folders.m_strAppDir = vd::fuzz::applicationFolderWin() + "Fuzz\\";

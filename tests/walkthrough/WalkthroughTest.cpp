@@ -52,7 +52,7 @@ struct UserStep {
     Control control;
     std::string text;
     std::function<bool(WalkRun&)> fire;
-    std::string caption; // of a button
+    std::string caption{}; // of a button
 };
 
 // Everything the user can try in the mode as it shows now: the commands of the bar on screen, of

@@ -40,7 +40,7 @@ void CVeldoranView::ConnectCommands()
     CVeldoranDoc& doc = *m_pDoc;
     OnCommand(ID_REDISPLAY_MAP, [this] { OnRedisplayMap(); });
     OnCommand(ID_ENLARGE_SHEET, [this] { OnEnlargeSheet(); });
-    OnUpdateCommandUI(ID_ENLARGE_SHEET, [this, &doc](vd::CmdUI& ui) {
+    OnUpdateCommandUI(ID_ENLARGE_SHEET, [&doc](vd::CmdUI& ui) {
         if (doc.position.m_nMapFrame == 3) {
             ui.SetCheck(1);
             ui.Enable(false);

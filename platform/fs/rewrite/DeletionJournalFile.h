@@ -40,7 +40,7 @@ struct FileMove {
     std::string from;
     std::string to;
     bool discard = false; // the file goes once the list no longer names it; otherwise it is kept
-    std::string entry;    // the list's entry whose file it is, as the user knows it (may be empty)
+    std::string entry{};  // the list's entry whose file it is, as the user knows it (may be empty)
     friend bool operator==(const FileMove&, const FileMove&) = default;
 };
 
