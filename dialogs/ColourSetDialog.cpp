@@ -10,6 +10,7 @@
 #include "graphics/TintRamp.h"
 #include "platform/dc/Color.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/ListLook.h"
 #include "platform/text/Format.h"
 #include "platform/ui/dialogs/Controls.h"
 #include "platform/ui/seam/Ui.h"
@@ -138,9 +139,26 @@ void CDlgColourSet::FillList(bool offerNewEntry)
 
 void CDlgColourSet::LoadSet(int index)
 {
-    const bool listed = index >= 0 && index < int(m_aSets.size()) && !m_aSets[index].file.empty();
-    m_strSetPath = m_strPaletteDir + (listed ? m_aSets[index].file : std::string());
-    const std::vector<TintRow> rows = listed ? ReadColourSetRows(m_strSetPath) : std::vector<TintRow>{};
+    std::vector<TintRow> rows;
+    m_strSetPath = m_strPaletteDir;
+    if (index >= 0 && index < int(m_aSets.size())) {
+        // The set's file as the list names it now, with the list held: another window's deletion
+        // renumbers the files, and one cut short is settled first.
+        bool busy = false;
+        {
+            const vd::ListLook look(ListPath());
+            busy = look.busy();
+            const std::vector<PaletteListEntry> sets =
+                ReadPaletteList(ListPath()).value_or(std::vector<PaletteListEntry>{});
+            const std::optional<int> at = FindPaletteListEntry(sets, m_aSets[index].name, index);
+            if (at && !sets[std::size_t(*at)].file.empty()) {
+                m_strSetPath += sets[std::size_t(*at)].file;
+                rows = ReadColourSetRows(m_strSetPath);
+            }
+        }
+        if (busy)
+            AfxMessageBox(kPaletteListBusyMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    }
     std::fill(m_crColour.begin(), m_crColour.begin() + 12, vd::RGB(0, 0, 0));
     if (m_nCheckMode == 0) {
         for (const TintRow& row : rows)

@@ -87,3 +87,6 @@ inline constexpr const char* kPaletteWriteFailedMessage =
 // Followed by the list's path and, on a line of its own, the cause.
 inline constexpr const char* kPaletteListUnrewritableMessage = "配色の一覧を書き換えられません: ";
 inline constexpr const char* kSetGoneMessage = "選んだ配色はもう一覧にありません。ほかのウィンドウで削除されました。";
+inline constexpr const char* kPaletteListBusyMessage =
+    "ほかのウィンドウが配色の一覧(PLTTFILE.DAT)を書き換え中です。表示している色はほかの配色のものかもしれません。"
+    "しばらくしてから配色を選び直してください。";

@@ -202,6 +202,9 @@ void CDlgDataFiles::OnDelete()
         // Files of an earlier deletion cut short that could not go back.
         if (!unrestored.empty())
             tell({});
+        // The last registration's confirmation no longer tells what was done last.
+        if (GetDlgItemText(IDC_NEW_TITLE) == kRegisteredMessage)
+            SetDlgItemText(IDC_NEW_TITLE, "");
         break;
     }
     // The list as the catalogue now is, also after another window's change.
@@ -230,6 +233,8 @@ void CDlgDataFiles::OnOK()
     }
     vd::Dialog::OnOK();
 }
+
+std::string CDlgDataFiles::BinderPath() const { return BinderFilePath(m_strFolder); }
 
 void CDlgDataFiles::ReportUnwritable(const vd::RewriteProblem& problem)
 {

@@ -3,6 +3,7 @@
 // common area SOURCE\history.dat, entry n SOURCE\Source<n>.dat by the n-th title of BINDER.DAT),
 // whether the common area is shown beside it, and registers or deletes titles. Registration and
 // deletion write BINDER.DAT at once; only the answer carries the choice back.
+#include "dialogs/files/BinderFile.h"
 #include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/ui/dialogs/Dialog.h"
 
@@ -53,10 +54,9 @@ private:
     void ShowWhatIsShown();
     // The cause, when known, goes on a line of its own.
     void ReportUnwritable(const vd::RewriteProblem& problem);
-    std::string BinderPath() const { return m_strFolder + "BINDER.DAT"; }
+    std::string BinderPath() const;
 };
 
-inline constexpr const char* kCommonAreaTitle = "HD(共通領域)";
 inline constexpr const char* kRegisteredMessage = "登録されました！";
 inline constexpr const char* kBinderTitleGoneMessage =
     "選んだデータファイルはもう一覧(BINDER.DAT)にありません。ほかのウィンドウで削除されました。";

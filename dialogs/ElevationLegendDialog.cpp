@@ -6,6 +6,7 @@
 #include "dialogs/files/PaletteListFile.h"
 #include "graphics/TintRamp.h"
 #include "platform/dc/Color.h"
+#include "platform/fs/rewrite/ListLook.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void CDlgElevationLegend::LoadSet()
 {
     m_crSwatch.fill(vd::RGB(0, 0, 0));
     m_crSwatch[10] = m_crLake;
+    // The list and the set's file as one: no deletion of another window between them.
+    const vd::ListLook look(m_strPaletteDir + "PLTTFILE.DAT");
     const auto sets = ReadPaletteList(m_strPaletteDir + "PLTTFILE.DAT");
     if (!sets || m_nSetNumber < 0 || m_nSetNumber >= int(sets->size()))
         return;

@@ -3,6 +3,7 @@
 #include "app/document/FileExists.h"
 #include "graphics/TintRamp.h"
 #include "platform/fs/TextReader.h"
+#include "platform/fs/rewrite/ListLook.h"
 
 #include <optional>
 
@@ -37,6 +38,8 @@ std::optional<PaletteListLine> readPaletteListLine(const std::string& listPath, 
 
 int LoadColourSet(ColourScheme& colours, const AppFolders& folders, int paletteNo)
 {
+    // The list and the set's file as one: no deletion of another window between them.
+    const vd::ListLook look(folders.m_strPaletteDir + "PLTTFILE.DAT");
     const auto entry = readPaletteListLine(folders.m_strPaletteDir + "PLTTFILE.DAT", paletteNo);
     const std::string setName = entry ? entry->name : std::string();
     std::string path = folders.m_strPaletteDir + (entry ? entry->file : std::string());

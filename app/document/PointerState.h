@@ -2,7 +2,9 @@
 // What the mouse and the view's modeless dialogs are doing: the region tool chosen and what a
 // pointer action means next, whether a drag enlarges the map, the overviews' drag step and
 // reference x, the cursor read-out, the open modeless dialog and the find-place settings. The
-// view's pointer and navigation pieces and the registration commands write it.
+// view's pointer and navigation pieces and the registration commands write it; every tool that
+// goes off goes through the document's EndMouseTool, which tells the view.
+#include <functional>
 #include <string>
 
 struct PointerState {
@@ -13,6 +15,9 @@ struct PointerState {
     int m_nMouseDragCopy = 1;     // the setting read at start, back after other map types
     int m_nOverviewOriginX = 420; // window x of the overviews' reference longitude
     int m_nOverviewStep = 0;      // the overview drag's step
+    // Told the tool that went off (CVeldoranDoc::EndMouseTool): the view takes away what the
+    // tool put on the map.
+    std::function<void(int tool)> m_fnToolEnded;
 
     // The cursor read-out: D.MMSS texts and their numbers.
     std::string m_strCursorLat, m_strCursorLon;

@@ -7,11 +7,13 @@
 // a document command that reads it is handed it by the view. Its long lists are built when a draw
 // first uses them.
 #include "app/document/LazyArray.h"
+#include "basemap/projection/OverviewPointPlacement.h"
 #include "platform/dc/Dib.h"
 #include "platform/dc/GdiObjects.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ struct SheetDrawState {
     float m_fRefLongitude = 0;
     float m_fMapScale = 1;
     float m_fMapScaleY = 0;
+    // How the overview drawn last places registered points (the whole country, a region or a
+    // prefecture map; none on the other overviews), for the place a click on it stands for.
+    std::optional<OverviewPointPlacement> m_overviewPointPlacement;
     int m_nSourcePage = 0; // first data source listed in map mode 7
     int m_nSourcePageFlag = 0;
 

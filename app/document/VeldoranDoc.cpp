@@ -99,15 +99,14 @@ CVeldoranDoc::CVeldoranDoc()
     repaint.m_nCdRomPrompt = 0;
 
     registered.m_nDataSource = profile.getInt(kSystem, "DataSouce", 0);
-    std::string dataFile;
+    std::string dataFile = DataSourceFilePath(folders.m_strSourceDir, 0);
     if (registered.m_nDataSource != 0) {
         dataFile = folders.m_strSourceDir + BinderSourceFileName(registered.m_nDataSource);
         registered.m_strDataFileTitle = profile.getString(kSystem, "DataFileTitle");
         if (registered.m_strDataFileTitle.find("HD(") == std::string::npos)
             repaint.m_nCdRomPrompt = -1;
     } else {
-        dataFile = folders.m_strSourceDir + "history.dat";
-        registered.m_strDataFileTitle = "HD(共通領域)";
+        registered.m_strDataFileTitle = kCommonAreaTitle;
     }
     registered.m_strDataFile = dataFile;
     registered.m_strDataFileCopy = dataFile;

@@ -82,8 +82,9 @@ public:
     // (app/registration/PointDataFileHold.h).
     PointDataTarget PointData();
     // The data source looked up in the catalogue before the points are drawn: a title another
-    // window renumbered is followed, one deleted is told and the common area drawn instead.
-    void FollowDataSource();
+    // window (or, `changedBy` says, the window's own data-file dialog) renumbered is followed, one
+    // deleted is told and the common area drawn instead.
+    void FollowDataSource(CatalogueChangedBy changedBy = CatalogueChangedBy::AnotherWindow);
     // The place-name and public-facility search (app/placenames/PlaceNameSearchCommand.h) and the
     // sheet of the searched prefecture or municipality looked up.
     void RetrievePlaceNames();
@@ -127,6 +128,9 @@ public:
     void OnRegisterData();
     void OnRegisterAlbum();
     void OnUpdateDataAlbum();
+    // The tool on goes off, whichever it is: the place-name tips a registration tool took away
+    // come back, and the view is told (its prompt goes).
+    void EndMouseTool();
     void OnDataSourceSelect();
     void OnRegisterSheets();
     // The prefecture map (VeldoranDocMapType.cpp) and a sheet by name (VeldoranDocSheets.cpp).
@@ -202,7 +206,6 @@ private:
     void RedrawInMapType();
     // What a command on the parts answered it needs: the views updated or the previous display.
     void RedrawAfterCommand(RedrawAfter redraw);
-    void EndMouseTool();
     void UpdateMouseToolItem(vd::CmdUI& ui, int tool, bool allowed) const;
     // The preset's second half: rows of families switched on without rows, then the exclusions.
     void LoadPresetRows(const int (&firstRowFlagBefore)[8]);

@@ -29,10 +29,15 @@ void TellDualSource()
 
 void CVeldoranDoc::EndMouseTool()
 {
+    const int ended = pointer.m_nMouseTool;
     pointer.m_nMouseTool = 0;
     pointer.m_nMouseMode = 3;
-    spec.m_nSiteNamePopup = registered.m_nSavedSiteNamePopup;
+    // Only a registration tool saved the tips' setting as it started.
+    if (ended == kDataTool || ended == kUpdateTool || ended == kAlbumTool)
+        spec.m_nSiteNamePopup = registered.m_nSavedSiteNamePopup;
     pointer.m_bMouseToolActive = 0;
+    if (pointer.m_fnToolEnded)
+        pointer.m_fnToolEnded(ended);
 }
 
 void CVeldoranDoc::OnRegisterData()
@@ -114,7 +119,8 @@ void CVeldoranDoc::OnDataSourceSelect()
     const std::string fileBefore = registered.m_strDataFile;
     if (answer.empty()) {
         // Titles deleted in the dialog renumber the later ones: the document stays on its title.
-        FollowDataSource();
+        // The title itself may have gone there, by the user's own hand or another window's.
+        FollowDataSource(CatalogueChangedBy::ThisWindowOrAnother);
         repaint.m_nMapDisplayMode = map_display::kMainMap;
         UpdateAllViews();
         return;
@@ -125,13 +131,9 @@ void CVeldoranDoc::OnDataSourceSelect()
     registered.m_strDataFileTitle = fields.Rest();
     // The dialog answered the title's number at its OK; each later use finds it again.
     registered.m_astrCatalogueSeen.clear();
-    if (registered.m_nDataSource < 1) {
-        registered.m_strDataFile = folders.m_strSourceDir + "history.dat";
-    } else {
-        if (registered.m_strDataFileTitle.find("HD") == std::string::npos)
-            vd::ui::AfxMessageBox("CDROM ｢" + registered.m_strDataFileTitle + "｣を準備してください！", vd::MB_OK);
-        registered.m_strDataFile = folders.m_strSourceDir + BinderSourceFileName(registered.m_nDataSource);
-    }
+    if (registered.m_nDataSource >= 1 && registered.m_strDataFileTitle.find("HD") == std::string::npos)
+        vd::ui::AfxMessageBox("CDROM ｢" + registered.m_strDataFileTitle + "｣を準備してください！", vd::MB_OK);
+    registered.m_strDataFile = DataSourceFilePath(folders.m_strSourceDir, registered.m_nDataSource);
     if (repaint.m_nMapDisplayMode == map_display::kMapShown && registered.m_strDataFile == fileBefore &&
         registered.m_strDualSource == dualBefore) {
         repaint.m_bMapOnScreen = 0;

@@ -11,6 +11,7 @@
 #include "platform/text/StringOps.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -96,8 +97,9 @@ std::string UpdateAlbum(RepaintState& repaint, PointerState& pointer, Registered
             return unwritten("cancel");
         if (deletion == RecordUpdate::Gone)
             return unwritten(ListedRecordsHold(registered, albumPath) ? "cancel" : "deleate");
-        if (std::none_of(left.begin(), left.end(),
-                         [&](const std::string& line) { return RecordNamesFile(folders, line, albumFile); }))
+        const std::optional<FileOnDisk> album = FindFileOnDisk(albumFile);
+        if (album && std::none_of(left.begin(), left.end(),
+                                  [&](const std::string& line) { return RecordNamesFile(folders, line, *album); }))
             (void)RemoveFileNoPointNames(folders, albumFile);
         return "deleate";
     }

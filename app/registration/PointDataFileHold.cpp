@@ -2,6 +2,7 @@
 
 #include "dialogs/files/BinderFile.h"
 #include "platform/fs/PathResolver.h"
+#include "platform/fs/rewrite/ListLook.h"
 #include "platform/ui/seam/Ui.h"
 
 #include <utility>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kCommonAreaTitle = "HD(共通領域)";
 constexpr const char* kNothingWritten = "データファイルには何も書き込んでいません。";
 
 void TellNow(const std::string& text) { vd::ui::AfxMessageBox(text, vd::MB_OK | vd::MB_ICONEXCLAMATION); }
@@ -40,32 +40,36 @@ void PointDataFileHold::Tell(const std::string& text)
         TellNow(text);
 }
 
-std::string DataSourceTitleGoneMessage(const std::string& title)
+std::string DataSourceTitleGoneMessage(const std::string& title, CatalogueChangedBy by)
 {
-    return "データファイル「" + title + "」はもう一覧(BINDER.DAT)にありません。ほかのウィンドウで削除されました。" +
-           kCommonAreaTitle + "を表示します。";
+    const std::string gone = by == CatalogueChangedBy::AnotherWindow
+                                 ? "」はもう一覧(BINDER.DAT)にありません。ほかのウィンドウで削除されました。"
+                                 : "」は一覧(BINDER.DAT)から削除されました。";
+    return "データファイル「" + title + gone + kCommonAreaTitle + "を表示します。";
 }
 
-std::string DataSourceListChangedMessage(const std::string& title)
+std::string DataSourceListChangedMessage(const std::string& title, CatalogueChangedBy by)
 {
-    return "データファイルの一覧(BINDER.DAT)がほかのウィンドウで変更されました。「" + title +
+    const char* changed =
+        by == CatalogueChangedBy::AnotherWindow ? "がほかのウィンドウで変更されました。「" : "が変更されました。「";
+    return std::string("データファイルの一覧(BINDER.DAT)") + changed + title +
            "」は同じ名称の題名が二つあるため、どちらか確かめられません。" + kCommonAreaTitle +
            "を表示します。データファイルを選び直してください。";
 }
 
 PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::string& sourceDir, DataFileUse use,
-                                     const std::function<void()>& showCommonArea)
+                                     const std::function<void()>& showCommonArea, CatalogueChangedBy changedBy)
 {
     path_ = registered.m_strDataFile;
     if (registered.m_nDataSource < 1)
         return;
     const bool write = use == DataFileUse::Write;
-    const std::string catalogue = sourceDir + "BINDER.DAT";
+    const std::string catalogue = BinderFilePath(sourceDir);
     const std::optional<std::string> linuxPath = vd::resolvePath(catalogue);
     // Without a catalogue no deletion renumbered anything: the document stays where it is.
     if (!linuxPath)
         return;
-    lock_.emplace(*linuxPath, vd::kReplacedNameWait, write ? vd::kLockHeldWait : kCatalogueReadWait);
+    lock_.emplace(*linuxPath, vd::kReplacedNameWait, write ? vd::kLockHeldWait : vd::kListLookWait);
     switch (lock_->state()) {
     case vd::AppendLock::State::Held:
         break;
@@ -104,12 +108,13 @@ PointDataFileHold::PointDataFileHold(RegisteredData& registered, const std::stri
     const std::string title = registered.m_strDataFileTitle;
     registered.m_nDataSource = 0;
     registered.m_strDataFileTitle = kCommonAreaTitle;
-    registered.m_strDataFile = sourceDir + "history.dat";
+    registered.m_strDataFile = DataSourceFilePath(sourceDir, 0);
     registered.m_astrCatalogueSeen.clear();
     path_ = registered.m_strDataFile;
     usable_ = !write;
-    const std::string told = place.kind == BinderTitlePlace::Kind::Gone ? DataSourceTitleGoneMessage(title)
-                                                                        : DataSourceListChangedMessage(title);
+    const std::string told = place.kind == BinderTitlePlace::Kind::Gone
+                                 ? DataSourceTitleGoneMessage(title, changedBy)
+                                 : DataSourceListChangedMessage(title, changedBy);
     Tell(write ? told + "\n" + kNothingWritten : told);
     if (showCommonArea)
         showCommonArea();

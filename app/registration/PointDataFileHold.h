@@ -8,15 +8,15 @@
 // document is on the common area (SOURCE\history.dat) from then on, nothing is written, and the
 // window is asked to show the common area. Without a catalogue nothing was renumbered, and the
 // document stays where it is. No lock is held while the user reads a message: what the hold has
-// to tell while it holds the catalogue is told once it lets go (Release(), or its end), and a
-// writer lets go of the hold before it tells why its write failed.
+// to tell while it holds the catalogue is told once it lets go, and a writer writes through
+// Write(), which lets go before the writer can tell anything of its write.
 #include "app/registration/RegisteredData.h"
 #include "platform/fs/rewrite/AppendLock.h"
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class DataFileUse {
@@ -24,27 +24,31 @@ enum class DataFileUse {
     Write, // the file changes: the catalogue is held to the end, or nothing is written
 };
 
-// A read waits only a moment for a deletion to end (they take milliseconds).
-inline constexpr std::chrono::milliseconds kCatalogueReadWait = std::chrono::milliseconds(250);
-
 inline constexpr const char* kCatalogueBusyMessage =
     "ほかのウィンドウがデータファイルの一覧(BINDER.DAT)に書き込み中です。データファイルには何も書き込んでいません。"
     "しばらくしてからやり直してください。";
 inline constexpr const char* kCatalogueUnreadableMessage =
     "データファイルの一覧(BINDER.DAT)を読めません。データファイルには何も書き込んでいません。";
 
+// Who may have changed the catalogue since the window last looked it up: another window, or,
+// once the window's own data-file dialog has ended, that dialog as well (which does not say).
+enum class CatalogueChangedBy { AnotherWindow, ThisWindowOrAnother };
+
 // What the title looked up says of the data source. The text names the title.
-std::string DataSourceTitleGoneMessage(const std::string& title);
-std::string DataSourceListChangedMessage(const std::string& title);
+std::string DataSourceTitleGoneMessage(const std::string& title,
+                                       CatalogueChangedBy by = CatalogueChangedBy::AnotherWindow);
+std::string DataSourceListChangedMessage(const std::string& title,
+                                         CatalogueChangedBy by = CatalogueChangedBy::AnotherWindow);
 
 class PointDataFileHold {
 public:
     // A file of its own, followed by nothing (a guide map's point file).
     explicit PointDataFileHold(std::string path) : path_(std::move(path)) {}
     // The data source's file. `showCommonArea`, when given, has the window draw the common area
-    // once the document is back on it.
+    // once the document is back on it; `changedBy` words what is told of a title gone.
     PointDataFileHold(RegisteredData& registered, const std::string& sourceDir, DataFileUse use,
-                      const std::function<void()>& showCommonArea = {});
+                      const std::function<void()>& showCommonArea = {},
+                      CatalogueChangedBy changedBy = CatalogueChangedBy::AnotherWindow);
     ~PointDataFileHold();
     PointDataFileHold(const PointDataFileHold&) = delete;
     PointDataFileHold& operator=(const PointDataFileHold&) = delete;
@@ -54,10 +58,21 @@ public:
     explicit operator bool() const { return usable_; }
     const std::string& path() const { return path_; }
 
-    // Lets go of the catalogue, then tells what waited for that. The file is not written after.
-    void Release();
+    // Runs `write` on the file's path while the catalogue is held, then lets the catalogue go (and
+    // tells what waited for that) before it answers what `write` answered, so that whatever the
+    // writer then tells of its outcome is read with no lock held. Only for a usable hold; the file
+    // is not written after.
+    template <class WriteFile>
+    auto Write(WriteFile&& write) -> decltype(write(std::declval<const std::string&>()))
+    {
+        auto outcome = write(std::as_const(path_));
+        Release();
+        return outcome;
+    }
 
 private:
+    // Lets go of the catalogue, then tells what waited for that.
+    void Release();
     // Tells the user now, or once the catalogue is let go.
     void Tell(const std::string& text);
 

@@ -53,12 +53,9 @@ void TellRecordRewriteFailure(const std::string& path, const vd::RewriteProblem&
 
 namespace {
 
-// A rewrite's outcome, the user told when it did not write (why, or that the line is gone) once
-// the hold has let go.
-RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, PointDataFileHold& file)
+// A rewrite's outcome, the user told when it did not write: why, or that the line is gone.
+RecordUpdate TellUnlessWritten(bool written, const vd::RewriteProblem& problem, const std::string& dataFile)
 {
-    const std::string dataFile = file.path();
-    file.Release();
     if (written)
         return RecordUpdate::Written;
     if (problem) {
@@ -77,9 +74,10 @@ RecordUpdate ReplaceChosenRecordOrTell(RegisteredData& registered, PointDataFile
     if (!file)
         return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
-    const bool written =
-        ReplaceChosenLine(file.path(), index, line, text, registered.m_astrPointRecord.all(), &problem);
-    return TellUnlessWritten(written, problem, file);
+    const bool written = file.Write([&](const std::string& path) {
+        return ReplaceChosenLine(path, index, line, text, registered.m_astrPointRecord.all(), &problem);
+    });
+    return TellUnlessWritten(written, problem, file.path());
 }
 
 RecordUpdate RemoveChosenRecordOrTell(RegisteredData& registered, PointDataFileHold file, int index,
@@ -88,9 +86,10 @@ RecordUpdate RemoveChosenRecordOrTell(RegisteredData& registered, PointDataFileH
     if (!file)
         return RecordUpdate::Unwritten;
     vd::RewriteProblem problem;
-    const KeyLineRemoval removal =
-        RemoveChosenLine(file.path(), index, line, &registered.m_astrPointRecord.all(), &problem, recordsLeft);
-    return TellUnlessWritten(removal == KeyLineRemoval::Removed, problem, file);
+    const KeyLineRemoval removal = file.Write([&](const std::string& path) {
+        return RemoveChosenLine(path, index, line, &registered.m_astrPointRecord.all(), &problem, recordsLeft);
+    });
+    return TellUnlessWritten(removal == KeyLineRemoval::Removed, problem, file.path());
 }
 
 bool ListedRecordsHold(const RegisteredData& registered, const std::string& key)

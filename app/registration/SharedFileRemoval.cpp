@@ -3,10 +3,12 @@
 #include "app/document/GuideMapPicture.h"
 #include "app/registration/PointRecordText.h"
 #include "dialogs/files/BinderFile.h"
+#include "platform/fs/FileStamp.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/NameFolding.h"
 #include "platform/fs/PathResolver.h"
+#include "platform/fs/WinPath.h"
 #include "platform/fs/rewrite/AppendLock.h"
-#include "platform/text/StringOps.h"
 #include "userdata/RecordLines.h"
 
 #include <algorithm>
@@ -33,13 +35,25 @@ bool FoundOrUnread(const std::string& path, const std::function<bool(const std::
 
 } // namespace
 
-bool RecordNamesFile(const AppFolders& folders, const std::string& record, const std::string& file)
+std::optional<FileOnDisk> FindFileOnDisk(const std::string& winPath)
 {
-    const std::string wanted = vd::toLowerAscii(file);
+    const vd::WinPathParts parts = vd::parseWinPath(winPath);
+    const std::optional<vd::FileStamp> stamp = vd::fileStamp(winPath);
+    if (!stamp || parts.components.empty())
+        return std::nullopt;
+    return FileOnDisk{*stamp, vd::foldName(parts.components.back())};
+}
+
+bool RecordNamesFile(const AppFolders& folders, const std::string& record, const FileOnDisk& file)
+{
     const std::string files = SplitPointRecord(record).rest;
     for (std::size_t at = 0; at != std::string::npos;) {
-        const std::string named = NextField(files, at, ' ');
-        if (!named.empty() && vd::toLowerAscii(ResolveAppPath(folders, named)) == wanted)
+        const std::string named = ResolveAppPath(folders, NextField(files, at, ' '));
+        const vd::WinPathParts parts = vd::parseWinPath(named);
+        if (parts.components.empty() || vd::foldName(parts.components.back()) != file.foldedName)
+            continue;
+        const std::optional<vd::FileStamp> reached = vd::fileStamp(named);
+        if (reached && vd::isSameFile(*reached, file.stamp))
             return true;
     }
     return false;
@@ -47,7 +61,7 @@ bool RecordNamesFile(const AppFolders& folders, const std::string& record, const
 
 bool RemoveFileNoPointNames(const AppFolders& folders, const std::string& file)
 {
-    const std::string catalogue = folders.m_strSourceDir + "BINDER.DAT";
+    const std::string catalogue = BinderFilePath(folders.m_strSourceDir);
     // Held to the end: a title deleted meanwhile would move a later title's file onto a number
     // already searched. Without a catalogue there are no titles.
     std::optional<vd::AppendLock> lock;
@@ -63,9 +77,11 @@ bool RemoveFileNoPointNames(const AppFolders& folders, const std::string& file)
         if (lock->held() && FoundOrUnread(catalogue, countTitle))
             return false;
     }
-    std::vector<std::string> pointFiles = {folders.m_strSourceDir + "history.dat"};
-    for (int n = 1; n <= titles; ++n)
-        pointFiles.push_back(folders.m_strSourceDir + BinderSourceFileName(n));
+    // A file that is not there is named by no line, whatever its spelling.
+    const std::optional<FileOnDisk> target = FindFileOnDisk(file);
+    if (!target)
+        return false;
+    std::vector<std::string> pointFiles = DataSourceFilePaths(folders.m_strSourceDir, titles);
     const bool guideMapsUnread =
         FoundOrUnread(folders.m_strAppDir + "GUIDEMAP\\GUIDEMAP.DAT", [&](const std::string& entry) {
             if (const std::string picture = GuideMapPicture(folders, entry); !picture.empty())
@@ -76,7 +92,7 @@ bool RemoveFileNoPointNames(const AppFolders& folders, const std::string& file)
         return false;
     const bool named = std::any_of(pointFiles.begin(), pointFiles.end(), [&](const std::string& pointFile) {
         return FoundOrUnread(pointFile,
-                             [&](const std::string& record) { return RecordNamesFile(folders, record, file); });
+                             [&](const std::string& record) { return RecordNamesFile(folders, record, *target); });
     });
     return !named && vd::removeFile(file);
 }

@@ -264,9 +264,9 @@ void CDlgUpdatePointData::OnDeleteLine()
                                          : PointDataFileHold(m_strDataFile);
     if (!file)
         return;
-    const KeyLineRemoval removal = RemoveChosenLine(file.path(), m_nSelectedRecord, m_strChosenLine, nullptr, &problem);
-    // The catalogue goes before anything is told.
-    file.Release();
+    const KeyLineRemoval removal = file.Write([&](const std::string& path) {
+        return RemoveChosenLine(path, m_nSelectedRecord, m_strChosenLine, nullptr, &problem);
+    });
     switch (removal) {
     case KeyLineRemoval::Removed:
         break;

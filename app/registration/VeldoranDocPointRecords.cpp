@@ -23,10 +23,10 @@ PointDataTarget CVeldoranDoc::PointData()
                            position.m_nMapType == 4 ? menus.m_astrGuideMapCurrent[2] : std::string());
 }
 
-void CVeldoranDoc::FollowDataSource()
+void CVeldoranDoc::FollowDataSource(CatalogueChangedBy changedBy)
 {
     // The drawing under way shows the common area already: no other drawing is asked for.
-    (void)PointDataFileHold(registered, folders.m_strSourceDir, DataFileUse::Read);
+    (void)PointDataFileHold(registered, folders.m_strSourceDir, DataFileUse::Read, {}, changedBy);
 }
 
 std::string CVeldoranDoc::GetRecordWithFile(int index) const

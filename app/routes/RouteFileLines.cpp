@@ -1,6 +1,7 @@
 #include "app/routes/RouteFileLines.h"
 
 #include "platform/fs/TextReader.h"
+#include "platform/fs/rewrite/ListLook.h"
 
 std::optional<std::vector<std::string>> ReadRouteFileLines(std::string_view winPath, int maxLines)
 {
@@ -17,6 +18,7 @@ std::optional<std::vector<std::string>> ReadRouteFileLines(std::string_view winP
 
 std::vector<std::string> ReadRouteIndexMaster(std::string_view winPath)
 {
+    const vd::ListLook look(winPath);
     std::vector<std::string> lines;
     vd::TextReader reader;
     if (!reader.open(winPath))

@@ -17,7 +17,8 @@ inline constexpr int kMaxIndexMasterEntries = 512;
 // The non-empty lines of a route file, at most `maxLines`; nullopt when it cannot be opened.
 std::optional<std::vector<std::string>> ReadRouteFileLines(std::string_view winPath, int maxLines);
 
-// A master list's non-empty lines, at most 600; none when it cannot be opened.
+// A master list's non-empty lines, at most 600; none when it cannot be opened. Read as a look at
+// the list (ListLook.h).
 std::vector<std::string> ReadRouteIndexMaster(std::string_view winPath);
 
 // The first `count` blank-separated fields of a line skipped: the rest ("" when there is none).

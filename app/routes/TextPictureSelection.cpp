@@ -10,6 +10,7 @@
 #include "app/registration/RecordList.h"
 #include "app/routes/RouteFileLines.h"
 #include "app/routes/SelectTextPictureDialog.h"
+#include "dialogs/files/BinderFile.h"
 #include "platform/text/StringOps.h"
 #include "userdata/RecordLines.h"
 
@@ -29,7 +30,7 @@ void LoadSelectableRecords(RegisteredData& registered, const AppFolders& folders
     registered.m_astrPointRecord.fill({});
     const PointDataFileHold dataFile(registered, folders.m_strSourceDir, DataFileUse::Read);
     if (registered.m_strDualSource == "on" && dataFile.path().find("history") == std::string::npos) {
-        LoadRecordList(registered, folders.m_strSourceDir + "history.dat", "first");
+        LoadRecordList(registered, DataSourceFilePath(folders.m_strSourceDir, 0), "first");
         LoadRecordList(registered, dataFile.path(), "second");
     } else {
         LoadRecordList(registered, dataFile.path(), "first");

@@ -10,10 +10,35 @@
 
 namespace {
 
-std::string UnusableJournalText(const vd::LeftDeletion& left)
+// Why the journal was not used, after the list's name.
+std::string UnusedJournalCause(vd::UnusedJournal why)
 {
-    return "一覧 " + left.list +
-           " の削除の記録が壊れているか、一覧のフォルダーの外を指しているため、使えませんでした。ファイルは何も動かしていません。" +
+    switch (why) {
+    case vd::UnusedJournal::ListChanged:
+        return " が削除の途中でほかのプログラムか手で書き換えられていたため、"
+               "削除を終えることも元に戻すこともできませんでした。";
+    case vd::UnusedJournal::FilesChanged:
+        return " の削除で動かしたファイルがその後ほかのファイルに置き換えられていたため、"
+               "削除を終えることも元に戻すこともできませんでした。";
+    case vd::UnusedJournal::NotAList:
+        return " がファイルではない(フォルダーなど)ため、その削除の記録は使えませんでした。";
+    case vd::UnusedJournal::Damaged:
+    case vd::UnusedJournal::No:
+        break;
+    }
+    return " の削除の記録が壊れているか、一覧のフォルダーの外を指しているため、使えませんでした。";
+}
+
+std::string UnusedJournalText(const vd::LeftDeletion& left)
+{
+    std::string text = "一覧 " + left.list + UnusedJournalCause(left.unused) + "ファイルは何も動かしていません。";
+    if (!left.mixed.empty()) {
+        text += "次の項目のファイルが入れ替わっているかもしれません: ";
+        for (std::size_t i = 0; i < left.mixed.size(); ++i)
+            text += (i ? "、" : "") + left.mixed[i];
+        text += "。";
+    }
+    return text +
            (left.keptAside.empty() ? std::string("記録を別の名前に移せませんでした。")
                                    : "記録は " + left.keptAside + " として残しました。") +
            "一覧の項目とファイルが合っているか確かめてください。";
@@ -52,8 +77,8 @@ std::string LeftDeletionsMessage(const std::vector<vd::LeftDeletion>& left)
     std::string message = kLeftDeletionsMessage;
     std::vector<vd::FileMove> unrestored;
     for (const vd::LeftDeletion& list : left) {
-        if (list.unusable)
-            message += "\n" + UnusableJournalText(list);
+        if (list.unused != vd::UnusedJournal::No)
+            message += "\n" + UnusedJournalText(list);
         unrestored.insert(unrestored.end(), list.unrestored.begin(), list.unrestored.end());
     }
     return vd::withUnrestoredFiles(message, unrestored);

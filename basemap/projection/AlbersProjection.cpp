@@ -36,8 +36,13 @@ PixelPoint AlbersProjection::project(double latitude, double longitude) const
 std::optional<GeoPointF> AlbersProjection::unproject(int x, int y) const
 {
     // In double: the squared distances of a large window overflow 32 bits.
-    const double dx = static_cast<double>(x) - originX;
-    const double m = static_cast<double>(y) + std::trunc(rho1);
+    return unproject(static_cast<double>(x), static_cast<double>(y));
+}
+
+std::optional<GeoPointF> AlbersProjection::unproject(double x, double y) const
+{
+    const double dx = x - originX;
+    const double m = y + std::trunc(rho1);
     const double rho2 = dx * dx + m * m;
     if (!(rho2 > 0))
         return std::nullopt;

@@ -26,4 +26,6 @@ struct AlbersProjection {
     PixelPoint project(double latitude, double longitude) const;
     // The inverse of the pixel (x, y); nullopt where no point of the sphere maps there.
     std::optional<GeoPointF> unproject(int x, int y) const;
+    // The same at a place between pixels (the middle of one, as the pixel's x and y plus a half).
+    std::optional<GeoPointF> unproject(double x, double y) const;
 };

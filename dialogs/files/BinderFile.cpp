@@ -1,12 +1,13 @@
 #include "dialogs/files/BinderFile.h"
 
-#include "platform/fs/rewrite/DeletionJournal.h"
-#include "platform/fs/rewrite/FileSetAside.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/fs/rewrite/FreeFileName.h"
-#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/WinPath.h"
+#include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/FileSetAside.h"
+#include "platform/fs/rewrite/FreeFileName.h"
+#include "platform/fs/rewrite/ListLook.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 #include <algorithm>
 
@@ -21,14 +22,17 @@ bool IsTitle(std::string_view line) { return !line.empty() && line[0] != ';'; }
 
 } // namespace
 
-std::vector<std::string> ReadBinderTitles(std::string_view winPath)
+std::string BinderFilePath(std::string_view sourceFolder) { return std::string(sourceFolder) + kBinderFileName; }
+
+std::vector<std::string> ReadBinderTitles(std::string_view winPath, int most)
 {
+    const vd::ListLook look(winPath);
     std::vector<std::string> titles;
     vd::TextReader reader;
     if (!reader.open(winPath))
         return titles;
     std::string line;
-    while (int(titles.size()) < kMaxBinderTitles && reader.readLine(line))
+    while (int(titles.size()) < most && reader.readLine(line))
         if (IsTitle(line))
             titles.push_back(line);
     return titles;
@@ -36,12 +40,26 @@ std::vector<std::string> ReadBinderTitles(std::string_view winPath)
 
 int CountBinderTitles(std::string_view winPath)
 {
+    const vd::ListLook look(winPath);
     return vd::countRawLines(winPath, IsTitle);
 }
 
 std::string BinderSourceFileName(int number)
 {
     return "Source" + std::to_string(number) + ".dat";
+}
+
+std::string DataSourceFilePath(std::string_view sourceFolder, int number)
+{
+    return std::string(sourceFolder) + (number < 1 ? std::string(kCommonAreaFileName) : BinderSourceFileName(number));
+}
+
+std::vector<std::string> DataSourceFilePaths(std::string_view sourceFolder, int titles)
+{
+    std::vector<std::string> files;
+    for (int number = 0; number <= titles; ++number)
+        files.push_back(DataSourceFilePath(sourceFolder, number));
+    return files;
 }
 
 BinderTitlePlace FindChosenBinderTitle(const std::vector<std::string>& titles, const std::vector<std::string>& listed,
@@ -151,12 +169,13 @@ BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::strin
         const std::optional<std::string> aside = vd::freeAsideName(removedFile, kKeptFileNamesTried);
         if (!aside)
             return told(BinderRemoval::FileUnmoved, {}, BinderSourceFileName(removed.number));
-        moves.push_back({removedFile, *aside});
+        moves.push_back({removedFile, *aside, false, titleTexts[std::size_t(removed.number - 1)]});
     }
     for (int n = removed.number + 1; n <= titles; ++n) {
         // A title without points yet has no file to move.
         if (vd::pathExists(folder + BinderSourceFileName(n)))
-            moves.push_back({folder + BinderSourceFileName(n), folder + BinderSourceFileName(n - 1)});
+            moves.push_back({folder + BinderSourceFileName(n), folder + BinderSourceFileName(n - 1), false,
+                             titleTexts[std::size_t(n - 1)]});
     }
     if (!journal.record(moves))
         return told(BinderRemoval::Unwritten, journal.problem());
@@ -168,6 +187,6 @@ BinderRemoval RemoveBinderTitle(std::string_view winPath, int number, std::strin
     }
     lines.erase(removed.line);
     if (!journal.writeList())
-        return told(BinderRemoval::Unwritten, rewrite.problem());
+        return told(BinderRemoval::Unwritten, journal.problem());
     return told(BinderRemoval::Removed, {});
 }

@@ -12,8 +12,18 @@
 // The catalogue holds at most this many titles.
 inline constexpr int kMaxBinderTitles = 99;
 
-// The titles in file order, at most 99; a file that cannot be opened has none.
-std::vector<std::string> ReadBinderTitles(std::string_view winPath);
+// The catalogue's name and the common area's point data file, both in the SOURCE folder.
+inline constexpr const char* kBinderFileName = "BINDER.DAT";
+inline constexpr const char* kCommonAreaFileName = "history.dat";
+// The common area's title, listed before the catalogue's.
+inline constexpr const char* kCommonAreaTitle = "HD(共通領域)";
+
+// The catalogue of the SOURCE folder `sourceFolder` (Windows form, ending in a backslash).
+std::string BinderFilePath(std::string_view sourceFolder);
+
+// The titles in file order, at most `most` (the catalogue's 99 unless a reader lists more); a file
+// that cannot be opened has none. Read as a look at the list (ListLook.h), as is the count.
+std::vector<std::string> ReadBinderTitles(std::string_view winPath, int most = kMaxBinderTitles);
 
 // How many titles the catalogue holds, past the 99th too; 0 when it cannot be opened.
 int CountBinderTitles(std::string_view winPath);
@@ -21,6 +31,14 @@ int CountBinderTitles(std::string_view winPath);
 // "Source<n>.dat", the file of title `number` (as the program names it; the file system takes any
 // letter case).
 std::string BinderSourceFileName(int number);
+
+// The point data file of data source `number` in the SOURCE folder `sourceFolder`: the common
+// area's below 1, else the file of title `number`.
+std::string DataSourceFilePath(std::string_view sourceFolder, int number);
+
+// The point data files of the data sources in their order: the common area's, then the files of
+// the first `titles` titles.
+std::vector<std::string> DataSourceFilePaths(std::string_view sourceFolder, int titles);
 
 // Where a title that a window chose from its list stands in the catalogue now.
 struct BinderTitlePlace {

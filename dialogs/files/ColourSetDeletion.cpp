@@ -35,12 +35,13 @@ SetMoves PlanMoves(const std::string& folder, const std::vector<PaletteListEntry
         const std::optional<std::string> aside = vd::freeAsideName(setFile);
         plan.asideFree = aside.has_value();
         if (aside)
-            plan.moves.push_back({setFile, *aside, true});
+            plan.moves.push_back({setFile, *aside, true, sets[std::size_t(index)].name});
         plan.setAside = true;
     }
     for (int i = index + 1; i < int(sets.size()); ++i) {
         if (SameFileName(sets[std::size_t(i)].file, AtlasFileName(i + 1))) {
-            plan.moves.push_back({folder + sets[std::size_t(i)].file, folder + AtlasFileName(i)});
+            plan.moves.push_back(
+                {folder + sets[std::size_t(i)].file, folder + AtlasFileName(i), false, sets[std::size_t(i)].name});
             plan.renumbered.push_back(i);
         }
     }
@@ -106,5 +107,5 @@ ColourSetDeletion DeleteColourSet(const std::string& folder, const std::string& 
     // The lines hold the set: it was found in them.
     (void)RemovePaletteListEntry(list.lines(), std::size_t(*index), remaining);
     result.removed = journal.writeList();
-    return ended(list.problem(), result.removed);
+    return ended(result.removed ? vd::RewriteProblem{} : journal.problem(), result.removed);
 }

@@ -17,7 +17,10 @@ using Result = ColourSetSave::Result;
 // Enough numbers to step past every listed set and file in the folder.
 constexpr int kAtlasNumbersTried = 100000;
 
-ColourSetSave Unread(const vd::TextFileRewrite& list) { return {Result::ListUnread, list.problem()}; }
+ColourSetSave Unread(const vd::TextFileRewrite& list)
+{
+    return {.result = Result::ListUnread, .problem = list.problem()};
+}
 
 } // namespace
 
@@ -31,11 +34,11 @@ ColourSetSave SaveColourSet(const std::string& folder, const std::string& listPa
     sets.resize(std::min<std::size_t>(sets.size(), kMaxColourSets));
     const std::optional<int> at = FindPaletteListEntry(sets, name, shownAt);
     if (!at)
-        return {Result::Gone};
+        return {.result = Result::Gone};
     const std::string file = sets[std::size_t(*at)].file;
     if (file.empty() || !WriteColourSetFile(folder + file, name, colours))
-        return {Result::Unwritten};
-    return {Result::Saved, {}, *at, file};
+        return {.result = Result::Unwritten};
+    return {.result = Result::Saved, .position = *at, .file = file};
 }
 
 ColourSetSave RegisterColourSet(const std::string& folder, const std::string& listPath, const std::string& name,
@@ -47,9 +50,9 @@ ColourSetSave RegisterColourSet(const std::string& folder, const std::string& li
     const std::vector<PaletteListEntry> all = PaletteListEntries(list.lines());
     const auto shown = all.begin() + std::ptrdiff_t(std::min<std::size_t>(all.size(), kMaxColourSets));
     if (all.size() >= std::size_t(kMaxColourSets))
-        return {Result::Full};
+        return {.result = Result::Full};
     if (std::any_of(all.begin(), shown, [&](const PaletteListEntry& e) { return e.name == name; }))
-        return {Result::Listed};
+        return {.result = Result::Listed};
     std::vector<std::string> listed;
     for (const PaletteListEntry& e : all)
         listed.push_back(e.file);
@@ -59,13 +62,13 @@ ColourSetSave RegisterColourSet(const std::string& folder, const std::string& li
         folder, kAtlasNumbersTried, [](int i) { return AtlasFileName(i + 1); }, listed);
     const std::string setPath = folder + file.name();
     if (file.empty() || !WriteColourSetFile(setPath, name, colours))
-        return {Result::Unwritten};
+        return {.result = Result::Unwritten};
     AppendPaletteListEntry(list.lines(), {name, file.name()});
     if (!list.write()) {
         // Unlisted, the new file would only be in the way of a later registration.
         (void)vd::removeFile(setPath);
-        return {Result::Unwritten, list.problem()};
+        return {.result = Result::Unwritten, .problem = list.problem()};
     }
     file.keep();
-    return {Result::Saved, {}, int(all.size()), file.name()};
+    return {.result = Result::Saved, .position = int(all.size()), .file = file.name()};
 }

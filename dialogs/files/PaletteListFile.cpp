@@ -1,6 +1,7 @@
 #include "dialogs/files/PaletteListFile.h"
 
 #include "platform/fs/TextReader.h"
+#include "platform/fs/rewrite/ListLook.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ PaletteListEntry entryOf(const std::string& line)
 
 std::optional<std::vector<PaletteListEntry>> ReadPaletteList(std::string_view winPath)
 {
+    const vd::ListLook look(winPath);
     vd::TextReader reader;
     if (!reader.open(winPath))
         return std::nullopt;

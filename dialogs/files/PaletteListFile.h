@@ -19,7 +19,8 @@ struct PaletteListEntry {
     friend bool operator==(const PaletteListEntry&, const PaletteListEntry&) = default;
 };
 
-// The entries up to the first empty line or the end; nullopt when the file cannot be opened.
+// The entries up to the first empty line or the end; nullopt when the file cannot be opened. Read
+// as a look at the list (ListLook.h).
 std::optional<std::vector<PaletteListEntry>> ReadPaletteList(std::string_view winPath);
 
 // The entries of the list's lines (as a TextFileRewrite read them), up to the first empty line.

@@ -1,10 +1,11 @@
 #include "dialogs/files/RouteMasterFile.h"
 
+#include "platform/fs/FileSystem.h"
+#include "platform/fs/TextReader.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/fs/rewrite/FileSetAside.h"
-#include "platform/fs/FileSystem.h"
+#include "platform/fs/rewrite/ListLook.h"
 #include "platform/fs/rewrite/TextFileRewrite.h"
-#include "platform/fs/TextReader.h"
 
 #include <cstddef>
 
@@ -61,6 +62,7 @@ std::string RouteMasterPath(const std::string& routeFolder, int kind)
 
 std::vector<std::string> ReadRouteMasterEntries(std::string_view winPath)
 {
+    const vd::ListLook look(winPath);
     std::vector<std::string> entries;
     vd::TextReader reader;
     if (!reader.open(winPath))
@@ -74,6 +76,7 @@ std::vector<std::string> ReadRouteMasterEntries(std::string_view winPath)
 
 int CountRouteMasterEntries(std::string_view winPath)
 {
+    const vd::ListLook look(winPath);
     return vd::countRawLines(winPath, IsEntry);
 }
 
@@ -137,7 +140,7 @@ RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, std::str
         const std::optional<std::string> aside = vd::freeAsideName(routeFile);
         if (!aside)
             return told(RouteMapDeletion::FileKept, {});
-        moves.push_back({routeFile, *aside, true});
+        moves.push_back({routeFile, *aside, true, RouteMasterName(entry)});
     }
     if (!journal.record(moves))
         return told(RouteMapDeletion::ListUnwritten, journal.problem());
@@ -147,6 +150,6 @@ RouteMapDeletion DeleteRouteMap(std::string_view masterPath, int index, std::str
     }
     ChangeLine(rewrite.lines(), *at, std::nullopt);
     if (!journal.writeList())
-        return told(RouteMapDeletion::ListUnwritten, rewrite.problem());
+        return told(RouteMapDeletion::ListUnwritten, journal.problem());
     return told(RouteMapDeletion::Deleted, {});
 }

@@ -18,6 +18,7 @@ inline constexpr int kMaxRouteMasterEntries = 512;
 std::string RouteMasterPath(const std::string& routeFolder, int kind);
 
 // The entries (whole lines) in file order, at most 512; a file that cannot be opened has none.
+// Read as a look at the list (ListLook.h), as is the count.
 std::vector<std::string> ReadRouteMasterEntries(std::string_view winPath);
 
 // How many entries the list holds, past the 512th too; 0 when it cannot be opened.

@@ -1,9 +1,10 @@
 #pragma once
-// The libraries the map's drawing calls, loaded before the first input: their own start-up is
-// then no part of any input's run.
+// The libraries the map's drawing calls, loaded before the first input of every target that
+// includes this (FuzzScratch.h, atStart): their own start-up is then no part of any input's run.
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/OmbriskExports.h"
 #include "contracts/bindings/SurrickExports.h"
+#include "fuzz/support/FuzzScratch.h"
 
 namespace vd::fuzz {
 
@@ -13,5 +14,7 @@ inline void loadDrawingLibraries()
     Surrick();
     Ombrisk();
 }
+
+[[maybe_unused]] const bool drawingLibrariesLoadedAtStart = atStart(loadDrawingLibraries);
 
 } // namespace vd::fuzz

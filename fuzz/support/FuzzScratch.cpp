@@ -8,11 +8,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
 namespace vd::fuzz {
 namespace {
 
 std::filesystem::path g_scratch;
+
+// Filled at static initialisation, so it is made on first use.
+std::vector<void (*)()>& startSteps()
+{
+    static std::vector<void (*)()> steps;
+    return steps;
+}
 
 void removeScratch()
 {
@@ -52,6 +60,9 @@ void initialise()
     std::filesystem::create_directories(g_scratch / "runtime");
     std::filesystem::permissions(g_scratch / "runtime", std::filesystem::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", (g_scratch / "runtime").c_str(), 1);
+    // No session bus to find: unset, libdbus forks to start one for the X display in the
+    // environment, a child that can deadlock in the sanitizer's allocator while the parent waits.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (g_scratch / "no-session-bus").string()).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     // Kept for the whole run: fonts, settings and the drawing code need it.
@@ -63,6 +74,12 @@ void initialise()
     applicationFolder();
     // The font database loads on the first text drawn.
     vd::ImageDc(8, 8).TextOut(0, 0, "字");
+}
+
+bool atStart(void (*step)())
+{
+    startSteps().push_back(step);
+    return true;
 }
 
 const std::filesystem::path& scratchFolder()
@@ -96,12 +113,20 @@ std::string bytesText(const std::uint8_t* data, std::size_t size)
 
 } // namespace vd::fuzz
 
+// Each target's own.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
 // libFuzzer calls this once before the first input, so the set-up (Qt, fonts, the copy of the
-// bundled data) is not timed as part of an input.
+// bundled data), the target's start steps and a first run on an empty input are not timed as part
+// of an input: what the reader and its drawing build once for the process on their first run
+// (fonts, tables, caches of the bundled data) took several times an input's time, which a busy
+// machine pushed past the limit.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     vd::fuzz::initialise();
-    if (vd::fuzz::startTarget)
-        vd::fuzz::startTarget();
+    for (void (*step)() : vd::fuzz::startSteps())
+        step();
+    static const std::uint8_t none = 0;
+    LLVMFuzzerTestOneInput(&none, 0);
     return 0;
 }

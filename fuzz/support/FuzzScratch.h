@@ -15,10 +15,13 @@ namespace vd::fuzz {
 // first input (so a target defines no LLVMFuzzerInitialize of its own).
 void initialise();
 
-// A target whose start is slow (a document built with its profile and default files) defines
-// this: the initialisation above calls it after the set-up, so the start is not timed as part
-// of the first input, which a busy machine would otherwise push past the time limit.
-[[gnu::weak]] void startTarget();
+// Registers a slow step of the target's start (the document built with its profile and default
+// files, the drawing libraries bound), at static initialisation: a namespace-scope
+// `const bool ... = vd::fuzz::atStart(step);`. The registered steps run once, in their order, after
+// the set-up above and before the target's first run (LLVMFuzzerInitialize, FuzzScratch.cpp), so
+// none is timed as part of an input, which a busy machine would push past the time limit, even
+// where the target leaves the step out for some inputs. Returns true.
+bool atStart(void (*step)());
 
 // The scratch folder (Linux form); everything a target writes stays below it.
 const std::filesystem::path& scratchFolder();

@@ -1,12 +1,14 @@
 // Fuzz target: the journal of a deletion (platform/fs/rewrite/DeletionJournalFile.h), which the start reads
 // from whatever a killed window or a damaged disk left. A journal of today's form read back is
-// written again and must read the same; one of the form the build before wrote must read as
-// whole only where its record does. (The moves are not made: LeftDeletionSettlingFuzz makes them.)
+// written again and must read the same, with its note of the list's new content cut anywhere
+// too (a note cut short is none); one of the forms the builds before wrote must read as whole
+// only where its record does. (The moves are not made: LeftDeletionSettlingFuzz makes them.)
 #include "platform/fs/rewrite/DeletionJournalFile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -15,7 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<vd::DeletionRecord> record = vd::parseDeletionJournal(text);
     if (record.has_value() != (vd::readDeletionJournal(text).reading == vd::JournalReading::Whole))
         std::abort();
-    if (record && record->version == 2 && vd::parseDeletionJournal(vd::formatDeletionJournal(*record)) != record)
-        std::abort();
+    if (record && record->version == 3) {
+        const std::string written = vd::formatDeletionJournal(*record);
+        if (vd::parseDeletionJournal(written) != record)
+            std::abort();
+        if (record->written) {
+            vd::DeletionRecord unnoted = *record;
+            unnoted.written.reset();
+            const std::string note = vd::formatWrittenLine(*record->written);
+            const std::string head = written.substr(0, written.size() - note.size());
+            for (std::size_t cut = 0; cut < note.size(); ++cut)
+                if (vd::parseDeletionJournal(head + note.substr(0, cut)) != unnoted)
+                    std::abort();
+        }
+    }
     return 0;
 }

@@ -2,12 +2,19 @@
 // not only the reading of a journal: the bytes become the journal beside a list in a throwaway
 // application folder, with a folder of someone else's files beside it, a link in the list's
 // folder that leads there, and the process's current folder in it. Whatever the journal says,
-// the start changes nothing in that folder (an abort otherwise).
+// the start changes nothing in that folder, and in the list's own folder it loses no file and no
+// byte: a file may only be renamed, or removed where the deletion is finished (the list is what
+// the journal noted it would write) and the file is one the deletion set aside to go (an abort
+// otherwise).
 //
 // So that inputs can name real files, "$ROOT" in the bytes becomes the throwaway folder's
-// Windows-form path, "$DEV" the device, "$XINO", "$YINO" and "$1INO" the inodes of the decoy's x.dat
-// and y.dat and of the list's 1.txt, "$XCONTENT" x.dat's size and hash as a journal writes them,
-// and "$LISTCONTENT" the list's.
+// Windows-form path, "$DEV" the device, "$XINO", "$YINO", "$1INO" and "$LISTINO" the inodes of the
+// decoy's x.dat and y.dat and of the list's 1.txt and of the list, "$XCONTENT", "$1CONTENT" and
+// "$LISTCONTENT" x.dat's, 1.txt's and the list's size and hash as a journal writes them. Marks
+// anywhere in the bytes change the folder before the start: "$LISTMISSING" (no list),
+// "$LISTLINK" (the list a link to a file in the decoy), "$LISTFOLDER" (a folder under the list's
+// name), "$JOURNALLINK" (the journal a link to the bytes in the decoy), "$JOURNALFOLDER" (a folder
+// under the journal's name, the bytes in it).
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/rewrite/DeletionFolder.h"
@@ -74,6 +81,58 @@ std::map<std::string, std::string> snapshot(const fs::path& root)
     return entries;
 }
 
+// Takes the mark out of the text; whether it was there.
+bool marked(std::string& text, const std::string& mark)
+{
+    const bool found = text.find(mark) != std::string::npos;
+    replaceAll(text, mark, "");
+    return found;
+}
+
+struct Entry {
+    std::string kind; // "file", "link", "folder", "other"
+    std::string bytes;
+};
+
+// The entries of the list's folder by inode (the journal left out): what a rename keeps.
+std::map<ino_t, Entry> byInode(const fs::path& folder)
+{
+    std::map<ino_t, Entry> entries;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(".LIST.DAT.deleting"))
+            continue;
+        struct stat info {};
+        ::lstat(entry.path().c_str(), &info);
+        Entry& e = entries[info.st_ino];
+        if (S_ISREG(info.st_mode)) {
+            e = {"file", read(entry.path())};
+        } else if (S_ISLNK(info.st_mode)) {
+            e = {"link", fs::read_symlink(entry.path()).string()};
+        } else if (S_ISDIR(info.st_mode)) {
+            e = {"folder", ""};
+            for (const auto& [name, what] : snapshot(entry.path()))
+                e.bytes += name + "=" + what + ";";
+        } else {
+            e = {"other", ""};
+        }
+    }
+    return entries;
+}
+
+// Whether the deletion the journal `text` records is finished by the start: its list is what it
+// noted it would write. Then a file it set aside to go may go.
+bool mayRemove(const std::string& text, const fs::path& list, ino_t inode, const Entry& entry)
+{
+    const std::optional<vd::DeletionRecord> record = vd::parseDeletionJournal(text);
+    if (!record || !record->written || vd::fileContentAt(list.string(), true) != record->written)
+        return false;
+    for (const vd::RecordedMove& m : record->moves)
+        if (m.move.discard &&
+            (m.file.inode == inode || (entry.kind == "file" && m.content == vd::contentOf(entry.bytes))))
+            return true;
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -90,10 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write(decoy / "x.dat", "someone else's x");
     write(decoy / "y.dat", "someone else's y");
     write(decoy / "inner" / "z.dat", "someone else's z");
+    write(decoy / "list.dat", "A\r\nB\r\n");
     fs::create_directory_symlink(decoy, folder / "out");
     fs::create_symlink(decoy / "x.dat", folder / "x-link");
 
     std::string journal = vd::fuzz::bytesText(data, size);
+    const bool listMissing = marked(journal, "$LISTMISSING");
+    const bool listLink = marked(journal, "$LISTLINK");
+    const bool listFolder = marked(journal, "$LISTFOLDER");
+    const bool journalLink = marked(journal, "$JOURNALLINK");
+    const bool journalFolder = marked(journal, "$JOURNALFOLDER");
     replaceAll(journal, "$ROOT", vd::toWindowsPath(root.string()).value_or(""));
     struct stat device {};
     ::stat(decoy.c_str(), &device);
@@ -101,11 +166,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     replaceAll(journal, "$XINO", inode(decoy / "x.dat"));
     replaceAll(journal, "$YINO", inode(decoy / "y.dat"));
     replaceAll(journal, "$1INO", inode(folder / "1.txt"));
+    replaceAll(journal, "$LISTINO", inode(folder / "LIST.DAT"));
     replaceAll(journal, "$XCONTENT", contentFields(decoy / "x.dat"));
+    replaceAll(journal, "$1CONTENT", contentFields(folder / "1.txt"));
     replaceAll(journal, "$LISTCONTENT", contentFields(folder / "LIST.DAT"));
-    write(folder / ".LIST.DAT.deleting", journal);
+    if (listMissing || listLink || listFolder)
+        fs::remove(folder / "LIST.DAT");
+    if (listLink)
+        fs::create_symlink(decoy / "list.dat", folder / "LIST.DAT");
+    if (listFolder)
+        write(folder / "LIST.DAT" / "inside.txt", "a file of the folder");
+    if (journalLink) {
+        write(decoy / "journal", journal);
+        fs::create_symlink(decoy / "journal", folder / ".LIST.DAT.deleting");
+    } else if (journalFolder) {
+        write(folder / ".LIST.DAT.deleting" / "inside", journal);
+    } else {
+        write(folder / ".LIST.DAT.deleting", journal);
+    }
 
     const std::map<std::string, std::string> before = snapshot(decoy);
+    const std::map<ino_t, Entry> ownBefore = byInode(folder);
     // A name without a folder would be taken in the current folder.
     const fs::path previous = fs::current_path();
     fs::current_path(decoy);
@@ -113,5 +194,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::current_path(previous);
     if (snapshot(decoy) != before)
         std::abort();
+    // Renamed, or removed as the finished deletion's own; never changed.
+    const std::map<ino_t, Entry> ownAfter = byInode(folder);
+    for (const auto& [inode, entry] : ownBefore) {
+        const auto after = ownAfter.find(inode);
+        if (after == ownAfter.end() ? !mayRemove(journal, folder / "LIST.DAT", inode, entry)
+                                    : after->second.kind != entry.kind || after->second.bytes != entry.bytes)
+            std::abort();
+    }
     return 0;
 }

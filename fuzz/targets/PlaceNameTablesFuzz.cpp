@@ -13,14 +13,6 @@
 #include <array>
 #include <sstream>
 
-// The document is made before the first input (its start reads the profile and writes the
-// default files).
-void vd::fuzz::startTarget()
-{
-    (void)vd::fuzz::document();
-    vd::fuzz::loadDrawingLibraries();
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CVeldoranDoc& doc = vd::fuzz::document();

@@ -1,11 +1,13 @@
 // Registered-point record lines and the place-name tables: the bytes become the point data file,
 // a place-name list, the class colour and symbol tables (NpClrTbl.dat, NpSymbol.dat) and the
-// list of data sources (SOURCE\BINDER.DAT); the document reads them as the map does, and the
-// renderer and Dovanne draw the data file's points and the source list.
+// list of data sources (SOURCE\BINDER.DAT); the document reads them as the map does, the
+// renderer and Dovanne draw the data file's points and the source list, and the search for a
+// line that reaches an album before it goes reads the data sources' files.
 #include "app/document/FileKind.h"
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/placenames/PlaceNameKinds.h"
 #include "app/registration/RecordList.h"
+#include "app/registration/SharedFileRemoval.h"
 #include "app/registration/VisibleRecords.h"
 #include "contracts/dovanne.h"
 #include "fuzz/support/FuzzDocument.h"
@@ -22,8 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     CVeldoranDoc& doc = vd::fuzz::document();
     SheetDrawState& drawFrame = vd::fuzz::drawFrame();
-    static const bool bound = (vd::fuzz::loadDrawingLibraries(), true);
-    (void)bound;
     const std::string dataFile = vd::fuzz::writeApplicationFile("Fuzz/POINTS.DAT", data, size);
     const std::string appFolder = doc.folders.m_strAppDir;
     doc.folders.m_strAppDir = vd::fuzz::applicationFolderWin() + "Fuzz\\";
@@ -65,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         drawFrame.m_nSourcePage = 0;
         overview.DrawDataSourceList();
     }
+    const std::string album = vd::fuzz::writeApplicationFile("Fuzz/SHARED.alb", data, 0);
+    (void)RemoveFileNoPointNames(doc.folders, album);
     doc.folders.m_strSourceDir = sourceFolder;
     return 0;
 }

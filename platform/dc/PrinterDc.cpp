@@ -234,7 +234,8 @@ bool PrinterDc::execute(const DrawOp& op)
         const std::uint32_t rop = op.kind == DrawOp::SetDIBitsToDevice ? SRCCOPY : op.rop;
         const Rect dest = op.kind == DrawOp::PatBlt ? toDevice(op.rect) : Rect{};
         if (rop == BLACKNESS || rop == WHITENESS) {
-            const paint::BlitPlan plan = op.kind == DrawOp::PatBlt ? paint::BlitPlan{true, dest, {}} : paint::planBlit(*this, op);
+            const paint::BlitPlan plan =
+                op.kind == DrawOp::PatBlt ? paint::BlitPlan{.valid = true, .dest = dest} : paint::planBlit(*this, op);
             p.fillRect(qrect(plan.dest), rop == BLACKNESS ? Qt::black : Qt::white);
             return true;
         }

@@ -8,6 +8,7 @@
 #include "platform/fs/rewrite/ReplacementFiles.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -291,7 +292,9 @@ void FileSink::commitAppend()
     // rewrite, which holds this lock until its new file is in place) is no longer the list
     // file, and the append goes to the file that took its place.
     ReplacedNameFollows follows(kReplacedNameWait);
+    std::chrono::steady_clock::time_point waitBegan;
     for (;;) {
+        waitBegan = std::chrono::steady_clock::now();
         if (!holdLock()) {
             failed_ = true;
             return;
@@ -307,8 +310,9 @@ void FileSink::commitAppend()
         }
     }
     // A deletion of the list that a killed window left half done is settled before the append, as
-    // under every lock of a list (AppendLock.h); one that a running window finishes is waited for.
-    if (settleJournalBeside(target_, kLockHeldWait) == JournalSettling::Held) {
+    // under every lock of a list (AppendLock.h); one that a running window finishes is waited for
+    // within what is left of the lock's wait.
+    if (settleJournalBeside(target_, waitLeft(kLockHeldWait, waitBegan)) == JournalSettling::Held) {
         lockBusy_ = true;
         failed_ = true;
         return;

@@ -20,6 +20,13 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
+// Whether two stamps are of one file (device and inode): two names of it, however spelled, or a
+// link and the file it leads to.
+[[nodiscard]] inline bool isSameFile(const FileStamp& a, const FileStamp& b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
 // The stamp of a file as stat() or fstat() described it: fstat() of an open file gives the stamp
 // of what was read from it, whatever has since taken its name.
 [[nodiscard]] FileStamp fileStampOf(const struct stat& info);

@@ -76,15 +76,20 @@ void TextLines::appendText(std::string_view utf8)
     raw_.push_back(utf8ToCp932(utf8));
 }
 
+std::string TextLines::bytes() const
+{
+    std::string bytes;
+    for (const std::string& line : raw_)
+        bytes.append(line).append("\r\n");
+    return bytes + pastEndMark_;
+}
+
 bool TextLines::write(std::string_view winPath) const
 {
     TextWriter writer;
     if (!writer.open(winPath, WriteMode::Replace))
         return false;
-    for (const std::string& line : raw_)
-        if (!writer.writeRawLine(line))
-            break; // close() reports it and leaves the old file
-    (void)writer.writeRaw(pastEndMark_);
+    (void)writer.writeRaw(bytes()); // close() reports a failed write and leaves the old file
     return writer.close();
 }
 

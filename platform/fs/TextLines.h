@@ -34,8 +34,9 @@ public:
     bool erase(size_t index);
     void appendText(std::string_view utf8);
 
-    // Writes every line with CR LF (then the bytes from a Ctrl-Z on) through a temporary file
-    // that replaces the old file.
+    // Every line with CR LF, then the bytes from a Ctrl-Z on: what write() writes.
+    std::string bytes() const;
+    // Writes bytes() through a temporary file that replaces the old file.
     [[nodiscard]] bool write(std::string_view winPath) const;
 
 private:

@@ -5,13 +5,17 @@
 
 #include "contracts/tovendlg.h"
 #include "dialogs/ColourSetDialog.h"
+#include "dialogs/files/ColourSetDeletion.h"
 #include "platform/fs/rewrite/RewriteProblem.h"
 #include "platform/ui/dialogs/Controls.h"
 #include "platform/ui/seam/UiScript.h"
+#include "tests/support/DeletionSteps.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/HeldFileLock.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace coloursetdialogtest {
 
@@ -553,6 +557,62 @@ TEST_F(ColourSets, ADeletionTakesTheChosenSetAfterAnotherWindowsDeletion)
         listed.push_back("新規登録");
         EXPECT_EQ(shown, listed) << "the list as it now is";
     }
+}
+
+// Another window's deletion of 配色2 killed after each of its steps in turn (its journal written,
+// each file moved, the list written, the set's file removed), then this window opens the dialog
+// without writing anything: the look at the list settles the deletion first, so each set listed
+// shows its own colours.
+TEST_F(ColourSets, EachSetShowsItsOwnColoursAfterAnotherWindowsDeletionWasCutShort)
+{
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        script = vd::ui::Script::install();
+        std::filesystem::remove_all(Home() / "PALETTE");
+        std::filesystem::create_directories(Home() / "PALETTE");
+        WriteNumberedSets(4);
+        const testsupport::DeletionEnd end = testsupport::runKilledAfterStep(step, [] {
+            return DeleteColourSet(PaletteFolder(), PaletteFolder() + "PLTTFILE.DAT", "配色2", 1).removed;
+        });
+        ASSERT_NE(end, testsupport::DeletionEnd::Failed);
+        std::map<std::string, std::uint32_t> seas;
+        script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+            const std::vector<std::string> items = ComboItems(d);
+            for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+                d.selectCombo(IDC_SET_COMBO, int(i));
+                seas[items[i]] = Swatch(d, kSwatchIds[0]);
+            }
+            d.click(vd::IDCANCEL);
+        });
+        Answer(0);
+        EXPECT_TRUE(Texts().empty());
+        EXPECT_GE(seas.size(), 3u);
+        for (const auto& [set, sea] : seas)
+            EXPECT_EQ(sea, RGB(0, 0, 200 + (set.back() - '0'))) << set << " shows its own sea";
+        EXPECT_FALSE(std::filesystem::exists(Home() / "PALETTE/.PLTTFILE.DAT.deleting"));
+        if (end == testsupport::DeletionEnd::Finished)
+            break;
+        ASSERT_LT(step, 10) << "the deletion never ends";
+    }
+}
+
+// Another window holds the list (stopped in the middle of a rewrite or a deletion): the dialog
+// waits a moment, then shows the sets as the list stands and tells that another window is
+// changing it, so that the user does not take a half-changed set's colours for its own.
+TEST_F(ColourSets, AListThatAnotherWindowHoldsIsShownAsItStandsAndTold)
+{
+    WriteNumberedSets(3);
+    testsupport::HeldFileLock other((Home() / "PALETTE/PLTTFILE.DAT").string());
+    ASSERT_TRUE(other.held());
+    std::uint32_t sea = 0;
+    script->answerDialog(kModule, 177, [&](vd::DialogDriver& d) {
+        sea = Swatch(d, kSwatchIds[0]);
+        d.click(vd::IDCANCEL);
+    });
+    Answer(1);
+    EXPECT_EQ(sea, RGB(0, 0, 202));
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, kPaletteListBusyMessage);
 }
 
 // A list that cannot be written after the set's file went and the files after it were renamed

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace deletioncutshorttest {
@@ -368,6 +369,164 @@ TEST(DeletionCutShort, ARenamingAfterADeletionCutShortKeepsTheMapsFile)
     EXPECT_EQ(Read(Home() / "ROUTAREA/B.R"), Points("B"));
     EXPECT_EQ(ReadRouteMasterEntries(RouteFolder(Home()) + "RoutMstr.dat"),
               (std::vector<std::string>{RouteLine(Home(), "A") + "x", RouteLine(Home(), "B"), RouteLine(Home(), "C")}));
+}
+
+// Each entry the list holds now with the bytes of the file it names (nullopt: none, or no file),
+// and the mark its own file holds.
+struct ListedFile {
+    std::string entry;
+    std::optional<std::string> file;
+    std::string mark;
+};
+
+struct ListKind {
+    const Deletion& deletion;
+    fs::path list;         // relative to the application folder
+    std::string deleted;   // the entry the deletion takes
+    std::string handEntry; // the entry of a line written into the list by hand (it has no file)
+    std::string handLine;
+    std::function<std::vector<ListedFile>(const fs::path& root)> listed;
+};
+
+std::optional<std::string> FileBytes(const fs::path& path)
+{
+    if (!fs::is_regular_file(path))
+        return std::nullopt;
+    return Read(path);
+}
+
+const std::vector<ListKind>& ListKinds()
+{
+    static const std::vector<ListKind> kinds = {
+        {Deletions()[0], "SOURCE/BINDER.DAT", "題2", "題9", vd::utf8ToCp932("題9\r\n"),
+         [](const fs::path& root) {
+             std::vector<ListedFile> listed;
+             const std::vector<std::string> titles = ReadBinderTitles(Binder(root));
+             for (std::size_t n = 0; n < titles.size(); ++n)
+                 listed.push_back({titles[n], FileBytes(root / "SOURCE" / ("Source" + std::to_string(n + 1) + ".dat")),
+                                   vd::utf8ToCp932(titles[n] + "の地点")});
+             return listed;
+         }},
+        {Deletions()[1], "ROUTAREA/RoutMstr.dat", "B", "Z", vd::utf8ToCp932(RouteLine(Home(), "Z") + "\r\n"),
+         [](const fs::path& root) {
+             std::vector<ListedFile> listed;
+             for (const std::string& line : ReadRouteMasterEntries(RouteFolder(root) + "RoutMstr.dat")) {
+                 const std::string name = RouteMasterName(line);
+                 listed.push_back(
+                     {name, FileBytes(root / "ROUTAREA" / (name + ".R")), vd::utf8ToCp932(name + "の地点")});
+             }
+             return listed;
+         }},
+        {Deletions()[2], "PALETTE/PLTTFILE.DAT", "二", "九", vd::utf8ToCp932("九$Atlas9.plt\r\n"),
+         [](const fs::path& root) {
+             std::vector<ListedFile> listed;
+             for (const PaletteListEntry& set :
+                  ReadPaletteList(Palette(root) + "PLTTFILE.DAT").value_or(std::vector<PaletteListEntry>{}))
+                 listed.push_back(
+                     {set.name, FileBytes(root / "PALETTE" / set.file), vd::utf8ToCp932(";" + set.name + "  ")});
+             return listed;
+         }},
+    };
+    return kinds;
+}
+
+// Replaces the file `name` of the list's folder as an editor saves it: a new file of new content
+// takes its name.
+void SavedByAnEditor(const fs::path& folder, const std::string& name)
+{
+    Write(folder / (name + ".editor"), Read(folder / name) + "(saved)\r\n");
+    fs::rename(folder / (name + ".editor"), folder / name);
+}
+
+// What is done to the application folder after the deletion was killed, before the start.
+struct Disturbance {
+    const char* name;
+    // `killedAfter`: the steps made (the journal written, then one a move...); `journal` as it
+    // stands, with its moves' names in the list's folder.
+    std::function<void(const ListKind& kind, const fs::path& root, int killedAfter, const vd::DeletionRecord& journal)>
+        make;
+};
+
+const Disturbance kDisturbances[] = {
+    {"the list written by hand",
+     [](const ListKind& kind, const fs::path& root, int, const vd::DeletionRecord&) {
+         Write(root / kind.list, Read(root / kind.list) + kind.handLine);
+     }},
+    {"a moved file replaced by a save",
+     [](const ListKind& kind, const fs::path& root, int killedAfter, const vd::DeletionRecord& journal) {
+         // The last file moved, under its new name; before any move, the first file to move.
+         const int made = std::min<int>(killedAfter - 1, int(journal.moves.size()));
+         const std::string name =
+             made == 0 ? journal.moves.front().move.from : journal.moves[std::size_t(made - 1)].move.to;
+         SavedByAnEditor((root / kind.list).parent_path(), name);
+     }},
+    {"a journal whose moves match nothing",
+     [](const ListKind& kind, const fs::path& root, int, const vd::DeletionRecord& journal) {
+         vd::DeletionRecord other = journal;
+         for (vd::RecordedMove& m : other.moves) {
+             m.file.inode += 1000000;
+             m.content = vd::FileContent{1, 1};
+         }
+         const fs::path list = root / kind.list;
+         Write(list.parent_path() / ("." + list.filename().string() + ".deleting"), vd::formatDeletionJournal(other));
+     }},
+};
+
+// A deletion of a title, a route map and a colour set killed after each step in turn; then the
+// list is written by hand (by a program that takes no lock), a moved file is replaced by an
+// editor's save, or the journal's moves match no file. The start never takes that for a finished
+// deletion in silence: every entry keeps its own file, or the journal is kept aside, nothing more
+// moves, and the user is told which list and which entries may be mixed up.
+TEST(DeletionCutShort, AListOrFileChangedSinceIsNeverTakenForTheDeletionInSilence)
+{
+    for (const ListKind& kind : ListKinds()) {
+        for (const Disturbance& disturbance : kDisturbances) {
+            SCOPED_TRACE(std::string(kind.deletion.name) + ", " + disturbance.name);
+            std::set<bool> toldAs;
+            ForEachStep(kind.deletion, Home(), [&](testsupport::DeletionEnd end, int step) {
+                const fs::path list = Home() / kind.list;
+                const fs::path journalPath = list.parent_path() / ("." + list.filename().string() + ".deleting");
+                std::optional<vd::DeletionRecord> journal;
+                if (end == testsupport::DeletionEnd::Killed) {
+                    journal = vd::parseDeletionJournal(Read(journalPath));
+                    ASSERT_TRUE(journal) << "a journal stands after each step";
+                } else if (std::string(disturbance.name) != "the list written by hand") {
+                    return; // no journal, nothing of the deletion left to change
+                }
+                disturbance.make(kind, Home(), step, journal.value_or(vd::DeletionRecord{}));
+                std::map<std::string, std::string> before = testsupport::folderSnapshot(list.parent_path());
+
+                const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(Home().string());
+
+                const bool told =
+                    std::any_of(left.begin(), left.end(), [](const vd::LeftDeletion& l) { return l.tells(); });
+                toldAs.insert(told);
+                if (told) {
+                    ASSERT_EQ(left.size(), 1u);
+                    EXPECT_NE(left[0].unused, vd::UnusedJournal::No);
+                    EXPECT_EQ(left[0].list, vd::toWindowsPath(list.string()).value_or(""));
+                    EXPECT_TRUE(left[0].unrestored.empty());
+                    // The deleted entry first among those that may be mixed up.
+                    ASSERT_FALSE(left[0].mixed.empty());
+                    EXPECT_EQ(left[0].mixed.front(), kind.deleted);
+                    const std::string kept = "." + list.filename().string() + ".deleting.0.kept";
+                    EXPECT_EQ(left[0].keptAside, vd::toWindowsPath((list.parent_path() / kept).string()).value_or(""));
+                    before[kept] = before["." + list.filename().string() + ".deleting"];
+                    before.erase("." + list.filename().string() + ".deleting");
+                    EXPECT_EQ(testsupport::folderSnapshot(list.parent_path()), before) << "nothing more moves";
+                    return;
+                }
+                for (const ListedFile& entry : kind.listed(Home())) {
+                    if (entry.file)
+                        EXPECT_NE(entry.file->find(entry.mark), std::string::npos)
+                            << entry.entry << " opens its own file";
+                    else
+                        EXPECT_EQ(entry.entry, kind.handEntry) << "only the entry written by hand has no file";
+                }
+            });
+            EXPECT_TRUE(toldAs.count(true)) << "the user is told";
+        }
+    }
 }
 
 } // namespace deletioncutshorttest

@@ -351,7 +351,7 @@ Walk* theWalk = nullptr;
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
     const QRect area = parseRect(std::getenv("VD_WORK_AREA"));
     if (area.isEmpty()) {

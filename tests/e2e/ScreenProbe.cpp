@@ -1,6 +1,6 @@
 // What the end-to-end test needs to see of the X screen: a window's picture as the screen shows
-// it, the comparison of two pictures, the count of drawn pixels in an area, and a plain window
-// that covers another for a while.
+// it, the comparison of two pictures, the count of drawn pixels in an area, a plain window that
+// covers another for a while, and the screen where a closed dialog stood while the program waits.
 //   veldoran-screen-probe grab <window id> <file.png>
 //   veldoran-screen-probe same <a.png> <b.png>            exit 0 when the pictures are equal
 //   veldoran-screen-probe drawn <file.png> <x> <y> <w> <h> prints the non-white pixels there
@@ -9,6 +9,12 @@
 //   veldoran-screen-probe close <window id>               asks the window to close, as a window manager does
 //   veldoran-screen-probe panel <height>                   a desktop panel along the screen's bottom, reserving
 //                                                          its height from the work area, until ended
+//   veldoran-screen-probe watch-closed <pid> <dialog window id> <before.png> <seconds>
+//                                 the screen where the dialog stood from its close to the program's
+//                                 next window (ClosedDialogWatch.h): "ready", then watch_<name>=<value>
+//                                 lines for a shell to read
+#include "ClosedDialogWatch.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -27,7 +33,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: veldoran-screen-probe grab|same|differ|drawn|cover|close|panel ...\n");
+    std::fprintf(stderr, "usage: veldoran-screen-probe grab|same|differ|drawn|cover|close|panel|watch-closed ...\n");
     return 2;
 }
 
@@ -93,6 +99,21 @@ int showPanel(int height)
     return result;
 }
 
+int watchClosed(const char* pid, const char* dialog, const char* before, const char* seconds)
+{
+    ClosedDialogSamples samples;
+    const QImage picture(QString::fromLocal8Bit(before));
+    if (picture.isNull() || !watchClosedDialog(std::strtoul(pid, nullptr, 0), std::strtoul(dialog, nullptr, 0), picture,
+                                               atoi(seconds), samples))
+        return 1;
+    std::printf("watch_area=%d\nwatch_stray=%d\nwatch_samples=%d\nwatch_first_differing=%d\n"
+                "watch_map_back_ms=%d\nwatch_worst_after=%d\nwatch_waited_ms=%d\nwatch_end=%s\n",
+                samples.area.width() * samples.area.height(), strayPixels(samples.area), samples.samples,
+                samples.firstDiffering, samples.mapBackAfter, samples.worstAfterBack, samples.waited,
+                samples.end.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,6 +145,8 @@ int main(int argc, char** argv)
         std::printf("%d\n", count);
         return 0;
     }
+    if (std::strcmp(command, "watch-closed") == 0 && argc == 6)
+        return watchClosed(argv[2], argv[3], argv[4], argv[5]);
     if (std::strcmp(command, "close") == 0 && argc == 3)
         return askToClose(std::strtoul(argv[2], nullptr, 0));
     QApplication app(argc, argv);

@@ -170,6 +170,51 @@ start_program() {
     first_map
 }
 
+# start_on_second_title <name>: a fresh run on the bundled data whose data files have two titles
+# (their files empty), started on the second and waited for until its first map is steady;
+# $source_dir is its SOURCE folder.
+start_on_second_title() {
+    run_folders "$1"
+    cp -r "$(dirname "$program")/data/." "$VELDORAN_HOME/"
+    source_dir=$VELDORAN_HOME/SOURCE
+    printf 'HD(Hokkaido)\r\nHD(Kyoto)\r\n' >"$source_dir/BINDER.DAT"
+    : >"$source_dir/Source1.dat"
+    : >"$source_dir/Source2.dat"
+    mkdir -p "$(dirname "$VELDORAN_PROFILE")"
+    printf '[System]\nDataSouce=2\nDataFileTitle=HD(Kyoto)\n' >"$VELDORAN_PROFILE"
+    launch
+    first_map
+}
+
+# open_registration <name>: ﾌｧｲﾙ > ﾃﾞｰﾀの登録 (the seventh item), the pointer on the map where the
+# point goes, and a click that opens the registration dialog, `name` typed into it. The screen as
+# the dialog is about to cover it (the map, with the pointer's distance in the status line) is
+# $work/before.png; the dialog's window is $dialog, its place on the screen $dx $dy $dw $dh.
+open_registration() {
+    local before_windows
+    open_menu alt+f
+    xdotool key Down Down Down Down Down Down Return
+    wait_for "the menu to close" menu_closed
+    xdotool mousemove --window "$win" 300 300
+    sleep 0.5
+    wait_for "a steady picture" steady
+    grab_screen before
+    before_windows=$(visible_windows | sort)
+    xdotool click 1
+    wait_for "the registration dialog" new_window_since "$before_windows"
+    dialog=$(comm -13 <(echo "$before_windows") <(visible_windows | sort) | head -1)
+    read -r dx dy dw dh < <(rect_of "$dialog")
+    xdotool type "$1"
+}
+
+# grab_screen <name>: the whole screen, in the screen's coordinates.
+grab_screen() { "$probe" grab 0 "$work/$1.png"; }
+# rect_of <window>: "x y width height" of the window on the screen.
+rect_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+        /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
+}
+
 # Windows form of a Linux path (Z: is /), and that form as the settings file holds it ("\" doubled).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 setting_path() { windows_path "$1" | sed 's/\\/\\\\/g'; }
@@ -227,6 +272,45 @@ redisplay() {
     xdotool key Down Return
     wait_for "the menu to close" windows_exactly "$before"
     wait_for "a steady picture" steady
+}
+
+# close_dialog_watched <before.png> <dialog> <key...>: the keys that close a dialog of the program,
+# pressed while `veldoran-screen-probe watch-closed` watches the screen where the dialog stands: from
+# the close until the program shows its next window (the message that ends a wait) it reads the
+# screen there every few tens of milliseconds against the picture before the dialog opened. The
+# watch is running, connected and has that picture before the keys go: a wait of the program after
+# the close is never raced by the start of a tool. Sets watch_samples, watch_map_back_ms (when the
+# map was first back in the dialog's place, -1 never), watch_worst_after (the most pixels that
+# differed after that), watch_first_differing, watch_area, watch_stray (the pixels a sample may
+# differ by and still show the map) and watch_waited_ms (from the close to the next window).
+close_dialog_watched() {
+    local before=$1 dialog=$2 watcher
+    shift 2
+    "$probe" watch-closed "$pid" "$dialog" "$before" "$patience" >"$work/watch.out" 2>&1 &
+    watcher=$!
+    pids+=("$watcher")
+    watch_ready() { grep -qx ready "$work/watch.out" || ! kill -0 "$watcher"; }
+    wait_for "the screen watch" watch_ready
+    grep -qx ready "$work/watch.out" || fail "the screen watch did not start: $(cat "$work/watch.out")"
+    xdotool key "$@"
+    watch_ended() { ! kill -0 "$watcher"; }
+    patience=$((patience + 10)) wait_for "the program's next window after the dialog closed" watch_ended
+    wait "$watcher" || fail "the screen watch failed: $(cat "$work/watch.out")"
+    source <(grep '^watch_' "$work/watch.out")
+    [ "$watch_end" = window ] || fail "no window of the program after the dialog closed ($watch_end)"
+}
+
+# expect_map_back_while_waiting <what>: after close_dialog_watched, the screen where the dialog
+# stood showed the map again, as it was before the dialog opened, in the first half of the wait
+# and from then on (but for a stray pixel or two) until the next window.
+expect_map_back_while_waiting() {
+    local what=$1 watched="$watch_samples samples, the first with $watch_first_differing of $watch_area pixels differing"
+    [ "$watch_samples" -ge 1 ] || fail "no sample of the screen while $what"
+    [ "$watch_map_back_ms" -ge 0 ] || fail "the closed dialog stayed on the map while $what ($watched)"
+    [ "$watch_map_back_ms" -le $((watch_waited_ms / 2)) ] ||
+        fail "the map came back where the dialog stood only $watch_map_back_ms ms into a wait of $watch_waited_ms ms while $what"
+    [ "$watch_worst_after" -le "$watch_stray" ] ||
+        fail "the closed dialog came back on the map while $what ($watch_worst_after of $watch_area pixels differ)"
 }
 
 # What a sanitizer build reports (an error, undefined behaviour, a leak) in the program's output.

@@ -33,13 +33,25 @@ open_about() {
 }
 
 # ---- 1. Menus, resize, cover, keys, exit
-# This run has a user's session without a bus address: Qt's D-Bus thread then goes through
-# libdbus's own search for a bus, whose buffers outlive the run; ended from the menu, a sanitizer
-# build still exits 0 with no leak report.
-session_bus=$DBUS_SESSION_BUS_ADDRESS
-unset DBUS_SESSION_BUS_ADDRESS
-start_program main
-export DBUS_SESSION_BUS_ADDRESS=$session_bus
+# This run has a user's session without a bus address, where no bus can be started either: the
+# program is given its display on the command line, none in its environment, so libdbus has no X
+# display to start a bus for. Qt's D-Bus thread (the menu bar asks for the session bus) then goes
+# through libdbus's own search for a bus, whose buffers outlive the run, and the start finishes:
+# with a display in the environment libdbus forked a child to start a bus, which in a sanitizer
+# build could deadlock in the sanitizer's allocator while the start waited for it without end.
+# libdbus runs dbus-launch from its own folder or else from the PATH: a stand-in first on the PATH
+# notes an attempt (where the system has no dbus-launch of its own). Ended from the menu, a
+# sanitizer build still exits 0 with no leak report.
+mkdir -p "$work/bus-start"
+printf '#!/bin/sh\n: >"%s"\nexit 1\n' "$work/bus-start-tried" >"$work/bus-start/dbus-launch"
+chmod +x "$work/bus-start/dbus-launch"
+run_folders main
+env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY PATH="$work/bus-start:$PATH" "$program" -display "$DISPLAY" \
+    >"$work/program.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+first_map
+[ ! -e "$work/bus-start-tried" ] || fail "the start without a session bus tried to start one"
 
 open_about
 xdotool key Return

@@ -1,6 +1,7 @@
 # The end-to-end test: the built program on a real X server (Xvfb), driven with real X events.
 find_package(X11 REQUIRED)
-add_executable(veldoran-screen-probe ${CMAKE_CURRENT_LIST_DIR}/ScreenProbe.cpp)
+add_executable(veldoran-screen-probe ${CMAKE_CURRENT_LIST_DIR}/ScreenProbe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClosedDialogWatch.cpp)
 target_link_libraries(veldoran-screen-probe PRIVATE Qt6::Widgets X11::X11)
 set_target_properties(veldoran-screen-probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 # The probe is a tool of the tests, as the X server and xdotool are, and none of the program's
@@ -61,12 +62,19 @@ add_test(NAME EndToEnd.LiveReplacements
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/live-replacements.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe>)
 vd_end_to_end_test(EndToEnd.LiveReplacements 300 30)
 
-# A registration waiting for the catalogue's lock that another process holds: the map where the
-# closed dialog stood, the refusal told, nothing written.
+# A registration waiting for a list that another process holds, its lock or the journal of a
+# deletion beside it: the map where the closed dialog stood, the refusal told, nothing written.
 foreach(wm none openbox)
-  add_test(NAME EndToEnd.LockWait.${wm}
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/lock-wait.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe> ${wm})
-  vd_end_to_end_test(EndToEnd.LockWait.${wm} 300 20)
+  foreach(held catalogue journal)
+    if(held STREQUAL catalogue)
+      set(name EndToEnd.LockWait.${wm})
+    else()
+      set(name EndToEnd.JournalWait.${wm})
+    endif()
+    add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_LIST_DIR}/lock-wait.sh ${VD_BIN_DIR}/veldoran
+      $<TARGET_FILE:veldoran-screen-probe> ${wm} ${held})
+    vd_end_to_end_test(${name} 300 20)
+  endforeach()
 endforeach()
 
 # A record file of 6 GB: the start in bounded memory, and ended by SIGTERM while it reads.

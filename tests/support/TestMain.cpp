@@ -37,6 +37,9 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(scratch / "runtime");
     std::filesystem::permissions(scratch / "runtime", std::filesystem::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
+    // No session bus to find: unset, libdbus forks to start one for the X display in the
+    // environment, a child that can deadlock in the sanitizer's allocator while the parent waits.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (scratch / "no-session-bus").string()).c_str(), 1);
 
     int result;
     {

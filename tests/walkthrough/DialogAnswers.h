@@ -33,7 +33,7 @@ struct SampleLayer {
     int tabControl;
     std::vector<std::pair<int, int>> ticks; // tab index, check box or radio button
     int fileButton = 0;
-    std::string file; // relative to the application folder
+    std::string file{}; // relative to the application folder
 };
 // Every sample layer; a dialog with several (the mesh themes, one shown at a time) takes them in
 // turn, one each time it is answered with sample rows.

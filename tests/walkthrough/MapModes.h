@@ -17,20 +17,20 @@ class WalkRun;
 
 struct ReachStep {
     enum class Kind { Button, Menu, Key, Drag } kind;
-    std::string caption; // Button: its caption
-    int id = 0;          // Menu: the command; Key: the accelerator's command
+    std::string caption{}; // Button: its caption
+    int id = 0;            // Menu: the command; Key: the accelerator's command
     Answer answer = Answer::SampleRows;
     // A dialog the step opens, answered by these actions, then OK.
-    std::string dialogModule;
+    std::string dialogModule{};
     int dialogId = 0;
-    std::function<void(vd::DialogDriver&)> dialogActions;
+    std::function<void(vd::DialogDriver&)> dialogActions{};
 };
 
 struct MapMode {
     std::string name;
     std::vector<ReachStep> way;
     // Work still to land without which the way leads nowhere yet: the mode is then skipped.
-    std::string needs;
+    std::string needs{};
 };
 
 const std::vector<MapMode>& MapModes();

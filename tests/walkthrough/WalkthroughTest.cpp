@@ -52,7 +52,7 @@ struct UserStep {
     Control control;
     std::string text;
     std::function<bool(WalkRun&)> fire;
-    std::string caption; // of a button
+    std::string caption{}; // of a button
 };
 
 // Everything the user can try in the mode as it shows now: the commands of the bar on screen, of
@@ -162,12 +162,17 @@ bool namesTheSheetOnScreen(WalkRun& run, const UserStep& step)
         && QString::fromStdString(step.caption) == shown;
 }
 
-// The album's stop (its Θ button, and Page Down, which presses it on an album page) on an album
-// page whose play has ended (idle mode 0, no timer running): there is nothing to stop.
+// The album's stop (its Θ button, Page Down, which presses it on an album page, and the menu's
+// スライドショーの中止, which does) on an album page whose play has ended (idle mode 0, no timer
+// running): there is nothing to stop.
 bool stopsAnAlbumThatIsNotPlaying(WalkRun& run, const UserStep& step)
 {
-    const bool stop = (step.control == Control::Button && step.caption == "Θ")
-        || (step.control == Control::Key && step.text.find("(" + std::to_string(ID_FEWER_SHEETS) + ")") != std::string::npos);
+    const auto names = [&](int command) {
+        return step.text.find("(" + std::to_string(command) + ")") != std::string::npos;
+    };
+    const bool stop = (step.control == Control::Button && step.caption == "Θ") ||
+                      (step.control == Control::Key && names(ID_FEWER_SHEETS)) ||
+                      (step.control == Control::Bar && names(ID_ALBUM_STOP));
     return stop && run.program().doc().repaint.m_nMapDisplayMode == 0 && run.script().activeTimers().empty();
 }
 

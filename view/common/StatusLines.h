@@ -1,7 +1,8 @@
 #pragma once
 // The view's two status lines: the framed box along the top where the registered point under the
 // pointer is named, and the band along the bottom where the data-source caption stands and where
-// the prompt of a route being drawn stands while it lasts. Both lie on the map's shaded ground.
+// the prompt of a route being drawn stands while it lasts, and the prompts of the tools. Both lie
+// on the map's shaded ground.
 #include "platform/dc/Geometry.h"
 
 namespace statuslines {
@@ -13,6 +14,13 @@ inline constexpr int kBandHeight = 26;
 inline vd::Rect ItemStatusBox(int clientWidth)
 {
     return {10, 3, clientWidth > kWideView ? 440 : 380, 24};
+}
+
+// The prompt of the range enlargement tool, a white box on the top line of a wide view, else on
+// the band.
+inline vd::Rect RangePromptBox(int clientWidth, int clientHeight)
+{
+    return clientWidth > kWideView ? vd::Rect{10, 2, 430, 25} : vd::Rect{0, clientHeight - 21, 420, clientHeight + 1};
 }
 
 // The prompt of a route traced by dragging over registered points, a white box on the band.

@@ -50,6 +50,9 @@ public:
     // The view's operations a button, a menu or a click starts.
     virtual void OnRedisplayMap() = 0;
     virtual void OnAlbumStart() = 0;
+    // The first page of a tour (an album, a route or an area played), however it was started:
+    // the map's buttons give way to the tour's, the page counters start again.
+    virtual void BeginTourPages() = 0;
     virtual void OnSlideShowSettings() = 0;
     virtual void OpenFindPlaceDialog() = 0;
     virtual void OpenSheetDialog() = 0;

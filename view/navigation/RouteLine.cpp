@@ -1,6 +1,6 @@
 // The route line of mouse mode 9: each click on a registered point adds it to the route's page
-// list and joins it to the last one with a green line; a double click or the next move after a
-// drag ends the line and plays the route.
+// list and joins it to the last one with a green line (a click on nothing adds nothing); a double click or the next
+// move after a drag ends the line and plays the route.
 #include "view/navigation/ViewNavigation.h"
 
 #include "app/document/CurrentEntry.h"
@@ -18,11 +18,10 @@
 
 #include <algorithm>
 
-void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
+void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int item, int x, int y)
 {
     if (m_entry.m_strEntryTitle.empty() || m_entry.m_strEntryState.empty())
         return;
-    const int item = m_nHoverItem;
     if (item < 0 || item >= int(m_view.DrawFrame().m_astrHitRecord.size()))
         return;
     const std::string& record = m_view.DrawFrame().m_astrHitRecord[std::size_t(item)];
@@ -31,6 +30,9 @@ void ViewNavigation::AddRouteLinePoint(vd::Dc& dc, int x, int y)
     int& count = m_view.State().m_nRoutePointCount;
     if (count >= int(m_anRouteItem.size()) - 1)
         return; // the page list is full (its last entry keeps the end mark)
+    // The first click of a double click on the point added last is no second stop there.
+    if (count > 0 && m_anRouteItem[std::size_t(count - 1)] == item)
+        return;
     if (count > 0) {
         if (m_view.State().m_nPictureState == -999) {
             m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);

@@ -80,8 +80,9 @@ public:
     void ApplyMunicipalityChoice();
     void ShowListedSheet(int index);
 
-    // The route line through registered points (RouteLine.cpp).
-    void AddRouteLinePoint(vd::Dc& dc, int x, int y);
+    // The route line through registered points (RouteLine.cpp): a click at (x, y) on drawn
+    // record `item` adds it; a click on no point (-1) or on the point added last adds nothing.
+    void AddRouteLinePoint(vd::Dc& dc, int item, int x, int y);
     void EndRouteLineByDoubleClick();
     // The prompt of a route drawn by clicks goes, the map under it as it was drawn.
     void ClearRoutePrompt();

@@ -3,8 +3,9 @@
 #include "app/document/AppFolders.h"
 #include "app/document/SheetDrawState.h"
 #include "contracts/bindings/DovanneExports.h"
+#include "dialogs/files/BinderFile.h"
 #include "platform/dc/Dc.h"
-#include "platform/fs/TextReader.h"
+#include "platform/fs/rewrite/ListLook.h"
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Format.h"
 #include "view/common/RenderContext.h"
@@ -16,21 +17,6 @@ namespace {
 
 constexpr int kMaxTitles = 299;
 constexpr int kPageSize = 10;
-const char* const kCommonArea = "HD(共通領域)";
-
-// The titles of the numbered sources in file order (title n is SOURCE\Source<n>.dat).
-std::vector<std::string> ReadBinderTitles(const std::string& path)
-{
-    std::vector<std::string> titles;
-    vd::TextReader reader;
-    if (!reader.open(path))
-        return titles;
-    std::string line;
-    while (titles.size() < kMaxTitles && reader.readLine(line))
-        if (!line.empty() && line[0] != ';')
-            titles.push_back(line);
-    return titles;
-}
 
 } // namespace
 
@@ -40,8 +26,12 @@ void OverviewDrawer::DrawDataSourceList()
     SheetDrawState& draw = draw_;
     DrawBevelBox(8, 8, context_.clientWidth <= 800 ? 205 : 275, 246);
 
-    const std::vector<std::string> titles = ReadBinderTitles(doc.folders.m_strSourceDir + "BINDER.DAT");
+    // The catalogue and the titles' files as one: no deletion of another window between them.
+    const std::string catalogue = BinderFilePath(doc.folders.m_strSourceDir);
+    const vd::ListLook look(catalogue);
+    const std::vector<std::string> titles = ReadBinderTitles(catalogue, kMaxTitles);
     const int lastSource = static_cast<int>(titles.size()); // source 0 is the common area
+    const std::vector<std::string> files = DataSourceFilePaths(doc.folders.m_strSourceDir, lastSource);
     const int first = draw.m_nSourcePage < 0 ? 0 : draw.m_nSourcePage;
     auto* markers = Dovanne().OnDfCModule.fn;
     for (int j = first; j < first + kPageSize; ++j) {
@@ -51,9 +41,8 @@ void OverviewDrawer::DrawDataSourceList()
             draw.m_nSourcePageFlag = 0;
             return;
         }
-        const std::string file = j == 0 ? doc.folders.m_strSourceDir + "history.dat"
-                                        : doc.folders.m_strSourceDir + vd::format("Source%d.dat", j);
-        const std::string label = j == 0 ? std::string(" 1: ") + kCommonArea
+        const std::string& file = files[std::size_t(j)];
+        const std::string label = j == 0 ? std::string(" 1: ") + kCommonAreaTitle
                                          : vd::format("%2d: ", j + 1) + vd::cp932Left(titles[j - 1], 17);
         dc_.TextOut(24, (j - first) * 19 + 18, label);
         if (markers)

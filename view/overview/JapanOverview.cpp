@@ -163,6 +163,7 @@ void OverviewDrawer::DrawPrefectureArea()
 
     if (doc.spec.m_nSiteNameDisplay == 1)
         DrawRegionPoints(k);
+    draw.m_overviewPointPlacement = PointPlacement(1, doc.position.m_nMapPjctn, k);
     if (doc.spec.m_nLinkPoint == 1)
         DrawPoints(1, doc.position.m_nMapPjctn, k);
     if (region && doc.spec.m_nScaleBar == 1 && dovanne.OnUnitLength.fn && dovanne.OnPrfctrScale.fn) {

@@ -2,6 +2,7 @@
 
 #include "app/document/ColourScheme.h"
 #include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
 #include "app/settings/MapDisplaySettings.h"
 #include "graphics/BackgroundShade.h"
 #include "view/common/RenderContext.h"
@@ -23,6 +24,7 @@ int OverviewDrawer::ClipIndexMap() const { return clipOverride_.value_or(context
 OverviewDrawn DrawOverview(const RenderContext& context, const OverviewInputs& inputs)
 {
     OverviewDrawer drawer(context);
+    context.draw.m_overviewPointPlacement.reset();
     switch (inputs.map) {
     case OverviewMap::IndexFrame:
         drawer.DrawFrame(0, inputs.displayMode);

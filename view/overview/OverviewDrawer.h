@@ -1,5 +1,6 @@
 #pragma once
 // The state of one overview draw and its pieces, seen only inside this folder (and by its tests).
+#include "basemap/projection/OverviewPointPlacement.h"
 #include "platform/dc/GdiObjects.h"
 #include "view/common/PointMarks.h"
 #include "view/common/RenderContext.h"
@@ -28,6 +29,9 @@ public:
     // the frame's hit list; `ratio` is the caller's latitude ratio when `ratioGiven`
     // (OverviewPoints.cpp).
     void DrawPoints(int mode, int ratioGiven, float ratio);
+    // Where DrawPoints of those arguments places a point; kept in the draw frame by the maps that
+    // draw their points so, for the clicks on them.
+    OverviewPointPlacement PointPlacement(int mode, int ratioGiven, float ratio) const;
     // A page of the data-source list (DataSourceList.cpp).
     void DrawDataSourceList();
     // The land layers of one group (0-3): 1 when a layer that counts was drawn, else -1

@@ -60,6 +60,7 @@ void OverviewDrawer::DrawFrame(int wholeCountry, int displayMode)
             Surrick().OnPrectureLine.fn(&dc, doc.folders.m_strCoastDir, context_.originX, projectionMode, 0,
                                         doc.spec.m_nPrefBorder, draw.m_fRefLatitude, draw.m_fRefLongitude,
                                         draw.m_fMapScale);
+        draw.m_overviewPointPlacement = PointPlacement(0, 0, 0);
         DrawPoints(0, 0, 0);
     } else if (displayMode == map_display::kDataSourceOverview) {
         DrawDataSourceList();

@@ -6,10 +6,8 @@
 #include "app/document/SheetDrawState.h"
 #include "app/registration/RegisteredData.h"
 #include "app/settings/MapDisplaySettings.h"
-#include "basemap/projection/AlbersProjection.h"
 #include "basemap/projection/CoordinateText.h"
-#include "basemap/projection/LatitudeRatioTable.h"
-#include "basemap/projection/LinearLatitudeRatio.h"
+#include "basemap/projection/OverviewPointPlacement.h"
 #include "platform/dc/Dc.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"
@@ -18,8 +16,9 @@
 #include "view/common/RenderContext.h"
 #include "view/overview/OverviewDrawer.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -45,6 +44,28 @@ int TallyIndex(int kind) { return kind == 9 ? 0 : kind == 8 ? 2 : kind == 10 ? 3
 
 } // namespace
 
+OverviewPointPlacement OverviewDrawer::PointPlacement(int mode, int ratioGiven, float ratio) const
+{
+    const RenderDocumentParts& doc = context_.document;
+    OverviewPointPlacement placement;
+    placement.refLatitude = draw_.m_fRefLatitude;
+    placement.refLongitude = draw_.m_fRefLongitude;
+    placement.scale = draw_.m_fMapScale;
+    placement.originX = context_.originX;
+    const bool albers = ClipIndexMap() > 1;
+    if (doc.position.m_nPrefectureSel > 3) {
+        const bool useGivenRatio = ratioGiven != 0 && !(mode == 0 && !albers);
+        placement.rule =
+            useGivenRatio ? OverviewPointPlacement::Rule::GivenRatio : OverviewPointPlacement::Rule::TableRatio;
+        placement.givenRatio = ratio;
+        std::copy(std::begin(doc.latitudeRatios.m_afLatitudeRatio), std::end(doc.latitudeRatios.m_afLatitudeRatio),
+                  placement.table);
+    } else {
+        placement.rule = albers ? OverviewPointPlacement::Rule::Albers : OverviewPointPlacement::Rule::LinearRatio;
+    }
+    return placement;
+}
+
 void OverviewDrawer::DrawPoints(int mode, int ratioGiven, float ratio)
 {
     const RenderDocumentParts& doc = context_.document;
@@ -60,12 +81,7 @@ void OverviewDrawer::DrawPoints(int mode, int ratioGiven, float ratio)
     const vd::Brush previousBrush = dc.SelectObject(RendererBrush(3));
     draw.m_anKindTally = {};
 
-    const bool albers = ClipIndexMap() > 1;
-    std::optional<AlbersProjection> conic;
-    if (albers)
-        conic.emplace(0, draw.m_fRefLatitude, draw.m_fRefLongitude, draw.m_fMapScale);
-    const bool useGivenRatio = ratioGiven != 0 && !(mode == 0 && !albers);
-    const bool prefectureMap = doc.position.m_nPrefectureSel > 3;
+    const OverviewPointPlacement placement = PointPlacement(mode, ratioGiven, ratio);
 
     const double north = vd::parseDouble(draw.m_strFrameNorth);
     const double south = vd::parseDouble(draw.m_strFrameSouth);
@@ -89,26 +105,8 @@ void OverviewDrawer::DrawPoints(int mode, int ratioGiven, float ratio)
             continue;
 
         // Coordinate texts are degrees, minutes and seconds, in 1/10000 degree here.
-        const double latitude = DmsToTenThousandthDegrees(latText);
-        const double longitude = DmsToTenThousandthDegrees(lonText);
-        int x = 0;
-        int y = 0;
-        if (!prefectureMap && albers) {
-            const PixelPoint p = conic->project(latitude, longitude);
-            x = p.x;
-            y = p.y;
-        } else {
-            double k = 0;
-            if (prefectureMap)
-                k = useGivenRatio
-                        ? ratio
-                        : LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, static_cast<int>(latitude / 10000));
-            else
-                k = LinearLatitudeRatioDouble(latitude);
-            y = static_cast<int>((draw.m_fRefLatitude - latitude) / draw.m_fMapScale);
-            x = static_cast<int>((longitude - draw.m_fRefLongitude) / draw.m_fMapScale / k);
-        }
-        x += context_.originX;
+        const PixelPoint at = placement.Project(DmsToTenThousandthDegrees(latText), DmsToTenThousandthDegrees(lonText));
+        const int x = at.x, y = at.y;
 
         const int kind = GetFileKind(vd::toLowerAscii(line));
         ++draw.m_anKindTally[static_cast<std::size_t>(TallyIndex(kind))];

@@ -1,12 +1,13 @@
 // The name tip of a registered point: a box in the colours of the item's kind, a shadow line
-// along its bottom and right edge, and the name; in click mode 2 (points being updated) only the
-// outline, with the name on the map.
+// along its bottom and right edge, and the name, fitted to the box (a long one cut with "…"); in
+// click mode 2 (points being updated) only the outline, with the name on the map.
 #include "view/pointer/PointerActions.h"
 
 #include "app/document/PointerState.h"
 #include "platform/dc/Dc.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Cp932Text.h"
+#include "view/common/FittedLabel.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewTools.h"
 
@@ -55,8 +56,7 @@ void PointerActions::DrawNameTip(vd::Dc& dc, int x, int y, const std::string& te
     if (style < 0)
         return;
     const vd::Font previousFont = dc.SelectObject(m_view.Tools().m_fontLabel);
-    const std::string shown = TipText(text);
-    const int w = TipWidth(shown);
+    const int w = TipWidth(TipText(text));
     const bool updating = m_pointer.m_nMouseTool == 2;
     const vd::Brush previousBrush = dc.GetCurrentBrush();
     const vd::Pen previousPen = dc.GetCurrentPen();
@@ -99,7 +99,8 @@ void PointerActions::DrawNameTip(vd::Dc& dc, int x, int y, const std::string& te
             }
         }
     }
-    dc.TextOut(x + 3, y - 20, shown);
+    // Within the box, its edges and shadow left clear.
+    WriteFittedLabel(dc, x + 3, y - 20, text, w - 6);
     dc.SetBkColor(vd::RGB(255, 255, 255));
     dc.SetTextColor(vd::RGB(0, 0, 0));
     dc.SetBkMode(previousMode);

@@ -10,6 +10,7 @@
 #include "platform/dc/Dc.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/windows/Pointer.h"
+#include "view/common/FittedLabel.h"
 #include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kTipShown = -999;
 constexpr int kNoTip = 1;
 constexpr std::size_t kListSize = 5000;
+constexpr int kStatusTextX = 15;
 
 } // namespace
 
@@ -164,7 +166,8 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
     dc.SetTextColor(colour);
     const vd::Rect box = statuslines::ItemStatusBox(m_view.State().m_nSavedWidth);
     dc.Rectangle(box.left, box.top, box.right, box.bottom);
-    dc.TextOut(15, 5, text);
+    // Inside the frame: the next point's box takes all of a long name away.
+    WriteFittedLabel(dc, kStatusTextX, 5, text, box.right - 2 - kStatusTextX);
     dc.SetTextColor(vd::RGB(0, 0, 0));
     return style;
 }
@@ -180,11 +183,12 @@ void PointerActions::ShowPointTip(vd::Dc& dc, int x, int y)
             continue;
         SaveTipPatch(pointX, pointY);
         m_rcTipHit = {pointX - radius, pointX + radius, pointY - radius, pointY + radius};
-        const std::string name = TipText(draw.m_astrSiteNameTip[std::size_t(i)]);
-        vd::Rect frame{pointX, pointY - 25, pointX + TipWidth(name), pointY};
+        const std::string& name = draw.m_astrSiteNameTip[std::size_t(i)];
+        const int width = TipWidth(TipText(name));
+        vd::Rect frame{pointX, pointY - 25, pointX + width, pointY};
         dc.DrawFrameControl(frame, vd::DFC_BUTTON, vd::DFCS_BUTTONPUSH);
         const vd::COLORREF background = dc.SetBkColor(vd::RGB(200, 200, 200));
-        dc.TextOut(pointX + 4, pointY - 21, name);
+        WriteFittedLabel(dc, pointX + 4, pointY - 21, name, width - 6);
         dc.SetBkColor(background);
         m_view.State().m_nPictureState = kTipShown;
     }

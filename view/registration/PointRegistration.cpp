@@ -11,6 +11,7 @@
 #include "app/registration/RegisterTextPictureDialog.h"
 #include "dialogs/files/TimeStampedFileName.h"
 #include "platform/dc/Dc.h"
+#include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
 #include "platform/ui/seam/Ui.h"
 #include "view/common/ViewFrame.h"
@@ -73,10 +74,10 @@ void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
 {
     CVeldoranDoc& doc = m_doc;
     // The name is held while the album dialog writes its pages, so that another window's album
-    // made in the same minute takes another; an album left without pages leaves no file. A
-    // folder that takes no file still gets the stamped name: the dialog tells when a page cannot
-    // be written there.
-    const vd::ReservedFileName albumName = FreeTimeStampedFileName(kAlbumFileKind, doc.folders.m_strAlbumDir);
+    // made in the same minute takes another; a dialog that registers no album gives it back (its
+    // file goes, unless pages were written to it). A folder that takes no file still gets the
+    // stamped name: the dialog tells when a page cannot be written there.
+    vd::ReservedFileName albumName = FreeTimeStampedFileName(kAlbumFileKind, doc.folders.m_strAlbumDir);
     const std::string albumPath =
         doc.folders.m_strAlbumDir + (albumName.empty() ? CurrentTimeStampedFileName(kAlbumFileKind) : albumName.name());
     const std::string answer = RegisterAlbum(doc.repaint, doc.pointer, latitude, longitude, albumPath, "");
@@ -89,9 +90,17 @@ void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
     const std::string& item = answerFields.latitude;
     doc.entry.m_strEntryTitle = name;
     doc.entry.m_strEntryItem = item;
+    // The point names its album's file: the one the pages went to, or the empty one its name was
+    // taken with (an album with no page yet, which the update's editor fills). It stays with the
+    // point, so no later album takes its name.
+    if (!vd::fileExists(albumPath)) {
+        vd::ui::AfxMessageBox(AlbumFileMissingMessage(albumPath), vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return;
+    }
     const std::string record =
         PointRecordLine(name, answerFields.longitude, answerFields.item, item, albumPath, albumPath);
-    AppendAndDraw(record, kRegisteredAlbum, name, item, x, y);
+    if (AppendAndDraw(record, kRegisteredAlbum, name, item, x, y))
+        albumName.keep();
 }
 
 bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle, const std::string& name,
@@ -104,9 +113,7 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
         if (!file)
             return false;
         vd::RewriteProblem problem;
-        const bool appended = AppendRecord(file.path(), record, &problem);
-        // The catalogue goes before anything is told.
-        file.Release();
+        const bool appended = file.Write([&](const std::string& path) { return AppendRecord(path, record, &problem); });
         if (!appended) {
             vd::ui::AfxMessageBox(vd::rewriteFailureMessage("データファイルに登録できません: " + file.path(), problem),
                                   vd::MB_OK | vd::MB_ICONEXCLAMATION);
@@ -214,10 +221,14 @@ std::string PointRegistration::UpdateClickedAlbum(const std::string& longitude, 
 {
     CVeldoranDoc& doc = m_doc;
     std::string record = DrawnRecord(item);
-    const std::string answer =
-        UpdateAlbum(doc.repaint, doc.pointer, doc.registered, doc.environment, doc.folders, doc.PointData(), record,
-                    doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam, latitude,
-                    longitude, "");
+    // A click moves nothing: the dialog shows the album's own place. A drag shows where it was
+    // dropped.
+    const bool dropped = m_view.State().m_strMouseButtonState == "MK_LBUTTON";
+    const PointRecordParts own = SplitPointRecord(record);
+    const std::string answer = UpdateAlbum(
+        doc.repaint, doc.pointer, doc.registered, doc.environment, doc.folders, doc.PointData(), record,
+        doc.entry.m_strEntryTitle, doc.entry.m_strEntryState, doc.entry.m_strEntryParam,
+        dropped || record.empty() ? latitude : own.latitude, dropped || record.empty() ? longitude : own.longitude, "");
     if (!record.empty() && (answer == "update" || answer == "update_end"))
         m_view.DrawFrame().m_astrHitRecord[std::size_t(item)] = record;
     return answer;

@@ -11,6 +11,12 @@ namespace vd {
 class Dc;
 }
 
+// An album's point is not registered when the file it would name is not there.
+inline std::string AlbumFileMissingMessage(const std::string& albumFile)
+{
+    return "ｱﾙﾊﾞﾑﾌｧｲﾙ " + albumFile + " がありません。ｱﾙﾊﾞﾑの地点は登録されていません。";
+}
+
 // The label styles of a registration: the symbol's colour scheme.
 enum RegistrationStyle { kRegisteredText = 4, kRegisteredPicture = 6, kRegisteredAlbum = 8 };
 

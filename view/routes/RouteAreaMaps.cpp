@@ -14,6 +14,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/windows/FrameWindow.h"
 #include "platform/ui/windows/Window.h"
+#include "view/common/FittedLabel.h"
 #include "view/common/RenderContext.h"
 #include "view/common/StatusLines.h"
 #include "view/common/ViewCommandIds.h"
@@ -34,6 +35,7 @@ constexpr std::size_t kShownItems = 5000;
 constexpr int kCatchesPerMove = 19;
 constexpr int kNoTip = 1;
 constexpr int kTipShown = -999;
+constexpr int kTipPatchWidth = 270; // the map kept under a tip
 constexpr const char* kIndexTitle = "ﾙｰﾄﾏｯﾌﾟ・ｴﾘｱﾏｯﾌﾟ索引図(サンソン図法、緯線・経線10°間隔)";
 
 // The degree digits and the two digits after the point of a D.MMSS text.
@@ -127,11 +129,8 @@ void RouteAreaMaps::ShowRouteAreaSheets()
 {
     SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
-    doc.repaint.m_bMapOnScreen = 0;
-    doc.repaint.m_nMapDisplayMode = map_display::kAlbum;
-    m_view.Navigation().AddViewButtons(1);
-    m_view.State().m_nPageIndex = 0;
-    m_view.Pages().SetPictureOffset(0, 0);
+    // The tour's pages as every other way of starting one shows them.
+    m_view.BeginTourPages();
 
     // The block's centre sheet holds the route's first point; it becomes the current sheet.
     const std::string& first = doc.routes.m_astrRoutePoint[0];
@@ -213,7 +212,7 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
         // The status line of the point left goes, its frame with it.
         if (const vd::Brush* ground = m_view.Tools().m_pBackgroundShadeBrush.get())
             dc.FillRect(statuslines::ItemStatusBox(m_view.State().m_nSavedWidth), *ground);
-        m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
+        m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, kTipPatchWidth, 40);
         m_view.State().m_nPictureState = kNoTip;
     }
     if (caught.empty())
@@ -256,8 +255,9 @@ void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
     const std::string text = std::string(LineField(record, 0)) + "/" + std::string(LineField(record, 3));
     m_view.State().m_nSavedX = x - 10;
     m_view.State().m_nSavedY = y - 30;
-    m_view.SaveRestorePatch(0, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, 270, 40);
-    dc.TextOut(x - 10, y - 30, text);
+    m_view.SaveRestorePatch(0, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, kTipPatchWidth, 40);
+    // Within the patch kept under it, which takes all of it away again.
+    WriteFittedLabel(dc, x - 10, y - 30, text, kTipPatchWidth);
     const int itemX = draw.m_anHitX[std::size_t(item)], itemY = draw.m_anHitY[std::size_t(item)];
     m_nTipLeft = itemX - 3;
     m_nTipRight = itemX + 3;

@@ -20,6 +20,7 @@
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/OmbriskExports.h"
 #include "contracts/dovanne.h"
+#include "dialogs/files/BinderFile.h"
 #include "graphics/BackgroundShade.h"
 #include "graphics/DibFunctions.h"
 #include "platform/dc/Dc.h"
@@ -107,7 +108,7 @@ SheetMapResult SheetMapDrawing::Draw()
     // The common area's points, when switched on and not already the current data.
     auto overlayCommonArea = [&](int cell) {
         if (context.document.registered.m_strCommonDataSwitch == "on" &&
-            settings.dataFile.find("history.dat") == std::string::npos) {
+            settings.dataFile.find(kCommonAreaFileName) == std::string::npos) {
             const std::string dataFile = settings.dataFile;
             settings.dataFile = context.document.registered.m_strCommonDataFile;
             DrawPointOverlay(cell);

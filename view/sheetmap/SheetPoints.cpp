@@ -52,7 +52,7 @@ struct LabelLayout {
     int offsetY = 0;
     int symbolSize = 3;
 };
-constexpr int kSecondLine = 5;
+constexpr int kLabelLineGap = 5;
 
 // One call drawn, step by step; the members carry what the steps work out for the later ones.
 class SheetPointsDrawing {
@@ -145,7 +145,7 @@ private:
             layout.offsetY = frame == 2 && !twoLines ? 12 : 14;
         }
         draw.m_nSheetLabelHeight = layout.font.height;
-        draw.m_nSheetLabelLineGap = kSecondLine;
+        draw.m_nSheetLabelLineGap = kLabelLineGap;
         draw.m_nSheetLabelGap = layout.font.gap;
         draw.m_nSheetLabelOffsetX = layout.offsetX;
         draw.m_nSheetLabelOffsetY = layout.offsetY;
@@ -180,7 +180,7 @@ private:
 
     std::optional<vd::Rect> ElevationLabel(int elevation, const std::string& value, int x, int y)
     {
-        return r.DrawElevationLabel(elevation, value, x, y, layout.font.gap, kSecondLine, layout.offsetX,
+        return r.DrawElevationLabel(elevation, value, x, y, layout.font.gap, kLabelLineGap, layout.offsetX,
                                     layout.offsetY, layout.symbolSize);
     }
 

@@ -63,10 +63,12 @@ CVeldoranView::CVeldoranView(CVeldoranDoc& document) : m_pDoc(&document)
     m_pPointer = std::make_unique<PointerActions>(*this);
     m_pRegistration = std::make_unique<PointRegistration>(*this);
     m_pRouteMaps = std::make_unique<RouteAreaMaps>(*this);
+    document.pointer.m_fnToolEnded = [this](int tool) { TakeToolPromptAway(tool); };
 }
 
 CVeldoranView::~CVeldoranView()
 {
+    m_pDoc->pointer.m_fnToolEnded = nullptr;
     if (m_pDlgSheetSelect && m_pDlgSheetSelect->IsWindow())
         m_pDlgSheetSelect->DestroyWindow();
     if (m_pDlgFindPlace && m_pDlgFindPlace->IsWindow())
@@ -196,7 +198,9 @@ void CVeldoranView::OnActivateView(bool activate)
     doc.repaint.m_nReactivated = -999;
     m_nPictureState = 1;
     doc.repaint.m_nMapDisplayMode = map_display::kMapShown;
-    doc.pointer.m_nMouseTool = 0;
+    // The range's and the route's tools go off, their prompts with them.
+    if (tool != 0)
+        doc.EndMouseTool();
 }
 
 void CVeldoranView::OnBeginPrinting()

@@ -152,6 +152,7 @@ public:
     void StartAlbumPlayback(const std::string& title, const std::string& item, const std::string& kind,
                             const std::string& latitude, const std::string& longitude) override;
     void OnAlbumStart() override;
+    void BeginTourPages() override;
     void DrawAlbumItemPage(vd::Dc& dc, int page);
     void ShowAlbumPicture(const std::string& entry);
     void DrawManualAlbumPage(vd::Dc& dc);
@@ -253,6 +254,12 @@ private:
     void ShowCursorPosition(vd::Dc& window, unsigned flags, const CursorTexts& cursor);
     void MouseModeAction(unsigned flags, int x, int y);
     void RegisterAtPoint(int x, int y);
+    // Before a tool's item starts it: the tool on goes off, its prompt with it; true when that was
+    // the tool itself, whose item chosen again leaves it off.
+    bool EndToolBefore(int tool);
+    // What the tool that went off put on the map goes: the range's or the route's prompt, the map
+    // under it as it was drawn.
+    void TakeToolPromptAway(int tool);
     // A registered point's drag (VeldoranViewPointDrag.cpp): begun, followed to (x, y), ended
     // with or without the map drawn anew.
     void BeginPointDrag(vd::Dc& window);

@@ -89,7 +89,7 @@ void CVeldoranView::StartAlbumPlayback(const std::string& title, const std::stri
     OnAlbumStart();
 }
 
-void CVeldoranView::OnAlbumStart()
+void CVeldoranView::BeginTourPages()
 {
     CVeldoranDoc& doc = *m_pDoc;
     doc.environment.m_nPicturePosition = 1;
@@ -98,9 +98,15 @@ void CVeldoranView::OnAlbumStart()
     doc.entry.m_nPictureFit = 1;
     m_pNavigation->RemoveViewButtons(1);
     m_pNavigation->AddViewButtons(1);
+    m_pPages->SetPictureOffset(0, 0);
     m_nPageIndex = 0;
     m_nAlbumTicks = 0;
     m_nSlideTicks = 0;
+}
+
+void CVeldoranView::OnAlbumStart()
+{
+    BeginTourPages();
     std::vector<std::string> pages;
     for (std::size_t i = 0; i < kPageListSize && m_drawFrame.m_astrHitRecord[i] != "999"; ++i) {
         const std::string& entry = m_drawFrame.m_astrHitRecord[i];

@@ -10,6 +10,7 @@
 #include "app/document/VeldoranDoc.h"
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
+#include "dialogs/files/BinderFile.h"
 #include "platform/dc/Dc.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/ProfileStore.h"
@@ -39,7 +40,7 @@ void CVeldoranView::ConnectCommands()
     CVeldoranDoc& doc = *m_pDoc;
     OnCommand(ID_REDISPLAY_MAP, [this] { OnRedisplayMap(); });
     OnCommand(ID_ENLARGE_SHEET, [this] { OnEnlargeSheet(); });
-    OnUpdateCommandUI(ID_ENLARGE_SHEET, [this, &doc](vd::CmdUI& ui) {
+    OnUpdateCommandUI(ID_ENLARGE_SHEET, [&doc](vd::CmdUI& ui) {
         if (doc.position.m_nMapFrame == 3) {
             ui.SetCheck(1);
             ui.Enable(false);
@@ -116,7 +117,7 @@ void CVeldoranView::OnRedisplayMap()
         m_nLastMapState = 1;
         vd::ProfileStore profile;
         if (doc.registered.m_strDataFile.empty())
-            doc.registered.m_strDataFile = doc.folders.m_strSourceDir + "history.dat";
+            doc.registered.m_strDataFile = DataSourceFilePath(doc.folders.m_strSourceDir, 0);
         if (doc.environment.m_strStartWhiteMap == "on" && profile.getString("LastData", "MapName", "").empty())
             doc.environment.m_strStartWhiteMap = "off";
         auto startMapOfSystem = [&] {
@@ -184,24 +185,38 @@ void CVeldoranView::OnEnlargeSheet()
     CVeldoranDoc& doc = *m_pDoc;
     const int h = m_nSavedHeight;
     const bool wide = m_nSavedWidth > 800;
-    if (doc.pointer.m_nMouseTool == 3) {
-        doc.pointer.m_nMouseTool = 0;
-        doc.pointer.m_nMouseMode = 3;
-        m_nDragState = 9999;
-        vd::ClientDc window = GetDC();
-        if (window)
-            window->TextOut(wide ? 155 : 2, h - 18, m_strBlankLine);
-        return;
-    }
-    if (doc.repaint.m_bMapOnScreen != 1 || doc.pointer.m_nMouseTool != 0)
+    if (EndToolBefore(3) || doc.repaint.m_bMapOnScreen != 1)
         return;
     doc.pointer.m_nMouseTool = 3;
     doc.pointer.m_nMouseMode = 8;
     m_nEnlargeSavedFrame = doc.position.m_nMapFrame;
+    const vd::Rect box = statuslines::RangePromptBox(m_nSavedWidth, h);
     if (wide)
-        WritePrompt(10, 2, 430, 25, 15, 5, "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して、右下隅までﾄﾞﾗｯｸﾞしてください!!");
+        WritePrompt(box.left, box.top, box.right, box.bottom, 15, 5,
+                    "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して、右下隅までﾄﾞﾗｯｸﾞしてください!!");
     else
-        WritePrompt(0, h - 21, 420, h + 1, 2, h - 18, "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して右下隅までﾄﾞﾗｯｸﾞ!!");
+        WritePrompt(box.left, box.top, box.right, box.bottom, 2, h - 18,
+                    "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して右下隅までﾄﾞﾗｯｸﾞ!!");
+}
+
+bool CVeldoranView::EndToolBefore(int tool)
+{
+    CVeldoranDoc& doc = *m_pDoc;
+    const int on = doc.pointer.m_nMouseTool;
+    if (on != 0)
+        doc.EndMouseTool();
+    return on == tool;
+}
+
+void CVeldoranView::TakeToolPromptAway(int tool)
+{
+    if (tool == 5) {
+        m_pNavigation->ClearRoutePrompt();
+    } else if (tool == 3) {
+        m_nDragState = 9999;
+        const vd::Rect box = statuslines::RangePromptBox(m_nSavedWidth, m_nSavedHeight);
+        SaveRestoreMap(1, box.left, box.top, box.left, box.top, box.right, box.bottom);
+    }
 }
 
 void CVeldoranView::OnCreateRouteMap()
@@ -209,12 +224,8 @@ void CVeldoranView::OnCreateRouteMap()
     CVeldoranDoc& doc = *m_pDoc;
     const int h = m_nSavedHeight;
     const bool wide = m_nSavedWidth > 800;
-    if (doc.pointer.m_nMouseTool == 5) {
-        doc.pointer.m_nMouseTool = 0;
-        doc.pointer.m_nMouseMode = 3;
-        m_pNavigation->ClearRoutePrompt();
+    if (EndToolBefore(5))
         return;
-    }
     doc.pointer.m_nMouseTool = 5;
     doc.pointer.m_nMouseMode = 9;
     m_nRoutePointCount = 0;

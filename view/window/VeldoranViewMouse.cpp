@@ -9,14 +9,15 @@
 #include "basemap/projection/SansonProjection.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/ImageDc.h"
-#include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/windows/FrameWindow.h"
 #include "platform/ui/menus/Menu.h"
+#include "platform/ui/seam/Ui.h"
+#include "platform/ui/windows/FrameWindow.h"
 #include "platform/ui/windows/Pointer.h"
 #include "platform/ui/windows/WaitCursor.h"
 #include "view/common/StatusLines.h"
 #include "view/menubars/MenuBars.h"
+#include "view/navigation/ClickedPlace.h"
 #include "view/navigation/CursorReadout.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pointer/PointerActions.h"
@@ -275,8 +276,9 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
             m_pPointer->FinishRangeDrag(*window, x, y);
         break;
     case 9:
+        // The point under the click, not one the pointer rested on before.
         if (vd::ClientDc window = GetDC())
-            nav.AddRouteLinePoint(*window, x, y);
+            nav.AddRouteLinePoint(*window, m_pPointer->HoveredPointAt(x, y), x, y);
         break;
     case 3:
         if (vd::ClientDc window = GetDC())
@@ -299,33 +301,39 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
     vd::View::OnLButtonUp(flags, point);
 }
 
-// Point registration and editing at a click, by the mouse tool.
+// Point registration and editing at a click, by the mouse tool. The place written is the one
+// the map on screen draws at the click; where the map cannot tell one, a registration or a
+// drag is refused and told, and a click on a point keeps the point's own.
 void CVeldoranView::RegisterAtPoint(int x, int y)
 {
     CVeldoranDoc& doc = *m_pDoc;
     ViewNavigation& nav = *m_pNavigation;
-    std::string lon, lat;
-    if (doc.position.m_nMapType == 4) {
-        // Thousandths of the picture across and up, as the guide map draws its points: a picture
-        // that is not square has a scale of its own each way.
-        const float scale = nav.m_fPictureScale > 0 ? nav.m_fPictureScale : 1;
-        const float scaleY = nav.m_fPictureScaleY > 0 ? nav.m_fPictureScaleY : 1;
-        lon = vd::format("%d", static_cast<int>((x - nav.m_nPictureLeft) / scale));
-        lat = vd::format("%d", static_cast<int>(1000 - (y - nav.m_nPictureTop) / scaleY));
-    } else {
-        const CursorTexts cursor = SheetCursorTexts(x, y, m_drawFrame.m_nFrameNorthSec, m_drawFrame.m_nFrameSouthSec,
-                                                    m_drawFrame.m_nFrameEastSec, m_drawFrame.m_nFrameWestSec,
-                                                    m_drawFrame.m_nMapPixelWidth, m_drawFrame.m_nMapPixelHeight);
-        lat = cursor.latitude;
-        lon = cursor.longitude;
-    }
+    const std::optional<CursorTexts> place = ClickedPlace(doc.position, m_drawFrame, nav, x, y);
+    const std::string lat = place ? place->latitude : std::string();
+    const std::string lon = place ? place->longitude : std::string();
+    const auto tellNoPlace = [] {
+        vd::ui::AfxMessageBox("この地図では、ｸﾘｯｸした場所の緯度・経度を求められません。",
+                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    };
     switch (doc.pointer.m_nMouseTool) {
     case 1:
+        if (!place) {
+            tellNoPlace();
+            break;
+        }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         m_pRegistration->RegisterTextPicture(lon, lat, x, y);
         break;
     case 2: {
         const bool dragged = m_strMouseButtonState == "MK_LBUTTON";
+        if (dragged && !place) {
+            // The dragged point goes back where it was.
+            EndPointDrag(false);
+            m_strMouseButtonState.clear();
+            doc.pointer.m_nMouseMode = 7;
+            tellNoPlace();
+            break;
+        }
         // The point the update is for: the one dragged, or the one the click is on; none on an
         // empty place, whatever was hovered, cancelled or deleted before.
         const int item = dragged ? nav.m_nHoverItem : m_pPointer->HoveredPointAt(x, y);
@@ -335,11 +343,12 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         const std::string answer = album ? m_pRegistration->UpdateClickedAlbum(lon, lat, item)
                                          : m_pRegistration->UpdatePoint(lon, lat, item);
         auto inList = [&] { return item >= 0 && item < int(m_drawFrame.m_anHitX.size()); };
-        // Whether the data file took the point at its new place: a point's "" (a refusal or
-        // nothing to write answers "cancel"), an album's "update" or "update_end" (its "" is a
-        // cancelled dialog).
-        const bool moved = album ? answer == "update" || answer == "update_end" : dragged && answer.empty();
-        const bool fileChanged = answer == "deleate" || (album ? moved : answer.empty());
+        // Whether the data file took the update: a point's "" (a refusal or nothing to write
+        // answers "cancel"), an album's "update" or "update_end" (its "" is a cancelled dialog);
+        // a dragged point is then at the place it was dropped at, a clicked one where it was.
+        const bool written = album ? answer == "update" || answer == "update_end" : answer.empty();
+        const bool moved = dragged && written;
+        const bool fileChanged = answer == "deleate" || written;
         if (answer == "deleate") {
             if (inList()) {
                 // The point leaves the drawn lists: later entries move up.
@@ -372,6 +381,10 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         break;
     }
     case 4:
+        if (!place) {
+            tellNoPlace();
+            break;
+        }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         m_pRegistration->RegisterAlbumAtPoint(lon, lat, x, y);
         break;

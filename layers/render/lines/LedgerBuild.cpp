@@ -214,7 +214,7 @@ bool JoinRecords(BuildProgress& progress, const std::string& intermediate, NodeT
 class LedgerBuilder {
 public:
     LedgerBuilder(CLayerRenderer& r, std::string folder, bool parted)
-        : r_(r), progress_(r), folder_(std::move(folder)), parted_(parted)
+        : progress_(r), folder_(std::move(folder)), parted_(parted)
     {
     }
 
@@ -244,7 +244,6 @@ public:
     }
 
 private:
-    CLayerRenderer& r_;
     BuildProgress progress_;
     std::string folder_;
     bool parted_;

@@ -46,8 +46,9 @@ public:
     };
 
     // Waits for the lock of the file that `linuxPath` names, following the name to each file
-    // that replaces it meanwhile for at most `wait`; each wait for the lock itself lasts at most
-    // `heldWait` (LockWait.h).
+    // that replaces it meanwhile for at most `wait`; each wait for the lock itself, and then for
+    // the journal of a deletion that another window still finishes, lasts at most `heldWait`
+    // together (LockWait.h).
     explicit AppendLock(const std::string& linuxPath, std::chrono::milliseconds wait = kReplacedNameWait,
                         std::chrono::milliseconds heldWait = kLockHeldWait);
     ~AppendLock() { release(); }
@@ -57,6 +58,10 @@ public:
     bool held() const { return fd_ >= 0; }
     State state() const { return state_; }
     void release();
+
+    // Whether this thread holds the lock of the file `linuxPath` names: a look at the list within
+    // the holder's own work (ListLook.h) finds it settled and unchanging already.
+    static bool heldOnThisThread(const std::string& linuxPath);
 
 private:
     int fd_ = -1;

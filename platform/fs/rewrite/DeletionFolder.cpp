@@ -2,6 +2,7 @@
 
 #include "platform/fs/NameFolding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,6 +22,13 @@ DeletionStepWatch& stepWatch()
 // FNV-1a, 64 bits: enough to tell a copy from another file of the same size.
 constexpr std::uint64_t kHashStart = 14695981039346656037ull;
 constexpr std::uint64_t kHashPrime = 1099511628211ull;
+
+void addBytes(FileContent& content, std::string_view bytes)
+{
+    for (const char c : bytes)
+        content.hash = (content.hash ^ static_cast<unsigned char>(c)) * kHashPrime;
+    content.size += bytes.size();
+}
 
 // The content of the regular file open as `fd` (closed here).
 std::optional<FileContent> contentOfOpen(int fd)
@@ -42,9 +50,7 @@ std::optional<FileContent> contentOfOpen(int fd)
                 content = read;
                 break;
             }
-            for (ssize_t i = 0; i < got; ++i)
-                read.hash = (read.hash ^ static_cast<unsigned char>(buffer[i])) * kHashPrime;
-            read.size += std::uint64_t(got);
+            addBytes(read, std::string_view(buffer, std::size_t(got)));
         }
     }
     ::close(fd);
@@ -63,6 +69,13 @@ bool watchedDeletionStep(DeletionStep step, const FileMove& move)
 {
     const DeletionStepWatch& watch = stepWatch();
     return !watch || watch(step, move);
+}
+
+FileContent contentOf(std::string_view bytes)
+{
+    FileContent content{0, kHashStart};
+    addBytes(content, bytes);
+    return content;
 }
 
 std::optional<FileContent> fileContentAt(const std::string& linuxPath, bool followLink)
@@ -99,14 +112,22 @@ std::optional<FileIdentity> DeletionFolder::identity() const
 
 bool DeletionFolder::holds(std::string_view name, const RecordedMove& recorded) const
 {
-    struct stat info {};
-    if (fd_ < 0 || !isBareFileName(name) || ::fstatat(fd_, text(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        S_ISDIR(info.st_mode))
+    const std::optional<struct stat> info = status(name);
+    if (!info || S_ISDIR(info->st_mode))
         return false;
-    if (FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)} == recorded.file)
+    if (FileIdentity{std::uint64_t(info->st_dev), std::uint64_t(info->st_ino)} == recorded.file)
         return true;
-    return recorded.content && S_ISREG(info.st_mode) &&
+    return recorded.content && S_ISREG(info->st_mode) &&
            contentOfOpen(::openat(fd_, text(name).c_str(), kOpenFlags)) == recorded.content;
+}
+
+bool DeletionFolder::accountsFor(const std::vector<RecordedMove>& moves, bool listReplaced) const
+{
+    return std::all_of(moves.begin(), moves.end(), [&](const RecordedMove& m) {
+        // Once the list is replaced, a file set aside to go may be removed already: its name is
+        // then free.
+        return holds(m.move.to, m) || holds(m.move.from, m) || (listReplaced && m.move.discard && !status(m.move.to));
+    });
 }
 
 std::vector<FileMove> DeletionFolder::putBack(const std::vector<RecordedMove>& moves,
@@ -115,9 +136,14 @@ std::vector<FileMove> DeletionFolder::putBack(const std::vector<RecordedMove>& m
     std::vector<FileMove> unrestored;
     for (std::size_t i = moves.size(); i-- > 0;) {
         const RecordedMove& m = moves[i];
-        // Not made: the file is not under its new name, or it is under its old one still.
-        if (!holds(m.move.to, m) || holds(m.move.from, m))
+        // Not made: it is under its old name still.
+        if (holds(m.move.from, m))
             continue;
+        // Under neither name (replaced by another file meanwhile): it cannot go back.
+        if (!holds(m.move.to, m)) {
+            unrestored.push_back(shown[i]);
+            continue;
+        }
         watchedDeletionStep(DeletionStep::PuttingBack, shown[i]);
         if (!renameFresh(m.move.to, m.move.from))
             unrestored.push_back(shown[i]);
@@ -133,32 +159,52 @@ void DeletionFolder::removeSetAside(const std::vector<RecordedMove>& moves, cons
             watchedDeletionStep(DeletionStep::Removed, shown[i]);
 }
 
-bool DeletionFolder::taken(std::string_view name, std::string_view except) const
+std::vector<std::string> DeletionFolder::names() const
 {
+    std::vector<std::string> names;
     const int listing = fd_ >= 0 ? ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     DIR* folder = listing >= 0 ? ::fdopendir(listing) : nullptr;
     if (!folder) {
         if (listing >= 0)
             ::close(listing);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(folder))
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+            names.emplace_back(entry->d_name);
+    ::closedir(folder);
+    return names;
+}
+
+std::optional<struct stat> DeletionFolder::status(std::string_view name) const
+{
+    struct stat info {};
+    if (fd_ < 0 || !isBareFileName(name) || ::fstatat(fd_, text(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return info;
+}
+
+bool DeletionFolder::removeFile(std::string_view name)
+{
+    return fd_ >= 0 && isBareFileName(name) && ::unlinkat(fd_, text(name).c_str(), 0) == 0;
+}
+
+bool DeletionFolder::taken(std::string_view name, std::string_view except) const
+{
+    if (fd_ < 0)
+        return true;
+    // Another name of the file itself (a hard link in another letter case) takes nothing from it.
+    const std::optional<struct stat> own = except.empty() ? std::nullopt : status(except);
+    const std::string folded = foldName(name);
+    for (const std::string& entry : names()) {
+        if (entry == except || foldName(entry) != folded)
+            continue;
+        const std::optional<struct stat> other = status(entry);
+        if (own && other && other->st_dev == own->st_dev && other->st_ino == own->st_ino)
+            continue;
         return true;
     }
-    // Another name of the file itself (a hard link in another letter case) takes nothing from it.
-    struct stat own {};
-    const bool known = !except.empty() && ::fstatat(fd_, text(except).c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0;
-    const std::string folded = foldName(name);
-    bool found = false;
-    while (const dirent* entry = ::readdir(folder)) {
-        if (std::string_view(entry->d_name) == except || foldName(entry->d_name) != folded)
-            continue;
-        struct stat other {};
-        if (known && ::fstatat(fd_, entry->d_name, &other, AT_SYMLINK_NOFOLLOW) == 0 && other.st_dev == own.st_dev &&
-            other.st_ino == own.st_ino)
-            continue;
-        found = true;
-        break;
-    }
-    ::closedir(folder);
-    return found;
+    return false;
 }
 
 bool DeletionFolder::renameFresh(std::string_view from, std::string_view to)

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace vd {
 
 // The steps of a deletion as a watch sees them. The answer matters only before a move: false
@@ -25,6 +27,7 @@ enum class DeletionStep {
     Recorded,    // the journal is written; nothing has moved yet (`move` empty)
     Moving,      // `move` is about to be made
     Moved,       // `move` is made
+    ListNoted,   // the journal holds the list's new content, which is about to replace it (`move` empty)
     ListWritten, // the list is replaced (`move` empty)
     Removed,     // the file `move` set aside is removed
     PuttingBack, // the file `move` moved is about to go back under its name
@@ -34,6 +37,9 @@ using DeletionStepWatch = std::function<bool(DeletionStep step, const FileMove& 
 void watchDeletionSteps(DeletionStepWatch watch);
 // Tells the watch of a step; true when there is none.
 bool watchedDeletionStep(DeletionStep step, const FileMove& move = {});
+
+// The content of `bytes`, as a journal tells a file's.
+FileContent contentOf(std::string_view bytes);
 
 // The content of the regular file at `linuxPath` (a symbolic link followed only when
 // `followLink`); nullopt for anything else, or when it cannot be read.
@@ -57,10 +63,15 @@ public:
     // (identity), or, a regular file, its copy (content) when the move recorded it.
     bool holds(std::string_view name, const RecordedMove& recorded) const;
 
-    // Puts each file moved back under its name, the last moved first: a move is taken as made
-    // where its new name holds the file and its old one does not. A name held meanwhile by another
-    // file (in any letter case) is never taken. `shown[i]` is move i as the watch and the user see
-    // it. Answers the moves whose file could not go back (it stays under its new name).
+    // Whether every file moved is under one of its names, so that the moves can be told made or
+    // not: a file replaced meanwhile (an editor's save) is under neither. Once the list is
+    // replaced (`listReplaced`), a file set aside to go may be removed already (its name free).
+    bool accountsFor(const std::vector<RecordedMove>& moves, bool listReplaced) const;
+
+    // Puts each file moved back under its name, the last moved first: a move is taken as not made
+    // where its old name holds the file. A name held meanwhile by another file (in any letter
+    // case) is never taken. `shown[i]` is move i as the watch and the user see it. Answers the
+    // moves whose file could not go back: it stays under its new name, or is under neither.
     std::vector<FileMove> putBack(const std::vector<RecordedMove>& moves, const std::vector<FileMove>& shown);
 
     // The files set aside to go, once the list no longer names them: only what the move put
@@ -73,6 +84,13 @@ public:
 
     // The first "<name>.<n><tail>" that no entry of the folder has, in any letter case.
     std::optional<std::string> freeName(std::string_view name, std::string_view tail) const;
+
+    // The names of the folder's entries.
+    std::vector<std::string> names() const;
+    // The entry `name` as it is (a link not followed); nullopt when there is none.
+    std::optional<struct stat> status(std::string_view name) const;
+    // Removes the entry `name`, unless it is a folder.
+    bool removeFile(std::string_view name);
 
 private:
     bool taken(std::string_view name, std::string_view except) const;

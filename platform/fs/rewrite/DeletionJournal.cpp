@@ -86,7 +86,7 @@ bool DeletionJournal::record(const std::vector<FileMove>& moves)
             problem_ = {RewriteProblem::Kind::Unwritable};
             return false;
         }
-        record_.moves.push_back({{fromName, to, move.discard}, *file, fileContentAt(*from)});
+        record_.moves.push_back({{fromName, to, move.discard, move.entry}, *file, fileContentAt(*from)});
     }
     moves_ = moves;
     fd_ = ::open(journalPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -120,7 +120,17 @@ bool DeletionJournal::move(std::size_t index)
 
 bool DeletionJournal::writeList()
 {
+    if (fd_ >= 0) {
+        const FileContent written = contentOf(list_.lines().bytes());
+        if (!writeAll(fd_, formatWrittenLine(written)) || ::fsync(fd_) != 0) {
+            problem_ = {RewriteProblem::Kind::Unwritable};
+            undo();
+            return false;
+        }
+        watchedDeletionStep(DeletionStep::ListNoted);
+    }
     if (!list_.write()) {
+        problem_ = list_.problem();
         undo();
         return false;
     }

@@ -18,13 +18,15 @@
 //     if (!journal.record(moves)) ... tell journal.problem() ...
 //     for each move: if (!journal.move(i)) { journal.undo(); ... tell ... }
 //     ... change list.lines() ...
-//     if (!journal.writeList()) ... tell list.problem() and journal.unrestored() ...
+//     if (!journal.writeList()) ... tell journal.problem() and journal.unrestored() ...
+//
+// Before the list is replaced the journal notes the content it is about to get, so that a
+// settling tells the deletion's own list from one changed by anything else.
 #include "platform/fs/rewrite/DeletionFolder.h"
 #include "platform/fs/rewrite/DeletionJournalFile.h"
 #include "platform/fs/rewrite/LeftDeletionSettling.h"
 #include "platform/fs/rewrite/RewriteProblem.h"
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -35,10 +37,6 @@
 namespace vd {
 
 class TextFileRewrite;
-
-// How long a deletion waits for the journal of another window's deletion to go (that window has
-// replaced the list and removes what it set aside: far shorter than this) before it gives up.
-inline constexpr std::chrono::milliseconds kOtherDeletionWait = std::chrono::seconds(3);
 
 class DeletionJournal {
 public:
@@ -62,9 +60,9 @@ public:
     [[nodiscard]] bool record(const std::vector<FileMove>& moves);
     // Makes the move `index` of those recorded; false when the file cannot be moved (it stays).
     [[nodiscard]] bool move(std::size_t index);
-    // Writes the list's lines: the deletion is done and the files set aside to go are removed.
-    // False when the list cannot be written (the list's problem() says why): every file moved is
-    // then put back.
+    // Notes the list's new content in the journal, then writes the list's lines: the deletion is
+    // done and the files set aside to go are removed. False when the list cannot be written
+    // (problem() says why): every file moved is then put back.
     [[nodiscard]] bool writeList();
     // Puts every file moved back under its name, the last moved first.
     void undo();

@@ -2,6 +2,7 @@
 
 #include "platform/fs/WinPath.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace vd {
@@ -9,6 +10,9 @@ namespace {
 
 constexpr std::string_view kHeader1 = "Veldoran deletion journal 1";
 constexpr std::string_view kHeader2 = "Veldoran deletion journal 2";
+constexpr std::string_view kHeader3 = "Veldoran deletion journal 3";
+constexpr std::string_view kEndLine = "\nend\n";
+constexpr std::string_view kWritten = "written\t";
 
 std::string escaped(std::string_view path)
 {
@@ -120,7 +124,7 @@ std::optional<FileMove> parsedMove(std::string_view kind, std::string_view fromF
     std::optional<std::string> to = unescaped(toField);
     if (!from || !to)
         return std::nullopt;
-    return FileMove{std::move(*from), std::move(*to), kind == "discard"};
+    return FileMove{std::move(*from), std::move(*to), kind == "discard", {}};
 }
 
 std::optional<RecordedMove> parseMove1(const std::vector<std::string_view>& fields)
@@ -134,57 +138,106 @@ std::optional<RecordedMove> parseMove1(const std::vector<std::string_view>& fiel
     return RecordedMove{std::move(*move), *file, std::nullopt};
 }
 
-// Neither end may name the list or the journal: a deletion moves neither.
-std::optional<RecordedMove> parseMove2(const std::vector<std::string_view>& fields, std::string_view listName,
-                                       std::string_view journalName)
+// Neither end may name the list or the journal: a deletion moves neither. Version 3 adds the
+// entry.
+std::optional<RecordedMove> parseMove(const std::vector<std::string_view>& fields, int version,
+                                      std::string_view listName, std::string_view journalName)
 {
-    if (fields.size() != 8 || fields[0] != "move")
+    if (fields.size() != (version == 3 ? 9u : 8u) || fields[0] != "move")
         return std::nullopt;
     const std::optional<FileIdentity> file = identity(fields[2], fields[3]);
     const std::optional<std::optional<FileContent>> bytes = content(fields[4], fields[5]);
     std::optional<FileMove> move = parsedMove(fields[1], fields[6], fields[7]);
-    if (!file || !bytes || !move || move->from == move->to)
+    std::optional<std::string> entry = version == 3 ? unescaped(fields[8]) : std::optional<std::string>("");
+    if (!file || !bytes || !move || !entry || move->from == move->to)
         return std::nullopt;
     for (const std::string& name : {move->from, move->to})
         if (!isBareFileName(name) || (!listName.empty() && name == listName) ||
             (!journalName.empty() && name == journalName))
             return std::nullopt;
+    move->entry = std::move(*entry);
     return RecordedMove{std::move(*move), *file, *bytes};
+}
+
+// "<size>\t<hash>" of a list's content: nullopt when damaged, or for "-" and "-".
+std::optional<FileContent> listContentOf(std::string_view fields)
+{
+    const std::vector<std::string_view> parts = split(fields, '\t');
+    const std::optional<std::optional<FileContent>> list =
+        parts.size() == 2 ? content(parts[0], parts[1]) : std::nullopt;
+    return list ? *list : std::nullopt;
+}
+
+// What follows the end line of version 3: nothing, the "written" line, or its beginning cut short
+// as it was added. nullopt inside: no content noted; nullopt: damage.
+std::optional<std::optional<FileContent>> writtenAfterEnd(std::string_view tail)
+{
+    if (tail.empty())
+        return std::optional<FileContent>();
+    if (tail.back() == '\n') {
+        const std::optional<FileContent> written =
+            tail.starts_with(kWritten) ? listContentOf(tail.substr(kWritten.size(), tail.size() - kWritten.size() - 1))
+                                       : std::nullopt;
+        return written ? std::optional<std::optional<FileContent>>(written) : std::nullopt;
+    }
+    if (kWritten.starts_with(tail))
+        return std::optional<FileContent>();
+    const std::string_view fields = tail.substr(std::min(tail.size(), kWritten.size()));
+    const bool begun = tail.starts_with(kWritten) &&
+                       fields.find_first_not_of("0123456789\t") == std::string_view::npos &&
+                       std::count(fields.begin(), fields.end(), '\t') <= 1;
+    return begun ? std::optional<std::optional<FileContent>>(std::optional<FileContent>()) : std::nullopt;
 }
 
 std::optional<DeletionRecord> parseWhole(std::string_view text, std::string_view listName, std::string_view journalName)
 {
-    // Every line, the last one too, ends with LF.
-    if (text.empty() || text.back() != '\n')
+    // Every line up to the end line, that one too, ends with LF.
+    const std::size_t endAt = text.find(kEndLine);
+    if (endAt == std::string_view::npos)
         return std::nullopt;
-    text.remove_suffix(1);
-    const std::vector<std::string_view> lines = split(text, '\n');
-    if (lines.size() < 3 || (lines.front() != kHeader1 && lines.front() != kHeader2) || lines.back() != "end")
+    const std::string_view tail = text.substr(endAt + kEndLine.size());
+    const std::vector<std::string_view> lines = split(text.substr(0, endAt), '\n');
+    if (lines.size() < 2)
         return std::nullopt;
     DeletionRecord record;
-    record.version = lines.front() == kHeader1 ? 1 : 2;
+    if (lines.front() == kHeader1)
+        record.version = 1;
+    else if (lines.front() == kHeader2)
+        record.version = 2;
+    else if (lines.front() == kHeader3)
+        record.version = 3;
+    else
+        return std::nullopt;
     const std::vector<std::string_view> list = split(lines[1], '\t');
+    if (list.size() != 3 || list[0] != "list")
+        return std::nullopt;
     if (record.version == 1) {
-        const std::optional<FileIdentity> listFile =
-            list.size() == 3 && list[0] == "list" ? identity(list[1], list[2]) : std::nullopt;
+        const std::optional<FileIdentity> listFile = identity(list[1], list[2]);
         if (!listFile)
             return std::nullopt;
         record.list = *listFile;
     } else {
-        const std::optional<std::optional<FileContent>> listContent =
-            list.size() == 3 && list[0] == "list" ? content(list[1], list[2]) : std::nullopt;
-        if (!listContent || !*listContent)
+        record.listContent = listContentOf(lines[1].substr(5));
+        if (!record.listContent)
             return std::nullopt;
-        record.listContent = *listContent;
     }
-    for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+    for (std::size_t i = 2; i < lines.size(); ++i) {
         const std::vector<std::string_view> fields = split(lines[i], '\t');
         std::optional<RecordedMove> move =
-            record.version == 1 ? parseMove1(fields) : parseMove2(fields, listName, journalName);
+            record.version == 1 ? parseMove1(fields) : parseMove(fields, record.version, listName, journalName);
         if (!move)
             return std::nullopt;
         record.moves.push_back(std::move(*move));
     }
+    if (record.version != 3) {
+        if (!tail.empty())
+            return std::nullopt;
+        return record;
+    }
+    const std::optional<std::optional<FileContent>> written = writtenAfterEnd(tail);
+    if (!written)
+        return std::nullopt;
+    record.written = *written;
     return record;
 }
 
@@ -192,10 +245,10 @@ std::optional<DeletionRecord> parseWhole(std::string_view text, std::string_view
 // its writing was cut short, before any move.
 bool cutShort(std::string_view text)
 {
-    if (text.ends_with("\nend\n"))
+    if (text.find(kEndLine) != std::string_view::npos)
         return false;
     const std::string_view first = text.substr(0, text.find('\n'));
-    return kHeader1.starts_with(first) || kHeader2.starts_with(first);
+    return kHeader1.starts_with(first) || kHeader2.starts_with(first) || kHeader3.starts_with(first);
 }
 
 } // namespace
@@ -208,12 +261,16 @@ bool isBareFileName(std::string_view name)
 
 std::string formatDeletionJournal(const DeletionRecord& record)
 {
-    std::string text = std::string(kHeader2) + "\nlist\t" + contentFields(record.listContent) + '\n';
+    std::string text = std::string(kHeader3) + "\nlist\t" + contentFields(record.listContent) + '\n';
     for (const RecordedMove& m : record.moves)
         text += std::string("move\t") + (m.move.discard ? "discard" : "keep") + '\t' + identityFields(m.file) + '\t' +
-                contentFields(m.content) + '\t' + escaped(m.move.from) + '\t' + escaped(m.move.to) + '\n';
-    return text + "end\n";
+                contentFields(m.content) + '\t' + escaped(m.move.from) + '\t' + escaped(m.move.to) + '\t' +
+                escaped(m.move.entry) + '\n';
+    text += "end\n";
+    return record.written ? text + formatWrittenLine(*record.written) : text;
 }
+
+std::string formatWrittenLine(const FileContent& list) { return std::string(kWritten) + contentFields(list) + '\n'; }
 
 ReadJournal readDeletionJournal(std::string_view text, std::string_view listName, std::string_view journalName)
 {

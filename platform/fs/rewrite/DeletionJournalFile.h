@@ -2,22 +2,28 @@
 // The journal of a deletion (DeletionJournal.h) as it stands on disk: lines ended by LF, fields
 // separated by tabs, a "%", tab, CR or LF inside a name written "%25", "%09", "%0D", "%0A":
 //
-//     Veldoran deletion journal 2
+//     Veldoran deletion journal 3
 //     list <size> <hash>                          the list's content when the moves were written
-//     move <keep|discard> <device> <inode> <size> <hash> <from> <to>
+//     move <keep|discard> <device> <inode> <size> <hash> <from> <to> <entry>
 //                                                 one line a move, in the order they are made
 //     end
+//     written <size> <hash>                       added once every move is made: the content the
+//                                                 deletion is about to give the list
 //
 // The journal is its list's own: every name is a bare file name in the folder of the list (and
 // of the journal), so the journal holds in a copy of the folder or one moved elsewhere as it does
 // where it was written. A file is told by its identity (device and inode, which a rename keeps)
 // or, where the folder was copied (other inodes), by its content (size and a hash of its bytes;
 // "-" and "-" for what is not a regular file). A name holding a separator, "." or "..", or the
-// list's or the journal's own name is damage.
+// list's or the journal's own name is damage. The entry names what the user knows the file as
+// (a title, a colour set, a map; may be empty), for the message when the files may be mixed up.
 //
-// Journals of version 1 (kept readable) named whole Windows-form paths and told files by their
-// identity only; whoever settles one takes it only where every path lies in the journal's own
-// folder.
+// A "written" line cut short while it was added (no LF yet) counts as none: the list is replaced
+// only once the line is on the disk.
+//
+// Journals of version 2 (kept readable) had no entries and no "written" line. Those of version 1
+// named whole Windows-form paths and told files by their identity only; whoever settles one takes
+// it only where every path lies in the journal's own folder.
 //
 // A journal without its "end" line was cut short while it was written, before any move.
 #include <cstdint>
@@ -34,6 +40,7 @@ struct FileMove {
     std::string from;
     std::string to;
     bool discard = false; // the file goes once the list no longer names it; otherwise it is kept
+    std::string entry{};  // the list's entry whose file it is, as the user knows it (may be empty)
     friend bool operator==(const FileMove&, const FileMove&) = default;
 };
 
@@ -59,15 +66,19 @@ struct RecordedMove {
 };
 
 struct DeletionRecord {
-    int version = 2;
+    int version = 3;
     FileIdentity list;                      // version 1: the list file before the deletion replaced it
-    std::optional<FileContent> listContent; // version 2: the list's content before it
+    std::optional<FileContent> listContent; // from version 2: the list's content before it
     std::vector<RecordedMove> moves;
+    std::optional<FileContent> written; // version 3: the list's content the deletion writes, once noted
     friend bool operator==(const DeletionRecord&, const DeletionRecord&) = default;
 };
 
-// Version 2, the names of the moves as they are (bare names).
+// Version 3, the names of the moves as they are (bare names), with its "written" line when the
+// record has one.
 std::string formatDeletionJournal(const DeletionRecord& record);
+// The "written" line added to a journal once its moves are made.
+std::string formatWrittenLine(const FileContent& list);
 
 enum class JournalReading {
     Whole,    // complete and sound
@@ -80,7 +91,7 @@ struct ReadJournal {
     DeletionRecord record; // Whole only
 };
 
-// `listName` and `journalName`: the bare names a version 2 journal may not move.
+// `listName` and `journalName`: the bare names a journal of version 2 or 3 may not move.
 ReadJournal readDeletionJournal(std::string_view text, std::string_view listName = {},
                                 std::string_view journalName = {});
 

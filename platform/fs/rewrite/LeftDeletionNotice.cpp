@@ -29,9 +29,11 @@ void tellLeftDeletion(const LeftDeletion& left)
         return;
     }
     std::fprintf(stderr, "veldoran: a deletion from %s was left half done:", left.list.c_str());
-    if (left.unusable)
-        std::fprintf(stderr, " its journal could not be used (kept as %s)",
+    if (left.unused != UnusedJournal::No)
+        std::fprintf(stderr, " its journal was not used (kept as %s)",
                      left.keptAside.empty() ? "it was" : left.keptAside.c_str());
+    for (const std::string& entry : left.mixed)
+        std::fprintf(stderr, " [%s]", entry.c_str());
     for (const FileMove& move : left.unrestored)
         std::fprintf(stderr, " %s (was %s)", move.to.c_str(), move.from.c_str());
     std::fprintf(stderr, "\n");

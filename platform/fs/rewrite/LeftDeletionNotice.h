@@ -1,10 +1,10 @@
 #pragma once
 // What the settling of a deletion that a killed window left half done leaves for the user to know
 // (LeftDeletionSettling.h): the files that could not go back under their names, and a journal
-// that could not be used (damaged, naming something outside its list's folder, or something else
-// than a file under its name), kept aside. The settling runs while its list's lock is held, so it
-// tells through the installed notice, which must not wait for the user (the program shows its
-// message once the lock is let go); without one it writes to standard error.
+// that was not used, kept aside, with why and the entries whose files may be mixed up. The
+// settling runs while its list's lock is held, so it tells through the installed notice, which
+// must not wait for the user (the program shows its message once the lock is let go); without one
+// it writes to standard error.
 #include "platform/fs/rewrite/DeletionJournalFile.h"
 
 #include <functional>
@@ -13,14 +13,25 @@
 
 namespace vd {
 
+// Why a journal was kept aside and nothing it names moved.
+enum class UnusedJournal {
+    No,           // the journal was used
+    Damaged,      // damaged, naming something outside its list's folder, or not a file
+    ListChanged,  // the list is neither as it was nor as the deletion wrote it
+    FilesChanged, // a file moved is under neither of its names (replaced meanwhile)
+    NotAList,     // what stands under the list's name is not a file
+};
+
 struct LeftDeletion {
     std::string list;                 // the list the journal concerns (Windows form)
     std::vector<FileMove> unrestored; // where each is now and the name it had (Windows form)
-    bool unusable = false;            // the journal could not be used: nothing was moved
-    std::string keptAside;            // an unusable journal: where it was put (Windows form; empty
-                                      // when it could not be moved from its name)
+    UnusedJournal unused = UnusedJournal::No;
+    std::string keptAside;          // an unused journal: where it was put (Windows form; empty
+                                    // when it could not be moved from its name)
+    std::vector<std::string> mixed; // the list changed or files changed: the entries whose files
+                                    // may be mixed up (a file's name where the journal names none)
 
-    bool tells() const { return unusable || !unrestored.empty(); }
+    bool tells() const { return unused != UnusedJournal::No || !unrestored.empty(); }
     friend bool operator==(const LeftDeletion&, const LeftDeletion&) = default;
 };
 

@@ -4,14 +4,15 @@
 #include "platform/fs/WinPath.h"
 #include "platform/fs/rewrite/AppendLock.h"
 #include "platform/fs/rewrite/DeletionFolder.h"
+#include "platform/fs/rewrite/KeptJournals.h"
+#include "platform/fs/rewrite/LockWait.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace vd {
@@ -20,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kJournalTail = ".deleting";
-constexpr std::string_view kKeptTail = ".kept";
 // Far more than the moves of a list of 512 entries take.
 constexpr std::size_t kLargestJournal = std::size_t{4} << 20;
 
@@ -53,21 +53,6 @@ std::optional<std::string> readAll(int fd)
     }
 }
 
-// A file system without locks leaves the journal unlocked, as AppendLock does the lists.
-bool lockedWithin(int fd, std::chrono::milliseconds wait)
-{
-    const auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return true;
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 // The moves of a journal of version 1 (whole Windows-form paths) as bare names in the journal's
 // folder: only where every path lies in that folder itself; nullopt when one lies anywhere else
 // (a copied or moved folder's journal naming the old one, a "..", a folder linked elsewhere, a
@@ -91,21 +76,48 @@ std::optional<std::vector<RecordedMove>> movesInFolder(const DeletionRecord& rec
         std::optional<std::string> to = nameIn(m.move.to);
         if (!from || !to)
             return std::nullopt;
-        moves.push_back({{std::move(*from), std::move(*to), m.move.discard}, m.file, std::nullopt});
+        moves.push_back({{std::move(*from), std::move(*to), m.move.discard, {}}, m.file, std::nullopt});
     }
     return moves;
 }
 
-// Whether the deletion replaced the list: its content (its identity, for a journal of version 1)
-// is no longer what it was. A list that is gone was not replaced.
-bool listReplaced(const DeletionRecord& record, const std::string& listPath)
+// What the list says of the deletion, beside what its journal recorded.
+enum class ListState {
+    AsItWas,   // as before the deletion: it was not replaced
+    AsWritten, // as the deletion noted it would write it: it was replaced
+    Gone,
+    Changed, // anything else: neither the deletion nor its undoing fits it
+};
+
+// A journal of version 1 knew the list by its identity only, and one of version 2 its content
+// before the deletion only: a list replaced since cannot be told from one changed otherwise.
+ListState listState(const DeletionRecord& record, const std::string& listPath)
 {
-    if (record.version == 1) {
-        const std::optional<FileIdentity> list = fileIdentityAt(listPath, true);
-        return list && *list != record.list;
-    }
+    struct stat info {};
+    if (::stat(listPath.c_str(), &info) != 0)
+        return errno == ENOENT ? ListState::Gone : ListState::Changed;
+    if (record.version == 1)
+        return FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)} == record.list ? ListState::AsItWas
+                                                                                                   : ListState::Changed;
     const std::optional<FileContent> list = fileContentAt(listPath, true);
-    return list && list != record.listContent;
+    if (list && list == record.listContent)
+        return ListState::AsItWas;
+    if (list && record.written && *list == *record.written)
+        return ListState::AsWritten;
+    return ListState::Changed;
+}
+
+// The entries the moves concern, each once in the order of the moves; a file's own name where the
+// journal names no entry.
+std::vector<std::string> entriesOf(const std::vector<RecordedMove>& moves)
+{
+    std::vector<std::string> entries;
+    for (const RecordedMove& m : moves) {
+        const std::string& entry = m.move.entry.empty() ? m.move.from : m.move.entry;
+        if (std::find(entries.begin(), entries.end(), entry) == entries.end())
+            entries.push_back(entry);
+    }
+    return entries;
 }
 
 class JournalSettler {
@@ -120,33 +132,44 @@ public:
 
     JournalSettling settle(std::chrono::milliseconds wait)
     {
-        struct stat entry {};
-        if (::lstat(journalPath_.c_str(), &entry) != 0)
-            return JournalSettling::None;
-        DeletionFolder folder(folderPath_);
-        if (!S_ISREG(entry.st_mode))
-            return keptAside(folder);
-        const int fd = ::open(journalPath_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            return errno == ENOENT ? JournalSettling::None : keptAside(folder);
-        const JournalSettling settled = settleOpen(fd, folder, wait);
-        ::close(fd);
+        const JournalSettling settled = settleEntry(wait);
         tellLeftDeletion(left_);
         return settled;
     }
 
 private:
-    // Under the journal's own lock: its window has ended, or never held it.
+    JournalSettling settleEntry(std::chrono::milliseconds wait)
+    {
+        struct stat entry {};
+        if (::lstat(journalPath_.c_str(), &entry) != 0)
+            return JournalSettling::None;
+        DeletionFolder folder(folderPath_);
+        if (!S_ISREG(entry.st_mode))
+            return keptAside(folder, UnusedJournal::Damaged);
+        const int fd = ::open(journalPath_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return errno == ENOENT ? JournalSettling::None : keptAside(folder, UnusedJournal::Damaged);
+        const JournalSettling settled = settleOpen(fd, folder, wait);
+        ::close(fd);
+        return settled;
+    }
+
+    // Under the journal's own lock: its window has ended, or never held it. The journal is used
+    // only where it accounts for the list and for every file it moved; anything else keeps it
+    // aside and moves nothing.
     JournalSettling settleOpen(int fd, DeletionFolder& folder, std::chrono::milliseconds wait)
     {
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
-            return keptAside(folder, false);
-        if (!lockedWithin(fd, wait))
+            return keptAside(folder, UnusedJournal::Damaged);
+        if (!lockExclusive(fd, wait))
             return JournalSettling::Held;
         // Its window removed it while this one waited.
         if (!namesFile(journalPath_, fd))
             return JournalSettling::None;
+        struct stat list {};
+        if (::stat(listPath_.c_str(), &list) == 0 && !S_ISREG(list.st_mode))
+            return keptAside(folder, UnusedJournal::NotAList);
         const std::optional<std::string> text = readAll(fd);
         const ReadJournal read =
             text ? readDeletionJournal(*text, listName_, journalName_) : ReadJournal{JournalReading::Damaged, {}};
@@ -160,29 +183,38 @@ private:
                 ? movesInFolder(read.record, *folderIdentity, listName_, journalName_)
                 : std::nullopt;
         if (!moves)
-            return keptAside(folder, false);
+            return keptAside(folder, UnusedJournal::Damaged);
         std::vector<FileMove> shown;
         for (const RecordedMove& m : *moves)
             shown.push_back({windowsForm(folderPath_ + "/" + m.move.from), windowsForm(folderPath_ + "/" + m.move.to),
-                             m.move.discard});
-        if (listReplaced(read.record, listPath_))
-            folder.removeSetAside(*moves, shown);
-        else
+                             m.move.discard, m.move.entry});
+        switch (listState(read.record, listPath_)) {
+        case ListState::AsItWas:
+        case ListState::Gone:
+            if (!folder.accountsFor(*moves, false))
+                return keptAside(folder, UnusedJournal::FilesChanged, entriesOf(*moves));
             left_.unrestored = folder.putBack(*moves, shown);
+            break;
+        case ListState::AsWritten:
+            if (!folder.accountsFor(*moves, true))
+                return keptAside(folder, UnusedJournal::FilesChanged, entriesOf(*moves));
+            folder.removeSetAside(*moves, shown);
+            break;
+        case ListState::Changed:
+            return keptAside(folder, UnusedJournal::ListChanged, entriesOf(*moves));
+        }
         ::unlink(journalPath_.c_str());
         return JournalSettling::Settled;
     }
 
     // A journal that cannot be used is kept aside under a name of its own, so the list's later
     // deletions can write theirs; nothing it names is moved.
-    JournalSettling keptAside(DeletionFolder& folder, bool tellNow = true)
+    JournalSettling keptAside(DeletionFolder& folder, UnusedJournal why, std::vector<std::string> mixed = {})
     {
-        left_.unusable = true;
-        if (const std::optional<std::string> kept = folder.freeName(journalName_, kKeptTail))
-            if (folder.renameFresh(journalName_, *kept))
-                left_.keptAside = windowsForm(folderPath_ + "/" + *kept);
-        if (tellNow)
-            tellLeftDeletion(left_);
+        left_.unused = why;
+        left_.mixed = std::move(mixed);
+        if (const std::optional<std::string> kept = keepJournalAside(folder, journalName_))
+            left_.keptAside = windowsForm(folderPath_ + "/" + *kept);
         return JournalSettling::Settled;
     }
 
@@ -220,10 +252,10 @@ std::vector<LeftDeletion> settleLeftDeletions(const std::string& linuxFolder)
     GatheredLeftDeletions gathered;
     for (const fs::path& journal : journals) {
         const std::string list = listPathOf(journal);
-        // Taking the list's lock settles its journal; a list gone has no lock, and nothing can be
-        // changing it.
+        // Taking the list's lock settles its journal. A list gone, or one that cannot be opened (a
+        // folder or a FIFO under its name), has no lock, and no window can be changing it.
         const AppendLock lock(list);
-        if (lock.state() == AppendLock::State::Missing)
+        if (lock.state() == AppendLock::State::Missing || lock.state() == AppendLock::State::Unopenable)
             (void)settleJournalBeside(list, std::chrono::milliseconds(0));
     }
     return gathered.told();

@@ -1,19 +1,26 @@
 #pragma once
 // The one place where a deletion that a killed window left half done (DeletionJournal.h) is
-// settled: whoever takes a list's lock (AppendLock.h, which every append and every rewrite of a
-// list takes) settles the journal beside it before anything else, and the start does so for
-// every journal in the application folder. So no registration, save or other write of a list, or
-// of a file a list numbers, ever makes a half-done deletion look finished.
+// settled: whoever takes a list's lock (AppendLock.h, which every append, every rewrite and every
+// look at a list and its files takes) settles the journal beside it before anything else, and the
+// start does so for every journal in the application folder. So no registration, save, other
+// write or look at a list, or at a file a list numbers, ever makes a half-done deletion look
+// finished or shows one entry's file as another's.
 //
-// While the list is as it was (its content, or for a journal of version 1 its identity), or gone,
-// every file moved goes back under its name; once the list was replaced, the deletion is finished
-// (the files set aside to go are removed). Files are found in the journal's own folder by their
-// bare names (DeletionFolder.h), told by identity or, in a copied folder, by content: a start on a
-// copy or a moved folder settles that folder and touches nothing elsewhere.
+// The settling acts only on what its journal fully accounts for. While the list is as it was
+// (its content, or for a journal of version 1 its identity), or gone, every file moved goes back
+// under its name; once the list is what the deletion noted it would write, the deletion is
+// finished (the files set aside to go are removed). Either way every file moved must be found
+// under one of its names first. Files are found in the journal's own folder by their bare names
+// (DeletionFolder.h), told by identity or, in a copied folder, by content: a start on a copy or a
+// moved folder settles that folder and touches nothing elsewhere.
 //
-// A journal that cannot be used (damaged, naming something outside its folder, or something else
-// than a file under its name) is kept aside under ".<list>.deleting.<n>.kept", nothing moved, and
-// told with the list it concerns (LeftDeletionNotice.h); so are the files that cannot go back.
+// Anything else keeps the journal aside under ".<list>.deleting.<n>.kept" (KeptJournals.h),
+// moves nothing, and tells why, with the list and the entries whose files may be mixed up
+// (LeftDeletionNotice.h): a journal that cannot be used (damaged, naming something outside its
+// folder, or something else than a file under its name), a list changed otherwise (written by
+// hand, or by a program that takes no lock), a file moved that was replaced meanwhile, or a list's
+// name that stands for something else than a file (a folder, a FIFO). So are the files that
+// cannot go back told.
 #include "platform/fs/rewrite/LeftDeletionNotice.h"
 
 #include <chrono>
@@ -31,9 +38,10 @@ enum class JournalSettling {
     Held,    // a running window still works on it (it holds it) after `wait`
 };
 
-// Settles the journal beside the list at `listPath` (Linux), for the holder of the list's lock
-// or where the list is gone. A journal that a running window holds (it is removing what it set
-// aside, or putting files back after a list it could not write) is waited for at most `wait`.
+// Settles the journal beside the list at `listPath` (Linux), for the holder of the list's lock,
+// or where the list has no lock (gone, or not a file). A journal that a running window holds (it
+// is removing what it set aside, or putting files back after a list it could not write) is waited
+// for at most `wait` (LockWait.h: the user interface is repainted meanwhile).
 JournalSettling settleJournalBeside(const std::string& listPath, std::chrono::milliseconds wait);
 
 // Settles every journal in the folder `linuxFolder` and the folders directly in it (the

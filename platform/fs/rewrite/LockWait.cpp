@@ -80,4 +80,10 @@ bool lockExclusive(int fd, std::chrono::milliseconds wait)
     }
 }
 
+std::chrono::milliseconds waitLeft(std::chrono::milliseconds wait, std::chrono::steady_clock::time_point began)
+{
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    return std::max(wait - spent, std::chrono::milliseconds(0));
+}
+
 } // namespace vd

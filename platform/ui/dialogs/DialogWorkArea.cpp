@@ -55,6 +55,16 @@ void moveInside(QWidget& window, const QMargins& frame)
     window.setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window.size()));
 }
 
+// A window Qt sized itself (one of its own dialogs: nothing resized it before it was shown) gets
+// the room its contents ask for: Qt gives it no more than two thirds of the screen, which hides a
+// tool bar's last buttons behind its extension button and cuts a list's columns. moveInside then
+// makes it small enough for the work area.
+void takeRoomAsked(QWidget& window)
+{
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.resize(window.size().expandedTo(window.sizeHint()));
+}
+
 // Keeps each dialog window that is shown inside its screen's work area.
 class DialogsInWorkArea : public QObject {
 public:
@@ -65,8 +75,10 @@ protected:
     {
         if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window->windowType() == Qt::Dialog)
+            if (window->isWindow() && window->windowType() == Qt::Dialog) {
+                takeRoomAsked(*window);
                 keepInWorkArea(*window);
+            }
         }
         return false;
     }

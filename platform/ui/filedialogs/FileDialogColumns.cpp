@@ -2,29 +2,17 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QHeaderView>
 #include <QLocale>
-#include <QTreeView>
 
 namespace vd::ui {
 
 namespace {
 
-// The file-system model's columns.
-enum Column { kName, kSize, kKind, kDate };
-
 QLocale japanese() { return QLocale(QLocale::Japanese, QLocale::Japan); }
 
 } // namespace
 
-void useJapaneseColumns(QFileDialog& files)
-{
-    files.setProxyModel(new FileDialogColumns(&files));
-    // The name takes the room left; the other columns show their words whole.
-    if (auto* details = files.findChild<QTreeView*>(QStringLiteral("treeView")))
-        for (int column : {kSize, kKind, kDate})
-            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-}
+void useJapaneseColumns(QFileDialog& files) { files.setProxyModel(new FileDialogColumns(&files)); }
 
 QString entryKind(const QFileInfo& entry)
 {
@@ -44,17 +32,17 @@ QString entryDate(const QDateTime& modified) { return japanese().toString(modifi
 QVariant FileDialogColumns::data(const QModelIndex& index, int role) const
 {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (role != Qt::DisplayRole || !files || !index.isValid() || index.column() == kName)
+    if (role != Qt::DisplayRole || !files || !index.isValid() || index.column() == kNameColumn)
         return QIdentityProxyModel::data(index, role);
     const QModelIndex source = mapToSource(index);
     const QFileInfo entry = files->fileInfo(source);
     switch (index.column()) {
-    case kSize:
+    case kSizeColumn:
         // A folder has no size of its own, as the model shows it.
         return entry.isDir() ? QString() : entrySize(files->size(source));
-    case kKind:
+    case kKindColumn:
         return entryKind(entry);
-    case kDate:
+    case kDateColumn:
         return entryDate(files->lastModified(source));
     default:
         return QIdentityProxyModel::data(index, role);
@@ -66,11 +54,16 @@ QVariant FileDialogColumns::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QIdentityProxyModel::headerData(section, orientation, role);
     switch (section) {
-    case kName: return QStringLiteral("名前");
-    case kSize: return QStringLiteral("サイズ");
-    case kKind: return QStringLiteral("種類");
-    case kDate: return QStringLiteral("更新日時");
-    default: return QIdentityProxyModel::headerData(section, orientation, role);
+    case kNameColumn:
+        return QStringLiteral("名前");
+    case kSizeColumn:
+        return QStringLiteral("サイズ");
+    case kKindColumn:
+        return QStringLiteral("種類");
+    case kDateColumn:
+        return QStringLiteral("更新日時");
+    default:
+        return QIdentityProxyModel::headerData(section, orientation, role);
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The columns of the file dialog's list in the program's language whatever the user's locale: the
-// kind of each entry, its size and its date in Japanese, and the columns' titles, each column as
-// wide as its words. Qt words them after the system locale (and has no Japanese for a folder's
-// kind). (Private to the platform.)
+// kind of each entry, its size and its date in Japanese, and the columns' titles. Qt words them
+// after the system locale (and has no Japanese for a folder's kind). (Private to the platform.)
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIdentityProxyModel>
@@ -10,6 +9,9 @@
 class QFileDialog;
 
 namespace vd::ui {
+
+// The file-system model's columns.
+enum FileColumn { kNameColumn, kSizeColumn, kKindColumn, kDateColumn };
 
 // Puts the columns below between the dialog and its file-system model.
 void useJapaneseColumns(QFileDialog& files);

@@ -1,8 +1,9 @@
 // The Qt implementation's modal runs: a dialog's own modal loop, and the file dialog with its
-// optional child panel and its list's columns in Japanese.
+// optional child panel and its list's columns in Japanese, each whole.
 #include "platform/ui/dialogs/DialogImpl.h"
 #include "platform/ui/filedialogs/FileDialog.h"
 #include "platform/ui/filedialogs/FileDialogColumns.h"
+#include "platform/ui/filedialogs/FileListFit.h"
 #include "platform/ui/filedialogs/PathForm.h"
 #include "platform/ui/seam/QtBackend.h"
 #include "platform/ui/toolkit/QtBridge.h"
@@ -57,8 +58,9 @@ int QtBackend::runFileDialog(FileDialog& dialog)
     files->setWindowFlags(Qt::Widget);
     files->setOption(QFileDialog::DontUseNativeDialog);
     files->setOption(QFileDialog::HideNameFilterDetails);
-    // The list's columns in Japanese, not in the words of the user's locale.
+    // The list's columns in Japanese, not in the words of the user's locale, and each whole.
     useJapaneseColumns(*files);
+    showColumnsWhole(*files);
     files->setAcceptMode(dialog.isOpen() ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     const unsigned flags = dialog.flagsValue();
     files->setFileMode(dialog.isOpen() && (flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

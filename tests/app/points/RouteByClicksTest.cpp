@@ -3,11 +3,9 @@
 // clicked, its ルート登録 proposes the first point's name with their count and the route file saved
 // holds them all; キャンセル leaves the map as the program drew it (no segment of the route, no
 // strip, no prompt). With OK the route's tour plays; another screen asked for ends it.
-#include "tests/app/shell/MainWindowFixture.h"
+#include "tests/app/points/RouteSteps.h"
 
 #include "dialogs/albums/AlbumFilesDialog.h"
-#include "dialogs/albums/RouteRegistDialog.h"
-#include "dialogs/points/PointEntryDisplay.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/dialogs/TemplateRegistry.h"
 #include "tests/app/doc/DocumentTestSupport.h"
@@ -20,69 +18,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
 // Named, not anonymous: the folder's tests are compiled together.
 namespace routebyclickstest {
 
-namespace fs = std::filesystem;
-
-// Five points on the start block besides the bundled ones, far enough apart to be told apart.
-const std::vector<std::string> kRoutePoints = {"道A 34.4500 135.3500 寺 @:TEXT\\TERA.TXT",
-                                               "道B 34.4700 135.4200 寺 @:TEXT\\TERA.TXT",
-                                               "道C 34.5000 135.3700 寺 @:TEXT\\TERA.TXT",
-                                               "道D 34.4300 135.4500 寺 @:TEXT\\TERA.TXT",
-                                               "道E 34.5500 135.4000 寺 @:TEXT\\TERA.TXT"};
-
-// The common data file with the five points; no route saved yet.
-void WriteRoutePoints()
-{
-    std::vector<std::string> lines = {"奈良の丘 34.4100 135.5000 風景 @:PICT\\HILLS.BMP @:PICT\\HILLS.TXT",
-                                      "宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT",
-                                      "大阪の見本 34.4100 135.3100 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb"};
-    lines.insert(lines.end(), kRoutePoints.begin(), kRoutePoints.end());
-    doctest::WriteBytes(doctest::Home() / "SOURCE" / "history.dat", userdatatest::Cp932Lines(lines));
-    fs::remove_all(doctest::Home() / "ROUTAREA");
-}
-
-// The lines of each route file saved (ROUTAREA\G<date>.<minute>R).
-std::vector<int> SavedRouteLines()
-{
-    std::vector<int> counts;
-    if (!fs::exists(doctest::Home() / "ROUTAREA"))
-        return counts;
-    static const std::regex kRouteFile(R"(G[0-9A-C]+\.[0-9]+R)");
-    for (const fs::directory_entry& file : fs::directory_iterator(doctest::Home() / "ROUTAREA")) {
-        if (!std::regex_match(file.path().filename().string(), kRouteFile))
-            continue;
-        const std::string bytes = doctest::ReadBytes(file.path());
-        counts.push_back(int(std::count(bytes.begin(), bytes.end(), '\n')));
-    }
-    return counts;
-}
+using namespace routesteps;
 
 // The pixels that differ between two whole pictures but for those of `except`.
 std::string Differences(const QImage& a, const QImage& b, const QRect& except = {})
 {
     return testsupport::PictureDifferences(a, b, a.rect(), except);
-}
-
-// The pointer comes to the point from beside it and clicks it; the last point is double-clicked,
-// as Qt reports a double click: a click, then the double click (the release after it goes to the
-// dialog the double click opened).
-void ClickRoute(MainWindow& w, const std::vector<QPoint>& points)
-{
-    QWidget* view = w.viewWidget();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        QTest::mouseMove(view, points[i] - QPoint(20, 20));
-        QTest::mouseMove(view, points[i]);
-        QTest::mouseClick(view, Qt::LeftButton, {}, points[i]);
-    }
-    QTest::mouseDClick(view, Qt::LeftButton, {}, points.back());
 }
 
 struct RouteCase {
@@ -110,24 +57,16 @@ TEST_P(RouteByClicks, HoldsEveryPointClickedAndCancelLeavesTheMap)
     w.doc().spec.m_nDistanceShow = 0;
     const QImage fresh = w.backBuffer();
 
-    std::string listed, proposed;
-    w.run.script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [&](vd::DialogDriver& d) {
-        listed = d.text(kPointListControls.position);
-        d.click(albumfilesids::IDC_REGISTER);
-        d.click(vd::IDCANCEL);
-    });
-    w.run.script->answerDialog("TOVENDLG", CDlgRouteRegist::IDD, [&](vd::DialogDriver& d) {
-        proposed = d.text(routeregistids::IDC_NAME);
-        d.click(vd::IDOK);
-    });
+    RouteRegistration shown;
+    RegisterTheRouteDrawn(w, shown);
     ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_CREATE_ROUTE_MAP));
     ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseMode == 9; }));
     ClickRoute(w, points);
     ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() == 2; }));
 
     const std::string count = std::to_string(c.points);
-    EXPECT_EQ(listed, count + "件");
-    EXPECT_EQ(proposed, "道A(計" + count + "地点)");
+    EXPECT_EQ(shown.listed, count + "件");
+    EXPECT_EQ(shown.proposed, "道A(計" + count + "地点)");
     EXPECT_EQ(SavedRouteLines(), std::vector<int>{c.points});
     // The pointer still rests on the last point, whose status line stands at the top.
     const int width = fresh.width();
@@ -146,6 +85,70 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"Five", 5, startwindow::kStartDesktops[0]},
                     RouteCase{"ThreeOnTheSmallDesktop", 3, startwindow::kStartDesktops[1]}),
     RouteCaseName);
+
+// A step of a route drawn by clicks: a click or a double click (as Qt reports one: a click, then
+// the double click) at a point's mark moved by an offset.
+struct RouteStep {
+    const char* point;
+    QPoint offset;
+    bool doubleClick = false;
+};
+
+struct ClickSequence {
+    const char* name;
+    std::vector<RouteStep> steps;
+    std::vector<std::string> route; // the points the saved route holds (written in lower case)
+};
+
+void PrintTo(const ClickSequence& c, std::ostream* os) { *os << c.name; }
+
+std::string ClickSequenceName(const testing::TestParamInfo<ClickSequence>& info) { return info.param.name; }
+
+class RouteClickSequence : public testing::TestWithParam<ClickSequence> {};
+
+// The hit radius of a block of sheets is 2 pixels: (2, 1) beside a mark is on it, 7 beside it on
+// nothing. A click or a double click on nothing adds nothing, and a point is never taken twice in
+// a row.
+TEST_P(RouteClickSequence, HoldsThePointsClickedOnceEach)
+{
+    const ClickSequence& c = GetParam();
+    WriteRoutePoints();
+    MainWindow w;
+    ASSERT_TRUE(w.startAtStartSize(startwindow::kStartDesktops[0]));
+    RouteRegistration shown;
+    RegisterTheRouteDrawn(w, shown);
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_CREATE_ROUTE_MAP));
+    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseMode == 9; }));
+    QWidget* view = w.viewWidget();
+    for (const RouteStep& step : c.steps) {
+        const QPoint mark = w.drawnPoint(step.point);
+        ASSERT_GE(mark.x(), 0) << step.point << " is on the start block";
+        const QPoint at = mark + step.offset;
+        QTest::mouseMove(view, at - QPoint(20, 20));
+        QTest::mouseMove(view, at);
+        QTest::mouseClick(view, Qt::LeftButton, {}, at);
+        if (step.doubleClick)
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+    }
+    ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() == 2; }));
+    std::vector<std::string> route;
+    for (const std::string& name : c.route)
+        route.push_back(vd::toLowerAscii(name));
+    EXPECT_EQ(SavedRoutes(), std::vector<std::vector<std::string>>{route});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, RouteClickSequence,
+    testing::Values(
+        ClickSequence{"DoubleClickOnAPoint", {{"道A", {}}, {"道B", {}, true}}, {"道A", "道B"}},
+        ClickSequence{"DoubleClickInsideThePickRadius", {{"道A", {}}, {"道B", {2, 1}, true}}, {"道A", "道B"}},
+        ClickSequence{"DoubleClickBesideAPoint", {{"道A", {}}, {"道B", {7, 0}, true}}, {"道A"}},
+        ClickSequence{
+            "DoubleClickAwayFromThePoints", {{"道A", {}}, {"道B", {}}, {"道C", {0, 40}, true}}, {"道A", "道B"}},
+        ClickSequence{"DoubleClickOnTheLastPoint", {{"道A", {}}, {"道B", {}}, {"道B", {}, true}}, {"道A", "道B"}},
+        ClickSequence{"AClickBesideAPointInBetween", {{"道A", {}}, {"道B", {0, 7}}, {"道C", {}, true}}, {"道A", "道C"}},
+        ClickSequence{"APointAgainLater", {{"道A", {}}, {"道B", {}}, {"道A", {}, true}}, {"道A", "道B", "道A"}}),
+    ClickSequenceName);
 
 // The route tool chosen again turns off and takes its prompt away with it. The command runs as its
 // menu item runs it: the offscreen platform hands the activation to an open menu, and the view,

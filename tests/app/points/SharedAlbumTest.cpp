@@ -1,15 +1,17 @@
 // Two points of the bundled sample data file showing one album, MIHON.alb: 大阪の見本 and, on the
-// line after it, 大阪の見本二. In update mode either is clicked (or dragged) on the map and the
-// album update dialog answered: OK with nothing changed, a name edit, a drag and ｱﾙﾊﾞﾑを削除.
-// Only the clicked point's line changes, the album file stays while a line names it, and the map
-// then shows what the file holds, as a fresh drawing does. Then the album shown by points of two
-// point data files (the common area, a title's, a guide map's): it stays while either shows it.
+// line after it, 大阪の見本二 (in the same spelling, or in another of the same file). In update
+// mode either is clicked (or dragged) on the map and the album update dialog answered: OK with
+// nothing changed, a name edit, a drag and ｱﾙﾊﾞﾑを削除. Only the clicked point's line changes, the
+// album file stays while a line reaches it, and the map then shows what the file holds, as a fresh
+// drawing does. Then the album shown by points of two point data files (the common area, a
+// title's, a guide map's): it stays while either shows it.
 #include "tests/app/points/PointUpdateSteps.h"
 
 #include "app/document/MapDisplayMode.h"
 #include "dialogs/DataFilesDialog.h"
 #include "dialogs/DialogLibraryApp.h"
 #include "dialogs/albums/AlbumUpdateDialog.h"
+#include "platform/fs/DriveMap.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/support/HeldFileLock.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +61,23 @@ protected:
                 d.setText(albumupdateids::IDC_NAME, "見本の写真帳");
             d.click(vd::IDOK);
         });
+    }
+
+    // The album point `name` clicked in update mode and deleted with ｱﾙﾊﾞﾑを削除.
+    void DeleteAlbumPoint(MainWindow& w, const std::string& name)
+    {
+        const QPoint at = w.drawnPoint(name);
+        ASSERT_GE(at.x(), 0) << name << " is on the map";
+        if (w.doc().pointer.m_nMouseTool != 2)
+            ASSERT_NO_FATAL_FAILURE(ChooseUpdateMode(w));
+        shownName.clear();
+        AnswerAlbumDialog(w, Act::Deleted);
+        ClickAt(w, at);
+        ASSERT_TRUE(waitFor([&] { return !shownName.empty(); }));
+        ASSERT_EQ(shownName, name);
+        ASSERT_TRUE(waitFor([&] { return !w.repaintPending(); }));
+        EXPECT_EQ(w.drawnPoint(name).x(), -1) << "the deleted point is drawn no more";
+        EXPECT_TRUE(w.run.script->messageBoxes().empty());
     }
 
     std::string shownName, shownLatitude, shownLongitude;
@@ -140,6 +160,87 @@ INSTANTIATE_TEST_SUITE_P(
                     AlbumCase{"DeletedOnTheFirst", Act::Deleted, false}),
     AlbumCaseName);
 
+// The second point names the sample album in another spelling of the same file. ｱﾙﾊﾞﾑを削除 on
+// either point keeps the file, which the other still reaches; on the last it goes.
+struct SpellingCase {
+    const char* name;
+    std::string (*path)(); // the second point's spelling of ALBUM\MIHON.alb
+    bool spelledFirst;     // its point deleted first, else 大阪の見本's
+};
+
+std::string SpellingCaseName(const testing::TestParamInfo<SpellingCase>& info) { return info.param.name; }
+
+// The application folder with "/" for "\\".
+std::string SlashedApplicationFolder()
+{
+    std::string folder = vd::applicationFolder();
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    return folder;
+}
+
+// The drive the spellings below map to the application folder.
+constexpr char kAppDrive = 'Y';
+
+const auto kSlashes = [] { return std::string("@:ALBUM/MIHON.alb"); };
+const auto kRooted = [] { return std::string("@:\\ALBUM\\MIHON.alb"); };
+const auto kDoubled = [] { return std::string("@:ALBUM\\\\MIHON.alb"); };
+const auto kDot = [] { return std::string("@:ALBUM\\.\\MIHON.alb"); };
+const auto kClimb = [] { return std::string("@:SOURCE\\..\\ALBUM\\MIHON.alb"); };
+const auto kAbsolute = [] { return SlashedApplicationFolder() + "ALBUM/MIHON.alb"; };
+const auto kMappedDrive = [] { return std::string(1, kAppDrive) + ":\\ALBUM\\MIHON.alb"; };
+
+class OneAlbumSpelledTwoWays : public testing::TestWithParam<SpellingCase>, protected AlbumDialogAnswers {
+protected:
+    void SetUp() override
+    {
+        // The application folder is named, "@:" too, by the drive it had before (Z:), so the
+        // drive added below is another spelling of it.
+        ASSERT_EQ(vd::applicationFolder().substr(0, 2), "Z:");
+        vd::DriveMap drives = savedDrives;
+        ASSERT_TRUE(drives.set(kAppDrive, vd::applicationFolderPath().string()));
+        vd::setDriveMap(drives);
+    }
+    void TearDown() override { vd::setDriveMap(savedDrives); }
+
+    const vd::DriveMap savedDrives = *vd::driveMap();
+};
+
+TEST_P(OneAlbumSpelledTwoWays, TheFileStaysWhileALineReachesItAndGoesWithTheLast)
+{
+    const SpellingCase& c = GetParam();
+    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
+    const fs::path album = doctest::Home() / "ALBUM" / "MIHON.alb";
+    const std::string spelled = "大阪の見本二";
+    MainWindow w;
+    const FileRestored dataRestored(dataFile), albumRestored(album);
+    doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kSampleHeader, kSampleTemple, kSampleAlbum,
+                                                            spelled + " 34.4000 135.2800 ｱﾙﾊﾞﾑ " + c.path()}));
+    ASSERT_TRUE(StartAtStartSize(w));
+    ASSERT_TRUE(fs::exists(album));
+
+    const std::string first = c.spelledFirst ? spelled : "大阪の見本";
+    const std::string last = c.spelledFirst ? "大阪の見本" : spelled;
+    ASSERT_NO_FATAL_FAILURE(DeleteAlbumPoint(w, first));
+    EXPECT_TRUE(fs::exists(album)) << last << " still shows the album";
+    ASSERT_NO_FATAL_FAILURE(DeleteAlbumPoint(w, last));
+    EXPECT_FALSE(fs::exists(album)) << "no line reaches the album any more";
+    EXPECT_EQ(doctest::ReadBytes(dataFile), userdatatest::Cp932Lines({kSampleHeader, kSampleTemple}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, OneAlbumSpelledTwoWays,
+    testing::Values(SpellingCase{"SlashesDeletedFirst", kSlashes, true}, SpellingCase{"SlashesLast", kSlashes, false},
+                    SpellingCase{"RootedDeletedFirst", kRooted, true}, SpellingCase{"RootedLast", kRooted, false},
+                    SpellingCase{"DoubledSeparatorDeletedFirst", kDoubled, true},
+                    SpellingCase{"DoubledSeparatorLast", kDoubled, false},
+                    SpellingCase{"DotFolderDeletedFirst", kDot, true}, SpellingCase{"DotFolderLast", kDot, false},
+                    SpellingCase{"ClimbDeletedFirst", kClimb, true}, SpellingCase{"ClimbLast", kClimb, false},
+                    SpellingCase{"AbsoluteDeletedFirst", kAbsolute, true},
+                    SpellingCase{"AbsoluteLast", kAbsolute, false},
+                    SpellingCase{"MappedDriveDeletedFirst", kMappedDrive, true},
+                    SpellingCase{"MappedDriveLast", kMappedDrive, false}),
+    SpellingCaseName);
+
 // The sample album shown by points of two point data files: the common area (大阪の見本), the
 // second title's SOURCE\Source2.dat (奈良の見本, the album named by its absolute path in other
 // letter cases) or the guide map's own GUIDEMAP\HILLS.dat (丘の見本). Beside them stand the first
@@ -196,22 +297,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !w.repaintPending(); }));
     }
 
-    // The album point `name` clicked in update mode and deleted with ｱﾙﾊﾞﾑを削除.
-    void DeleteAlbumPoint(const std::string& name)
-    {
-        const QPoint at = w.drawnPoint(name);
-        ASSERT_GE(at.x(), 0) << name << " is on the map";
-        if (w.doc().pointer.m_nMouseTool != 2)
-            ASSERT_NO_FATAL_FAILURE(ChooseUpdateMode(w));
-        shownName.clear();
-        AnswerAlbumDialog(w, Act::Deleted);
-        ClickAt(w, at);
-        ASSERT_TRUE(waitFor([&] { return !shownName.empty(); }));
-        ASSERT_EQ(shownName, name);
-        ASSERT_TRUE(waitFor([&] { return !w.repaintPending(); }));
-        EXPECT_EQ(w.drawnPoint(name).x(), -1) << "the deleted point is drawn no more";
-        EXPECT_TRUE(w.run.script->messageBoxes().empty());
-    }
+    void DeleteAlbumPoint(const std::string& name) { AlbumDialogAnswers::DeleteAlbumPoint(w, name); }
 
     const fs::path source = doctest::Home() / "SOURCE";
     const fs::path dataFile = source / "history.dat";

@@ -258,6 +258,37 @@ TEST_F(DataSourceTitle, TheDataFileDialogOpensOnTheShownTitleAfterAnotherWindows
     }
 }
 
+// The title this window shows deleted in its own data-file dialog, after a registration there,
+// and the dialog cancelled: the window shows the common area and says the title was deleted, not
+// that another window deleted it; once a title is deleted the dialog no longer reads
+// 「登録されました！」.
+TEST_F(DataSourceTitle, TheShownTitleDeletedInThisWindowsDialogIsToldAsDeleted)
+{
+    ChooseDataFile(3);
+    ASSERT_EQ(w.doc().registered.m_strDataFileTitle, "HD沖縄");
+    w.run.script->forgetRecords();
+    std::string afterRegistration, afterDeletion;
+    w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgDataFiles::IDD, [&](vd::DialogDriver& d) {
+        d.setText(datafilesids::IDC_NEW_TITLE, "HD奈良");
+        d.click(datafilesids::IDC_REGISTER);
+        afterRegistration = d.text(datafilesids::IDC_NEW_TITLE);
+        d.selectCombo(datafilesids::IDC_FILE_COMBO, 3);
+        d.click(datafilesids::IDC_DELETE);
+        afterDeletion = d.text(datafilesids::IDC_NEW_TITLE);
+        d.click(vd::IDCANCEL);
+    });
+    Run(kChooseDataFile);
+    EXPECT_EQ(afterRegistration, kRegisteredMessage);
+    EXPECT_EQ(afterDeletion, "") << "no registration claimed after the deletion";
+    EXPECT_EQ(Told(), (std::vector<std::string>{
+                          DataSourceTitleGoneMessage("HD沖縄", CatalogueChangedBy::ThisWindowOrAnother)}));
+    for (const std::string& told : Told())
+        EXPECT_EQ(told.find("ほかのウィンドウ"), std::string::npos) << told;
+    EXPECT_EQ(w.doc().registered.m_strDataFileTitle, "HD(共通領域)");
+    EXPECT_EQ(ReadBinderTitles(SourceFolder() + "BINDER.DAT"),
+              (std::vector<std::string>{"HD北海道", "HD京都", "HD奈良"}));
+}
+
 // The shown title's file is read-only: a registration, an update and a deletion of a point, and
 // an update and a deletion of an album point, are each refused and told, and while the user reads the message the catalogue's lock (which the
 // write held) is free, so another window (a process of its own) can take it to draw, write or

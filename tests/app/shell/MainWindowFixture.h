@@ -21,7 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,52 @@ inline bool ClickViewButton(QWidget* view, const QString& caption)
     return false;
 }
 
+// The offscreen platform hands the activation to every window it shows, a menu's popup among
+// them. On a desktop the main window stays active under its menus and gives the activation up only
+// to a window that takes it (a dialog a command opens, another program's window). While this
+// lives, a deactivation the main window's widgets hear because a popup took the activation waits
+// until such a window takes it, and is heard then; the main window active again forgets it.
+class MenusLeaveTheActivation : public QObject {
+public:
+    MenusLeaveTheActivation() { qApp->installEventFilter(this); }
+    ~MenusLeaveTheActivation() override { qApp->removeEventFilter(this); }
+    MenusLeaveTheActivation(const MenusLeaveTheActivation&) = delete;
+    MenusLeaveTheActivation& operator=(const MenusLeaveTheActivation&) = delete;
+
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget || delivering_)
+            return false;
+        if (e->type() == QEvent::WindowDeactivate) {
+            const QWindow* taker = QGuiApplication::focusWindow();
+            if (!taker || taker->type() != Qt::Popup)
+                return false;
+            held_.emplace_back(widget);
+            return true;
+        }
+        if (e->type() == QEvent::WindowActivate && !held_.empty() && !IsPopup(widget)) {
+            std::vector<QPointer<QWidget>> held;
+            held.swap(held_);
+            const QWidget* activated = widget->window();
+            delivering_ = true;
+            for (const QPointer<QWidget>& w : held)
+                if (w && w->window() != activated) {
+                    QEvent deactivate(QEvent::WindowDeactivate);
+                    QApplication::sendEvent(w, &deactivate);
+                }
+            delivering_ = false;
+        }
+        return false;
+    }
+
+private:
+    static bool IsPopup(const QWidget* widget) { return widget->window()->windowType() == Qt::Popup; }
+
+    std::vector<QPointer<QWidget>> held_;
+    bool delivering_ = false;
+};
+
 struct MainWindow {
     MainWindow()
     {
@@ -234,6 +282,7 @@ struct MainWindow {
         return {-1, -1};
     }
 
+    MenusLeaveTheActivation menusLeaveTheActivation;
     ShellRun run{ShellRun::View::Program};
     RoutedCommandsView* view = nullptr;
     QMainWindow* main = nullptr;

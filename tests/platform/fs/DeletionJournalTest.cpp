@@ -2,16 +2,20 @@
 // journal that a killed window left is settled by its files' identities, and one that a running
 // window holds is left to it.
 #include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/AppendLock.h"
+#include "platform/fs/rewrite/LockWait.h"
 #include "platform/fs/rewrite/TextFileRewrite.h"
 #include "tests/platform/fs/FsTestSupport.h"
 #include "tests/support/DeletionSteps.h"
-#include "tests/support/FolderSnapshot.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderSnapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -25,26 +29,50 @@ using namespace vd::test;
 
 TEST(DeletionJournalFile, ReadsBackWhatItWritesAndTakesOneCutShortOrDamagedForNone)
 {
-    const vd::DeletionRecord record{
-        2,
-        {},
-        vd::FileContent{30, 12345},
-        {{{"Source2.dat", "Source2.dat.0.del", false}, {2049, 7}, vd::FileContent{0, 14695981039346656037u}},
-         {{"地図100% a\tb\r\nc.R", "地図100% a\tb\r\nc.R.3.del", true}, {1, 18446744073709551615u}, std::nullopt}}};
+    vd::DeletionRecord record{3,
+                              {},
+                              vd::FileContent{30, 12345},
+                              {{{"Source2.dat", "Source2.dat.0.del", false, "京都の寺"},
+                                {2049, 7},
+                                vd::FileContent{0, 14695981039346656037u}},
+                               {{"地図100% a\tb\r\nc.R", "地図100% a\tb\r\nc.R.3.del", true, "地図100% a\tb"},
+                                {1, 18446744073709551615u},
+                                std::nullopt},
+                               {{"3.txt", "2.txt", false, ""}, {1, 9}, std::nullopt}},
+                              std::nullopt};
     const std::string text = vd::formatDeletionJournal(record);
     EXPECT_EQ(vd::parseDeletionJournal(text), record);
     EXPECT_EQ(vd::readDeletionJournal(text).reading, vd::JournalReading::Whole);
-    EXPECT_EQ(vd::parseDeletionJournal("Veldoran deletion journal 2\nlist\t0\t5\nend\n"),
-              (vd::DeletionRecord{2, {}, vd::FileContent{0, 5}, {}}));
-    // The journals the build before wrote (whole paths, identities alone) still read.
-    EXPECT_EQ(vd::parseDeletionJournal("Veldoran deletion journal 1\nlist\t1\t2\n"
-                                       "move\tkeep\t1\t3\tZ:\\f\\a\tZ:\\f\\b\nend\n"),
-              (vd::DeletionRecord{1, {1, 2}, std::nullopt, {{{"Z:\\f\\a", "Z:\\f\\b", false}, {1, 3}, std::nullopt}}}));
+    // The list's new content noted once the moves are made; a note cut short while it was added
+    // is none (the list is replaced only after it).
+    const std::string noted = vd::formatWrittenLine({25, 678});
+    EXPECT_EQ(text + noted, vd::formatDeletionJournal([&] {
+                  vd::DeletionRecord written = record;
+                  written.written = vd::FileContent{25, 678};
+                  return written;
+              }()));
+    EXPECT_EQ(vd::parseDeletionJournal(text + noted)->written, (vd::FileContent{25, 678}));
+    for (std::size_t cut = 0; cut < noted.size(); ++cut)
+        EXPECT_EQ(vd::parseDeletionJournal(text + noted.substr(0, cut)), record) << noted.substr(0, cut);
+    EXPECT_EQ(vd::parseDeletionJournal("Veldoran deletion journal 3\nlist\t0\t5\nend\n"),
+              (vd::DeletionRecord{3, {}, vd::FileContent{0, 5}, {}, std::nullopt}));
+    // The journals of the builds before still read: names without entries, and whole paths with
+    // identities alone.
+    EXPECT_EQ(
+        vd::parseDeletionJournal("Veldoran deletion journal 2\nlist\t0\t5\n"
+                                 "move\tkeep\t1\t3\t4\t5\ta\tb\nend\n"),
+        (vd::DeletionRecord{
+            2, {}, vd::FileContent{0, 5}, {{{"a", "b", false, ""}, {1, 3}, vd::FileContent{4, 5}}}, std::nullopt}));
+    EXPECT_EQ(
+        vd::parseDeletionJournal("Veldoran deletion journal 1\nlist\t1\t2\n"
+                                 "move\tkeep\t1\t3\tZ:\\f\\a\tZ:\\f\\b\nend\n"),
+        (vd::DeletionRecord{
+            1, {1, 2}, std::nullopt, {{{"Z:\\f\\a", "Z:\\f\\b", false, ""}, {1, 3}, std::nullopt}}, std::nullopt}));
 
-    const std::string head = "Veldoran deletion journal 2\nlist\t1\t2\n";
-    const std::string move = "move\tkeep\t1\t3\t4\t5\ta\tb\n";
+    const std::string head = "Veldoran deletion journal 3\nlist\t1\t2\n";
+    const std::string move = "move\tkeep\t1\t3\t4\t5\ta\tb\t題\n";
     const auto moving = [&](const std::string& from, const std::string& to) {
-        return head + "move\tkeep\t1\t3\t4\t5\t" + from + "\t" + to + "\nend\n";
+        return head + "move\tkeep\t1\t3\t4\t5\t" + from + "\t" + to + "\t題\nend\n";
     };
     const std::pair<const char*, std::string> cutShort[] = {
         {"empty", ""},
@@ -60,13 +88,19 @@ TEST(DeletionJournalFile, ReadsBackWhatItWritesAndTakesOneCutShortOrDamagedForNo
     const std::pair<const char*, std::string> damaged[] = {
         {"not a journal", "something else\n"},
         {"lines after its end", head + "end\n" + move + "end\n"},
-        {"another header", "Veldoran deletion journal 3\nlist\t1\t2\nend\n"},
-        {"a list without its hash", "Veldoran deletion journal 2\nlist\t1\nend\n"},
-        {"a list of no content", "Veldoran deletion journal 2\nlist\t-\t-\nend\n"},
-        {"a signed number", "Veldoran deletion journal 2\nlist\t-1\t2\nend\n"},
-        {"a move without its target", head + "move\tkeep\t1\t3\t4\t5\ta\nend\n"},
-        {"a move neither kept nor discarded", head + "move\tgone\t1\t3\t4\t5\ta\tb\nend\n"},
-        {"a damaged identity", head + "move\tkeep\t1x\t3\t4\t5\ta\tb\nend\n"},
+        {"a damaged note after its end", head + move + "end\nwritten\t1\tx\n"},
+        {"two notes after its end", head + move + "end\nwritten\t1\t2\nwritten\t1\t2\n"},
+        {"a note cut inside something else", head + move + "end\nwritten\t1\t2x"},
+        {"a note in a journal of version 2", "Veldoran deletion journal 2\nlist\t1\t2\nend\nwritten\t1\t2\n"},
+        {"another header", "Veldoran deletion journal 4\nlist\t1\t2\nend\n"},
+        {"a list without its hash", "Veldoran deletion journal 3\nlist\t1\nend\n"},
+        {"a list of no content", "Veldoran deletion journal 3\nlist\t-\t-\nend\n"},
+        {"a signed number", "Veldoran deletion journal 3\nlist\t-1\t2\nend\n"},
+        {"a move without its entry", head + "move\tkeep\t1\t3\t4\t5\ta\tb\nend\n"},
+        {"a move of version 2 with an entry", "Veldoran deletion journal 2\nlist\t1\t2\n" + move + "end\n"},
+        {"a move neither kept nor discarded", head + "move\tgone\t1\t3\t4\t5\ta\tb\t題\nend\n"},
+        {"a damaged identity", head + "move\tkeep\t1x\t3\t4\t5\ta\tb\t題\nend\n"},
+        {"an entry with an unknown escape", head + "move\tkeep\t1\t3\t4\t5\ta\tb\t%zz\nend\n"},
         {"a whole path", moving("/home/u/x", "b")},
         {"a Windows path", moving("a", "Z:\\home\\u\\x")},
         {"a folder up", moving("..", "b")},
@@ -76,10 +110,11 @@ TEST(DeletionJournalFile, ReadsBackWhatItWritesAndTakesOneCutShortOrDamagedForNo
         {"no name", moving("", "b")},
         {"onto itself", moving("a", "a")},
         {"an unknown escape", moving("a%41", "b")},
-        {"the version 1 move of a folder", "Veldoran deletion journal 1\nlist\t1\t2\nmove\tkeep\t1\t3\tZ:\\f\\\tZ:\\f\\b\nend\n"},
+        {"the version 1 move of a folder",
+         "Veldoran deletion journal 1\nlist\t1\t2\nmove\tkeep\t1\t3\tZ:\\f\\\tZ:\\f\\b\nend\n"},
         {"a version 1 move into another folder",
          "Veldoran deletion journal 1\nlist\t1\t2\nmove\tkeep\t1\t3\tZ:\\f\\a\tZ:\\g\\a\nend\n"},
-        {"CR LF lines", "Veldoran deletion journal 2\r\nlist\t1\t2\r\nend\r\n"},
+        {"CR LF lines", "Veldoran deletion journal 3\r\nlist\t1\t2\r\nend\r\n"},
     };
     for (const auto& [name, bad] : damaged) {
         EXPECT_EQ(vd::parseDeletionJournal(bad), std::nullopt) << name;
@@ -108,9 +143,9 @@ protected:
     std::string File(const std::string& name) const { return win(folder / name); }
     std::vector<vd::FileMove> Moves() const
     {
-        return {{File("1.txt"), File("1.txt.0.del"), true},
-                {File("2.txt"), File("1.txt"), false},
-                {File("3.txt"), File("2.txt"), false}};
+        return {{File("1.txt"), File("1.txt.0.del"), true, "A"},
+                {File("2.txt"), File("1.txt"), false, "B"},
+                {File("3.txt"), File("2.txt"), false, "C"}};
     }
     // The deletion as a window makes it; a list that cannot be written (a full disk) puts every
     // file back.
@@ -173,7 +208,7 @@ TEST_F(ListedFiles, AFileThatTookAFreedNameIsNeverTakenForTheOneMovedAndTheOther
     const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].list, File("LIST.DAT"));
-    EXPECT_FALSE(left[0].unusable);
+    EXPECT_EQ(left[0].unused, vd::UnusedJournal::No);
     const std::vector<vd::FileMove> unrestored = left[0].unrestored;
     EXPECT_EQ(unrestored, (std::vector<vd::FileMove>{Moves()[1], Moves()[0]}));
     EXPECT_EQ(readBytes(folder / "2.txt"), "another program's");
@@ -267,61 +302,85 @@ protected:
     fs::path cwd;
 };
 
-// Journals in the form the build before wrote (whole paths), and in the form of today (names),
-// naming files outside the list's folder: by a whole path, through "..", through a link to a
-// folder elsewhere, and by a name without a folder (which the process's current folder would
-// take). Whether the list is as it was (files put back) or was replaced (files set aside removed),
-// nothing outside the folder changes; the journal is kept aside, nothing in the folder moves, and
-// the user is told which list it concerns.
+std::string ContentFields(const fs::path& path)
+{
+    const std::optional<vd::FileContent> content = vd::fileContentAt(path.string());
+    EXPECT_TRUE(content) << path;
+    return content ? std::to_string(content->size) + "\t" + std::to_string(content->hash) : std::string();
+}
+
+// Journals in the forms the builds before wrote (whole paths; names), and in the form of today
+// (names with entries), naming files outside the list's folder: by a whole path, through "..",
+// through a link to a folder elsewhere, and by a name without a folder (which the process's
+// current folder would take). Each with the list as the journal recorded it (its files would be
+// put back) and as the deletion wrote it (its files set aside would be removed): nothing outside
+// the folder changes; the journal is kept aside, nothing in the folder moves, and the user is
+// told which list it concerns.
 TEST_F(JournalsNamingOutside, NothingOutsideTheListsFolderChangesAndTheUserIsTold)
 {
     struct Case {
         const char* name;
         std::function<std::string(const std::string& file)> path; // in the journal, for a decoy file
-        int version;
+        std::vector<int> versions;
     };
     const Case cases[] = {
-        {"whole paths", [&](const std::string& file) { return win(decoy / file); }, 1},
-        {"a folder up", [&](const std::string& file) { return win(folder) + "\\..\\" + decoy.filename().string() + "\\" + file; }, 1},
-        {"a link to a folder elsewhere", [&](const std::string& file) { return win(folder / "out") + "\\" + file; }, 1},
-        {"names without a folder", [](const std::string& file) { return file; }, 1},
-        {"names through a folder up", [&](const std::string& file) { return "../" + decoy.filename().string() + "/" + file; }, 2},
-        {"names through the link", [](const std::string& file) { return "out\\" + file; }, 2},
-        {"whole paths of today", [&](const std::string& file) { return (decoy / file).string(); }, 2},
+        {"whole paths", [&](const std::string& file) { return win(decoy / file); }, {1}},
+        {"a folder up",
+         [&](const std::string& file) { return win(folder) + "\\..\\" + decoy.filename().string() + "\\" + file; },
+         {1}},
+        {"a link to a folder elsewhere",
+         [&](const std::string& file) { return win(folder / "out") + "\\" + file; },
+         {1}},
+        {"names without a folder", [](const std::string& file) { return file; }, {1}},
+        {"names through a folder up",
+         [&](const std::string& file) { return "../" + decoy.filename().string() + "/" + file; },
+         {2, 3}},
+        {"names through the link", [](const std::string& file) { return "out\\" + file; }, {2, 3}},
+        {"whole paths of today", [&](const std::string& file) { return (decoy / file).string(); }, {2, 3}},
     };
     for (const Case& c : cases) {
-        for (const bool listReplaced : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (listReplaced ? ", the list replaced" : ", the list as it was"));
-            SetUp();
-            // Run where a name without a folder would land among the decoy's files.
-            cwd = fs::current_path();
-            fs::current_path(decoy);
-            const std::string list = listReplaced ? "1\t2" : IdentityFields(folder / "LIST.DAT");
-            const std::string content = c.version == 1 ? "" : "\t-\t-";
-            std::string journal = "Veldoran deletion journal " + std::to_string(c.version) + "\nlist\t" +
-                                  (c.version == 1 ? list : std::string("0\t1")) + "\n";
-            // Put back (the list as it was): x.dat would go to x.orig; removed (the list replaced):
-            // y.dat would go.
-            journal += "move\tkeep\t" + IdentityFields(decoy / "x.dat") + content + "\t" + c.path("x.orig") + "\t" +
-                       c.path("x.dat") + "\n";
-            journal += "move\tdiscard\t" + IdentityFields(decoy / "y.dat") + content + "\t" + c.path("y.orig") +
-                       "\t" + c.path("y.dat") + "\nend\n";
-            writeBytes(folder / ".LIST.DAT.deleting", journal);
-            const std::map<std::string, std::string> outside = testsupport::folderSnapshot(decoy);
-            std::map<std::string, std::string> inside = testsupport::folderSnapshot(folder);
-            inside.erase(".LIST.DAT.deleting");
+        for (const int version : c.versions) {
+            for (const bool listReplaced : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + ", version " + std::to_string(version) +
+                             (listReplaced ? ", the list replaced" : ", the list as it was"));
+                SetUp();
+                // Run where a name without a folder would land among the decoy's files.
+                cwd = fs::current_path();
+                fs::current_path(decoy);
+                const std::string listNow =
+                    version == 1 ? IdentityFields(folder / "LIST.DAT") : ContentFields(folder / "LIST.DAT");
+                const std::string content = version == 1 ? "" : "\t-\t-";
+                const std::string entry = version == 3 ? "\t題" : "";
+                std::string journal = "Veldoran deletion journal " + std::to_string(version) + "\nlist\t" +
+                                      (listReplaced ? std::string("1\t2") : listNow) + "\n";
+                // Put back (the list as it was): x.dat would go to x.orig; removed (the list replaced):
+                // y.dat would go.
+                journal += "move\tkeep\t" + IdentityFields(decoy / "x.dat") + content + "\t" + c.path("x.orig") + "\t" +
+                           c.path("x.dat") + entry + "\n";
+                journal += "move\tdiscard\t" + IdentityFields(decoy / "y.dat") + content + "\t" + c.path("y.orig") +
+                           "\t" + c.path("y.dat") + entry + "\nend\n";
+                // Today's journal says what the deletion wrote; the builds before took any other list
+                // for it.
+                if (version == 3 && listReplaced)
+                    journal += "written\t" + listNow + "\n";
+                writeBytes(folder / ".LIST.DAT.deleting", journal);
+                const std::map<std::string, std::string> outside = testsupport::folderSnapshot(decoy);
+                std::map<std::string, std::string> inside = testsupport::folderSnapshot(folder);
+                inside.erase(".LIST.DAT.deleting");
 
-            const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
-            fs::current_path(cwd);
+                const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
+                fs::current_path(cwd);
 
-            EXPECT_EQ(testsupport::folderSnapshot(decoy), outside) << "nothing outside the list's folder changes";
-            inside[".LIST.DAT.deleting.0.kept"] = journal;
-            EXPECT_EQ(testsupport::folderSnapshot(folder), inside) << "nothing in it moves; the journal is kept aside";
-            ASSERT_EQ(left.size(), 1u);
-            EXPECT_EQ(left[0].list, File("LIST.DAT"));
-            EXPECT_TRUE(left[0].unusable);
-            EXPECT_TRUE(left[0].unrestored.empty());
-            EXPECT_EQ(left[0].keptAside, File(".LIST.DAT.deleting.0.kept"));
+                EXPECT_EQ(testsupport::folderSnapshot(decoy), outside) << "nothing outside the list's folder changes";
+                inside[".LIST.DAT.deleting.0.kept"] = journal;
+                EXPECT_EQ(testsupport::folderSnapshot(folder), inside)
+                    << "nothing in it moves; the journal is kept aside";
+                ASSERT_EQ(left.size(), 1u);
+                EXPECT_EQ(left[0].list, File("LIST.DAT"));
+                EXPECT_EQ(left[0].unused, vd::UnusedJournal::Damaged);
+                EXPECT_TRUE(left[0].unrestored.empty());
+                EXPECT_EQ(left[0].keptAside, File(".LIST.DAT.deleting.0.kept"));
+            }
         }
     }
 }
@@ -383,7 +442,7 @@ TEST_F(JournalsNamingOutside, AJournalThatCannotBeUsedIsKeptAsideAndToldAndNothi
             EXPECT_EQ(testsupport::folderSnapshot(folder), inside) << "kept aside under a name of its own; nothing moves";
             ASSERT_EQ(left.size(), 1u);
             EXPECT_EQ(left[0].list, File("LIST.DAT"));
-            EXPECT_TRUE(left[0].unusable);
+            EXPECT_EQ(left[0].unused, vd::UnusedJournal::Damaged);
             EXPECT_EQ(left[0].keptAside, File(".LIST.DAT.deleting.0.kept"));
 
             // The next deletion of the list writes its own journal and runs to its end.
@@ -391,6 +450,135 @@ TEST_F(JournalsNamingOutside, AJournalThatCannotBeUsedIsKeptAsideAndToldAndNothi
                 EXPECT_TRUE(DeleteFirst());
         }
     }
+}
+
+// A journal in the form of an earlier build (whole paths, identities), as that build wrote it for
+// the deletion killed once it had moved two files. While the list is the file it was, its files
+// go back; a list replaced since may be the deletion's own or anyone's (that form does not tell),
+// so the journal is then kept aside, nothing moves, and the user is told.
+TEST_F(ListedFiles, ASoundJournalOfTheFirstFormIsSettled)
+{
+    for (const bool listReplaced : {false, true}) {
+        SCOPED_TRACE(listReplaced ? "the list replaced" : "the list as it was");
+        SetUp();
+        ASSERT_EQ(testsupport::runKilledAfterStep(3, [&] { return DeleteFirst(); }), testsupport::DeletionEnd::Killed);
+        const std::optional<vd::DeletionRecord> written =
+            vd::parseDeletionJournal(readBytes(folder / ".LIST.DAT.deleting"));
+        ASSERT_TRUE(written);
+        std::string journal = "Veldoran deletion journal 1\nlist\t" + IdentityFields(folder / "LIST.DAT") + "\n";
+        for (const vd::RecordedMove& m : written->moves)
+            journal += std::string("move\t") + (m.move.discard ? "discard" : "keep") + "\t" +
+                       std::to_string(m.file.device) + "\t" + std::to_string(m.file.inode) + "\t" + File(m.move.from) +
+                       "\t" + File(m.move.to) + "\n";
+        writeBytes(folder / ".LIST.DAT.deleting", journal + "end\n");
+        if (listReplaced) {
+            writeBytes(folder / "LIST.DAT.new", "B\r\nC\r\n");
+            fs::rename(folder / "LIST.DAT.new", folder / "LIST.DAT");
+        }
+        std::map<std::string, std::string> killed = testsupport::folderSnapshot(folder);
+
+        const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
+
+        if (!listReplaced) {
+            EXPECT_TRUE(left.empty());
+            EXPECT_EQ(Names(), (std::set<std::string>{"1.txt", "2.txt", "3.txt", "LIST.DAT"}));
+            for (const char* n : {"1", "2", "3"})
+                EXPECT_EQ(readBytes(folder / (std::string(n) + ".txt")), std::string(1, char('A' + (n[0] - '1'))));
+            continue;
+        }
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].unused, vd::UnusedJournal::ListChanged);
+        EXPECT_EQ(left[0].mixed, (std::vector<std::string>{"1.txt", "2.txt", "3.txt"}));
+        killed[".LIST.DAT.deleting.0.kept"] = killed[".LIST.DAT.deleting"];
+        killed.erase(".LIST.DAT.deleting");
+        EXPECT_EQ(testsupport::folderSnapshot(folder), killed) << "nothing moves";
+    }
+}
+
+// The journal of another window's deletion that is still being finished (it removes what it set
+// aside): a window taking the list's lock waits for it as for the lock itself, repainting its
+// windows meanwhile (the tick), and goes on once the other window is done.
+TEST_F(ListedFiles, TheWaitForAJournalKeepsTheWindowsPainted)
+{
+    testsupport::HeldDeletion window(vd::DeletionStep::ListWritten, [&] { return DeleteFirst(); });
+    ASSERT_TRUE(window.held());
+    int ticks = 0;
+    bool finished = false;
+    const std::function<void()> previous = vd::setLockWaitTick([&] {
+        // The other window goes on only once this one's wait has repainted.
+        if (++ticks == 1)
+            finished = window.finish();
+    });
+    const vd::AppendLock lock((folder / "LIST.DAT").string());
+    vd::setLockWaitTick(previous);
+    EXPECT_EQ(lock.state(), vd::AppendLock::State::Held);
+    EXPECT_GE(ticks, 1);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(readBytes(folder / "LIST.DAT"), "B\r\nC\r\n");
+    EXPECT_EQ(Names(), (std::set<std::string>{"1.txt", "2.txt", "LIST.DAT"}));
+}
+
+// 1,001 journals kept aside beside the list (as a list whose deletions met unusable journals for
+// years would have) and one more that cannot be used under the journal's name: the next deletion
+// keeps that one aside too and runs to its end; at most ten are kept, the newest.
+TEST_F(ListedFiles, KeptJournalsAreBoundedAndNeverHoldUpTheNextDeletion)
+{
+    for (int n = 0; n <= 1000; ++n)
+        writeBytes(folder / (".LIST.DAT.deleting." + std::to_string(n) + ".kept"),
+                   "an old journal " + std::to_string(n));
+    // Older than the one kept now, whatever the clock's resolution.
+    for (int n = 0; n <= 1000; ++n)
+        fs::last_write_time(folder / (".LIST.DAT.deleting." + std::to_string(n) + ".kept"),
+                            fs::file_time_type::clock::now() - std::chrono::hours(1) + std::chrono::seconds(n));
+    const std::string damaged = "Veldoran deletion journal 3\nlist\tdamaged\nend\n";
+    writeBytes(folder / ".LIST.DAT.deleting", damaged);
+
+    std::vector<vd::LeftDeletion> told;
+    {
+        const vd::GatheredLeftDeletions gathered;
+        EXPECT_TRUE(DeleteFirst());
+        told = gathered.told();
+    }
+    EXPECT_EQ(readBytes(folder / "LIST.DAT"), "B\r\nC\r\n");
+    EXPECT_EQ(readBytes(folder / "1.txt"), "B");
+    EXPECT_EQ(readBytes(folder / "2.txt"), "C");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].unused, vd::UnusedJournal::Damaged);
+    ASSERT_FALSE(told[0].keptAside.empty());
+    std::set<std::string> kept;
+    for (const std::string& name : Names())
+        if (name.starts_with(".LIST.DAT.deleting."))
+            kept.insert(readBytes(folder / name));
+    std::set<std::string> newest = {damaged};
+    for (int n = 992; n <= 1000; ++n)
+        newest.insert("an old journal " + std::to_string(n));
+    EXPECT_EQ(kept, newest);
+    EXPECT_EQ(readBytes(folder / told[0].keptAside.substr(told[0].keptAside.rfind('\\') + 1)), damaged);
+}
+
+// A journal beside a folder or a FIFO that has the name of its list (no list file, so no lock of
+// one): the start keeps it aside and tells, and never waits on the FIFO.
+TEST_F(ListedFiles, AJournalBesideAFolderOrAFifoIsKeptAsideAndTold)
+{
+    const std::string journal = "Veldoran deletion journal 3\nlist\t1\t2\nend\n";
+    writeBytes(folder / "SOURCE" / "inside.txt", "a file of the folder");
+    writeBytes(folder / ".SOURCE.deleting", journal);
+    ASSERT_EQ(::mkfifo((folder / "PIPE").c_str(), 0644), 0);
+    writeBytes(folder / ".PIPE.deleting", journal);
+    std::map<std::string, std::string> before = testsupport::folderSnapshot(folder);
+
+    std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
+
+    std::sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.list < b.list; });
+    ASSERT_EQ(left.size(), 2u);
+    for (const auto& [told, list] : {std::pair{left[0], "PIPE"}, std::pair{left[1], "SOURCE"}}) {
+        EXPECT_EQ(told.list, File(list));
+        EXPECT_EQ(told.unused, vd::UnusedJournal::NotAList);
+        EXPECT_EQ(told.keptAside, File("." + std::string(list) + ".deleting.0.kept"));
+        before["." + std::string(list) + ".deleting.0.kept"] = before["." + std::string(list) + ".deleting"];
+        before.erase("." + std::string(list) + ".deleting");
+    }
+    EXPECT_EQ(testsupport::folderSnapshot(folder), before);
 }
 
 } // namespace deletionjournaltest

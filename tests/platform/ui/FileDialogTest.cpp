@@ -1,31 +1,37 @@
 // File dialogs: the old filter form, the scripted answers with the request recorded, a child
-// panel that follows the selection, the Qt dialog giving a Windows-form path, and its words.
-#include "platform/sys/ApplicationFolder.h"
+// panel that follows the selection, the Qt dialog giving a Windows-form path, its words and its
+// columns, each whole.
 #include "platform/ui/filedialogs/FileDialog.h"
-#include "platform/ui/filedialogs/PathForm.h"
-#include "platform/ui/toolkit/QtTranslations.h"
+#include "platform/sys/ApplicationFolder.h"
 #include "platform/ui/dialogs/TemplateRegistry.h"
+#include "platform/ui/filedialogs/PathForm.h"
 #include "platform/ui/seam/Ui.h"
 #include "platform/ui/seam/UiScript.h"
+#include "platform/ui/toolkit/QtTranslations.h"
+#include "tests/support/WaitFor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -215,6 +221,76 @@ std::string LatinLetters(QString text)
 
 } // namespace
 
+namespace {
+
+// Each word of the detail list that is cut: a column's title or an entry's words given less room
+// than they need in the list's font, or standing past the list's edge ("column: title",
+// "name/column: words").
+std::vector<std::string> cutWords(const QTreeView& list)
+{
+    const QHeaderView& header = *list.header();
+    const QAbstractItemModel& model = *list.model();
+    std::vector<std::string> cut;
+    for (int column = 0; column < model.columnCount(list.rootIndex()); ++column) {
+        if (header.isSectionHidden(column))
+            continue;
+        const int left = header.sectionViewportPosition(column);
+        const int room = header.sectionSize(column);
+        const bool inside = left >= 0 && left + room <= list.viewport()->width();
+        if (!inside || room < header.sectionSizeHint(column))
+            cut.push_back(std::to_string(column) + ": " +
+                          model.headerData(column, Qt::Horizontal).toString().toStdString());
+        for (int row = 0; row < model.rowCount(list.rootIndex()); ++row) {
+            const QModelIndex entry = model.index(row, column, list.rootIndex());
+            if (!inside || room < list.sizeHintForIndex(entry).width())
+                cut.push_back(entry.siblingAtColumn(0).data().toString().toStdString() + "/" + std::to_string(column) +
+                              ": " + entry.data().toString().toStdString());
+        }
+    }
+    return cut;
+}
+
+// Whether the list holds that many entries of its folder, each with its date.
+bool holdsDatedEntries(const QTreeView& list, int entries)
+{
+    const QAbstractItemModel& model = *list.model();
+    for (int row = 0; row < model.rowCount(list.rootIndex()); ++row)
+        if (model.index(row, 3, list.rootIndex()).data().toString().isEmpty())
+            return false;
+    return model.rowCount(list.rootIndex()) == entries;
+}
+
+// Opens the program's file dialog (Qt's) on the folder, shows its detail view as its button
+// does, and once the list holds the folder's entries, each with its date, hands the dialog's
+// window, the file dialog and the list to the look; then cancels it.
+void lookAtFileDialog(const std::filesystem::path& folder, int entries,
+                      const std::function<void(QWidget&, QFileDialog&, QTreeView&)>& look)
+{
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* files = top->findChild<QFileDialog*>();
+            if (!files || !top->isVisible())
+                continue;
+            files->setViewMode(QFileDialog::Detail);
+            auto* list = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!list)
+                break;
+            if (waitFor([&] { return holdsDatedEntries(*list, entries); }, 10000)) {
+                looked = true;
+                look(*top, *files, *list);
+            }
+            QMetaObject::invokeMethod(files, "reject");
+        }
+    });
+    FileDialog dialog(true, "txt", "*.*", OFN_FILEMUSTEXIST, "All files (*.*)|*.*||");
+    dialog.SetInitialFolder(ui::toWindowsForm(folder.string()));
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(looked) << "the list never held the folder's " << entries << " entries";
+}
+
+} // namespace
+
 // Every word of Qt's file dialog is Japanese whatever the locale (the suite runs this case under
 // LANG=C.UTF-8 and under ja_JP.UTF-8 besides the machine's own): its labels, buttons and their
 // tips, and in the detail view the columns' titles and each entry's kind, size and date, each
@@ -231,57 +307,28 @@ TEST(UiFileDialog, QtFileDialogSpeaksJapaneseWhateverTheLocale)
     std::ofstream(folder / "b.sem") << "x";
     std::vector<std::string> words; // "where: text" of each word that is not Japanese or is cut
     std::map<std::string, std::vector<std::string>> columns; // entry name -> size, kind, date
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* files = top->findChild<QFileDialog*>();
-            if (!files || !top->isVisible())
-                continue;
-            for (const QLabel* label : files->findChildren<QLabel*>())
-                if (label->isVisible() && !LatinLetters(label->text()).empty())
-                    words.push_back("label: " + label->text().toStdString());
-            for (const QAbstractButton* button : files->findChildren<QAbstractButton*>())
-                for (const QString& text : {button->text(), button->toolTip()})
-                    if (button->isVisible() && !LatinLetters(text).empty())
-                        words.push_back("button: " + text.toStdString());
-            // The detail view, as its button shows it.
-            files->setViewMode(QFileDialog::Detail);
-            auto* tree = files->findChild<QTreeView*>(QStringLiteral("treeView"));
-            if (!tree)
-                break;
-            const QAbstractItemModel* model = tree->model();
-            QTest::qWaitFor([&] { return model->rowCount(tree->rootIndex()) == 3; }, 10000);
-            for (int column = 0; column < model->columnCount(tree->rootIndex()); ++column)
-                if (const QString title = model->headerData(column, Qt::Horizontal).toString();
-                    !LatinLetters(title).empty())
-                    words.push_back("column: " + title.toStdString());
-            // The words of a column fit it (the name's column aside).
-            const auto fits = [&](int row, int column) {
-                const QString text = model->index(row, column, tree->rootIndex()).data().toString();
-                return tree->header()->sectionSize(column) >= tree->fontMetrics().horizontalAdvance(text);
-            };
-            QTest::qWaitFor(
-                [&] {
-                    for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row)
-                        for (int column = 1; column < model->columnCount(tree->rootIndex()); ++column)
-                            if (!fits(row, column))
-                                return false;
-                    return true;
-                },
-                5000);
-            for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
-                auto& shown = columns[model->index(row, 0, tree->rootIndex()).data().toString().toStdString()];
-                for (int column = 1; column < model->columnCount(tree->rootIndex()); ++column) {
-                    shown.push_back(model->index(row, column, tree->rootIndex()).data().toString().toStdString());
-                    if (!fits(row, column))
-                        words.push_back("cut: " + shown.back());
-                }
-            }
-            QMetaObject::invokeMethod(files, "reject");
+    lookAtFileDialog(folder, 3, [&](QWidget&, QFileDialog& files, QTreeView& list) {
+        for (const QLabel* label : files.findChildren<QLabel*>())
+            if (label->isVisible() && !LatinLetters(label->text()).empty())
+                words.push_back("label: " + label->text().toStdString());
+        for (const QAbstractButton* button : files.findChildren<QAbstractButton*>())
+            for (const QString& text : {button->text(), button->toolTip()})
+                if (button->isVisible() && !LatinLetters(text).empty())
+                    words.push_back("button: " + text.toStdString());
+        const QAbstractItemModel* model = list.model();
+        for (int column = 0; column < model->columnCount(list.rootIndex()); ++column)
+            if (const QString title = model->headerData(column, Qt::Horizontal).toString();
+                !LatinLetters(title).empty())
+                words.push_back("column: " + title.toStdString());
+        waitFor([&] { return cutWords(list).empty(); }, 5000);
+        for (const std::string& cut : cutWords(list))
+            words.push_back("cut: " + cut);
+        for (int row = 0; row < model->rowCount(list.rootIndex()); ++row) {
+            auto& shown = columns[model->index(row, 0, list.rootIndex()).data().toString().toStdString()];
+            for (int column = 1; column < model->columnCount(list.rootIndex()); ++column)
+                shown.push_back(model->index(row, column, list.rootIndex()).data().toString().toStdString());
         }
     });
-    FileDialog dialog(true, "txt", "*.*", OFN_FILEMUSTEXIST, "All files (*.*)|*.*||");
-    dialog.SetInitialFolder(ui::toWindowsForm(folder.string()));
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 
     SCOPED_TRACE("the locale " + QLocale::system().name().toStdString());
     EXPECT_EQ(words, std::vector<std::string>{});
@@ -293,4 +340,71 @@ TEST(UiFileDialog, QtFileDialogSpeaksJapaneseWhateverTheLocale)
     const QRegularExpression date(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{1,2}:\\d{2}$"));
     for (const auto& [name, shown] : columns)
         EXPECT_TRUE(date.match(QString::fromStdString(shown.at(2))).hasMatch()) << name << ": " << shown.at(2);
+}
+
+// Every column of the detail list shows its words whole on the screen the suite runs the case on
+// (1280 x 1024 and 1024 x 768 besides the default): a layer's national-land files, more than the
+// list holds without its scroll bar, their sizes, kinds and an evening's date, and the name the
+// room left, the dialog widening for it, also for the longer names of a folder the user enters. A
+// name longer than the screen is wide takes the whole screen and is the only words cut.
+TEST(UiFileDialog, QtFileDialogShowsEveryColumnWhole)
+{
+    ui::installQtJapanese();
+    ui::installBackend(nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    SCOPED_TRACE("the screen " + std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+    const std::filesystem::path home = std::filesystem::path(std::getenv("VELDORAN_HOME"));
+    using Files = std::vector<std::pair<std::string, int>>; // name, bytes
+    Files layer = {{"KS-META-N03-20_200101.xml", 9876}, {"P12-14_26_観光資源_ポイント_京都府.shp", 12}};
+    for (const char* prefecture : {"01", "13", "22", "26", "27", "28", "47"})
+        for (const auto& [kind, bytes] : {std::pair{"shp", 12345678}, {"dbf", 56789}, {"shx", 1234}, {"prj", 145}})
+            layer.emplace_back(std::string("N03-20_") + prefecture + "_200101." + kind, bytes);
+    const std::string tooLong = std::string(240, 'W') + ".txt"; // wider than a screen, within a name's 255 bytes
+    const std::string sub = "N03-20_200101";
+    struct Case {
+        std::string folder;
+        Files files;        // beside the sub-folder
+        Files entered = {}; // in the sub-folder, entered (clicked, then Enter) when given
+        std::vector<std::string> cut = {};
+    };
+    const Case cases[] = {
+        {"KSJ", layer},
+        {"entered", {{"a.txt", 5}}, {{"N03-20_26_200101_行政区域_京都府_市区町村界の属性.shp", 2345}, {"b.txt", 1}}},
+        {"long", {{tooLong, 3}, {"a.txt", 5}}, {}, {tooLong + "/0: " + tooLong}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::filesystem::path folder = home / c.folder;
+        std::filesystem::create_directories(folder / sub);
+        const QDateTime evening(QDate(2026, 12, 16), QTime(18, 38));
+        for (const auto& [in, files] : {std::pair{folder, c.files}, {folder / sub, c.entered}})
+            for (const auto& [name, bytes] : files) {
+                std::ofstream(in / name).close();
+                std::filesystem::resize_file(in / name, bytes);
+                QFile file(QString::fromStdString((in / name).string()));
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(file.setFileTime(evening, QFileDevice::FileModificationTime));
+            }
+        lookAtFileDialog(folder, int(c.files.size()) + 1, [&](QWidget& window, QFileDialog&, QTreeView& list) {
+            if (!c.entered.empty()) {
+                waitFor([&] { return cutWords(list).empty(); }, 5000);
+                const QModelIndexList found = list.model()->match(list.model()->index(0, 0, list.rootIndex()),
+                                                                  Qt::DisplayRole, QString::fromStdString(sub));
+                ASSERT_EQ(found.size(), 1);
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(found[0]).center());
+                QTest::keyClick(&list, Qt::Key_Return);
+                ASSERT_TRUE(waitFor(
+                    [&] {
+                        return list.rootIndex().data().toString() == QString::fromStdString(sub) &&
+                               holdsDatedEntries(list, int(c.entered.size()));
+                    },
+                    10000));
+            }
+            waitFor([&] { return cutWords(list) == c.cut; }, 5000);
+            EXPECT_EQ(cutWords(list), c.cut);
+            EXPECT_TRUE(screen.contains(window.frameGeometry()));
+            if (!c.cut.empty())
+                EXPECT_EQ(window.frameGeometry().width(), screen.width()) << "the dialog takes the room there is";
+        });
+    }
 }

@@ -164,7 +164,6 @@ TEST_F(RendererMaps, ChosenTracksDrawTheSameOnEveryRepaint)
 
 TEST_F(RendererMaps, TrackHeaderUnitLineHeaderTextAndPointColumns)
 {
-    CVeldoranDoc& doc = *this->doc;
     struct Case {
         std::string text, header, format;
         int pointX;

@@ -403,8 +403,13 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     doc->entry.m_strEntryTitle = "散歩道";
     doc->entry.m_strEntryState = "ROUTE";
     const char* records[] = {"寺 35.0000 135.0000", "池 35.0100 135.0200", "丘.alb 35.0 135.0", "999"};
-    for (int i = 0; i < 4; ++i)
+    // Each drawn where it is clicked.
+    const int drawnX[] = {100, 200, 150};
+    for (int i = 0; i < 4; ++i) {
         view->DrawFrame().m_astrHitRecord[std::size_t(i)] = records[i];
+        view->DrawFrame().m_anHitX[std::size_t(i)] = std::int16_t(i < 3 ? drawnX[i] : 0);
+        view->DrawFrame().m_anHitY[std::size_t(i)] = 100;
+    }
     int& hovered = nav->m_nHoverItem;
     hovered = 0;
     const RoutePlayLog played;
@@ -440,6 +445,7 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     doc->pointer.m_nMouseMode = 9;
     view->State().m_nRoutePointCount = 0;
     doc->entry.m_strEntryTitle.clear();
+    hovered = 0;
     view->OnLButtonUp(0, {100, 100});
     EXPECT_EQ(view->State().m_nRoutePointCount, 0);
 }
@@ -509,7 +515,7 @@ TEST_F(ViewMouseWithAlbumDialogs, ClickRegistersAtTheSheetCoordinatesByTool)
     doc->pointer.m_nMouseMode = 7;
     doc->pointer.m_nMouseTool = 2;
     doc->entry.m_strEntryTarget = "旅.alb";
-    view->DrawFrame().m_astrHitRecord[0] = "A";
+    view->DrawFrame().m_astrHitRecord[0] = "旅 35.0000 139.0000 ｱﾙﾊﾞﾑ 旅.alb";
     view->DrawFrame().m_astrHitRecord[1] = "999";
     // The album hovered is drawn within reach of the click.
     view->DrawFrame().m_anHitX[0] = 409;
@@ -520,8 +526,9 @@ TEST_F(ViewMouseWithAlbumDialogs, ClickRegistersAtTheSheetCoordinatesByTool)
     const std::string log = AlbumLog();
     const std::size_t update = log.rfind("OnAlbumUpdate(");
     ASSERT_NE(update, std::string::npos) << log;
-    EXPECT_NE(log.find(",140.3000,35.4000,", update), std::string::npos) << "the update at the click: " << log;
-    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 410) << "the album item moves to the click";
+    EXPECT_NE(log.find(",139.0000,35.0000,", update), std::string::npos)
+        << "a click moves nothing: the update shows the album's own place: " << log;
+    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 409) << "the album item stays where it was drawn";
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0) << "update_end ends the tool";
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
 }

@@ -6,7 +6,9 @@
 #include "platform/dc/RecordingDc.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/seam/UiScript.h"
+#include "view/common/StatusLines.h"
 #include "view/pointer/PointerActions.h"
+#include "view/routes/RouteAreaMaps.h"
 
 namespace {
 
@@ -139,6 +141,20 @@ TEST_F(PointerTips, OfTwoPointsInReachTheFirstDrawsTheTipAndTheLastIsHovered)
     EXPECT_EQ(nav->m_nHoverItem, 1);
 }
 
+// Whether `shown` is `full` whole, or its start cut between two characters with "…" after it.
+bool WholeOrCutWithAnEllipsis(const std::string& full, const std::string& shown)
+{
+    constexpr std::string_view kEllipsis = "…";
+    if (shown == full)
+        return true;
+    if (!shown.ends_with(kEllipsis))
+        return false;
+    const std::string start = shown.substr(0, shown.size() - kEllipsis.size());
+    if (start.size() >= full.size() || !full.starts_with(start))
+        return false;
+    return (static_cast<unsigned char>(full[start.size()]) & 0xC0) != 0x80; // no character's second byte next
+}
+
 TEST_F(PointerTips, NameTipsCutLongNamesAndSizeShortOnes)
 {
     PointerActions pointer(*view);
@@ -147,8 +163,11 @@ TEST_F(PointerTips, NameTipsCutLongNamesAndSizeShortOnes)
         pointer.DrawNameTip(dc, 100, 200, name, kTipText);
         const auto& box = dc.Calls().front().op;
         EXPECT_EQ(box.rect, (vd::Rect{100, 175, 100 + width, 202}));
-        EXPECT_EQ(dc.Texts().at(0).text, name.substr(0, 29));
-        EXPECT_EQ(dc.Texts().at(0).at, (vd::Point{103, 180}));
+        const vd::RecordedText text = dc.Texts().at(0);
+        EXPECT_TRUE(WholeOrCutWithAnEllipsis(name, text.text)) << text.text;
+        EXPECT_EQ(text.text == name, name.size() < 30) << "a long name is cut: " << text.text;
+        EXPECT_EQ(text.at, (vd::Point{103, 180}));
+        EXPECT_LE(text.box.right, 100 + width - 2) << "inside the box";
     }
     vd::RecordingDc dc;
     pointer.DrawNameTip(dc, 100, 200, "abc", -1);
@@ -158,6 +177,70 @@ TEST_F(PointerTips, NameTipsCutLongNamesAndSizeShortOnes)
     EXPECT_EQ(dc.Calls().front().op.kind, vd::DrawOp::DrawFrameControl);
     EXPECT_EQ(dc.Calls().front().op.rect, (vd::Rect{100, 175, 156, 200}));
     EXPECT_EQ(dc.Texts().at(0).background, RGB(200, 200, 200));
+}
+
+// A name of 55 characters in each label written in a box of its own: the status line, the
+// registered point's tip (filled, and in click mode 2 an outline), a site name's raised tip and a
+// route point's tip while a route is drawn by a drag. Each shows the name's start, cut between two
+// characters, with "…", inside its box.
+TEST_F(PointerTips, ALongNameIsCutBetweenCharactersWithAnEllipsisInsideItsBox)
+{
+    const std::string name = "とても長い名前の地点とても長い名前の地点とても長い名前の地点とても長い名前の地点"
+                             "とても長い名前の地点ABCDE";
+    const std::string record = name + " 35.4000 140.3000 寺院 @:TEXT\\TERA.TXT";
+    const std::string label = name + "/寺院";
+    view->State().m_nSavedWidth = 801;
+    const int tipWidth = TipWidth(TipText(label));
+    struct Label {
+        const char* name;
+        int tool;         // the mouse tool while the pointer rests on the point
+        std::size_t text; // which text written is the label
+        std::string full; // what the label would show whole
+        int right;        // the right edge of its box's inside
+    };
+    const Label labels[] = {
+        {"status line", 0, 0, "===== " + label + " =====", statuslines::ItemStatusBox(801).right - 2},
+        {"status line of click mode 2", 2, 0,
+         "==<更新>== " + label + " =====", statuslines::ItemStatusBox(801).right - 2},
+        {"tip", 0, 1, label, 200 + tipWidth - 2},
+        {"tip of click mode 2", 2, 1, label, 200 + tipWidth - 2},
+    };
+    for (const Label& l : labels) {
+        doc->pointer.m_nMouseTool = l.tool;
+        vd::RecordingDc dc(Picture());
+        const auto texts = HoverOver(record, dc);
+        ASSERT_GT(texts.size(), l.text) << l.name;
+        EXPECT_TRUE(WholeOrCutWithAnEllipsis(l.full, texts[l.text].text)) << l.name << ": " << texts[l.text].text;
+        EXPECT_NE(texts[l.text].text, l.full) << l.name;
+        EXPECT_LE(texts[l.text].box.right, l.right) << l.name;
+    }
+    doc->pointer.m_nMouseTool = 0;
+
+    // A site name's raised tip.
+    view->DrawFrame().m_astrSiteNameTip[0] = name;
+    view->DrawFrame().m_anSiteNameTipX[0] = 300;
+    view->DrawFrame().m_anSiteNameTipY[0] = 300;
+    view->DrawFrame().m_nSiteNameTipCount = 1;
+    view->State().m_nPictureState = 1;
+    {
+        vd::RecordingDc dc;
+        view->Pointer().ShowPointTip(dc, 301, 302);
+        ASSERT_EQ(dc.Texts().size(), 1u);
+        EXPECT_TRUE(WholeOrCutWithAnEllipsis(name, dc.Texts()[0].text)) << dc.Texts()[0].text;
+        EXPECT_NE(dc.Texts()[0].text, name);
+        EXPECT_LE(dc.Texts()[0].box.right, 300 + TipWidth(TipText(name)) - 2);
+    }
+
+    // A route point's tip: the map kept under it reaches 270 pixels from 10 left of the pointer.
+    Points({{record, 400, 400}});
+    view->State().m_nPictureState = 1;
+    doc->spec.m_nPointPopup = 1;
+    vd::RecordingDc dc(Picture());
+    view->RouteMaps().HoverRoutePoint(dc, 401, 400);
+    ASSERT_FALSE(dc.Texts().empty());
+    EXPECT_TRUE(WholeOrCutWithAnEllipsis(label, dc.Texts()[0].text)) << dc.Texts()[0].text;
+    EXPECT_NE(dc.Texts()[0].text, label);
+    EXPECT_LE(dc.Texts()[0].box.right, 401 - 10 + 270);
 }
 
 TEST_F(PointerTips, LeavingTheHitBoxPutsTheMapBack)

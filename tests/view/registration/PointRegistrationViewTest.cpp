@@ -11,6 +11,7 @@
 #include "view/navigation/CursorReadout.h"
 #include "view/registration/PointRegistration.h"
 
+#include <algorithm>
 #include <ctime>
 
 using namespace registrationview;
@@ -229,6 +230,8 @@ TEST_F(PointRegistrationView, AnAlbumIsRegisteredUnderAFreeName)
     EXPECT_EQ(name.substr(name.size() - 4), ".alb");
     EXPECT_EQ(appended, name + " " + vd::utf8ToCp932(doc->folders.m_strAlbumDir) + name + "\r\n")
         << "the album path twice";
+    EXPECT_EQ(doctest::ReadBytes(doctest::Home() / "ALBUM" / name), "")
+        << "the point names a file: the album registered with no page keeps the one its name was taken with";
     EXPECT_EQ(WindowPixel(410, 270), vd::RGB(0, 0, 255)) << "an album's blue symbol";
 
     // "STOP" and a cancelled dialog register nothing.
@@ -243,7 +246,8 @@ TEST_F(PointRegistrationView, AnAlbumIsRegisteredUnderAFreeName)
     std::vector<std::string> left;
     for (const auto& file : std::filesystem::directory_iterator(doctest::Home() / "ALBUM"))
         left.push_back(file.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{stamped});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{stamped, name}));
 }
 
 } // namespace

@@ -125,14 +125,15 @@ TEST_F(MapView, TheEnlargeToolTogglesAndClearsItsPrompt)
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
     EXPECT_EQ(view->State().m_nDragState, 9999);
 
-    // Not without a map on screen, nor over another tool.
+    // Not without a map on screen; over another tool it takes the tool's place.
     doc->repaint.m_bMapOnScreen = 0;
     view->OnEnlargeSheet();
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseTool = 1;
     view->OnEnlargeSheet();
-    EXPECT_EQ(doc->pointer.m_nMouseTool, 1);
+    EXPECT_EQ(doc->pointer.m_nMouseTool, 3);
+    EXPECT_EQ(doc->pointer.m_nMouseMode, 8);
 }
 
 TEST_F(MapView, TheEnlargeCommandsMenuStateFollowsTheMapAndTheTool)

@@ -261,7 +261,7 @@ TEST_F(MapView, APageOrPictureDrawnInPlaceOfTheMapStaysOnScreen)
         doc->repaint.m_nMapDisplayMode = 10;
         return std::string();
     };
-    const auto page = [this](vd::Dc& dc) { dc.FillSolidRect(vd::Rect{100, 100, 300, 200}, vd::RGB(255, 255, 0)); };
+    const auto page = [](vd::Dc& dc) { dc.FillSolidRect(vd::Rect{100, 100, 300, 200}, vd::RGB(255, 255, 0)); };
     StandInView::StandIns& r = view->standIns;
     r.drawRouteAreaMaster = page;
     r.drawSheetIndexMap = page;

@@ -29,7 +29,7 @@ struct Town {
   LonLat at;
   bool capital = false;  // the country's or a prefecture's seat (PPLC, PPLA)
   bool listedLarge = false;  // a core city by the public list (markListedCities), whatever GeoNames' figure
-  std::string geonamesName;  // GeoNames' own name (romaji), as the source gives it
+  std::string geonamesName{};  // GeoNames' own name (romaji), as the source gives it
   bool searchedFor = false;  // a city users look for with 地点を探す: placenmn.dat names it (markSearchedCities)
 };
 

@@ -1,0 +1,37 @@
+#include "view/navigation/ClickedPlace.h"
+
+#include "app/document/MapPosition.h"
+#include "app/document/SheetDrawState.h"
+#include "basemap/projection/CoordinateText.h"
+#include "platform/text/Format.h"
+#include "view/navigation/ViewNavigation.h"
+
+namespace {
+
+constexpr int kOverviewMap = 2;
+constexpr int kGuideMap = 4;
+
+} // namespace
+
+std::optional<CursorTexts> ClickedPlace(const MapPosition& position, const SheetDrawState& draw,
+                                        const ViewNavigation& nav, int x, int y)
+{
+    if (position.m_nMapType == kGuideMap) {
+        // Thousandths of the picture across and up, as the guide map draws its points: a picture
+        // that is not square has a scale of its own each way.
+        const float scale = nav.m_fPictureScale > 0 ? nav.m_fPictureScale : 1;
+        const float scaleY = nav.m_fPictureScaleY > 0 ? nav.m_fPictureScaleY : 1;
+        return CursorTexts{vd::format("%d", static_cast<int>(1000 - (y - nav.m_nPictureTop) / scaleY)),
+                           vd::format("%d", static_cast<int>((x - nav.m_nPictureLeft) / scale))};
+    }
+    if (position.m_nMapType == kOverviewMap) {
+        if (!draw.m_overviewPointPlacement)
+            return std::nullopt;
+        const std::optional<ArcSeconds> place = draw.m_overviewPointPlacement->SecondsAt(x, y);
+        if (!place)
+            return std::nullopt;
+        return CursorTexts{SecondsToDms(place->latitude), SecondsToDms(place->longitude)};
+    }
+    return SheetCursorTexts(x, y, draw.m_nFrameNorthSec, draw.m_nFrameSouthSec, draw.m_nFrameEastSec,
+                            draw.m_nFrameWestSec, draw.m_nMapPixelWidth, draw.m_nMapPixelHeight);
+}
