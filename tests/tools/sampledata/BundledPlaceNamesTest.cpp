@@ -188,13 +188,10 @@ TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceOnItsOwnLand)
     // 0396ea6c (before 大阪府's label went to sea and 舞鶴市 left its prefecture's map).
     const sampledata::Land land(
         areas, sampledata::readPrefectureOutlines(inputs + "/N03-2021_japan_prefectures_s0010.geojson", prefectures));
-    // The bundled files were made before the prefecture labels' places and the labels over marks
-    // were checked (10 prefecture maps write no name of their own, 鎌倉市's label covers 逗子市's
-    // mark): the tool checks those on what it writes, and so will this test once the files are
-    // made again.
     testing::internal::CaptureStdout();
     const int faults = sampledata::checkPlaceNames(
-        data, {prefectures, greatCities, fullNames, inputs + "/placenmn-0396ea6c.dat", false}, land, maps, kStartMesh);
+        data, sampledata::PlaceNameRules({prefectures, greatCities, fullNames, inputs + "/placenmn-0396ea6c.dat"}, land,
+                                         maps, kStartMesh));
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(faults, 0) << printed << "run tools/sampledata/make-sample-data.sh";
 }

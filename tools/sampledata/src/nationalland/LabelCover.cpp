@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace sampledata {
 namespace {
@@ -65,8 +66,16 @@ std::optional<LabelBox> prefectureLabelBox(int bytes, LonLat at, const LabelScal
   return LabelBox{double(placed->left), double(placed->top), double(placed->right), double(placed->bottom)};
 }
 
+// The bytes CP932 writes the name in, kept by each thread: a label is measured many times over.
+int cp932Bytes(const std::string& name) {
+  thread_local std::unordered_map<std::string, int> known;
+  const auto at = known.find(name);
+  if (at != known.end()) return at->second;
+  return known[name] = static_cast<int>(toCp932(name).size());
+}
+
 std::optional<LabelBox> labelBox(const std::string& name, LonLat at, const LabelScale& scale) {
-  const int bytes = static_cast<int>(toCp932(name).size());
+  const int bytes = cp932Bytes(name);
   if (scale.sheetsAcross == 0) return prefectureLabelBox(bytes, at, scale);
   const auto [x, y] = sheetPixel(at, scale);
   const double width = bytes * scale.fontHeight / 2;

@@ -46,15 +46,6 @@ bool isGreat(const Town& t, const std::vector<MunicipalArea>& areas) {
   return isSeat(t, areas) || t.population >= kGreatCityPopulation || t.listedLarge;
 }
 
-// A place as placenmn.dat writes it, in whole arc-seconds.
-LonLat writtenPlace(LonLat at) { return {seconds(at.lon) / 3600.0, seconds(at.lat) / 3600.0}; }
-
-// The point `km` from `from` in the direction `angle` (radians clockwise from north).
-LonLat offsetKm(LonLat from, double km, double angle) {
-  return {from.lon + km * std::sin(angle) / (111.32 * std::cos(from.lat * M_PI / 180.0)),
-          from.lat + km * std::cos(angle) / 111.32};
-}
-
 // The point around `from`, in steps of `stepKm` outwards in eight directions up to `reachKm`, that
 // `allowed` admits and where `cost` is least, less than at `from` (the nearest of such points, tried
 // no further than the first that costs nothing); none when `from` is best.

@@ -17,6 +17,11 @@ namespace sampledata {
 
 int seconds(double degrees) { return static_cast<int>(std::lround(degrees * 3600.0)); }
 
+LonLat offsetKm(LonLat from, double km, double angle) {
+  return {from.lon + km * std::sin(angle) / (111.32 * std::cos(from.lat * M_PI / 180.0)),
+          from.lat + km * std::cos(angle) / 111.32};
+}
+
 int dmsSeconds(const std::string& text) {
   const size_t point = text.find('.');
   const std::string fraction = point == std::string::npos ? "" : (text.substr(point + 1) + "0000").substr(0, 4);
@@ -97,10 +102,10 @@ namespace {
 
 // The cities of the prefecture map's own prefecture that it draws at 自動選択 with their labels in
 // its window, by their full names (旭川 is 旭川市).
-std::set<std::string> ownCitiesDrawnOn(const NameMap& map, const std::vector<Record>& records,
+std::set<std::string> ownCitiesDrawnOn(const NameMap& map, const std::vector<const Record*>& drawn,
                                        const std::vector<MunicipalArea>& areas, const LabelScales& scales) {
   std::set<std::string> cities;
-  for (const Record* r : drawnOn(map, records)) {
+  for (const Record* r : drawn) {
     const MunicipalArea* area = municipalityOfPoint(r->at, areas);
     if (!area || prefectureCodeOf(*area) != map.prefecture) continue;
     const std::string& city = placeNameOf(*area);
@@ -113,17 +118,23 @@ std::set<std::string> ownCitiesDrawnOn(const NameMap& map, const std::vector<Rec
 
 }  // namespace
 
+MapDrawing drawingOn(const NameMap& map, const std::vector<const Record*>& drawn,
+                     const std::vector<MunicipalArea>& areas, const LabelCovers& covers) {
+  MapDrawing drawing;
+  const bool counted = map.frame != 2;
+  for (const LabelScale& scale : covers.scaleOf(map))
+    drawing.labelPairs.push_back(counted ? static_cast<int>(labelsOverLabels(drawn, {scale}).size()) : 0);
+  if (map.frame == 0) drawing.ownCities = ownCitiesDrawnOn(map, drawn, areas, covers.scaleOf(map));
+  return drawing;
+}
+
 EarlierDrawing drawingOf(const std::vector<Record>& names, const std::vector<NameMap>& maps,
                          const std::vector<MunicipalArea>& areas, const LabelCovers& covers) {
   EarlierDrawing drawing;
   for (const auto& map : maps) {
-    const bool counted = map.frame != 2;
-    std::vector<int> pairs;
-    for (const LabelScale& scale : covers.scaleOf(map))
-      pairs.push_back(counted ? static_cast<int>(labelsOverLabels(drawnOn(map, names), {scale}).size()) : 0);
-    drawing.labelPairs.push_back(std::move(pairs));
-    drawing.ownCities.push_back(map.frame == 0 ? ownCitiesDrawnOn(map, names, areas, covers.scaleOf(map))
-                                               : std::set<std::string>{});
+    MapDrawing onMap = drawingOn(map, drawnOn(map, names), areas, covers);
+    drawing.labelPairs.push_back(std::move(onMap.labelPairs));
+    drawing.ownCities.push_back(std::move(onMap.ownCities));
   }
   return drawing;
 }

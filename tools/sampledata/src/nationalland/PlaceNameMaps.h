@@ -42,6 +42,10 @@ inline constexpr double kPrefectureLabelReachKm = 35.0;
 
 // Whole arc-seconds, as placenmn.dat writes a place.
 int seconds(double degrees);
+// A place as placenmn.dat writes it, in whole arc-seconds.
+inline LonLat writtenPlace(LonLat at) { return {seconds(at.lon) / 3600.0, seconds(at.lat) / 3600.0}; }
+// The point `km` from `from` in the direction `angle` (radians clockwise from north).
+LonLat offsetKm(LonLat from, double km, double angle);
 // A D.MMSS text (a prefecture frame's corner, a record's field) in arc-seconds.
 int dmsSeconds(const std::string& text);
 bool holds(const NameMap& map, int latSeconds, int lonSeconds);
@@ -145,6 +149,14 @@ struct EarlierDrawing {
   std::vector<std::vector<int>> labelPairs;  // by map, by projection
   std::vector<std::set<std::string>> ownCities;
 };
+// What a map draws of those: its pairs of labels over each other by projection (counted on a sheet
+// alone and a prefecture map only) and, on a prefecture map, the cities of its own.
+struct MapDrawing {
+  std::vector<int> labelPairs;
+  std::set<std::string> ownCities;
+};
+MapDrawing drawingOn(const NameMap& map, const std::vector<const Record*>& drawn,
+                     const std::vector<MunicipalArea>& areas, const LabelCovers& covers);
 EarlierDrawing drawingOf(const std::vector<Record>& names, const std::vector<NameMap>& maps,
                          const std::vector<MunicipalArea>& areas, const LabelCovers& covers);
 EarlierDrawing drawingWith(const std::string& placeNamePath, const std::vector<NameMap>& maps,
