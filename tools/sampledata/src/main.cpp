@@ -171,10 +171,10 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
   auto fullNameCities = citiesFoundByFullName(searched, coreCities, sources.prefectures, municipalities);
   const PlaceNameRules rules({sources.prefectures, placeNames.greatCities, fullNameCities, args.earlierPlaceNames}, land,
                              maps, kStartMesh);
-  for (const auto& step : mendPlaceNames(&placeNames, rules)) std::printf("place names: %s\n", step.c_str());
   for (const auto& map : placeNames.seatsWon) std::printf("seats win on %s\n", map.c_str());
   for (const auto& city : placeNames.greatCitiesThinned) std::printf("great city thinned on %s\n", city.c_str());
   for (const auto& note : placeNames.notes) std::printf("place names: %s\n", note.c_str());
+  for (const auto& step : mendPlaceNames(&placeNames, rules)) std::printf("place names: %s\n", step.c_str());
   writeFile(ksj + "CITIES_S.TXT", townFile(placeNames.layerTowns, sources.prefecturePolygons, &meshes));
   writeFile(args.outDir + "/placenmn.dat", placeNameFile(placeNames.placeNames));
   auto depths = std::make_shared<DepthGrid>(DepthGrid::read(args.etopo5, meshBlockBox(kStartMesh)));

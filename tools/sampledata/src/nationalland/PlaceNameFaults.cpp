@@ -107,9 +107,11 @@ std::vector<PlaceNameFault> PlaceNameRules::mapFaults(size_t m, const std::vecto
   // twenty-five times as close, they are counted.
   const bool marksChecked = map.frame != 2 || map.mesh == startMesh_;
   if (!marksChecked && !countAll) return faults;
+  // A prefecture map's labels run to some sixty kilometres, a sheet's to a few.
+  const double reachKm = map.frame == 0 ? 250.0 : 60.0;
   for (const Record* label : drawn)
     for (const Record* mark : drawn)
-      if (mark != label && distanceKm(label->at, mark->at) < 60.0 &&
+      if (mark != label && distanceKm(label->at, mark->at) < reachKm &&
           labelOverMark(label->name, label->at, mark->name, mark->at, scales)) {
         if (marksChecked) fault(map.title + ": " + label->name + "'s label covers " + mark->name + "'s mark", {label, mark});
         else ++counted.marksCoveredUnchecked;
