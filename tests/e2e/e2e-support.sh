@@ -123,10 +123,10 @@ start_x() {
     fail "no X server could be started"
 }
 
-# The window manager's probe (below) is on screen, taken by the manager.
-probe_taken() {
+# taken_on_screen <name>: a window named exactly that is on screen, taken by the window manager.
+taken_on_screen() {
     local window
-    window=$(xdotool search --onlyvisible --name '^vd-wm-probe$' 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$window" ] && managed "$window"
 }
 
@@ -144,7 +144,7 @@ start_wm() {
         xmessage -name vd-wm-probe -title vd-wm-probe probe >/dev/null 2>&1 &
         probe_pid=$!
         for tries in $(seq 20); do
-            probe_taken && break 2
+            taken_on_screen vd-wm-probe && break 2
             sleep 0.1
         done
         kill "$probe_pid" 2>/dev/null || true
