@@ -66,7 +66,7 @@ private:
     void OnDelete();
     bool IsNewEntrySelected() const { return m_nNewEntry >= 0 && m_nSelected == m_nNewEntry; }
     bool IsListedSetSelected() const { return m_nSelected >= 0 && m_nSelected < int(m_aSets.size()); }
-    std::string ListPath() const { return m_strPaletteDir + "PLTTFILE.DAT"; }
+    std::string ListPath() const { return PaletteListPath(m_strPaletteDir); }
 };
 
 inline constexpr const char* kNewSetEntry = "新規登録";

@@ -72,8 +72,9 @@ void CDlgElevationLegend::LoadSet()
     m_crSwatch.fill(vd::RGB(0, 0, 0));
     m_crSwatch[10] = m_crLake;
     // The list and the set's file as one: no deletion of another window between them.
-    const vd::ListLook look(m_strPaletteDir + "PLTTFILE.DAT");
-    const auto sets = ReadPaletteList(m_strPaletteDir + "PLTTFILE.DAT");
+    const std::string list = PaletteListPath(m_strPaletteDir);
+    const vd::ListLook look(list);
+    const auto sets = ReadPaletteList(list);
     if (!sets || m_nSetNumber < 0 || m_nSetNumber >= int(sets->size()))
         return;
     const PaletteListEntry& set = (*sets)[m_nSetNumber];

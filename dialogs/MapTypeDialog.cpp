@@ -109,7 +109,8 @@ bool CDlgMapType::OnInitDialog()
 {
     vd::Dialog::OnInitDialog();
     auto* sets = item<vd::ComboBox>(IDC_SET_COMBO);
-    for (const PaletteListEntry& set : ReadPaletteList(m_strPaletteDir + "PLTTFILE.DAT").value_or(std::vector<PaletteListEntry>{}))
+    for (const PaletteListEntry& set :
+         ReadPaletteList(PaletteListPath(m_strPaletteDir)).value_or(std::vector<PaletteListEntry>{}))
         sets->AddString(set.name);
     if (m_nMapFigure == 1)
         sets->SetCurSel(m_nSetNumber);

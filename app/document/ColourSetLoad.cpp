@@ -1,6 +1,7 @@
 #include "app/document/ColourSetLoad.h"
 
 #include "app/document/FileExists.h"
+#include "dialogs/files/PaletteListFile.h"
 #include "graphics/TintRamp.h"
 #include "platform/fs/TextReader.h"
 #include "platform/fs/rewrite/ListLook.h"
@@ -39,8 +40,9 @@ std::optional<PaletteListLine> readPaletteListLine(const std::string& listPath, 
 int LoadColourSet(ColourScheme& colours, const AppFolders& folders, int paletteNo)
 {
     // The list and the set's file as one: no deletion of another window between them.
-    const vd::ListLook look(folders.m_strPaletteDir + "PLTTFILE.DAT");
-    const auto entry = readPaletteListLine(folders.m_strPaletteDir + "PLTTFILE.DAT", paletteNo);
+    const std::string list = PaletteListPath(folders.m_strPaletteDir);
+    const vd::ListLook look(list);
+    const auto entry = readPaletteListLine(list, paletteNo);
     const std::string setName = entry ? entry->name : std::string();
     std::string path = folders.m_strPaletteDir + (entry ? entry->file : std::string());
     if (!entry || entry->file.empty() || FileExists(path) != 1) {

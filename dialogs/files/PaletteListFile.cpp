@@ -22,6 +22,11 @@ PaletteListEntry entryOf(const std::string& line)
 
 } // namespace
 
+std::string PaletteListPath(std::string_view paletteFolder)
+{
+    return std::string(paletteFolder) + kPaletteListFileName;
+}
+
 std::optional<std::vector<PaletteListEntry>> ReadPaletteList(std::string_view winPath)
 {
     const vd::ListLook look(winPath);

@@ -10,6 +10,11 @@
 #include <string_view>
 #include <vector>
 
+// The list's name in the PALETTE\ folder, and its path in the folder `paletteFolder` (Windows form,
+// ending in a backslash).
+inline constexpr const char* kPaletteListFileName = "PLTTFILE.DAT";
+std::string PaletteListPath(std::string_view paletteFolder);
+
 // A list longer than this is shown up to here; registration stops here too.
 inline constexpr int kMaxColourSets = 20;
 

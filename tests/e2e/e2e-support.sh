@@ -64,10 +64,19 @@ describe_run() {
     done
     [ -n "${DISPLAY:-}" ] || return 0
     [ -n "${pid:-}" ] || return 0
+    if [ "$wm" = openbox ]; then
+        echo "  window manager: $(wm_named && echo "named itself" || echo "has not named itself")"
+    fi
     for w in $(timeout 10 xdotool search --pid "$pid" 2>/dev/null); do
-        echo "  window $w \"$(timeout 5 xdotool getwindowname "$w" 2>/dev/null)\": $(timeout 5 xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' '), $(timeout 5 xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state' && echo managed || echo "not managed")"
+        echo "  window $w \"$(timeout 5 xdotool getwindowname "$w" 2>/dev/null)\": $(timeout 5 xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' '), $(managed "$w" && echo managed || echo "not managed")"
     done
 }
+
+# The window manager has named itself: the root's _NET_SUPPORTING_WM_CHECK names a window. (xprop
+# succeeds whether or not the property is there.)
+wm_named() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# managed <window>: a window manager has taken the window (it set the window's WM_STATE).
+managed() { timeout 5 xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state'; }
 
 # wait_for <what> <command...>: polls until the command succeeds, for $patience seconds.
 wait_for() {
@@ -114,20 +123,28 @@ start_x() {
     fail "no X server could be started"
 }
 
+# taken_on_screen <name>: a window named exactly that is on screen, taken by the window manager.
+taken_on_screen() {
+    local window
+    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$window" ] && managed "$window"
+}
+
 start_wm() {
     [ "$wm" = openbox ] || return 0
     openbox --sm-disable ${wm_config:+--config-file "$wm_config"} >/dev/null 2>&1 &
     pids+=($!)
-    wait_for "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
-    # openbox names itself before it manages windows: on a busy machine a window mapped in between
-    # (the program's first message) was never mapped at all. A window of our own seen on screen
-    # says the manager is at work; one it missed is shown again.
+    wait_for "the window manager" wm_named
+    # openbox names itself before it manages windows, and a window mapped in between (the program's
+    # first message) is never mapped at all; on a busy machine that stretch lasts seconds. A window
+    # of our own that it took says the manager is at work; one it missed is shown again. The window
+    # goes up only once openbox has named itself: before, it is on screen with no manager at all.
     local end=$((SECONDS + patience)) probe_pid tries
     while :; do
         xmessage -name vd-wm-probe -title vd-wm-probe probe >/dev/null 2>&1 &
         probe_pid=$!
         for tries in $(seq 20); do
-            xdotool search --onlyvisible --name '^vd-wm-probe$' >/dev/null 2>&1 && break 2
+            taken_on_screen vd-wm-probe && break 2
             sleep 0.1
         done
         kill "$probe_pid" 2>/dev/null || true

@@ -17,7 +17,7 @@ start_x
 
 "$wm_program" >"$work/wm.log" 2>&1 &
 pids+=($!)
-wait_for "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+wait_for "the window manager" wm_named
 area="0, 0, 1024, 736"
 xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$area"
 run_folders slow-framing

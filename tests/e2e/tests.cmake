@@ -29,6 +29,10 @@ foreach(wm none openbox)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/main-window.sh ${VD_BIN_DIR}/veldoran $<TARGET_FILE:veldoran-screen-probe> ${wm})
   vd_end_to_end_test(EndToEnd.MainWindow.${wm} 600 100)
 endforeach()
+# The runs' openbox, started late and slow to read its configuration, is at work once start_wm
+# returns: a window mapped while it starts is never mapped.
+add_test(NAME EndToEnd.WindowManagerStart COMMAND ${CMAKE_CURRENT_LIST_DIR}/window-manager-start.sh)
+vd_end_to_end_test(EndToEnd.WindowManagerStart 300 10)
 # The window the program opens with on the start desktops, under openbox: where StartWindow.h says.
 add_executable(veldoran-e2e-start-window ${CMAKE_CURRENT_LIST_DIR}/StartWindowGeometry.cpp
   ${PROJECT_SOURCE_DIR}/app/shell/StartWindow.cpp)
