@@ -32,13 +32,7 @@ std::vector<PlaceNameFault> PlaceNameRules::mapFaults(size_t m, const std::vecto
   const LabelScales& scales = covers_.scaleOf(map);
   std::vector<PlaceNameFault> faults;
   auto fault = [&](std::string text, std::vector<const Record*> of) { faults.push_back({std::move(text), std::move(of)}); };
-  std::vector<const Record*> shown;  // the map's list, in the file's order
-  for (const auto& record : names)
-    if (holds(map, record.at)) shown.push_back(&record);
-  const int level = automaticLevel(map, static_cast<int>(shown.size()));
-  std::vector<const Record*> drawn;
-  for (size_t i = 0; i < shown.size(); ++i)
-    if (IsDrawnAtLevel(level, static_cast<int>(i))) drawn.push_back(shown[i]);
+  const auto [shown, level, drawn] = listOn(map, names);
   MapTally own;
   MapTally& counted = tally ? *tally : own;
   counted.thinned = level != 0;

@@ -77,15 +77,18 @@ int namesDrawnOf(const NameMap& map, int count) {
 
 bool keepsSeats(const NameMap& map, int startMesh) { return !(map.frame == 2 && map.mode == 25 && map.mesh != startMesh); }
 
-std::vector<const Record*> drawnOn(const NameMap& map, const std::vector<Record>& records) {
-  std::vector<const Record*> shown;
+MapList listOn(const NameMap& map, const std::vector<Record>& records) {
+  MapList list;
   for (const auto& record : records)
-    if (holds(map, record.at)) shown.push_back(&record);
-  const int level = automaticLevel(map, static_cast<int>(shown.size()));
-  std::vector<const Record*> drawn;
-  for (size_t i = 0; i < shown.size(); ++i)
-    if (IsDrawnAtLevel(level, static_cast<int>(i))) drawn.push_back(shown[i]);
-  return drawn;
+    if (holds(map, record.at)) list.shown.push_back(&record);
+  list.level = automaticLevel(map, static_cast<int>(list.shown.size()));
+  for (size_t i = 0; i < list.shown.size(); ++i)
+    if (IsDrawnAtLevel(list.level, static_cast<int>(i))) list.drawn.push_back(list.shown[i]);
+  return list;
+}
+
+std::vector<const Record*> drawnOn(const NameMap& map, const std::vector<Record>& records) {
+  return listOn(map, records).drawn;
 }
 
 std::vector<std::pair<const Record*, const Record*>> labelsOverLabels(const std::vector<const Record*>& drawn,

@@ -70,6 +70,13 @@ struct Record {
 // placenmn.dat's records, or CITIES_S.TXT's.
 std::vector<Record> placeNameRecords(const std::string& path);
 std::vector<Record> townLayerRecords(const std::string& path);
+// A map's list: the records it holds, in the file's order, its level at 自動選択 and those it draws.
+struct MapList {
+  std::vector<const Record*> shown;
+  int level = 0;
+  std::vector<const Record*> drawn;
+};
+MapList listOn(const NameMap& map, const std::vector<Record>& records);
 // The records a map draws at 自動選択, in the file's order.
 std::vector<const Record*> drawnOn(const NameMap& map, const std::vector<Record>& records);
 // The pairs of drawn labels of which one covers a tenth of the other.
