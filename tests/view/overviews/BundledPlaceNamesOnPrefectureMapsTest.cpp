@@ -85,8 +85,7 @@ std::unique_ptr<CVeldoranDoc> DocumentDrawingTheBundledNames()
 
 // 10 maps wrote no name of their own prefecture (北海道, 兵庫県, 京都府, 静岡県 among them), うるま市
 // and 沖縄市 were written over 沖縄県, and 鎌倉市's label covered 逗子市's mark on 神奈川県's map.
-// Disabled until the bundled place names are made again: the present file breaks it so.
-TEST(BundledPlaceNamesOnPrefectureMaps, DISABLED_EachMapWritesItsPrefecturesNameAndNoLabelCoversAnotherPlacesMark)
+TEST(BundledPlaceNamesOnPrefectureMaps, EachMapWritesItsPrefecturesNameAndNoLabelCoversAnotherPlacesMark)
 {
     auto doc = DocumentDrawingTheBundledNames();
     const PlaceNameFile file(vd::test::sampleDataDir() + "/placenmn.dat");

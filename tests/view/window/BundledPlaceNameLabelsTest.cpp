@@ -137,8 +137,7 @@ TEST_F(BundledPlaceNameLabels, NoSheetAloneHoldsMoreLabelsOverLabelsThanBefore)
 }
 
 // 鎌倉市's label covered 逗子市's mark on the 横須賀 sheet, so that the two read 「鎌倉市逗子市」.
-// Disabled until the bundled place names are made again: the present file breaks it so.
-TEST_F(BundledPlaceNameLabels, DISABLED_NoLabelCoversAnotherPlacesMarkOnASheetOrTheStartBlocks)
+TEST_F(BundledPlaceNameLabels, NoLabelCoversAnotherPlacesMarkOnASheetOrTheStartBlocks)
 {
     for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
         OpenOn(desktop);
