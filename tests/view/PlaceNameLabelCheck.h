@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -122,6 +123,63 @@ inline int OverlappingPairs(const std::vector<Label>& labels)
             pairs += CoveredShare(large.box, small.box) >= 0.1;
         }
     return pairs;
+}
+
+// A place's mark as the site names draw it (a square, a triangle or a circle a few pixels across)
+// and the label written beside it, if the map wrote one, in drawing order.
+struct MarkedPlace {
+    vd::Rect mark;
+    std::optional<Label> label;
+};
+
+// The marks of `names` among the calls: each mark followed by a name of the file, or by no text
+// before the next mark (a label the map left out); a registered point's mark, followed by its own
+// text, is none of them.
+inline std::vector<MarkedPlace> MarkedPlacesOf(const vd::RecordingDc& dc, const PlaceNameFile& names)
+{
+    std::vector<MarkedPlace> places;
+    std::optional<vd::Rect> mark;
+    for (const vd::RecordedCall& call : dc.Calls()) {
+        const vd::DrawOp& op = call.op;
+        if (op.kind == vd::DrawOp::Rectangle || op.kind == vd::DrawOp::Ellipse || op.kind == vd::DrawOp::Polygon) {
+            vd::Rect box = call.deviceRect;
+            if (op.kind == vd::DrawOp::Polygon && !op.points.empty()) {
+                box = {op.points[0].x, op.points[0].y, op.points[0].x, op.points[0].y};
+                for (const vd::Point& p : op.points)
+                    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x + 1),
+                           std::max(box.bottom, p.y + 1)};
+            }
+            if (mark)
+                places.push_back({*mark, std::nullopt});
+            mark.reset();
+            if (box.right - box.left <= 8 && box.bottom - box.top <= 8)
+                mark = box;
+        } else if (op.kind == vd::DrawOp::TextOut && mark) {
+            if (names.names.contains(op.text))
+                places.push_back({*mark, Label{op.text, call.deviceRect}});
+            mark.reset();
+        }
+    }
+    if (mark)
+        places.push_back({*mark, std::nullopt});
+    return places;
+}
+
+// What breaks the rule that no label covers a pixel of another place's mark: "map: A over B's mark".
+inline std::vector<std::string> LabelsOverMarks(const std::string& map, const std::vector<MarkedPlace>& places)
+{
+    std::vector<std::string> faults;
+    for (const MarkedPlace& labelled : places) {
+        if (!labelled.label)
+            continue;
+        const vd::Rect& box = labelled.label->box;
+        for (const MarkedPlace& other : places)
+            if (&other != &labelled && std::min(box.right, other.mark.right) > std::max(box.left, other.mark.left) &&
+                std::min(box.bottom, other.mark.bottom) > std::max(box.top, other.mark.top))
+                faults.push_back(map + ": " + labelled.label->name + " over " +
+                                 (other.label ? other.label->name + "'s mark" : "a mark"));
+    }
+    return faults;
 }
 
 inline std::string Listed(const std::vector<std::string>& lines)

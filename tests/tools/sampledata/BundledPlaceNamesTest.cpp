@@ -7,7 +7,7 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
 #include "tools/sampledata/src/basemapfiles/Sheets.h"
-#include "tools/sampledata/src/nationalland/PlaceNameChoice.h"
+#include "tools/sampledata/src/nationalland/PlaceNameCheck.h"
 #include "tools/sampledata/src/output/Output.h"
 #include "tools/sampledata/src/readers/Prefectures.h"
 
@@ -190,7 +190,8 @@ TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceOnItsOwnLand)
         areas, sampledata::readPrefectureOutlines(inputs + "/N03-2021_japan_prefectures_s0010.geojson", prefectures));
     testing::internal::CaptureStdout();
     const int faults = sampledata::checkPlaceNames(
-        data, {prefectures, greatCities, fullNames, inputs + "/placenmn-0396ea6c.dat"}, land, maps, kStartMesh);
+        data, sampledata::PlaceNameRules({prefectures, greatCities, fullNames, inputs + "/placenmn-0396ea6c.dat"}, land,
+                                         maps, kStartMesh));
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(faults, 0) << printed << "run tools/sampledata/make-sample-data.sh";
 }

@@ -76,6 +76,27 @@ TEST(SampleDataThinningOrder, KeptNamesFallWhereEveryMapOfTheirsDrawsThem)
     EXPECT_TRUE(Thinned(order.order, items, divisors).empty());
 }
 
+// A prefecture's label must be drawn on its own prefecture's map, not on the neighbours' maps
+// or the sheets it stands on too: 10 prefecture maps wrote no name of their own prefecture when
+// the label was an ordinary name there.
+TEST(SampleDataThinningOrder, ANameKeptOnOneOfItsMapsFallsWhereThatMapDrawsIt)
+{
+    // Map 0 (its own) draws every third name, map 1 every second; the label stands first in
+    // the given order's list of neither where the other names lead.
+    const std::vector<int> divisors = {3, 2};
+    std::vector<OrderItem> items = {Item({0, 1}), Item({0}), Item({0, 1}), Item({0, 1}), Item({1}), Item({0, 1})};
+    items[3].keptOn = {0};
+    const ThinningOrder order = orderForThinning(items, divisors);
+    EXPECT_TRUE(order.unkeptItems.empty());
+    const auto drawn = DrawnOn(order.order, items, divisors);
+    EXPECT_NE(std::find(drawn[3].begin(), drawn[3].end(), 0), drawn[3].end());
+    // Unkept where map 0 does not draw it.
+    std::vector<int> misplaced = {3, 0, 1, 2, 4, 5};
+    EXPECT_EQ(orderAsGiven(items, divisors, misplaced).unkeptItems, std::vector<int>{});
+    misplaced = {0, 3, 1, 2, 4, 5};
+    EXPECT_EQ(orderAsGiven(items, divisors, misplaced).unkeptItems, std::vector<int>{3});
+}
+
 TEST(SampleDataThinningOrder, AKeptNameNoFillerCanPlaceIsReported)
 {
     // Two kept names alone on a map that draws every second name: the second cannot be drawn.
@@ -156,6 +177,25 @@ TEST(SampleDataLabelCover, ALabelCoversAnotherByItsShareOfTheOthersCells)
     // A name to the west writes towards the city; one to the south-east below it.
     EXPECT_GT(coveredShare("尼崎市", {135.42, 34.70}, "大阪市", {135.45, 34.70}, sheet), 0.0);
     EXPECT_EQ(coveredShare("堺市", {135.48, 34.57}, "大阪市", {135.5, 34.68}, block), 0.0);
+}
+
+TEST(SampleDataLabelCover, ALabelCoversAnotherPlacesMarkByAnyOfItsPixels)
+{
+    // 鎌倉市's label ran into 逗子市's square 3' 32" east of it on the 横須賀 sheet and 神奈川県's
+    // map, reading 「鎌倉市逗子市」; the mark's own label starts right of it.
+    auto at = [](int degrees, int minutes, int seconds) { return degrees + minutes / 60.0 + seconds / 3600.0; };
+    const LonLat kamakura{at(139, 31, 9), at(35, 18, 14)}, zushi{at(139, 34, 41), at(35, 18, 13)};
+    const LabelScales sheet = sheetMapLabelScales(1, 5239), kanagawa = prefectureLabelScales(13);
+    EXPECT_TRUE(labelOverMark("鎌倉市", kamakura, "逗子市", zushi, sheet));
+    EXPECT_TRUE(labelOverMark("鎌倉市", kamakura, "逗子市", zushi, kanagawa));
+    EXPECT_FALSE(labelOverMark("逗子市", zushi, "鎌倉市", kamakura, sheet));
+    // Two kilometres north on the sheet, the label clears the mark.
+    EXPECT_FALSE(labelOverMark("鎌倉市", {kamakura.lon, kamakura.lat + 0.02}, "逗子市", zushi, sheet));
+    // A place name is written as the first of two lines, its top 8 rows above the point: on the
+    // start sheet's 5 x 5 block the view writes 神戸市's label at (270, 302)-(303, 313) and draws
+    // 西宮市's square at (284, 299)-(289, 304), under the label's first two rows.
+    const LonLat kobe{at(135, 10, 59), at(34, 41, 29)}, nishinomiya{at(135, 19, 55), at(34, 45, 38)};
+    EXPECT_TRUE(labelOverMark("神戸市", kobe, "西宮市", nishinomiya, sheetMapLabelScales(5, 5235)));
 }
 
 TEST(SampleDataLabelCover, LabelsStandAtTheWholePixelsAndTheMapSizeTheViewDrawsThem)

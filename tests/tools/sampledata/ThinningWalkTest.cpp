@@ -186,6 +186,23 @@ TEST(SampleDataThinningWalk, LabelsOverEachOtherWeighMoreThanAWishedName)
     EXPECT_EQ(std::find(walked.begin(), walked.end(), 0) - walked.begin(), 1);
 }
 
+TEST(SampleDataThinningWalk, ALabelOverAMarkWeighsLessThanAWishedCityAndMoreThanNothing)
+{
+    // As above, the clashes a label over the other's mark: the wished city is drawn all the same
+    // (a move may clear the mark later; the city missing from its map stays missing), with the
+    // other name of the two that it does not cover.
+    std::vector<OrderItem> items(4);
+    for (auto& item : items)
+        item.maps = {0};
+    items[0].wishedOn = {0};
+    std::vector<LabelClashes> clashes = {{0, {{0, 1}}}};
+    clashes[0].overMarks = true;
+    const std::vector<int> walked = walkedForWishedMaps(items, {2}, {0}, clashes, {1, 0, 2, 3}, 500);
+    const auto at = [&](int item) { return std::find(walked.begin(), walked.end(), item) - walked.begin(); };
+    EXPECT_EQ(at(0) % 2, 0);
+    EXPECT_EQ(at(1) % 2, 1);
+}
+
 TEST(SampleDataThinningWalk, AMapDrawsTheLabelsOverEachOtherItAllowsAndTheWeightiestWish)
 {
     // As above, but the map may draw one clashing pair (as many as an earlier file drew there):

@@ -20,6 +20,7 @@ using namespace viewtest;
 // `names`, those inside the window, and the map's frame.
 struct PrefectureMapLabels {
     std::vector<Label> labels, inside;
+    std::vector<MarkedPlace> marks;
     SheetDrawState drawFrame;
 };
 PrefectureMapLabels DrawPrefectureMap(CVeldoranDoc& doc, const PlaceNameFile& names, const startwindow::Desktop& desktop,
@@ -33,6 +34,7 @@ PrefectureMapLabels DrawPrefectureMap(CVeldoranDoc& doc, const PlaceNameFile& na
     vd::RecordingDc dc;
     DrawDocumentOverview(dc, doc, map.drawFrame, client.cx, client.cy, OverviewMap::PrefectureArea);
     map.labels = names.LabelsOf(dc);
+    map.marks = MarkedPlacesOf(dc, names);
     for (const Label& l : map.labels)
         if (l.box.left >= 0 && l.box.right <= client.cx && l.box.top >= 0 && l.box.bottom <= client.cy)
             map.inside.push_back(l);
@@ -69,20 +71,52 @@ TEST(BundledPlaceNamesOnPrefectureMaps, NoMapHoldsMoreLabelsOverLabelsThanBefore
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
-TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
+// A document with the sample data that draws the bundled place names at 表示数 自動選択.
+std::unique_ptr<CVeldoranDoc> DocumentDrawingTheBundledNames()
 {
     auto doc = MakeDocumentWithSampleData();
-    const PlaceNameFile file(vd::test::sampleDataDir() + "/placenmn.dat");
     doc->repaint.m_nMapDisplayMode = 5;
     doc->environment.m_strSiteNameFile = doc->folders.m_strAppDir + "placenmn.dat";
     doc->spec.m_nSiteNameDisplay = 1;
     doc->spec.m_nPointDisplayFlag = 14;
     doc->spec.m_nLinkPoint = 0;
+    return doc;
+}
+
+// 10 maps wrote no name of their own prefecture (北海道, 兵庫県, 京都府, 静岡県 among them), うるま市
+// and 沖縄市 were written over 沖縄県, and 鎌倉市's label covered 逗子市's mark on 神奈川県's map.
+TEST(BundledPlaceNamesOnPrefectureMaps, EachMapWritesItsPrefecturesNameAndNoLabelCoversAnotherPlacesMark)
+{
+    auto doc = DocumentDrawingTheBundledNames();
+    const PlaceNameFile file(vd::test::sampleDataDir() + "/placenmn.dat");
+    std::vector<std::string> faults;
+    for (const startwindow::Desktop& desktop : startwindow::kStartDesktops)
+        for (int prefecture = 0; prefecture < 47; ++prefecture) {
+            const std::string name = PrefectureExtentRow(prefecture)->name;
+            const PrefectureMapLabels map = DrawPrefectureMap(*doc, file, desktop, prefecture);
+            const std::string title = DesktopName(desktop) + " " + name;
+            const auto own = std::ranges::find_if(map.inside, [&](const Label& l) { return l.name == name; });
+            if (own == map.inside.end())
+                faults.push_back(title + ": no " + name);
+            else
+                for (const Label& other : map.inside)
+                    if (&other != &*own && CoveredShare(other.box, own->box) >= 0.1)
+                        faults.push_back(title + ": " + other.name + " over " + name);
+            for (const std::string& fault : LabelsOverMarks(title, map.marks))
+                faults.push_back(fault);
+        }
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST(BundledPlaceNamesOnPrefectureMaps, EverySeatIsNamedClearAtTheStartSize)
+{
+    auto doc = DocumentDrawingTheBundledNames();
+    const PlaceNameFile file(vd::test::sampleDataDir() + "/placenmn.dat");
     std::vector<std::string> faults;
     for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
         const vd::Size client = startwindow::StartViewClientSize(desktop);
         for (int prefecture = 0; prefecture < 47; ++prefecture) {
-            const auto [labels, inside, drawFrame] = DrawPrefectureMap(*doc, file, desktop, prefecture);
+            const auto [labels, inside, marks, drawFrame] = DrawPrefectureMap(*doc, file, desktop, prefecture);
             // The seats of the map: those in the prefecture's frame that fall inside the client.
             const PrefectureExtent row = *PrefectureExtentRow(prefecture);
             const SansonProjection band(doc->pointer.m_nOverviewOriginX, 0, drawFrame.m_fRefLatitude, drawFrame.m_fRefLongitude,

@@ -88,12 +88,14 @@ protected:
         doc->position.m_nMapMode = mode;
         vd::RecordingDc dc;
         DrawDocumentSheetMap(dc, *doc, view->DrawFrame(), client.cx, client.cy);
+        marks = MarkedPlacesOf(dc, names);
         return names.LabelsOf(dc);
     }
 
     PlaceNameFile file{vd::test::sampleDataDir() + "/placenmn.dat"};
     std::vector<std::string> sheets;
     std::vector<std::string> faults;
+    std::vector<MarkedPlace> marks; // of the map drawn last
     vd::Size client;
     std::string desktopName;
     int mapHeight = 0;
@@ -132,6 +134,25 @@ TEST_F(BundledPlaceNameLabels, NoSheetAloneHoldsMoreLabelsOverLabelsThanBefore)
             EXPECT_LE(now, before) << desktopName << " " << sheet;
         }
     }
+}
+
+// 鎌倉市's label covered 逗子市's mark on the 横須賀 sheet, so that the two read 「鎌倉市逗子市」.
+TEST_F(BundledPlaceNameLabels, NoLabelCoversAnotherPlacesMarkOnASheetOrTheStartBlocks)
+{
+    for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
+        OpenOn(desktop);
+        for (const std::string& sheet : sheets) {
+            Draw(file, sheet, 1, 9);
+            for (const std::string& fault : LabelsOverMarks(desktopName + " sheet " + sheet, marks))
+                faults.push_back(fault);
+        }
+        for (const int mode : {9, 25}) {
+            Draw(file, "京都及大阪", 2, mode);
+            for (const std::string& fault : LabelsOverMarks(desktopName + " block of " + std::to_string(mode), marks))
+                faults.push_back(fault);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "tools/sampledata/src/nationalland/MunicipalBoundaries.h"
 #include "tools/sampledata/src/nationalland/MunicipalPlaces.h"
 #include "tools/sampledata/src/nationalland/NationalLandCheck.h"
+#include "tools/sampledata/src/nationalland/PlaceNameCheck.h"
 #include "tools/sampledata/src/nationalland/PlaceNameChoice.h"
+#include "tools/sampledata/src/nationalland/PlaceNameMend.h"
 #include "tools/sampledata/src/nationalland/Stations.h"
 #include "tools/sampledata/src/nationalland/SurfaceAreas.h"
 #include "tools/sampledata/src/nationalland/Towns.h"
@@ -161,13 +163,18 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
   markSearchedCities(&outlinePlaces, searched, municipalities);
   auto prefectureOutlines = readPrefectureOutlines(args.prefectureGeoJson, sources.prefectures);
   const auto maps = automaticNameMaps(sources.japanMeshes);
-  const PlaceNameChoice placeNames = choosePlaceNames(sources.prefectures, sources.prefecturePolygons, towns,
-                                                      outlinePlaces, Land(municipalities, prefectureOutlines), maps,
-                                                      drawingWith(args.earlierPlaceNames, maps, municipalities, kStartMesh),
-                                                      kStartMesh);
+  const Land land(municipalities, prefectureOutlines);
+  PlaceNameChoice placeNames = choosePlaceNames(sources.prefectures, sources.prefecturePolygons, towns, outlinePlaces,
+                                                land, maps,
+                                                drawingWith(args.earlierPlaceNames, maps, municipalities, kStartMesh),
+                                                kStartMesh);
+  auto fullNameCities = citiesFoundByFullName(searched, coreCities, sources.prefectures, municipalities);
+  const PlaceNameRules rules({sources.prefectures, placeNames.greatCities, fullNameCities, args.earlierPlaceNames}, land,
+                             maps, kStartMesh);
   for (const auto& map : placeNames.seatsWon) std::printf("seats win on %s\n", map.c_str());
   for (const auto& city : placeNames.greatCitiesThinned) std::printf("great city thinned on %s\n", city.c_str());
   for (const auto& note : placeNames.notes) std::printf("place names: %s\n", note.c_str());
+  for (const auto& step : mendPlaceNames(&placeNames, rules)) std::printf("place names: %s\n", step.c_str());
   writeFile(ksj + "CITIES_S.TXT", townFile(placeNames.layerTowns, sources.prefecturePolygons, &meshes));
   writeFile(args.outDir + "/placenmn.dat", placeNameFile(placeNames.placeNames));
   auto depths = std::make_shared<DepthGrid>(DepthGrid::read(args.etopo5, meshBlockBox(kStartMesh)));
@@ -203,7 +210,7 @@ NationalLandSources writeNationalLand(const Arguments& args, const CheckSources&
           placeNames.greatCities,
           municipalities,
           std::move(prefectureOutlines),
-          citiesFoundByFullName(searched, coreCities, sources.prefectures, municipalities)};
+          std::move(fullNameCities)};
 }
 
 // The shipped statistics sets: population as counted, area as computed on the sphere.
@@ -311,13 +318,13 @@ int run(const Arguments& args) {
   std::printf("municipal borders: %zu municipalities, %zu links, %zu areas\n", municipalities.size(),
               topology.links.size(), topology.areas.size());
 
+  const Land land(nationalLand.municipalities, nationalLand.prefectureOutlines);
+  const auto maps = automaticNameMaps(sources.japanMeshes);
   const int faults = checkOutput(args.outDir, sources) + checkNationalLand(args.outDir, nationalLand) +
                      checkCountryFiles(args.outDir) +
-                     checkPlaceNames(args.outDir,
-                                     {sources.prefectures, nationalLand.greatCities, nationalLand.fullNameCities,
-                                      args.earlierPlaceNames},
-                                     Land(nationalLand.municipalities, nationalLand.prefectureOutlines),
-                                     automaticNameMaps(sources.japanMeshes), kStartMesh);
+                     checkPlaceNames(args.outDir, PlaceNameRules({sources.prefectures, nationalLand.greatCities,
+                                                                  nationalLand.fullNameCities, args.earlierPlaceNames},
+                                                                 land, maps, kStartMesh));
   std::printf(faults ? "check: %d faults\n" : "check: passed\n", faults);
   return faults ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "tools/sampledata/src/nationalland/LabelCover.h"
 
+#include "app/placenames/PlaceNameKinds.h"
 #include "app/shell/StartWindow.h"
 #include "basemap/drawing/LabelBesideMark.h"
 #include "basemap/projection/LatitudeRatioTable.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace sampledata {
 namespace {
@@ -19,6 +21,10 @@ namespace {
 struct LabelBox {
   double left, top, right, bottom;
 };
+
+// The rows from a label's top to its point: a place name is the first line of two (name over
+// elevation, the first settings' label), written that far above the point on every map.
+constexpr int kLabelTopAbovePoint = 8;
 
 // A sheet map's whole pixel of a point, as the view projects it in single precision from the map's
 // corner (a block measures its rows from 7200 seconds below its north edge) and truncates it: a point
@@ -32,17 +38,26 @@ std::pair<double, double> sheetPixel(LonLat at, const LabelScale& scale) {
   return {whole(p.x), whole(p.y)};
 }
 
-// A prefecture map's label in its window, as the region map writes it: at the whole pixels of its
-// single-precision projection, beside its mark by the maps' one rule; none where the point is off
-// the map or the window holds the label on neither side.
-std::optional<LabelBox> prefectureLabelBox(int bytes, LonLat at, const LabelScale& scale) {
+// A prefecture map's whole pixel of a point, as the region map projects it; none off the map.
+std::optional<std::pair<int, int>> prefecturePixel(LonLat at, const LabelScale& scale) {
   const float latitude = static_cast<float>(std::lround(at.lat * 3600.0)) * 2.7777777f;
   const float longitude = static_cast<float>(std::lround(at.lon * 3600.0)) * 2.7777777f;
   const int y = static_cast<int>((scale.refLatitude - latitude) / scale.degreesPerPixel);
   const int x = scale.originX + static_cast<int>((longitude - scale.refLongitude) / scale.degreesPerPixel / scale.ratio);
   if (x < 1 || y < 1) return std::nullopt;
+  return std::pair{x, y};
+}
+
+// A prefecture map's label in its window, as the region map writes it: at the whole pixels of its
+// single-precision projection, beside its mark by the maps' one rule; none where the point is off
+// the map or the window holds the label on neither side.
+std::optional<LabelBox> prefectureLabelBox(int bytes, LonLat at, const LabelScale& scale) {
+  const auto pixel = prefecturePixel(at, scale);
+  if (!pixel) return std::nullopt;
+  const auto [x, y] = *pixel;
   const int width = bytes * scale.fontHeight / 2;
-  const vd::Rect cells{x + scale.gap, y - 6, x + scale.gap + width, y - 6 + scale.fontHeight};
+  const int top = y - kLabelTopAbovePoint;
+  const vd::Rect cells{x + scale.gap, top, x + scale.gap + width, top + scale.fontHeight};
   const vd::Rect window{0, 0, scale.clientWidth, scale.clientHeight};
   const auto placed = PlaceBesideMark(cells, x, y, window, [&](const vd::Rect& c) {
     return c.left >= 0 && c.top >= 0 && c.right <= window.right && c.bottom <= window.bottom;
@@ -51,12 +66,36 @@ std::optional<LabelBox> prefectureLabelBox(int bytes, LonLat at, const LabelScal
   return LabelBox{double(placed->left), double(placed->top), double(placed->right), double(placed->bottom)};
 }
 
+// The bytes CP932 writes the name in, kept by each thread: a label is measured many times over.
+int cp932Bytes(const std::string& name) {
+  thread_local std::unordered_map<std::string, int> known;
+  const auto at = known.find(name);
+  if (at != known.end()) return at->second;
+  return known[name] = static_cast<int>(toCp932(name).size());
+}
+
 std::optional<LabelBox> labelBox(const std::string& name, LonLat at, const LabelScale& scale) {
-  const int bytes = static_cast<int>(toCp932(name).size());
+  const int bytes = cp932Bytes(name);
   if (scale.sheetsAcross == 0) return prefectureLabelBox(bytes, at, scale);
   const auto [x, y] = sheetPixel(at, scale);
   const double width = bytes * scale.fontHeight / 2;
-  return LabelBox{x + scale.gap, y - 6.0, x + scale.gap + width, y - 6.0 + scale.fontHeight};
+  const double top = y - kLabelTopAbovePoint;
+  return LabelBox{x + scale.gap, top, x + scale.gap + width, top + scale.fontHeight};
+}
+
+// The pixels a place's mark covers (the map's symbol of 3 pixels, shaped by the name's kind), none
+// where the map does not draw it.
+std::optional<LabelBox> markBox(const std::string& name, LonLat at, const LabelScale& scale) {
+  std::pair<double, double> point;
+  if (scale.sheetsAcross != 0) point = sheetPixel(at, scale);
+  else if (const auto pixel = prefecturePixel(at, scale)) point = *pixel;
+  else return std::nullopt;
+  const auto [x, y] = point;
+  switch (PlaceNameKind(name)) {
+  case 1: return LabelBox{x - 3, y - 3, x + 4, y + 4};  // a triangle
+  case 2: return LabelBox{x - 2, y - 2, x + 3, y + 3};  // a square
+  default: return LabelBox{x - 2, y - 2, x + 4, y + 4};  // a circle
+  }
 }
 
 // The map's projection in the start window on a desktop.
@@ -137,6 +176,11 @@ bool labelShown(const std::string& name, LonLat at, const LabelScales& scales) {
                      [&](const LabelScale& scale) { return labelBox(name, at, scale).has_value(); });
 }
 
+bool labelShownOnEach(const std::string& name, LonLat at, const LabelScales& scales) {
+  return std::all_of(scales.begin(), scales.end(),
+                     [&](const LabelScale& scale) { return labelBox(name, at, scale).has_value(); });
+}
+
 double coveredShare(const std::string& coverName, LonLat coverAt, const std::string& name, LonLat at,
                     const LabelScales& scales) {
   double most = 0.0;
@@ -148,6 +192,15 @@ double coveredShare(const std::string& coverName, LonLat coverAt, const std::str
     if (w > 0 && h > 0) most = std::max(most, w * h / ((b->right - b->left) * (b->bottom - b->top)));
   }
   return most;
+}
+
+bool labelOverMark(const std::string& name, LonLat at, const std::string& markName, LonLat markAt,
+                   const LabelScales& scales) {
+  return std::any_of(scales.begin(), scales.end(), [&](const LabelScale& scale) {
+    const auto label = labelBox(name, at, scale), mark = markBox(markName, markAt, scale);
+    return label && mark && std::min(label->right, mark->right) > std::max(label->left, mark->left) &&
+           std::min(label->bottom, mark->bottom) > std::max(label->top, mark->top);
+  });
 }
 
 }  // namespace sampledata

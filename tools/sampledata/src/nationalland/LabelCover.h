@@ -1,10 +1,12 @@
 #pragma once
-// Where a place name's label falls on a map, in pixels, and how much of one label another covers.
+// Where a place name's label falls on a map, in pixels, how much of one label another covers, and
+// whether a label covers another place's mark.
 // A sheet map writes a name at the whole pixel its single-precision projection truncates to, from
 // the map's own corner, at the size the window the program opens with draws that map (its height
-// and width follow the sheet's latitude); the text from a few pixels right of the point, its top 6
-// pixels above it, in the label font of the map's frame (12 pixels on a sheet, 11 on a block, the
-// middle font setting), half the font's height in whole pixels per CP932 byte. The window is the
+// and width follow the sheet's latitude); the text from a few pixels right of the point, its top 8
+// pixels above it (the name is the first of two lines, name over elevation, as the maps write a
+// place name at the first settings), in the label font of the map's frame (12 pixels on a sheet, 11
+// on a block, the middle font setting), half the font's height in whole pixels per CP932 byte. The window is the
 // program's own start window (app/shell/StartWindow.h) on each desktop the first maps are judged
 // on; a map that those draw alike is measured once.
 #include "tools/sampledata/src/geometry/Geo.h"
@@ -51,6 +53,14 @@ double coveredShare(const std::string& coverName, LonLat coverAt, const std::str
 // Whether the map shows the label in its window on a start desktop (a prefecture map leaves out
 // a label that falls outside it).
 bool labelShown(const std::string& name, LonLat at, const LabelScales& scales);
+// Whether the map shows the label in its window on every start desktop.
+bool labelShownOnEach(const std::string& name, LonLat at, const LabelScales& scales);
+
+// Whether `name`'s label at `at` covers any pixel of the mark of the place `markName` at `markAt`
+// on one of the map's projections (a sheet map draws a mark wherever its point falls, a prefecture
+// map inside its window).
+bool labelOverMark(const std::string& name, LonLat at, const std::string& markName, LonLat markAt,
+                   const LabelScales& scales);
 
 // A label covered this much or more counts as written over.
 inline constexpr double kCoveredShare = 0.1;

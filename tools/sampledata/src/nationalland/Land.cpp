@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace sampledata {
@@ -49,6 +50,29 @@ const MunicipalArea* Land::municipalityAt(LonLat p) const {
 int Land::prefectureAt(LonLat p) const {
   const MunicipalArea* area = municipalityAt(p);
   return area ? prefectureCodeOf(*area) : 0;
+}
+
+LonLat Land::middleOf(int prefecture) const {
+  // Each ring's centroid weighed by its area, a hole's against its polygon's, whichever way the
+  // source turns its rings.
+  double area = 0, lon = 0, lat = 0;
+  for (const auto& [code, polygons] : prefectures_) {
+    if (code != prefecture) continue;
+    for (const auto& polygon : polygons)
+      for (size_t r = 0; r < polygon.size(); ++r) {
+        const Polyline& ring = polygon[r];
+        double twice = 0, x = 0, y = 0;
+        for (size_t i = 0; i + 1 < ring.size(); ++i) {
+          const LonLat a = ring[i], b = ring[i + 1];
+          const double cross = a.lon * b.lat - b.lon * a.lat;
+          twice += cross, x += (a.lon + b.lon) * cross, y += (a.lat + b.lat) * cross;
+        }
+        if (twice == 0) continue;
+        const double weight = (r == 0 ? 1.0 : -1.0) * std::abs(twice);
+        area += weight, lon += weight * x / (3 * twice), lat += weight * y / (3 * twice);
+      }
+  }
+  return area == 0 ? LonLat{} : LonLat{lon / area, lat / area};
 }
 
 std::vector<std::pair<int, std::vector<std::vector<Polyline>>>> readPrefectureOutlines(

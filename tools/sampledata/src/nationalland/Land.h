@@ -21,6 +21,8 @@ class Land {
   const MunicipalArea* municipalityAt(LonLat p) const;
   // The code of the prefecture whose land holds the point, 0 where none does.
   int prefectureAt(LonLat p) const;
+  // The middle of a prefecture's land: the centroid of its outline's area.
+  LonLat middleOf(int prefecture) const;
   const std::vector<MunicipalArea>& areas() const { return areas_; }
 
  private:

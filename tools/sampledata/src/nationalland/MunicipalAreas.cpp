@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace sampledata {
@@ -131,7 +133,9 @@ std::vector<MunicipalArea> readMunicipalAreas(const std::string& geoJsonPath) {
   return areas;
 }
 
-const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalArea>& areas) {
+namespace {
+
+const MunicipalArea* municipalityOfPointOnce(LonLat p, const std::vector<MunicipalArea>& areas) {
   const MunicipalArea* holder = nullptr;
   for (const auto& area : areas)
     for (const auto& polygon : area.polygons)
@@ -152,6 +156,24 @@ const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalAr
             nearest = &area;
           }
   return nearestKm <= kNearestMunicipalityKm ? nearest : nullptr;
+}
+
+}  // namespace
+
+const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalArea>& areas) {
+  // The place-name choice and its check ask of the same points again and again, each of the
+  // outlines' vertices tested: the answers are kept by each thread, for the one list of areas last
+  // asked of (known by its place, length and first and last codes).
+  thread_local std::string list;
+  thread_local std::map<std::pair<double, double>, const MunicipalArea*> known;
+  const std::string thisList = areas.empty() ? std::string()
+                                             : std::to_string(reinterpret_cast<uintptr_t>(areas.data())) + " " +
+                                                   std::to_string(areas.size()) + " " + areas.front().code + " " +
+                                                   areas.back().code;
+  if (thisList != list) list = thisList, known.clear();
+  const auto at = known.find({p.lon, p.lat});
+  if (at != known.end()) return at->second;
+  return known[{p.lon, p.lat}] = municipalityOfPointOnce(p, areas);
 }
 
 }  // namespace sampledata

@@ -25,38 +25,10 @@
 namespace sampledata {
 namespace {
 
-// The prefecture maps of the frames' table (then come the regional maps).
-constexpr int kPrefectures = 47;
-
 // How many steps the walk for the 5 x 5 blocks' seats takes after the single moves (six minutes).
 constexpr long kWalkSteps = 12'000'000;
 // How many a walk takes that looks for an order drawing the seats the first order left undrawn.
 constexpr long kRepairSteps = 1'000'000;
-
-// Whole arc-seconds, as placenmn.dat writes a place.
-int seconds(double degrees) { return static_cast<int>(std::lround(degrees * 3600.0)); }
-
-// A D.MMSS text (a prefecture frame's corner, a record's field) in arc-seconds.
-int dmsSeconds(const std::string& text) {
-  const size_t point = text.find('.');
-  const std::string fraction = point == std::string::npos ? "" : (text.substr(point + 1) + "0000").substr(0, 4);
-  return std::atoi(text.substr(0, point).c_str()) * 3600 + std::atoi(fraction.substr(0, 2).c_str()) * 60 +
-         std::atoi(fraction.substr(2, 2).c_str());
-}
-
-bool holds(const NameMap& map, int latSeconds, int lonSeconds) {
-  return map.south <= latSeconds && latSeconds <= map.north && map.west <= lonSeconds && lonSeconds <= map.east;
-}
-
-// The level 自動選択 gives the map for that many names, by the program's rule.
-int automaticLevel(const NameMap& map, int count) {
-  return map.frame == 0 ? AutomaticRegionLevel(count) : AutomaticSheetLevel(map.frame, map.mode, count);
-}
-
-// Two names of one place: the same name, with or without its ending, within kSamePlaceKm.
-bool samePlace(const std::string& a, LonLat at, const std::string& b, LonLat bt) {
-  return withoutEnding(a) == withoutEnding(b) && distanceKm(at, bt) < kSamePlaceKm;
-}
 
 // A designated city's name, with its ending or without (さいたま); 神戸町 is not 神戸市.
 bool isDesignatedCity(const std::string& name, const std::vector<MunicipalArea>& areas) {
@@ -66,127 +38,12 @@ bool isDesignatedCity(const std::string& name, const std::vector<MunicipalArea>&
   });
 }
 
-struct Record {
-  std::string name;  // UTF-8
-  LonLat at;
-};
-
-// placenmn.dat's records, or CITIES_S.TXT's.
-std::vector<Record> placeNameRecords(const std::string& path) {
-  std::vector<Record> records;
-  for (const auto& line : readLines(path)) {
-    const size_t a = line.find(' '), b = line.find(' ', a + 1), c = line.find(' ', b + 1);
-    if (c == std::string::npos) continue;
-    const std::string latitude = line.substr(a + 1, b - a - 1), longitude = line.substr(b + 1, c - b - 1);
-    records.push_back({fromCp932(line.substr(0, a)), {dmsSeconds(longitude) / 3600.0, dmsSeconds(latitude) / 3600.0}});
-  }
-  return records;
-}
-
-std::vector<Record> townLayerRecords(const std::string& path) {
-  std::vector<Record> records;
-  for (const auto& line : readLines(path)) {
-    if (!line.starts_with("P") || line.size() < 60) continue;
-    std::string name = line.substr(30, 30);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    records.push_back({fromCp932(name), {std::atoi(line.substr(9, 8).c_str()) / 36000.0,
-                                         std::atoi(line.substr(17, 8).c_str()) / 36000.0}});
-  }
-  return records;
-}
-
-// The divisor of an automatic level: the map draws the names whose index it divides.
-int divisorOfLevel(int level) {
-  int divisor = 1;
-  while (!IsDrawnAtLevel(level, divisor)) ++divisor;
-  return divisor;
-}
-
-// How many of a map's names 自動選択 draws when it holds that many.
-int namesDrawnOf(const NameMap& map, int count) {
-  const int divisor = divisorOfLevel(automaticLevel(map, count));
-  return (count + divisor - 1) / divisor;
-}
-
 bool isSeat(const Town& t, const std::vector<MunicipalArea>& areas) {
   return t.capital || isDesignatedCity(t.name, areas);
 }
 
 bool isGreat(const Town& t, const std::vector<MunicipalArea>& areas) {
   return isSeat(t, areas) || t.population >= kGreatCityPopulation || t.listedLarge;
-}
-
-// The maps a name is kept off a great city's label on: the sheet the city stands on, the 3 x 3
-// blocks that hold the city, the 5 x 5 block around the start sheet where both stand on it, and the
-// prefecture maps that hold both; each at the whole pixels the view writes the labels at there.
-class LabelCovers {
- public:
-  LabelCovers(const std::vector<NameMap>& maps, int startMesh) {
-    for (const auto& map : maps)
-      if (map.frame == 2 && map.mode == 25 && map.mesh == startMesh) startBlock_ = map;
-      else if (map.frame == 2 && map.mode == 9) blocks_.push_back({map, sheetMapLabelScales(3, map.mesh)});
-      else if (map.frame == 0) prefectureMaps_.push_back(map);
-    if (startBlock_) wide_ = sheetMapLabelScales(5, startBlock_->mesh);
-    for (int index = 0; PrefectureExtentRow(index) && index < kPrefectures; ++index)
-      prefecture_.push_back(prefectureLabelScales(index));
-  }
-  // Whether a's label covers b's on one of those maps.
-  bool covers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
-    if (distanceKm(a, b) > 60.0) return false;
-    return coversOnSheet(aName, a, bName, b) ||
-           std::any_of(blocks_.begin(), blocks_.end(), [&](const auto& block) {
-             return onMap(block.first, b) && coversAt(aName, a, bName, b, block.second);
-           }) ||
-           (onStartBlock(a) && onStartBlock(b) && coversAt(aName, a, bName, b, *wide_)) ||
-           coversOnPrefectureMap(aName, a, bName, b);
-  }
-  bool eitherCovers(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
-    return covers(aName, a, bName, b) || covers(bName, b, aName, a);
-  }
-  // Whether a's label covers b's on a prefecture map that holds both.
-  bool coversOnPrefectureMap(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
-    return std::any_of(prefectureMaps_.begin(), prefectureMaps_.end(), [&](const NameMap& map) {
-      return onMap(map, a) && onMap(map, b) && coversAt(aName, a, bName, b, scaleOf(map));
-    });
-  }
-  // Whether a's label covers b's on the sheet b stands on alone, which 自動選択 never thins under the
-  // ceiling (a standing on the next sheet counts where its label would fall).
-  bool coversOnSheet(const std::string& aName, LonLat a, const std::string& bName, LonLat b) const {
-    return distanceKm(a, b) <= 60.0 && coversAt(aName, a, bName, b, scaleOfSheetMap(1, sheetOf(b)));
-  }
-  // Whether a's label covers b's on a map (labels over 60 km apart never meet).
-  static bool coversAt(const std::string& aName, LonLat a, const std::string& bName, LonLat b, const LabelScales& scales) {
-    return distanceKm(a, b) <= 60.0 && coveredShare(aName, a, bName, b, scales) >= kCoveredShare;
-  }
-  const LabelScales& scaleOf(const NameMap& map) const {
-    return map.frame == 0 ? prefecture_[map.prefecture - 1]
-                          : scaleOfSheetMap(map.frame == 1 ? 1 : map.mode == 9 ? 3 : 5, map.mesh);
-  }
-
- private:
-  static bool onMap(const NameMap& map, LonLat p) { return holds(map, seconds(p.lat), seconds(p.lon)); }
-  bool onStartBlock(LonLat p) const { return startBlock_ && onMap(*startBlock_, p); }
-  const LabelScales& scaleOfSheetMap(int sheetsAcross, int mesh) const {
-    const auto key = std::make_pair(sheetsAcross, mesh);
-    auto at = sheetScales_.find(key);
-    if (at == sheetScales_.end()) at = sheetScales_.emplace(key, sheetMapLabelScales(sheetsAcross, mesh)).first;
-    return at->second;
-  }
-  mutable std::map<std::pair<int, int>, LabelScales> sheetScales_;
-  std::vector<std::pair<NameMap, LabelScales>> blocks_;
-  std::optional<LabelScales> wide_;
-  std::vector<LabelScales> prefecture_;
-  std::vector<NameMap> prefectureMaps_;
-  std::optional<NameMap> startBlock_;
-};
-
-// A place as placenmn.dat writes it, in whole arc-seconds.
-LonLat writtenPlace(LonLat at) { return {seconds(at.lon) / 3600.0, seconds(at.lat) / 3600.0}; }
-
-// The point `km` from `from` in the direction `angle` (radians clockwise from north).
-LonLat offsetKm(LonLat from, double km, double angle) {
-  return {from.lon + km * std::sin(angle) / (111.32 * std::cos(from.lat * M_PI / 180.0)),
-          from.lat + km * std::cos(angle) / 111.32};
 }
 
 // The point around `from`, in steps of `stepKm` outwards in eight directions up to `reachKm`, that
@@ -238,19 +95,13 @@ std::optional<LonLat> leastMeetingAround(LonLat from, double reachKm, Cost cost)
 }
 
 // Where a prefecture's label goes: at its office, unless it would meet a label there (`meeting`
-// gives how badly); then the point of the prefecture, in steps of 3 km outwards up to 60 km, where
-// it meets them least.
-template <class Meeting>
-LonLat labelPlace(const Prefecture& p, const std::vector<PrefecturePolygon>& polygons, Meeting meeting) {
+// gives how badly); then the point, in steps of 3 km outwards up to 60 km, where it meets them
+// least of those `allowed` admits.
+template <class Allowed, class Meeting>
+LonLat labelPlace(const Prefecture& p, Allowed allowed, Meeting meeting) {
   const LonLat office{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0};
-  return leastCostAround(
-             office, 3, 60, [&](LonLat at) { return prefectureOfPoint(at, polygons) == p.code; }, meeting)
-      .value_or(office);
+  return leastCostAround(office, 3, 60, allowed, meeting).value_or(office);
 }
-
-// Whether the choice gives way on the map so that every seat on it is drawn: not on a 5 x 5 block
-// other than the start sheet's.
-bool keepsSeats(const NameMap& map, int startMesh) { return !(map.frame == 2 && map.mode == 25 && map.mesh != startMesh); }
 
 // A town at the minute-rounded place placenmn.dat writes.
 Town atWrittenPlace(Town town) {
@@ -258,27 +109,48 @@ Town atWrittenPlace(Town town) {
   return town;
 }
 
+// Whether either name's label covers a pixel of the other's mark on the map.
+bool labelOverOthersMark(const Town& a, const Town& b, const LabelScales& scales) {
+  return labelOverMark(a.name, a.at, b.name, b.at, scales) || labelOverMark(b.name, b.at, a.name, a.at, scales);
+}
+
 // The pairs of names whose labels cover a tenth of the smaller one's on the blocks around the
-// start sheet, the maps a new user sees first, and on the prefecture maps (`places` by item).
+// start sheet, the maps a new user sees first, and on the prefecture maps, each projection of a
+// map apart, as many as the `earlier` file drew on a prefecture map allowed; and on those maps
+// the pairs of which one's label covers the other's mark, none allowed (`places` by item).
 std::vector<LabelClashes> labelClashes(const std::vector<NameMap>& maps, int startMesh,
                                        const std::vector<OrderItem>& items, const std::vector<const Town*>& places,
-                                       const LabelCovers& covers) {
+                                       const LabelCovers& covers, const EarlierDrawing& earlier) {
   std::vector<LabelClashes> clashes;
   for (size_t m = 0; m < maps.size(); ++m) {
     if (maps[m].frame != 0 && (maps[m].frame != 2 || maps[m].mesh != startMesh)) continue;
-    const LabelScales& scale = covers.scaleOf(maps[m]);
-    LabelClashes onMap{static_cast<int>(m), {}};
     std::vector<int> on;
     for (size_t i = 0; i < items.size(); ++i)
       if (std::find(items[i].maps.begin(), items[i].maps.end(), static_cast<int>(m)) != items[i].maps.end())
         on.push_back(static_cast<int>(i));
-    for (size_t a = 0; a < on.size(); ++a)
-      for (size_t b = a + 1; b < on.size(); ++b) {
-        const Town &x = *places[on[a]], &y = *places[on[b]];
-        if (labelsOverEachOther(x.name, x.at, y.name, y.at, scale))
-          onMap.items.push_back({on[a], on[b]});
-      }
-    clashes.push_back(std::move(onMap));
+    auto pairsWhere = [&](auto meet, int allowed, bool overMarks = false) {
+      LabelClashes onMap{static_cast<int>(m), {}, allowed, overMarks};
+      for (size_t a = 0; a < on.size(); ++a)
+        for (size_t b = a + 1; b < on.size(); ++b)
+          if (distanceKm(places[on[a]]->at, places[on[b]]->at) < 60.0 && meet(*places[on[a]], *places[on[b]]))
+            onMap.items.push_back({on[a], on[b]});
+      clashes.push_back(std::move(onMap));
+    };
+    const LabelScales& scales = covers.scaleOf(maps[m]);
+    for (size_t k = 0; k < scales.size(); ++k)
+      pairsWhere([&](const Town& x, const Town& y) { return labelsOverEachOther(x.name, x.at, y.name, y.at, {scales[k]}); },
+                 maps[m].frame == 0 ? earlier.labelPairs[m][k] : 0);
+    pairsWhere([&](const Town& x, const Town& y) { return labelOverOthersMark(x, y, scales); }, 0, true);
+    // A prefecture map's own prefecture's label under none.
+    if (maps[m].frame == 0) {
+      const std::string own = PrefectureExtentRow(maps[m].prefecture - 1)->name;
+      pairsWhere(
+          [&](const Town& x, const Town& y) {
+            return (x.name == own && coveredShare(y.name, y.at, x.name, x.at, scales) >= kCoveredShare) ||
+                   (y.name == own && coveredShare(x.name, x.at, y.name, y.at, scales) >= kCoveredShare);
+          },
+          0);
+    }
   }
   return clashes;
 }
@@ -297,100 +169,7 @@ std::vector<std::pair<int, int>> undrawnWishes(const std::vector<OrderItem>& ite
   return undrawn;
 }
 
-// The records a map draws at 自動選択, in the file's order.
-std::vector<const Record*> drawnOn(const NameMap& map, const std::vector<Record>& records) {
-  std::vector<const Record*> shown;
-  for (const auto& record : records)
-    if (holds(map, seconds(record.at.lat), seconds(record.at.lon))) shown.push_back(&record);
-  const int level = automaticLevel(map, static_cast<int>(shown.size()));
-  std::vector<const Record*> drawn;
-  for (size_t i = 0; i < shown.size(); ++i)
-    if (IsDrawnAtLevel(level, static_cast<int>(i))) drawn.push_back(shown[i]);
-  return drawn;
-}
-
-// The pairs of drawn labels of which one covers a tenth of the other.
-std::vector<std::pair<const Record*, const Record*>> labelsOverLabels(const std::vector<const Record*>& drawn,
-                                                                      const LabelScales& scales) {
-  std::vector<std::pair<const Record*, const Record*>> pairs;
-  for (size_t a = 0; a < drawn.size(); ++a)
-    for (size_t b = a + 1; b < drawn.size(); ++b)
-      if (labelsOverEachOther(drawn[a]->name, drawn[a]->at, drawn[b]->name, drawn[b]->at, scales))
-        pairs.push_back({drawn[a], drawn[b]});
-  return pairs;
-}
-
-// The cities of the prefecture map's own prefecture that it draws at 自動選択 with their labels in
-// its window, by their full names (旭川 is 旭川市).
-std::set<std::string> ownCitiesDrawnOn(const NameMap& map, const std::vector<Record>& records,
-                                       const std::vector<MunicipalArea>& areas, const LabelScales& scales) {
-  std::set<std::string> cities;
-  for (const Record* r : drawnOn(map, records)) {
-    const MunicipalArea* area = municipalityOfPoint(r->at, areas);
-    if (!area || prefectureCodeOf(*area) != map.prefecture) continue;
-    const std::string& city = placeNameOf(*area);
-    if (QString::fromStdString(city).endsWith(u'市') && withoutEnding(city) == withoutEnding(r->name) &&
-        labelShown(r->name, r->at, scales))
-      cities.insert(city);
-  }
-  return cities;
-}
-
-// What the records have the maps draw (EarlierDrawing).
-EarlierDrawing drawingOf(const std::vector<Record>& names, const std::vector<NameMap>& maps,
-                         const std::vector<MunicipalArea>& areas, const LabelCovers& covers) {
-  EarlierDrawing drawing;
-  for (const auto& map : maps) {
-    const bool counted = map.frame != 2;
-    drawing.labelPairs.push_back(
-        counted ? static_cast<int>(labelsOverLabels(drawnOn(map, names), covers.scaleOf(map)).size()) : 0);
-    drawing.ownCities.push_back(map.frame == 0 ? ownCitiesDrawnOn(map, names, areas, covers.scaleOf(map))
-                                               : std::set<std::string>{});
-  }
-  return drawing;
-}
-
-// Each prefecture map draws the cities of its own it drew with the earlier file; no sheet alone
-// and no prefecture map holds more pairs of labels over each other than with it.
-template <class Fault>
-void checkAgainstEarlier(const EarlierDrawing& now, const EarlierDrawing& earlier, const std::vector<NameMap>& maps,
-                         const Fault& fault) {
-  int over = 0, overBefore = 0;
-  for (size_t m = 0; m < maps.size(); ++m) {
-    over += now.labelPairs[m], overBefore += earlier.labelPairs[m];
-    if (now.labelPairs[m] > earlier.labelPairs[m])
-      fault(maps[m].title + ": " + std::to_string(now.labelPairs[m]) + " pairs of labels over each other, " +
-            std::to_string(earlier.labelPairs[m]) + " with the earlier file");
-    for (const std::string& city : earlier.ownCities[m])
-      if (!now.ownCities[m].contains(city) && !kCitiesTheOrderLeaves.contains(city))
-        fault(maps[m].title + ": " + city + " is no longer drawn");
-  }
-  std::printf("place names: %d pairs of labels over each other on the sheets alone and the prefecture maps, %d with "
-              "the earlier file\n",
-              over, overBefore);
-}
-
 }  // namespace
-
-std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
-  std::vector<NameMap> maps;
-  for (const int mesh : sheetMeshes) {
-    const int south = MeshSouthSeconds(mesh), west = MeshWestSeconds(mesh);
-    maps.push_back({"sheet " + std::to_string(mesh), south, west, south + kMeshHeightSeconds,
-                    west + kMeshWidthSeconds, 1, 1, mesh});
-    for (const int mode : {9, 25}) {
-      const SheetBlockReach reach = *SheetBlockReachOf(mode);
-      maps.push_back({"block " + std::to_string(mode) + " around " + std::to_string(mesh),
-                      south - reach.below * kMeshHeightSeconds, west - reach.below * kMeshWidthSeconds,
-                      south + reach.above * kMeshHeightSeconds, west + reach.above * kMeshWidthSeconds, 2, mode,
-                      mesh});
-    }
-  }
-  for (int index = 0; const auto row = PrefectureExtentRow(index); ++index)
-    maps.push_back({std::string("prefecture map ") + row->name, dmsSeconds(row->south), dmsSeconds(row->west),
-                    dmsSeconds(row->north), dmsSeconds(row->east), 0, 0, 0, index + 1});
-  return maps;
-}
 
 PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
@@ -617,12 +396,44 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   // named once.
   std::vector<Town> labels;
   std::vector<int> labelCodes;
+  auto prefectureOfCode = [&](int code) -> const Prefecture& {
+    return *std::find_if(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.code == code; });
+  };
+  auto ownMapOf = [&](int code) {
+    return std::find_if(maps.begin(), maps.end(), [&](const NameMap& m) { return m.frame == 0 && m.prefecture == code; });
+  };
+  // Where a reader looks for a prefecture's label: on its prefecture's land near its office or the
+  // middle of that land, written whole on its own map, on no great city's or searched city's place.
+  std::map<int, LonLat> middles;
+  for (const auto& p : prefectures) middles[p.code] = land.middleOf(p.code);
+  auto labelStandsWell = [&](const Prefecture& p, LonLat at) {
+    const LonLat office{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0};
+    const auto own = ownMapOf(p.code);
+    return land.prefectureAt(at) == p.code &&
+           std::none_of(allGreat.begin(), allGreat.end(),
+                        [&](const Town* g) { return distanceKm(g->at, at) < kSamePlaceKm; }) &&
+           std::min(distanceKm(at, office), distanceKm(at, middles[p.code])) <= kPrefectureLabelReachKm &&
+           (own == maps.end() || labelShownOnEach(p.name, at, covers.scaleOf(*own)));
+  };
   for (const auto& p : prefectures) {
     if (std::any_of(seats.begin(), seats.end(), [&](const Town* s) { return s->name == p.name; })) continue;
     labelCodes.push_back(p.code);
     Town label;
     label.name = p.name;
-    label.at = labelPlace(p, polygons, [&](LonLat at) { return meeting(label, at, allGreat, true); });
+    // Clear of the great cities' labels on its own map, since that map draws it.
+    const auto own = ownMapOf(p.code);
+    auto allowed = [&](LonLat at) { return labelStandsWell(p, writtenPlace(at)); };
+    auto meetingOnOwnMap = [&](LonLat at) {
+      if (own == maps.end()) return 0;
+      int met = 0;
+      for (const Town* g : allGreat)
+        met += holds(*own, g->at) && labelsOverEachOther(p.name, at, g->name, g->at, covers.scaleOf(*own));
+      return met;
+    };
+    label.at = labelPlace(p, allowed, [&](LonLat at) {
+      at = writtenPlace(at);
+      return (allowed(at) ? 0 : 100000) + meetingOnOwnMap(at) * 1000 + meeting(label, at, allGreat, true);
+    });
     labels.push_back(atWrittenPlace(label));
   }
   std::vector<const Town*> labelPlaces;
@@ -820,7 +631,11 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   ThinningOrder order;
   for (;;) {
     items.clear();
-    for (size_t p = 0; p < labels.size(); ++p) items.push_back(itemOf(labels[p].at, false, labelCodes[p], {}));
+    // A prefecture map draws its prefecture's label.
+    for (size_t p = 0; p < labels.size(); ++p) {
+      items.push_back(itemOf(labels[p].at, false, labelCodes[p], {}));
+      items.back().keptOn = items.back().favouredOn;
+    }
     for (const Town* town : chosen) {
       const auto hidden = hiddenOn.find(town);
       items.push_back(itemOf(town->at, rank(*town) == 2, prefectureOf(town->at),
@@ -849,15 +664,19 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     // it moves where no such map holds it over a seat's label in its municipality (東大阪市 off the
     // block north-west of the start sheet, though onto the next sheet), else it is left to the towns
     // layer (around 那覇市 on the 沖縄県 map).
-    auto overSeatsDrawingAll = [&](const Town& town, LonLat at) {
-      int count = 0;
+    auto seatsCoveredDrawingAll = [&](const Town& town, LonLat at) {
+      std::vector<std::string> over;  // "map: seat"
       for (const int m : mapsOf(at)) {
         if (thinning[m] != 1 || maps[m].frame == 1 || !keepsSeats(maps[m], startMesh)) continue;
         for (const Town* seat : seats)
-          count += holds(maps[m], seconds(seat->at.lat), seconds(seat->at.lon)) &&
-                   LabelCovers::coversAt(town.name, at, seat->name, seat->at, covers.scaleOf(maps[m]));
+          if (holds(maps[m], seconds(seat->at.lat), seconds(seat->at.lon)) &&
+              LabelCovers::coversAt(town.name, at, seat->name, seat->at, covers.scaleOf(maps[m])))
+            over.push_back(maps[m].title + ": " + seat->name);
       }
-      return count;
+      return over;
+    };
+    auto overSeatsDrawingAll = [&](const Town& town, LonLat at) {
+      return static_cast<int>(seatsCoveredDrawingAll(town, at).size());
     };
     const auto leaving = std::find_if(chosen.begin(), chosen.end(), [&](const Town* town) {
       const auto over = overSeatOn.find(town);
@@ -875,8 +694,8 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
         hide(*leaving);
         continue;
       }
-      choice.notes.push_back("left to the towns layer, over a seat's label on a map that draws all its names: " +
-                             town->name);
+      choice.notes.push_back("left to the towns layer, over a seat's label on a map that draws all its names (" +
+                             seatsCoveredDrawingAll(*town, town->at).front() + "): " + town->name);
       chosen.erase(leaving);
       continue;
     }
@@ -897,7 +716,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     const std::set<int> unkept(order.unkeptItems.begin(), order.unkeptItems.end());
     for (const int i : order.order)
       for (const int m : items[i].maps) {
-        if (unkept.contains(i) && index[m] % divisors[m] != 0) failingOf[i].push_back(m);
+        if (unkept.contains(i) && keptOnMap(items[i], m) && index[m] % divisors[m] != 0) failingOf[i].push_back(m);
         ++index[m];
       }
     // A name the order leaves drawn over a seat's label on a block leaves the file; where it is a
@@ -975,7 +794,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     const bool label = p < labels.size();
     const Town& name = *places[p];
     auto onOwnLand = [&](LonLat at) {
-      return label ? land.prefectureAt(at) == labelCodes[p] : standsOnOwnLand(name.name, at, land);
+      return label ? labelStandsWell(prefectureOfCode(labelCodes[p]), at) : standsOnOwnLand(name.name, at, land);
     };
     if (onOwnLand(name.at)) continue;
     const int out = outOfWindows(name.name, name.at);
@@ -1006,14 +825,145 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       if (drawnBefore(town)) items[p].wishWeight = kDrawnBeforeWishWeight;
     }
     // The start sheet's blocks draw as few labels over each other as the walk finds, and no
-    // prefecture map more than the earlier file drew.
-    auto clashes = labelClashes(maps, startMesh, items, places, covers);
-    for (auto& map : clashes)
-      if (maps[map.map].frame == 0) map.allowed = earlier.labelPairs[map.map];
+    // prefecture map more than the earlier file drew; none of them a label over another's mark.
+    const auto clashes = labelClashes(maps, startMesh, items, places, covers, earlier);
     order = orderAsGiven(
         items, fileDivisors,
         polishedForWishes(items, fileDivisors, bound, clashes,
                           walkedForWishedMaps(items, fileDivisors, bound, clashes, std::move(order.order), kWalkSteps)));
+  }
+  // The moves that clear the drawn labels of what the check finds on the maps checked for it: a
+  // label over another drawn place's mark (the sheets alone, the prefecture maps, the blocks around
+  // the start sheet), and a label over a great city's or over a prefecture map's own label (those
+  // and the 3 x 3 blocks). A name moves to a point `standsWell` admits, up to kGreatCityShiftKm off
+  // in steps of 250 m, on the same maps and no more often cut by a prefecture map's window, where
+  // the maps it is drawn on hold fewer of those and, on each map whose labels are checked, no more
+  // labels over each other in any projection and none more over a great city's or own label.
+  auto clearedOfFaults = [&](const std::vector<const Town*>& names, const std::vector<OrderItem>& nameItems,
+                             const std::vector<std::vector<int>>& drawnItems,
+                             const std::vector<std::vector<char>>& drawnOnMap, auto standsWell) {
+    std::vector<LonLat> at;
+    std::vector<int> ranks;
+    for (const Town* t : names) at.push_back(t->at), ranks.push_back(rank(*t));
+    auto labelChecked = [&](int m) { return maps[m].frame != 2 || maps[m].mode == 9 || maps[m].mesh == startMesh; };
+    auto markChecked = [&](int m) { return maps[m].frame != 2 || maps[m].mesh == startMesh; };
+    auto ownLabel = [&](int m) { return maps[m].frame == 0 ? PrefectureExtentRow(maps[m].prefecture - 1)->name : ""; };
+    // Whether name i's label at `p` covers j's mark, or a tenth of j's label where j is a great city
+    // or the map's own prefecture's name, on map m.
+    auto faultOver = [&](int i, LonLat p, int j, LonLat q, int m) {
+      const LabelScales& scales = covers.scaleOf(maps[m]);
+      return (markChecked(m) && labelOverMark(names[i]->name, p, names[j]->name, q, scales)) ||
+             ((ranks[j] > 0 || names[j]->name == ownLabel(m)) &&
+              coveredShare(names[i]->name, p, names[j]->name, q, scales) >= kCoveredShare);
+    };
+    struct Meets {
+      int faults = 0, covered = 0;
+      std::vector<int> pairs;  // by projection
+    };
+    // What name i standing at `p` meets on map m where both are drawn.
+    auto meets = [&](int i, LonLat p, int m) {
+      const LabelScales& scales = covers.scaleOf(maps[m]);
+      const std::string own = ownLabel(m);
+      Meets met;
+      met.pairs.assign(scales.size(), 0);
+      const Town& t = *names[i];
+      for (const int j : drawnItems[m]) {
+        if (j == i || distanceKm(p, at[j]) > 60.0) continue;
+        const Town& o = *names[j];
+        met.faults += faultOver(i, p, j, at[j], m) + faultOver(j, at[j], i, p, m);
+        for (size_t k = 0; k < scales.size(); ++k)
+          met.pairs[k] += labelsOverEachOther(t.name, p, o.name, at[j], {scales[k]});
+        met.covered += ((ranks[j] > 0 || o.name == own) && coveredShare(t.name, p, o.name, at[j], scales) >= kCoveredShare) +
+                       ((ranks[i] > 0 || t.name == own) && coveredShare(o.name, at[j], t.name, p, scales) >= kCoveredShare);
+      }
+      return met;
+    };
+    // Moves name i where that meets fewer faults and spoils nothing; whether it moved.
+    auto moveOff = [&](int i) {
+      const Town& name = *names[i];
+      std::vector<Meets> before;
+      int faultsBefore = 0;
+      for (size_t k = 0; k < nameItems[i].maps.size(); ++k) {
+        const int m = nameItems[i].maps[k];
+        before.push_back(drawnOnMap[i][k] && labelChecked(m) ? meets(i, at[i], m) : Meets{});
+        faultsBefore += before.back().faults;
+      }
+      const int out = outOfWindows(name.name, at[i]);
+      std::optional<LonLat> best;
+      int least = faultsBefore;
+      for (double km = 0.25; km <= kGreatCityShiftKm; km += 0.25)
+        for (int direction = 0; direction < 16; ++direction) {
+          const LonLat p = writtenPlace(offsetKm(at[i], km, direction * M_PI / 8.0));
+          if (mapsOf(p) != nameItems[i].maps || outOfWindows(name.name, p) > out || !standsWell(i, p)) continue;
+          int faults = 0;
+          bool spoils = false;
+          for (size_t k = 0; k < nameItems[i].maps.size() && !spoils; ++k) {
+            const int m = nameItems[i].maps[k];
+            if (!drawnOnMap[i][k] || !labelChecked(m)) continue;
+            const Meets after = meets(i, p, m);
+            faults += after.faults;
+            spoils = after.covered > before[k].covered;
+            for (size_t q = 0; q < after.pairs.size(); ++q) spoils = spoils || after.pairs[q] > before[k].pairs[q];
+          }
+          if (!spoils && faults < least) least = faults, best = p;
+        }
+      if (best) at[i] = *best;
+      return best.has_value();
+    };
+    std::set<int> movedNames;
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (size_t m = 0; m < maps.size(); ++m) {
+        if (!labelChecked(static_cast<int>(m))) continue;
+        for (const int i : drawnItems[m])
+          for (const int j : drawnItems[m]) {
+            if (i == j || distanceKm(at[i], at[j]) > 60.0 || !faultOver(i, at[i], j, at[j], static_cast<int>(m)))
+              continue;
+            // The lesser name moves first.
+            const bool jFirst = ranks[j] <= ranks[i];
+            for (const int k : {jFirst ? j : i, jFirst ? i : j})
+              if (moveOff(k)) {
+                movedNames.insert(k);
+                moved = true;
+                break;
+              }
+          }
+      }
+    }
+    std::vector<std::pair<int, LonLat>> moves;
+    for (const int i : movedNames) moves.push_back({i, at[i]});
+    return moves;
+  };
+  // Where a drawn label still covers another drawn place's mark on a sheet alone, a prefecture map
+  // or a block around the start sheet, or a great city's or a prefecture map's own label, one of the
+  // two moves on its own land to a point on the same maps, so that the order and every map's
+  // thinning stay (a seat moved is the great city the check finds there).
+  {
+    std::vector<std::vector<int>> drawnItems(maps.size());
+    std::vector<int> index(maps.size(), 0);
+    for (const int i : order.order)
+      for (const int m : items[i].maps)
+        if (index[m]++ % fileDivisors[m] == 0) drawnItems[m].push_back(i);
+    std::vector<std::vector<char>> drawnOnMap(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+      for (const int m : items[i].maps)
+        drawnOnMap[i].push_back(std::find(drawnItems[m].begin(), drawnItems[m].end(), static_cast<int>(i)) !=
+                                drawnItems[m].end());
+    const auto moved = clearedOfFaults(places, items, drawnItems, drawnOnMap, [&](int i, LonLat at) {
+      const Town& name = *places[i];
+      if (i < static_cast<int>(labels.size())) return labelStandsWell(prefectureOfCode(labelCodes[i]), at);
+      return standsOnOwnLand(name.name, at, land) &&
+             std::none_of(labels.begin(), labels.end(), [&](const Town& l) { return distanceKm(l.at, at) < kSamePlaceKm; });
+    });
+    for (const auto& [i, at] : moved) {
+      if (i < static_cast<int>(labels.size())) {
+        labels[i].at = at;
+        continue;
+      }
+      for (Town& seat : choice.greatCities)
+        if (seat.name == places[i]->name && distanceKm(seat.at, places[i]->at) < 0.1) seat.at = at;
+      places[i] = chosen[i - labels.size()] = shiftedTo(places[i], at);
+    }
   }
   for (const int i : order.order)
     choice.placeNames.push_back(i < static_cast<int>(labels.size()) ? labels[i] : *chosen[i - labels.size()]);
@@ -1048,154 +998,6 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       choice.layerTowns.back().at = *at;
   }
   return choice;
-}
-
-EarlierDrawing drawingWith(const std::string& placeNamePath, const std::vector<NameMap>& maps,
-                           const std::vector<MunicipalArea>& areas, int startMesh) {
-  return drawingOf(placeNameRecords(placeNamePath), maps, areas, LabelCovers(maps, startMesh));
-}
-
-std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const std::vector<NameMap>& maps) {
-  const auto names = placeNameRecords(placeNamePath);
-  std::vector<int> drawn;
-  for (const auto& map : maps) {
-    int count = 0;
-    for (const auto& record : names) count += holds(map, seconds(record.at.lat), seconds(record.at.lon));
-    drawn.push_back(namesDrawnOf(map, count));
-  }
-  return drawn;
-}
-
-int checkPlaceNames(const std::string& dataDir, const PlaceNameFacts& facts, const Land& land,
-                    const std::vector<NameMap>& maps, int startMesh) {
-  const std::vector<Prefecture>& prefectures = facts.prefectures;
-  const std::vector<Town>& greatCities = facts.greatCities;
-  const std::set<CityKey>& fullNames = facts.fullNames;
-  const std::vector<MunicipalArea>& areas = land.areas();
-  int faults = 0;
-  auto fault = [&](const std::string& what) {
-    if (faults++ < 60) std::printf("check: %s\n", what.c_str());
-  };
-  const auto names = placeNameRecords(dataDir + "/placenmn.dat");
-  const auto layer = townLayerRecords(dataDir + "/KSJ/CITIES_S.TXT");
-  const LabelCovers covers(maps, startMesh);
-  auto isGreatRecord = [&](const Record& r) {
-    return std::any_of(greatCities.begin(), greatCities.end(),
-                       [&](const Town& c) { return r.name == c.name && distanceKm(r.at, c.at) < 0.1; });
-  };
-  // Each great city drawn on every map that holds it, at 自動選択 through the program's rule, and
-  // on the sheets and blocks no other drawn name over its label.
-  int thinnedMaps = 0, sheetNames = 0;
-  std::map<std::string, std::string> thinnedSeats;  // on the 5 x 5 blocks left to the order
-  for (const auto& map : maps) {
-    std::vector<const Record*> shown;  // the map's list, in the file's order
-    for (const auto& record : names)
-      if (holds(map, seconds(record.at.lat), seconds(record.at.lon))) shown.push_back(&record);
-    const int level = automaticLevel(map, static_cast<int>(shown.size()));
-    if (level != 0) ++thinnedMaps;
-    std::vector<const Record*> drawn;
-    for (size_t i = 0; i < shown.size(); ++i)
-      if (IsDrawnAtLevel(level, static_cast<int>(i))) drawn.push_back(shown[i]);
-    if (map.frame == 1) sheetNames += static_cast<int>(drawn.size());
-    for (const auto& city : greatCities) {
-      if (!holds(map, seconds(city.at.lat), seconds(city.at.lon))) continue;
-      const auto at = std::find_if(shown.begin(), shown.end(), [&](const Record* r) {
-        return r->name == city.name && distanceKm(r->at, city.at) < 0.1;
-      });
-      if (at == shown.end()) fault(map.title + ": " + city.name + " is not in placenmn.dat");
-      else if (IsDrawnAtLevel(level, static_cast<int>(at - shown.begin()))) continue;
-      else if (keepsSeats(map, startMesh)) fault(map.title + ": " + city.name + " is thinned away at 自動選択");
-      else thinnedSeats[map.title] += " " + city.name;
-    }
-    const bool coverChecked = map.frame != 2 || map.mode == 9 || map.mesh == startMesh;
-    if (!coverChecked) continue;
-    for (const Record* city : drawn) {
-      if (!isGreatRecord(*city)) continue;
-      for (const Record* other : drawn) {
-        if (other == city) continue;
-        if (coveredShare(other->name, other->at, city->name, city->at, covers.scaleOf(map)) >= kCoveredShare)
-          fault(map.title + ": " + other->name + " is written over " + city->name);
-      }
-    }
-    // Where a new user looks first, no two labels over each other.
-    if (map.mesh != startMesh) continue;
-    for (const auto& [a, b] : labelsOverLabels(drawn, covers.scaleOf(map)))
-      fault(map.title + ": " + a->name + " and " + b->name + " are written over each other");
-  }
-  checkAgainstEarlier(drawingOf(names, maps, areas, covers),
-                      drawingOf(placeNameRecords(facts.earlierPlaceNames), maps, areas, covers), maps, fault);
-  // Every city users look for has a name of its full name standing in it (or by its border, as
-  // a municipality's name may: standsInItsMunicipality).
-  for (const auto& [code, city] : fullNames) {
-    if (kSearchedCitiesOverASeat.contains(city)) continue;
-    const bool named = std::any_of(names.begin(), names.end(), [&, code = code, &city = city](const Record& r) {
-      return r.name == city && std::any_of(areas.begin(), areas.end(), [&](const MunicipalArea& area) {
-               return placeNameOf(area) == city && prefectureCodeOf(area) == code &&
-                      holdsOrBorders(area, r.at);
-             });
-    });
-    if (!named) fault(city + " is not found by its full name in its city");
-  }
-  // Each place named once with both files drawn.
-  std::vector<const Record*> all;
-  for (const auto& r : names) all.push_back(&r);
-  for (const auto& r : layer) all.push_back(&r);
-  for (size_t i = 0; i < all.size(); ++i)
-    for (size_t j = i + 1; j < all.size(); ++j)
-      if (samePlace(all[i]->name, all[i]->at, all[j]->name, all[j]->at))
-        fault(all[i]->name + " and " + all[j]->name + " name one place twice");
-  // Every prefecture named, and nothing standing on its label.
-  for (const auto& p : prefectures) {
-    const auto label = std::find_if(names.begin(), names.end(), [&](const Record& r) { return r.name == p.name; });
-    if (label == names.end()) {
-      fault(p.name + " is not in placenmn.dat");
-      continue;
-    }
-    for (const auto& other : names)
-      if (&other != &*label && distanceKm(other.at, label->at) < kSamePlaceKm)
-        fault(other.name + " stands on the label " + label->name);
-  }
-  // No town drawn as a mountain's or a lake's name; a prefecture's label may be (和歌山県).
-  for (const auto& r : names)
-    if (readAsNature(r.name) &&
-        std::none_of(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.name == r.name; }))
-      fault(r.name + " is drawn as a natural feature's name");
-  // A municipality's name stands in it, and a name with a municipality's ending is one.
-  for (const Record* r : all) {
-    const std::string where = " (" + std::to_string(r->at.lat) + " " + std::to_string(r->at.lon) + ")";
-    const auto label =
-        std::find_if(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.name == r->name; });
-    if (label != prefectures.end() ? land.prefectureAt(r->at) != label->code : !standsOnOwnLand(r->name, r->at, land))
-      fault(r->name + " stands off its own land" + where);
-    const MunicipalArea* area = municipalityOfPoint(r->at, areas);
-    if (area && bearsWardName(*area, r->name) && QString::fromStdString(r->name).endsWith(u'区'))
-      fault(r->name + " names a ward of " + area->city + " alone");
-    if (endsAsMunicipality(r->name) &&
-        std::none_of(areas.begin(), areas.end(), [&](const MunicipalArea& a) { return bearsName(a, r->name); }))
-      fault(r->name + " is no municipality of today");
-  }
-  // No address for a town's name, and no town named twice as a city and as one of its districts.
-  std::vector<Town> placed;
-  for (const Record* r : all) {
-    placed.emplace_back();
-    placed.back().name = r->name;
-    placed.back().at = r->at;
-  }
-  for (const Town& t : placed) {
-    if (holdsFormerTown(t.name, areas)) fault(t.name + " is an address");
-    const bool label =
-        std::any_of(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.name == t.name; });
-    if (const Town* city = label ? nullptr : cityBesideDistrict(t, placed, areas))
-      fault(t.name + " is a district or ward of " + city->name + ", named within " + std::to_string(int(kDistrictApartKm)) +
-            " km of it");
-  }
-  for (const auto& [title, cities] : thinnedSeats) std::printf("seats thinned on %s:%s\n", title.c_str(), cities.c_str());
-  std::printf("place names: %zu in placenmn.dat, %zu in CITIES_S.TXT, %zu seats and designated cities; %d of %zu "
-              "maps thinned at 自動選択; the %d sheets alone draw %d names; seats thinned on %zu 5 x 5 blocks\n",
-              names.size(), layer.size(), greatCities.size(), thinnedMaps, maps.size(),
-              static_cast<int>(std::count_if(maps.begin(), maps.end(), [](const NameMap& m) { return m.frame == 1; })),
-              sheetNames, thinnedSeats.size());
-  return faults;
 }
 
 }  // namespace sampledata

@@ -1,30 +1,18 @@
 #pragma once
-// Which towns placenmn.dat names, in which order, and which the towns layer (CITIES_S.TXT) names,
-// and the check of the written files: at 自動選択 the sheets, blocks and prefecture maps name the
-// prefectures' seats and designated cities standing on them with no other name over their
-// labels, each place is named once with both files drawn, and a municipality's name stands in
-// it. The maps' frames and the automatic level are the program's own code.
+// Which towns placenmn.dat names, in which order, and which the towns layer (CITIES_S.TXT) names:
+// at 自動選択 the sheets, blocks and prefecture maps name the prefectures' seats and designated
+// cities standing on them with no other name over their labels, each place is named once with both
+// files drawn, and a municipality's name stands in it. The maps' frames and the automatic level
+// are the program's own code (PlaceNameMaps.h); PlaceNameCheck.h checks the written files.
 #include "tools/sampledata/src/nationalland/Land.h"
 #include "tools/sampledata/src/nationalland/MunicipalAreas.h"
+#include "tools/sampledata/src/nationalland/PlaceNameMaps.h"
 #include "tools/sampledata/src/nationalland/Towns.h"
 
 #include <set>
 #include <string>
 
 namespace sampledata {
-
-// A map whose names 自動選択 thins: its frame in arc-seconds (bounds included) and its level rule.
-struct NameMap {
-  std::string title;
-  int south, west, north, east;
-  int frame;  // 1 one sheet, 2 a block of `mode` sheets, 0 a prefecture map
-  int mode;
-  int mesh;   // the sheet, or the block's origin sheet; 0 for a prefecture map
-  int prefecture = 0;  // a prefecture map's prefecture code
-};
-
-// Every sheet of the index, the 3 x 3 and 5 x 5 blocks around it, and the 47 prefecture maps.
-std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes);
 
 struct PlaceNameChoice {
   std::vector<Town> placeNames;   // placenmn.dat's lines in their order: the prefectures' labels and towns
@@ -34,17 +22,6 @@ struct PlaceNameChoice {
   std::vector<std::string> greatCitiesThinned;  // "map: city", a great city its prefecture's map thins
   std::vector<std::string> notes;  // what the choice could not keep to, for the tool's output
 };
-
-// What a place-name file had the maps draw at 自動選択, by map: the pairs of labels over each other
-// (a tenth of the smaller covered) on each sheet alone and prefecture map (none counted on the
-// blocks), and the cities of its own prefecture each prefecture map drew with their labels in its
-// window, by their full names (旭川 is 旭川市).
-struct EarlierDrawing {
-  std::vector<int> labelPairs;
-  std::vector<std::set<std::string>> ownCities;
-};
-EarlierDrawing drawingWith(const std::string& placeNamePath, const std::vector<NameMap>& maps,
-                           const std::vector<MunicipalArea>& areas, int startMesh);
 
 // placenmn.dat names every prefecture, seat and designated city, then the cities of 200,000
 // people or more (GeoNames' figure, or a core city by the public list) and the other towns by
@@ -79,51 +56,6 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  int startMesh);
 
 
-// What the written place names are checked against.
-struct PlaceNameFacts {
-  std::vector<Prefecture> prefectures;
-  std::vector<Town> greatCities;    // the seats and designated cities as placed
-  std::set<CityKey> fullNames;      // the cities 地点を探す finds by their full names
-  std::string earlierPlaceNames;    // an earlier placenmn.dat that no map may draw worse than
-};
-
-// Reads placenmn.dat and CITIES_S.TXT back and checks them: each great city is drawn at 自動選択
-// on every map that holds it, and no other drawn name covers its label on a sheet, a 3 x 3
-// block or a prefecture map (or the 5 x 5 block around the start sheet); no two labels cover a
-// tenth of either on the start sheet, its 3 x 3 and its 5 x 5 block; no town is drawn as a natural
-// feature's name; each place is named once with both files drawn; nothing stands on a
-// prefecture's label; all prefectures are named; a name ending in 市, 町 or 村 is a municipality
-// of today; each name stands on its own land (standsOnOwnLand) and each prefecture's label on its
-// prefecture's; no name is an address (holdsFormerTown), and no town is named twice as a city and
-// as one of its districts or wards (cityBesideDistrict); no designated city's ward is named alone
-// (中央区); each city of `fullNames` has a name of its full name standing in it
-// (kSearchedCitiesOverASeat aside); each prefecture map draws every city of its own that it drew
-// with the earlier file (kCitiesTheOrderLeaves aside), and no sheet alone nor prefecture map holds
-// more pairs of labels over each other than with it. Prints the faults, the names drawn on the
-// sheets, and gives the number of faults.
-int checkPlaceNames(const std::string& dataDir, const PlaceNameFacts& facts, const Land& land,
-                    const std::vector<NameMap>& maps, int startMesh);
-
-// The cities users find by their full names with 地点を探す that placenmn.dat may lack: each of
-// their labels covers a seat's wherever it stands in its city on a map that draws every name of
-// its frame, so that the map can hide none: 那覇市's on the 沖縄県 map (the sources give it fewer
-// than 50 names).
-inline const std::set<std::string> kSearchedCitiesOverASeat{"浦添市", "宜野湾市", "南城市"};
-
-// The cities their prefecture's map drew with the earlier file that the order found leaves off it
-// (秦野市 on 神奈川県's, 塩尻市 and 大町市 on 長野県's, 恵那市 on 岐阜県's): each place of the order
-// that draws one there, the name moved or swapped to it (polishedForWishes tries them all), leaves
-// a seat undrawn on a map bound to draw it, a prefecture map drawing fewer names of its own, a
-// name to be hidden drawn, more labels over each other than a map allows (塩尻市 by 岡谷市), or
-// another city drawn before undrawn.
-inline const std::set<std::string> kCitiesTheOrderLeaves{"秦野市", "塩尻市", "大町市", "恵那市"};
-
-// The names placenmn.dat draws on each map at 自動選択, by the program's level rule and thinning.
-std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const std::vector<NameMap>& maps);
-
-// Two names of one place closer than this (about seven pixels of the start block) stand on each
-// other.
-inline constexpr double kSamePlaceKm = 3.0;
 // A city of this many people or more is a great city.
 inline constexpr int64_t kGreatCityPopulation = 200000;
 // The most names a sheet holds: at 50 自動選択 thins a sheet alone.

@@ -21,7 +21,7 @@ std::vector<std::pair<int, int>> misplaced(const std::vector<int>& order, const 
   std::vector<int> count(divisors.size(), 0);
   for (const int i : order)
     for (const int m : items[i].maps) {
-      if (items[i].kept && count[m] % divisors[m] != 0) result.push_back({i, m});
+      if (keptOnMap(items[i], m) && count[m] % divisors[m] != 0) result.push_back({i, m});
       ++count[m];
     }
   return result;
@@ -36,11 +36,11 @@ ThinningOrder orderWithLeading(const std::vector<OrderItem>& items, const std::v
   std::vector<std::vector<int>> firm(items.size());
   for (size_t i = 0; i < items.size(); ++i)
     for (const int m : items[i].maps)
-      if (divisors[m] > 1) firm[i].push_back(m);
+      if (divisors[m] > 1 && keptOnMap(items[i], m)) firm[i].push_back(m);
   std::vector<int> count(divisors.size(), 0);
   std::vector<int> pending, fillers;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-    if (!items[i].kept) {
+    if (!keptSomewhere(items[i])) {
       fillers.push_back(i);
       continue;
     }
@@ -232,8 +232,8 @@ OrderDraws drawsOf(const std::vector<int>& order, const std::vector<OrderItem>& 
   for (const int i : order) {
     const OrderItem& item = items[i];
     auto drawn = [&](int m) { return index[m] % divisors[m] == 0; };
-    if (item.kept)
-      for (const int m : item.maps) {
+    for (const int m : item.maps)
+      if (keptOnMap(item, m)) {
         if (boundMaps[m] && !drawn(m)) {
           draws.boundKept = false;
           return draws;
@@ -281,7 +281,7 @@ std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const s
     moved = false;
     // A kept item anywhere else.
     for (int from = 0; from < n; ++from) {
-      if (!items[order[from]].kept) continue;
+      if (!keptSomewhere(items[order[from]])) continue;
       for (int to = 0; to < n; ++to)
         if (to != from && tryMove(from, to)) {
           moved = true;
@@ -290,10 +290,10 @@ std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const s
     }
     // A name not to be hidden just before or after a kept item.
     for (int from = 0; from < n; ++from) {
-      if (items[order[from]].kept || !items[order[from]].hiddenOn.empty()) continue;
+      if (keptSomewhere(items[order[from]]) || !items[order[from]].hiddenOn.empty()) continue;
       bool done = false;
       for (int k = 0; k < n && !done; ++k) {
-        if (!items[order[k]].kept) continue;
+        if (!keptSomewhere(items[order[k]])) continue;
         for (const int next : {k, k + 1}) {
           const int to = next > from ? next - 1 : next;
           if (to != from && to < n && tryMove(from, to)) {
@@ -308,7 +308,7 @@ std::vector<int> movedForWishedMaps(const std::vector<OrderItem>& items, const s
     std::vector<std::pair<int, int>> undrawn;  // (position, map)
     for (int at = 0; at < n; ++at) {
       const OrderItem& item = items[order[at]];
-      if (!item.kept && item.hiddenOn.empty())
+      if (!keptSomewhere(item) && item.hiddenOn.empty())
         for (const int m : item.favouredOn)
           if (index[m] % divisors[m] != 0) undrawn.push_back({at, m});
       for (const int m : item.maps) ++index[m];

@@ -3,6 +3,7 @@
 // index in the map's list (the file's names on the map, in the file's order) is a multiple of
 // the divisor of the map's level, so the order of the file, not only its length, decides which
 // names survive.
+#include <algorithm>
 #include <vector>
 
 namespace sampledata {
@@ -10,12 +11,19 @@ namespace sampledata {
 struct OrderItem {
   std::vector<int> maps;  // the maps the name stands on
   bool kept = false;      // must be drawn on each of them
+  std::vector<int> keptOn;  // else the maps it must be drawn on (a prefecture's label on its own map)
   std::vector<int> hiddenOn;  // maps it must not be drawn on (its label would cover another's)
   std::vector<int> favouredOn;  // maps that had better draw it than others (its own prefecture's)
   std::vector<int> yieldsOn;    // maps that had better draw others than it
   std::vector<int> wishedOn;    // maps not bound to draw it that had better (a great city's own prefecture's)
   int wishWeight = 1;           // how much its being drawn there weighs against another's
 };
+
+// Whether the item must be drawn on the map, and on some map.
+inline bool keptOnMap(const OrderItem& item, int map) {
+  return item.kept || std::find(item.keptOn.begin(), item.keptOn.end(), map) != item.keptOn.end();
+}
+inline bool keptSomewhere(const OrderItem& item) { return item.kept || !item.keptOn.empty(); }
 
 struct ThinningOrder {
   std::vector<int> order;         // indices of the items, in the file's order

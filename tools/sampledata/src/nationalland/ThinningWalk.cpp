@@ -18,7 +18,7 @@ constexpr double kStartTemperature = 2.0;
 
 enum Role : uint8_t { kFavoured = 1, kHidden = 2, kWished = 4 };
 
-using Score = std::tuple<int, int, int, int, int>;
+using Score = std::tuple<int, int, int, int, int, int>;
 
 // An order with, for each item and each map of it, its index there, and the counts of what its
 // maps draw; a move updates them by the indices it changes alone, so that one is cheap to try and
@@ -30,7 +30,7 @@ class Walk {
       : items_(items), divisors_(divisors), bound_(boundMaps), order_(std::move(order)),
         position_(items.size()), index_(items.size()), role_(items.size()), favoured_(divisors.size(), 0),
         slotOf_(divisors.size(), -1), partners_(items.size()), pairs_(clashes.size(), 0), undrawn_(items.size(), 0) {
-    for (const LabelClashes& map : clashes) allowed_.push_back(map.allowed);
+    for (const LabelClashes& map : clashes) allowed_.push_back(map.allowed), overMarks_.push_back(map.overMarks);
     std::vector<int> count(divisors.size(), 0);
     for (size_t p = 0; p < order_.size(); ++p) {
       const int i = order_[p];
@@ -51,7 +51,7 @@ class Walk {
     for (size_t i = 0; i < items.size(); ++i)
       for (size_t k = 0; k < items[i].maps.size(); ++k) {
         const int m = items[i].maps[k];
-        if (items[i].kept && bound_[m] && divisors_[m] > 1) ++unkept_, ++undrawn_[i];
+        if (keptOnMap(items[i], m) && bound_[m] && divisors_[m] > 1) ++unkept_, ++undrawn_[i];
         if (!drawn(m, index_[i][k])) continue;
         role_[i][k] &= ~kHidden;
         count_(static_cast<int>(i), m, role_[i][k], 1);
@@ -70,21 +70,24 @@ class Walk {
         if (drawnAt(a, ka) && drawnAt(b, kb)) addClash(group, 1);
       }
     excessCeiling_ = excess_;
+    markExcessCeiling_ = markExcess_;
     unkeptCeiling_ = unkept_;
     size_t mostMaps = 0;
     for (const auto& item : items) mostMaps = std::max(mostMaps, item.maps.size());
     passed_.assign(mostMaps, 0);
   }
 
-  // What an order is weighed by: the kept items it draws on their bound maps, then the clashing
-  // labels it draws beyond what their maps allow, then the kept items drawn on the maps not bound
-  // to them and the items drawn where they are wished, then the clashing labels it draws in all,
-  // then the names the maps favour that they draw.
-  Score score() const { return {-unkept_, -excess_, wished_, -clashes_, favouredTotal_}; }
+  // What an order is weighed by: the kept items it draws on their bound maps, then the labels over
+  // each other it draws beyond what their maps allow, then the kept items drawn on the maps not
+  // bound to them and the items drawn where they are wished, then the labels over marks beyond
+  // what their maps allow, then the clashing pairs it draws in all, then the names the maps favour
+  // that they draw.
+  Score score() const { return {-unkept_, -excess_, wished_, -markExcess_, -clashes_, favouredTotal_}; }
   // No kept item undrawn on a bound map that the given order drew, no map short of the names it
   // favoured, no name drawn where it was hidden, no more clashing labels drawn beyond those allowed.
   bool sound() const {
-    return unkept_ <= unkeptCeiling_ && shortMaps_ == 0 && newlyExposed_ == 0 && excess_ <= excessCeiling_;
+    return unkept_ <= unkeptCeiling_ && shortMaps_ == 0 && newlyExposed_ == 0 && excess_ <= excessCeiling_ &&
+           markExcess_ <= markExcessCeiling_;
   }
   const std::vector<int>& order() const { return order_; }
   // The bound maps that do not draw the kept item.
@@ -133,7 +136,7 @@ class Walk {
 
   // Counts item i's being drawn on map m in (sign 1) or out (-1).
   void count_(int i, int m, uint8_t role, int sign) {
-    if (items_[i].kept && divisors_[m] > 1) {
+    if (keptOnMap(items_[i], m) && divisors_[m] > 1) {
       if (bound_[m]) unkept_ -= sign, undrawn_[i] -= sign;
       else wished_ += sign;
     }
@@ -158,7 +161,7 @@ class Walk {
     const int was = std::max(0, pairs_[group] - allowed_[group]);
     pairs_[group] += sign;
     clashes_ += sign;
-    excess_ += std::max(0, pairs_[group] - allowed_[group]) - was;
+    (overMarks_[group] ? markExcess_ : excess_) += std::max(0, pairs_[group] - allowed_[group]) - was;
   }
 
   void reindex(int i, size_t k, int index) {
@@ -192,7 +195,8 @@ class Walk {
   std::vector<int> slotOf_, passed_;  // a move's scratch
   std::vector<std::vector<Partner>> partners_;
   std::vector<int> pairs_, allowed_;  // by clashes' map: the pairs drawn, the pairs it allows
-  int clashes_ = 0, excess_ = 0, excessCeiling_ = 0, unkeptCeiling_ = 0;
+  std::vector<char> overMarks_;
+  int clashes_ = 0, excess_ = 0, excessCeiling_ = 0, unkeptCeiling_ = 0, markExcess_ = 0, markExcessCeiling_ = 0;
   std::vector<int> undrawn_;  // by kept item
 };
 
@@ -206,7 +210,7 @@ std::vector<int> walkedForWishedMaps(const std::vector<OrderItem>& items, const 
   Walk walk(items, divisors, boundMaps, clashes, std::move(order));
   std::vector<int> kept;
   for (int i = 0; i < static_cast<int>(items.size()); ++i)
-    if (items[i].kept || !items[i].wishedOn.empty()) kept.push_back(i);
+    if (keptSomewhere(items[i]) || !items[i].wishedOn.empty()) kept.push_back(i);
   std::mt19937 random(kSeed);  // its sequence is the same on every machine
   auto uniform = [&] { return static_cast<double>(random()) / std::mt19937::max(); };
   // Annealed: a move that draws fewer kept items (and no more clashing labels) is taken now and

@@ -1,0 +1,31 @@
+#pragma once
+// The last steps of the place names' choice: what the check would still find in the chosen files
+// (PlaceNameRules), mended by steps that the check itself weighs.
+#include "tools/sampledata/src/nationalland/PlaceNameChoice.h"
+#include "tools/sampledata/src/nationalland/PlaceNameFaults.h"
+
+#include <string>
+#include <vector>
+
+namespace sampledata {
+
+// For each fault of a map, in the maps' order, the step that leaves the fewest faults on every map
+// it touches, none more in the files as a whole, and then the fewest seats thinned on the 5 x 5
+// blocks left to the order and pairs of labels over each other: a name of the fault changes places
+// in the file's order with one near it on that map's list (which of the two the map draws), or
+// moves there; it moves on its own land (a town within its municipality up to kMendShiftKm, a
+// prefecture's label anywhere a reader looks for it: within kPrefectureLabelReachKm of its office
+// or of the middle of its land); or, a town that is neither a seat nor a designated city, it
+// leaves placenmn.dat for the towns layer. Where no step lessens the faults, two are taken where
+// the first leaves no more and the second fewer. A city users look for that the file lacks comes
+// back from the towns layer, at its end or in the place of a lesser name on the same maps, where
+// the maps keep their faults. Gives what was done and, for each fault left, the step that would
+// clear it and what it would bring, for the tool's output.
+std::vector<std::string> mendPlaceNames(PlaceNameChoice* choice, const PlaceNameRules& rules);
+
+// How far a town's name moves to clear a fault.
+inline constexpr double kMendShiftKm = 6.0;
+// How far where the fault is on a prefecture map.
+inline constexpr double kMendShiftOnPrefectureMapKm = 20.0;
+
+}  // namespace sampledata
