@@ -99,8 +99,7 @@ std::optional<LonLat> leastMeetingAround(LonLat from, double reachKm, Cost cost)
 // least of those `allowed` admits.
 template <class Allowed, class Meeting>
 LonLat labelPlace(const Prefecture& p, Allowed allowed, Meeting meeting) {
-  const LonLat office{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0};
-  return leastCostAround(office, 3, 60, allowed, meeting).value_or(office);
+  return leastCostAround(officeOf(p), 3, 60, allowed, meeting).value_or(officeOf(p));
 }
 
 // A town at the minute-rounded place placenmn.dat writes.
@@ -407,12 +406,11 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
   std::map<int, LonLat> middles;
   for (const auto& p : prefectures) middles[p.code] = land.middleOf(p.code);
   auto labelStandsWell = [&](const Prefecture& p, LonLat at) {
-    const LonLat office{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0};
     const auto own = ownMapOf(p.code);
     return land.prefectureAt(at) == p.code &&
            std::none_of(allGreat.begin(), allGreat.end(),
                         [&](const Town* g) { return distanceKm(g->at, at) < kSamePlaceKm; }) &&
-           std::min(distanceKm(at, office), distanceKm(at, middles[p.code])) <= kPrefectureLabelReachKm &&
+           labelApartKm(p, middles[p.code], at) <= kPrefectureLabelReachKm &&
            (own == maps.end() || labelShownOnEach(p.name, at, covers.scaleOf(*own)));
   };
   for (const auto& p : prefectures) {

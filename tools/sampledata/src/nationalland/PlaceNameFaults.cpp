@@ -127,8 +127,7 @@ std::vector<PlaceNameFault> PlaceNameRules::fileFaults(const std::vector<Record>
   for (const auto& p : prefectures) {
     const auto label = labelOf(p);
     if (label == names.end()) continue;
-    const LonLat office{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0};
-    const double apart = std::min(distanceKm(label->at, office), distanceKm(label->at, land_.middleOf(p.code)));
+    const double apart = labelApartKm(p, land_.middleOf(p.code), label->at);
     if (apart > kPrefectureLabelReachKm)
       fault(p.name + "'s label stands " + std::to_string(std::lround(apart)) +
                 " km from its office and from the middle of its land",

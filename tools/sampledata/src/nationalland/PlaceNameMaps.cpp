@@ -22,6 +22,10 @@ LonLat offsetKm(LonLat from, double km, double angle) {
           from.lat + km * std::cos(angle) / 111.32};
 }
 
+double labelApartKm(const Prefecture& p, LonLat middle, LonLat at) {
+  return std::min(distanceKm(at, officeOf(p)), distanceKm(at, middle));
+}
+
 int dmsSeconds(const std::string& text) {
   const size_t point = text.find('.');
   const std::string fraction = point == std::string::npos ? "" : (text.substr(point + 1) + "0000").substr(0, 4);

@@ -39,6 +39,11 @@ inline constexpr double kSamePlaceKm = 3.0;
 // A prefecture's label stands where a reader looks for it: within this far of its office or of the
 // middle of its land.
 inline constexpr double kPrefectureLabelReachKm = 35.0;
+// A prefecture's office.
+inline LonLat officeOf(const Prefecture& p) { return {p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0}; }
+// How far a prefecture's label at `at` stands from where a reader looks for it: the nearer of its
+// office and the middle of its land.
+double labelApartKm(const Prefecture& p, LonLat middle, LonLat at);
 
 // Whole arc-seconds, as placenmn.dat writes a place.
 int seconds(double degrees);

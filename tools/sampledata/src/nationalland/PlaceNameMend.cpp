@@ -180,11 +180,10 @@ class Mend {
     const Land& land = rules_->land();
     if (isLabel(r)) {
       const Prefecture& p = prefectureNamed(r.name);
-      const LonLat office{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0};
       const auto own = std::find_if(maps_->begin(), maps_->end(),
                                     [&](const NameMap& m) { return m.frame == 0 && m.prefecture == p.code; });
       return land.prefectureAt(at) == p.code &&
-             std::min(distanceKm(at, office), distanceKm(at, middles_.at(p.code))) <= kPrefectureLabelReachKm &&
+             labelApartKm(p, middles_.at(p.code), at) <= kPrefectureLabelReachKm &&
              (own == maps_->end() || labelShownOnEach(r.name, at, rules_->covers().scaleOf(*own)));
     }
     return std::none_of(labelPlaces_.begin(), labelPlaces_.end(),
@@ -227,7 +226,7 @@ class Mend {
       }
       // A prefecture's label anywhere a reader looks for it, by the kilometre.
       const Prefecture& p = prefectureNamed(r.name);
-      for (const LonLat around : {LonLat{p.officeLonMinutes / 60.0, p.officeLatMinutes / 60.0}, middles_.at(p.code)})
+      for (const LonLat around : {officeOf(p), middles_.at(p.code)})
         for (double north = -kPrefectureLabelReachKm; north <= kPrefectureLabelReachKm; north += 1.0)
           for (double east = -kPrefectureLabelReachKm; east <= kPrefectureLabelReachKm; east += 1.0) {
             if (std::hypot(north, east) > kPrefectureLabelReachKm) continue;
@@ -305,9 +304,14 @@ class Mend {
   // The steps for the fault on map m (those that clear it, or all), with what each changes, best
   // first.
   std::vector<std::pair<Weight, Step>> weighedSteps(const PlaceNameFault& fault, size_t m, bool clearing = true) const {
-    const std::vector<Step> steps = stepsFor(fault, m);
+    return ranked(stepsFor(fault, m), [&](const Step& step) { return change(step, fault, m, clearing); });
+  }
+
+  // The steps, weighed on every core by `weigh` (none: left out), best first.
+  template <class Weigh>
+  static std::vector<std::pair<Weight, Step>> ranked(const std::vector<Step>& steps, const Weigh& weigh) {
     std::vector<std::optional<Weight>> changes(steps.size());
-    onEveryCore(steps.size(), [&](size_t i) { changes[i] = change(steps[i], fault, m, clearing); });
+    onEveryCore(steps.size(), [&](size_t i) { changes[i] = weigh(steps[i]); });
     std::vector<std::pair<Weight, Step>> found;
     for (size_t i = 0; i < steps.size(); ++i)
       if (changes[i]) found.push_back({*changes[i], steps[i]});
@@ -380,15 +384,15 @@ class Mend {
   // municipality where it brings no fault on any map.
   bool cityTaken() {
     for (const PlaceNameFault& fault : rules_->fileFaults(names_, layer_)) {
-      const auto ranked = takeSteps(fault);
-      for (const auto& [delta, step] : ranked)
+      const auto places = takeSteps(fault);
+      for (const auto& [delta, step] : places)
         if (delta.faults <= 0 && fileFaultsAfter(step) < fileFaults_) {
           take(step);
           return true;
         }
       if (!triedTwice_.insert(fault.text).second) continue;
       int tried = 0;
-      for (const auto& [delta, step] : ranked) {
+      for (const auto& [delta, step] : places) {
         if (tried++ == kSecondStepTries) break;
         if (const auto second = secondStep(step, delta, 1)) {
           take(step);
@@ -421,12 +425,7 @@ class Mend {
               steps.push_back({Step::kTakeFor, t, i, to});
         }
     }
-    std::vector<Weight> changes(steps.size());
-    onEveryCore(steps.size(), [&](size_t i) { changes[i] = changeOn(touched(steps[i]), after(steps[i])); });
-    std::vector<std::pair<Weight, Step>> ranked;
-    for (size_t i = 0; i < steps.size(); ++i) ranked.push_back({changes[i], steps[i]});
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    return ranked;
+    return ranked(steps, [&](const Step& step) { return std::optional(changeOn(touched(step), after(step))); });
   }
 
   const PlaceNameRules* rules_;
