@@ -56,7 +56,8 @@ std::string UnusedJournalCause(const vd::LeftDeletion& left)
 // Where one file of the deletion was found, a line of its own.
 std::string FoundFileText(const vd::FoundFile& file)
 {
-    const std::string whose = (file.entry.empty() ? std::string() : "「" + file.entry + "」の") + "ファイル " + file.from;
+    const std::string whose =
+        (file.entry.empty() ? std::string() : "「" + file.entry + "」の") + "ファイル " + file.from;
     switch (file.state) {
     case vd::FoundFile::State::Moved:
         return whose + " は " + file.to + " に動かされたままです。";

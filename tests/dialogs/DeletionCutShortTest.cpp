@@ -640,7 +640,8 @@ TEST(DeletionCutShort, AJournalOfTheBuildBeforeIsPutBackOrFinishedAsItsListSaysE
             if (byHand)
                 EXPECT_EQ(toldAs, (std::set<bool>{false, true})) << "silent before the first move, told after";
             else
-                EXPECT_EQ(settledAs, (std::set<bool>{false, true})) << "put back before the list's rewrite, finished after";
+                EXPECT_EQ(settledAs, (std::set<bool>{false, true}))
+                    << "put back before the list's rewrite, finished after";
         }
     }
 }
@@ -655,7 +656,7 @@ TEST(DeletionCutShort, AJournalThatIsNotWholeGoesInSilenceOnlyWhereNothingItMayH
     for (const ListKind& kind : ListKinds()) {
         SCOPED_TRACE(kind.deletion.name);
         std::set<bool> toldAs;
-        ForEachStep(kind.deletion, Home(), [&](testsupport::DeletionEnd end, int step) {
+        ForEachStep(kind.deletion, Home(), [&](testsupport::DeletionEnd end, int) {
             if (end != testsupport::DeletionEnd::Killed)
                 return;
             const fs::path list = Home() / kind.list;
@@ -713,7 +714,6 @@ TEST(DeletionCutShort, AJournalThatIsNotWholeGoesInSilenceOnlyWhereNothingItMayH
                 EXPECT_EQ(testsupport::folderSnapshot(folder), before) << "nothing moves";
                 fs::remove(folder / kept);
             }
-            (void)step;
         });
         EXPECT_EQ(toldAs, (std::set<bool>{false, true}));
     }

@@ -44,9 +44,9 @@ struct FoundFile {
                   // the part of a journal that is lost may have put it there
     };
     State state = State::Moved;
-    std::string entry{};             // whose file it is, as the user knows it (empty: not known)
-    std::string from{};              // its name before the deletion
-    std::string to{};                // the name the deletion gives it
+    std::string entry{};              // whose file it is, as the user knows it (empty: not known)
+    std::string from{};               // its name before the deletion
+    std::string to{};                 // the name the deletion gives it
     std::vector<std::string> taken{}; // Missing: those of its names that something else stands under
     friend bool operator==(const FoundFile&, const FoundFile&) = default;
 };
@@ -55,11 +55,13 @@ struct LeftDeletion {
     std::string list;                 // the list the journal concerns (Windows form)
     std::vector<FileMove> unrestored; // where each is now and the name it had (Windows form)
     UnusedJournal unused = UnusedJournal::No;
-    std::string keptAside; // an unused journal: where it was put (Windows form; empty when it could
-                           // not be moved from its name)
+    // An unused journal: where it was put (Windows form; empty when it could not be moved from
+    // its name).
+    std::string keptAside;
     FoundEntry found = FoundEntry::File; // NotAFile, NotAList: what stands under the name
-    std::vector<FoundFile> files; // an unused journal: the files that stand moved or are missing,
-                                  // in the order of its moves
+    // An unused journal: the files that stand moved or are missing, in the order of its moves; for
+    // one not whole, then those under a name the deletions set files aside under.
+    std::vector<FoundFile> files;
 
     bool tells() const { return unused != UnusedJournal::No || !unrestored.empty(); }
     friend bool operator==(const LeftDeletion&, const LeftDeletion&) = default;
