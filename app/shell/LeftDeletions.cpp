@@ -10,18 +10,42 @@
 
 namespace {
 
-// Why the journal was not used, after the list's name.
-std::string UnusedJournalCause(vd::UnusedJournal why)
+constexpr const char* kNeitherDone = "削除を終えることも元に戻すこともできませんでした。";
+
+// What stands under a name where a file should, as the user is told.
+std::string FoundEntryName(vd::FoundEntry found)
 {
-    switch (why) {
+    switch (found) {
+    case vd::FoundEntry::Folder:
+        return "フォルダー";
+    case vd::FoundEntry::Fifo:
+        return "名前付きパイプ(FIFO)";
+    case vd::FoundEntry::Link:
+        return "シンボリックリンク";
+    case vd::FoundEntry::File:
+    case vd::FoundEntry::Other:
+        break;
+    }
+    return "ファイルではないもの";
+}
+
+// Why the journal was not used, after the list's name.
+std::string UnusedJournalCause(const vd::LeftDeletion& left)
+{
+    switch (left.unused) {
+    case vd::UnusedJournal::CutShort:
+        return " の削除の記録が途中で切れていて、削除で動かしたファイルの全部は分からないため、" +
+               std::string(kNeitherDone);
+    case vd::UnusedJournal::NotAFile:
+        return " の削除の記録がファイルではなく" + FoundEntryName(left.found) + "だったため、使えませんでした。";
     case vd::UnusedJournal::ListChanged:
-        return " が削除の途中でほかのプログラムか手で書き換えられていたため、"
-               "削除を終えることも元に戻すこともできませんでした。";
+        return " が、削除の途中か削除が止まったあとに、ほかのプログラムか手で書き換えられていたため、" +
+               std::string(kNeitherDone);
     case vd::UnusedJournal::FilesChanged:
-        return " の削除で動かしたファイルがその後ほかのファイルに置き換えられていたため、"
-               "削除を終えることも元に戻すこともできませんでした。";
+        return " の削除で動かすファイルのうち、元の名前にも削除で付けた名前にもないものがあるため、" +
+               std::string(kNeitherDone);
     case vd::UnusedJournal::NotAList:
-        return " がファイルではない(フォルダーなど)ため、その削除の記録は使えませんでした。";
+        return " がファイルではなく" + FoundEntryName(left.found) + "のため、その削除の記録は使えませんでした。";
     case vd::UnusedJournal::Damaged:
     case vd::UnusedJournal::No:
         break;
@@ -29,14 +53,34 @@ std::string UnusedJournalCause(vd::UnusedJournal why)
     return " の削除の記録が壊れているか、一覧のフォルダーの外を指しているため、使えませんでした。";
 }
 
+// Where one file of the deletion was found, a line of its own.
+std::string FoundFileText(const vd::FoundFile& file)
+{
+    const std::string whose =
+        (file.entry.empty() ? std::string() : "「" + file.entry + "」の") + "ファイル " + file.from;
+    switch (file.state) {
+    case vd::FoundFile::State::Moved:
+        return whose + " は " + file.to + " に動かされたままです。";
+    case vd::FoundFile::State::Missing: {
+        std::string text = whose + " は " + file.from + " にも " + file.to + " にも見つかりません。";
+        for (const std::string& name : file.taken)
+            text += name + " にあるのはそのファイルではありません。";
+        return text;
+    }
+    case vd::FoundFile::State::SetAside:
+        break;
+    }
+    return file.to + " があります。削除でファイルを脇に置くときの名前で、この削除で動かしたものかもしれません。";
+}
+
 std::string UnusedJournalText(const vd::LeftDeletion& left)
 {
-    std::string text = "一覧 " + left.list + UnusedJournalCause(left.unused) + "ファイルは何も動かしていません。";
-    if (!left.mixed.empty()) {
-        text += "次の項目のファイルが入れ替わっているかもしれません: ";
-        for (std::size_t i = 0; i < left.mixed.size(); ++i)
-            text += (i ? "、" : "") + left.mixed[i];
-        text += "。";
+    std::string text = "一覧 " + left.list + UnusedJournalCause(left) + "ファイルは何も動かしていません。";
+    if (!left.files.empty()) {
+        text += "見つかったファイルは次のとおりです:";
+        for (const vd::FoundFile& file : left.files)
+            text += "\n・" + FoundFileText(file);
+        text += "\n";
     }
     return text +
            (left.keptAside.empty() ? std::string("記録を別の名前に移せませんでした。")

@@ -6,7 +6,7 @@
 // the program runs, whichever window takes a list's lock settles one left beside it; that is told
 // once the user interface is free again, never while the lock is held. Told are the files that
 // could not go back under their names, and a journal that was not used (kept aside), with the
-// list it concerns, why, and the titles, maps or colour sets whose files may be mixed up.
+// list it concerns, why, and where the files of the titles, maps or colour sets it moves were found.
 #include "platform/fs/rewrite/LeftDeletionNotice.h"
 
 #include <string>

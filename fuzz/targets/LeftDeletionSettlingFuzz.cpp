@@ -14,7 +14,7 @@
 // anywhere in the bytes change the folder before the start: "$LISTMISSING" (no list),
 // "$LISTLINK" (the list a link to a file in the decoy), "$LISTFOLDER" (a folder under the list's
 // name), "$JOURNALLINK" (the journal a link to the bytes in the decoy), "$JOURNALFOLDER" (a folder
-// under the journal's name, the bytes in it).
+// under the journal's name, the bytes in it); a link asked for with a folder gives the link.
 #include "fuzz/support/FuzzScratch.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/rewrite/DeletionFolder.h"
@@ -34,10 +34,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write(const fs::path& path, const std::string& bytes)
+// Whether the file was written; the set-up never throws.
+bool write(const fs::path& path, const std::string& bytes)
 {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return !error && out.good();
 }
 
 std::string read(const fs::path& path)
@@ -119,12 +123,18 @@ std::map<ino_t, Entry> byInode(const fs::path& folder)
     return entries;
 }
 
-// Whether the deletion the journal `text` records is finished by the start: its list is what it
-// noted it would write. Then a file it set aside to go may go.
+// Whether the deletion the journal `text` records may be finished by the start: its list is what
+// it noted it would write, or, for a journal of version 2, which noted nothing, shorter than it
+// was. Then a file it set aside to go may go.
 bool mayRemove(const std::string& text, const fs::path& list, ino_t inode, const Entry& entry)
 {
     const std::optional<vd::DeletionRecord> record = vd::parseDeletionJournal(text);
-    if (!record || !record->written || vd::fileContentAt(list.string(), true) != record->written)
+    const std::optional<vd::FileContent> listNow = vd::fileContentAt(list.string(), true);
+    if (!record || !listNow)
+        return false;
+    const bool written = record->written && listNow == record->written;
+    const bool shortened = record->version == 2 && record->listContent && listNow->size < record->listContent->size;
+    if (!written && !shortened)
         return false;
     for (const vd::RecordedMove& m : record->moves)
         if (m.move.discard &&
@@ -141,17 +151,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path app = root / "app";
     const fs::path folder = app / "SOURCE";
     const fs::path decoy = root / "decoy";
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-    write(folder / "LIST.DAT", "A\r\nB\r\nC\r\n");
+    std::error_code error;
+    fs::remove_all(root, error);
+    bool made = !error && write(folder / "LIST.DAT", "A\r\nB\r\nC\r\n");
     for (const char* n : {"1", "2", "3"})
-        write(folder / (std::string(n) + ".txt"), n);
-    write(decoy / "x.dat", "someone else's x");
-    write(decoy / "y.dat", "someone else's y");
-    write(decoy / "inner" / "z.dat", "someone else's z");
-    write(decoy / "list.dat", "A\r\nB\r\n");
-    fs::create_directory_symlink(decoy, folder / "out");
-    fs::create_symlink(decoy / "x.dat", folder / "x-link");
+        made = write(folder / (std::string(n) + ".txt"), n) && made;
+    made = write(decoy / "x.dat", "someone else's x") && write(decoy / "y.dat", "someone else's y") &&
+           write(decoy / "inner" / "z.dat", "someone else's z") && write(decoy / "list.dat", "A\r\nB\r\n") && made;
+    fs::create_directory_symlink(decoy, folder / "out", error);
+    made = made && !error;
+    fs::create_symlink(decoy / "x.dat", folder / "x-link", error);
+    made = made && !error;
 
     std::string journal = vd::fuzz::bytesText(data, size);
     const bool listMissing = marked(journal, "$LISTMISSING");
@@ -170,20 +180,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     replaceAll(journal, "$XCONTENT", contentFields(decoy / "x.dat"));
     replaceAll(journal, "$1CONTENT", contentFields(folder / "1.txt"));
     replaceAll(journal, "$LISTCONTENT", contentFields(folder / "LIST.DAT"));
+    // One thing stands under a name: a link asked for beside a folder gives the link.
     if (listMissing || listLink || listFolder)
-        fs::remove(folder / "LIST.DAT");
-    if (listLink)
-        fs::create_symlink(decoy / "list.dat", folder / "LIST.DAT");
-    if (listFolder)
-        write(folder / "LIST.DAT" / "inside.txt", "a file of the folder");
-    if (journalLink) {
-        write(decoy / "journal", journal);
-        fs::create_symlink(decoy / "journal", folder / ".LIST.DAT.deleting");
-    } else if (journalFolder) {
-        write(folder / ".LIST.DAT.deleting" / "inside", journal);
-    } else {
-        write(folder / ".LIST.DAT.deleting", journal);
+        made = fs::remove(folder / "LIST.DAT", error) && made;
+    if (listLink) {
+        fs::create_symlink(decoy / "list.dat", folder / "LIST.DAT", error);
+        made = made && !error;
+    } else if (listFolder) {
+        made = write(folder / "LIST.DAT" / "inside.txt", "a file of the folder") && made;
     }
+    if (journalLink) {
+        made = write(decoy / "journal", journal) && made;
+        fs::create_symlink(decoy / "journal", folder / ".LIST.DAT.deleting", error);
+        made = made && !error;
+    } else if (journalFolder) {
+        made = write(folder / ".LIST.DAT.deleting" / "inside", journal) && made;
+    } else {
+        made = write(folder / ".LIST.DAT.deleting", journal) && made;
+    }
+    // A folder that cannot be laid out is no input of the settling's.
+    if (!made)
+        return 0;
 
     const std::map<std::string, std::string> before = snapshot(decoy);
     const std::map<ino_t, Entry> ownBefore = byInode(folder);

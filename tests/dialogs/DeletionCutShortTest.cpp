@@ -21,6 +21,8 @@
 #include "tests/support/DeletionSteps.h"
 #include "tests/support/FolderSnapshot.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -506,9 +508,9 @@ TEST(DeletionCutShort, AListOrFileChangedSinceIsNeverTakenForTheDeletionInSilenc
                     EXPECT_NE(left[0].unused, vd::UnusedJournal::No);
                     EXPECT_EQ(left[0].list, vd::toWindowsPath(list.string()).value_or(""));
                     EXPECT_TRUE(left[0].unrestored.empty());
-                    // The deleted entry first among those that may be mixed up.
-                    ASSERT_FALSE(left[0].mixed.empty());
-                    EXPECT_EQ(left[0].mixed.front(), kind.deleted);
+                    // The deleted entry's file first among those told: it is the first to move.
+                    ASSERT_FALSE(left[0].files.empty());
+                    EXPECT_EQ(left[0].files.front().entry, kind.deleted);
                     const std::string kept = "." + list.filename().string() + ".deleting.0.kept";
                     EXPECT_EQ(left[0].keptAside, vd::toWindowsPath((list.parent_path() / kept).string()).value_or(""));
                     before[kept] = before["." + list.filename().string() + ".deleting"];
@@ -526,6 +528,194 @@ TEST(DeletionCutShort, AListOrFileChangedSinceIsNeverTakenForTheDeletionInSilenc
             });
             EXPECT_TRUE(toldAs.count(true)) << "the user is told";
         }
+    }
+}
+
+fs::path JournalOf(const fs::path& list)
+{
+    return list.parent_path() / ("." + list.filename().string() + ".deleting");
+}
+
+std::string ContentFields(const vd::FileContent& content)
+{
+    return std::to_string(content.size) + "\t" + std::to_string(content.hash);
+}
+
+// The journal of the same deletion as the build before wrote it (version 2): the list's content
+// before it, then each move with its file's device, inode, size and hash and its two names; no
+// entries, and no note of the list's new content.
+std::string JournalOfTheBuildBefore(const vd::DeletionRecord& today)
+{
+    std::string text = "Veldoran deletion journal 2\nlist\t" + ContentFields(*today.listContent) + "\n";
+    for (const vd::RecordedMove& m : today.moves)
+        text += std::string("move\t") + (m.move.discard ? "discard" : "keep") + "\t" + std::to_string(m.file.device) +
+                "\t" + std::to_string(m.file.inode) + "\t" + (m.content ? ContentFields(*m.content) : "-\t-") + "\t" +
+                m.move.from + "\t" + m.move.to + "\n";
+    return text + "end\n";
+}
+
+// Where the file of a move is now, told by its inode: under its new name, under its old one, or
+// under neither.
+enum class FileNow { Moved, NotMoved, Missing };
+
+FileNow WhereNow(const fs::path& folder, const vd::RecordedMove& m)
+{
+    const auto holds = [&](const std::string& name) {
+        struct stat info {};
+        return ::lstat((folder / name).c_str(), &info) == 0 && info.st_ino == m.file.inode;
+    };
+    return holds(m.move.to) ? FileNow::Moved : holds(m.move.from) ? FileNow::NotMoved : FileNow::Missing;
+}
+
+// The files the user must be told of: each move whose file stands moved or is under neither name.
+std::vector<vd::FoundFile> StandingMoved(const fs::path& folder, const std::vector<vd::RecordedMove>& moves,
+                                         bool withEntries)
+{
+    std::vector<vd::FoundFile> files;
+    for (const vd::RecordedMove& m : moves) {
+        const FileNow now = WhereNow(folder, m);
+        if (now == FileNow::NotMoved)
+            continue;
+        vd::FoundFile file{now == FileNow::Moved ? vd::FoundFile::State::Moved : vd::FoundFile::State::Missing,
+                           withEntries ? m.move.entry : "", m.move.from, m.move.to};
+        for (const std::string& name : {m.move.from, m.move.to})
+            if (now == FileNow::Missing && fs::exists(fs::symlink_status(folder / name)))
+                file.taken.push_back(name);
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+// A deletion of a title, a route map and a colour set killed after each step in turn, its journal
+// then as the build before wrote it (no entries, no note of the list's new content). The start
+// puts every file back while the list is as recorded, and finishes the deletion once the list is
+// the recorded one less the deleted entry, in silence; a line then added by hand leaves the list
+// neither, so the journal is kept aside and the user told which files stand moved (unless nothing
+// had moved yet: then nothing of the deletion stands, and the journal goes).
+TEST(DeletionCutShort, AJournalOfTheBuildBeforeIsPutBackOrFinishedAsItsListSaysElseKeptAsideAndTold)
+{
+    for (const ListKind& kind : ListKinds()) {
+        for (const bool byHand : {false, true}) {
+            SCOPED_TRACE(std::string(kind.deletion.name) + (byHand ? ", a line then added by hand" : ", as left"));
+            std::set<bool> settledAs;
+            std::set<bool> toldAs;
+            ForEachStep(kind.deletion, Home(), [&](testsupport::DeletionEnd end, int) {
+                const fs::path list = Home() / kind.list;
+                if (end == testsupport::DeletionEnd::Killed) {
+                    const std::optional<vd::DeletionRecord> today = vd::parseDeletionJournal(Read(JournalOf(list)));
+                    ASSERT_TRUE(today);
+                    Write(JournalOf(list), JournalOfTheBuildBefore(*today));
+                    if (byHand)
+                        Write(list, Read(list) + kind.handLine);
+                    const std::vector<vd::FoundFile> standing = StandingMoved(list.parent_path(), today->moves, false);
+                    std::map<std::string, std::string> before = testsupport::folderSnapshot(list.parent_path());
+
+                    const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(Home().string());
+
+                    toldAs.insert(!left.empty());
+                    if (!left.empty()) {
+                        ASSERT_EQ(left.size(), 1u);
+                        EXPECT_TRUE(byHand);
+                        EXPECT_EQ(left[0].unused, vd::UnusedJournal::ListChanged);
+                        EXPECT_EQ(left[0].files, standing) << "exactly the files that stand moved";
+                        const std::string kept = "." + list.filename().string() + ".deleting.0.kept";
+                        before[kept] = before["." + list.filename().string() + ".deleting"];
+                        before.erase("." + list.filename().string() + ".deleting");
+                        EXPECT_EQ(testsupport::folderSnapshot(list.parent_path()), before) << "nothing more moves";
+                        return;
+                    }
+                    EXPECT_TRUE(standing.empty() || !byHand) << "a list changed otherwise is told";
+                    EXPECT_FALSE(fs::exists(JournalOf(list)));
+                }
+                if (byHand) {
+                    for (const ListedFile& entry : kind.listed(Home()))
+                        if (entry.file)
+                            EXPECT_NE(entry.file->find(entry.mark), std::string::npos) << entry.entry;
+                    return;
+                }
+                const bool deleted = kind.deletion.deleted(Home());
+                kind.deletion.expectAgreement(Home(), deleted, false);
+                settledAs.insert(deleted);
+            });
+            if (byHand)
+                EXPECT_EQ(toldAs, (std::set<bool>{false, true})) << "silent before the first move, told after";
+            else
+                EXPECT_EQ(settledAs, (std::set<bool>{false, true}))
+                    << "put back before the list's rewrite, finished after";
+        }
+    }
+}
+
+// A journal cut at each of its lines (at its start, or half way through it), or its header
+// followed by what is no journal, after a deletion of a title, a route map and a colour set killed
+// after each step in turn. It accounts for no move: the start removes it in silence only where
+// nothing it may have moved stands moved; else it keeps it aside, moves nothing, and tells the
+// files of the moves it still reads that stand moved, with their titles, and every file set aside.
+TEST(DeletionCutShort, AJournalThatIsNotWholeGoesInSilenceOnlyWhereNothingItMayHaveMovedStandsMoved)
+{
+    for (const ListKind& kind : ListKinds()) {
+        SCOPED_TRACE(kind.deletion.name);
+        std::set<bool> toldAs;
+        ForEachStep(kind.deletion, Home(), [&](testsupport::DeletionEnd end, int) {
+            if (end != testsupport::DeletionEnd::Killed)
+                return;
+            const fs::path list = Home() / kind.list;
+            const fs::path folder = list.parent_path();
+            const std::string whole = Read(JournalOf(list));
+            const std::optional<vd::DeletionRecord> record = vd::parseDeletionJournal(whole);
+            ASSERT_TRUE(record);
+            const std::size_t endLine = whole.find("\nend\n") + 1;
+            // Each cut, with the number of its moves whose lines are whole.
+            std::vector<std::pair<std::string, std::size_t>> cuts;
+            std::size_t lineStart = 0;
+            for (std::size_t line = 0; lineStart <= endLine; ++line) {
+                const std::size_t lineEnd = whole.find('\n', lineStart) + 1;
+                const std::size_t movesWhole = line < 2 ? 0 : line - 2;
+                if (line > 0)
+                    cuts.push_back({whole.substr(0, lineStart), movesWhole});
+                cuts.push_back({whole.substr(0, lineStart + (lineEnd - lineStart) / 2), movesWhole});
+                lineStart = lineEnd;
+            }
+            cuts.push_back({whole.substr(0, whole.find('\n') + 1) + "\x01\x7f not a journal\tat all\n", 0});
+            for (const auto& [cut, movesWhole] : cuts) {
+                SCOPED_TRACE("cut after " + std::to_string(cut.size()) + " bytes of " + std::to_string(whole.size()));
+                Write(JournalOf(list), cut);
+                const std::vector<vd::RecordedMove> read(record->moves.begin(),
+                                                         record->moves.begin() + std::ptrdiff_t(movesWhole));
+                const bool anyMoved = std::any_of(record->moves.begin(), record->moves.end(), [&](const auto& m) {
+                    return WhereNow(folder, m) != FileNow::NotMoved;
+                });
+                std::map<std::string, std::string> before = testsupport::folderSnapshot(folder);
+
+                const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(Home().string());
+
+                toldAs.insert(!left.empty());
+                if (left.empty()) {
+                    EXPECT_FALSE(anyMoved) << "removed in silence while a file stands moved";
+                    before.erase(JournalOf(list).filename().string());
+                    EXPECT_EQ(testsupport::folderSnapshot(folder), before);
+                    continue;
+                }
+                EXPECT_TRUE(anyMoved || movesWhole == 0) << "the first move read, and not made, accounts for all";
+                ASSERT_EQ(left.size(), 1u);
+                EXPECT_EQ(left[0].unused, vd::UnusedJournal::CutShort);
+                // The moves it reads that stand moved, with their entries, then every file set aside.
+                std::vector<vd::FoundFile> expected = StandingMoved(folder, read, true);
+                for (const auto& entry : before) {
+                    const std::string& name = entry.first;
+                    if (name.ends_with(".del") && std::none_of(expected.begin(), expected.end(),
+                                                               [&](const vd::FoundFile& f) { return f.to == name; }))
+                        expected.push_back({vd::FoundFile::State::SetAside, "", "", name});
+                }
+                EXPECT_EQ(left[0].files, expected);
+                const std::string kept = JournalOf(list).filename().string() + ".0.kept";
+                before[kept] = cut;
+                before.erase(JournalOf(list).filename().string());
+                EXPECT_EQ(testsupport::folderSnapshot(folder), before) << "nothing moves";
+                fs::remove(folder / kept);
+            }
+        });
+        EXPECT_EQ(toldAs, (std::set<bool>{false, true}));
     }
 }
 

@@ -121,13 +121,11 @@ bool DeletionFolder::holds(std::string_view name, const RecordedMove& recorded) 
            contentOfOpen(::openat(fd_, text(name).c_str(), kOpenFlags)) == recorded.content;
 }
 
-bool DeletionFolder::accountsFor(const std::vector<RecordedMove>& moves, bool listReplaced) const
+DeletionFolder::Where DeletionFolder::where(const RecordedMove& move) const
 {
-    return std::all_of(moves.begin(), moves.end(), [&](const RecordedMove& m) {
-        // Once the list is replaced, a file set aside to go may be removed already: its name is
-        // then free.
-        return holds(m.move.to, m) || holds(m.move.from, m) || (listReplaced && m.move.discard && !status(m.move.to));
-    });
+    if (holds(move.move.from, move))
+        return Where::From;
+    return holds(move.move.to, move) ? Where::To : Where::Neither;
 }
 
 std::vector<FileMove> DeletionFolder::putBack(const std::vector<RecordedMove>& moves,

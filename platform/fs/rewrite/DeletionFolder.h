@@ -63,10 +63,10 @@ public:
     // (identity), or, a regular file, its copy (content) when the move recorded it.
     bool holds(std::string_view name, const RecordedMove& recorded) const;
 
-    // Whether every file moved is under one of its names, so that the moves can be told made or
-    // not: a file replaced meanwhile (an editor's save) is under neither. Once the list is
-    // replaced (`listReplaced`), a file set aside to go may be removed already (its name free).
-    bool accountsFor(const std::vector<RecordedMove>& moves, bool listReplaced) const;
+    // Where the file of a move is: under its old name (the move not made), under its new one, or
+    // under neither (replaced meanwhile, as by an editor's save, renamed away, or removed).
+    enum class Where { From, To, Neither };
+    Where where(const RecordedMove& move) const;
 
     // Puts each file moved back under its name, the last moved first: a move is taken as not made
     // where its old name holds the file. A name held meanwhile by another file (in any letter

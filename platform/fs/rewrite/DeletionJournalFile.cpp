@@ -241,14 +241,40 @@ std::optional<DeletionRecord> parseWhole(std::string_view text, std::string_view
     return record;
 }
 
-// A journal that lacks its end, and whose first line is (the beginning of) a journal's header:
-// its writing was cut short, before any move.
+// A journal that lacks its end, and whose first line is (the beginning of) a journal's header.
 bool cutShort(std::string_view text)
 {
     if (text.find(kEndLine) != std::string_view::npos)
         return false;
     const std::string_view first = text.substr(0, text.find('\n'));
     return kHeader1.starts_with(first) || kHeader2.starts_with(first) || kHeader3.starts_with(first);
+}
+
+// What the whole lines of a journal cut short say: the moves of the sound move lines that follow
+// its header and list line, up to the first line that is not one. Moves are written, and made, in
+// their order: the first of them is the journal's first move.
+DeletionRecord wholeLinesOf(std::string_view text, std::string_view listName, std::string_view journalName)
+{
+    DeletionRecord record;
+    const std::size_t lastEnd = text.rfind('\n');
+    if (lastEnd == std::string_view::npos)
+        return record;
+    const std::vector<std::string_view> lines = split(text.substr(0, lastEnd), '\n');
+    if (lines.front() == kHeader1)
+        record.version = 1;
+    else if (lines.front() == kHeader2)
+        record.version = 2;
+    else if (lines.front() != kHeader3)
+        return record;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        const std::vector<std::string_view> fields = split(lines[i], '\t');
+        std::optional<RecordedMove> move =
+            record.version == 1 ? parseMove1(fields) : parseMove(fields, record.version, listName, journalName);
+        if (!move)
+            break;
+        record.moves.push_back(std::move(*move));
+    }
+    return record;
 }
 
 } // namespace
@@ -276,7 +302,9 @@ ReadJournal readDeletionJournal(std::string_view text, std::string_view listName
 {
     if (std::optional<DeletionRecord> record = parseWhole(text, listName, journalName))
         return {JournalReading::Whole, std::move(*record)};
-    return {cutShort(text) ? JournalReading::CutShort : JournalReading::Damaged, {}};
+    if (cutShort(text))
+        return {JournalReading::CutShort, wholeLinesOf(text, listName, journalName)};
+    return {JournalReading::Damaged, {}};
 }
 
 std::optional<DeletionRecord> parseDeletionJournal(std::string_view text)

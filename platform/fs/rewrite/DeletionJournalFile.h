@@ -16,7 +16,7 @@
 // or, where the folder was copied (other inodes), by its content (size and a hash of its bytes;
 // "-" and "-" for what is not a regular file). A name holding a separator, "." or "..", or the
 // list's or the journal's own name is damage. The entry names what the user knows the file as
-// (a title, a colour set, a map; may be empty), for the message when the files may be mixed up.
+// (a title, a colour set, a map; may be empty), for the message that tells where its file is.
 //
 // A "written" line cut short while it was added (no LF yet) counts as none: the list is replaced
 // only once the line is on the disk.
@@ -25,7 +25,10 @@
 // named whole Windows-form paths and told files by their identity only; whoever settles one takes
 // it only where every path lies in the journal's own folder.
 //
-// A journal without its "end" line was cut short while it was written, before any move.
+// A journal without its "end" line whose first line is (the beginning of) a header is not whole:
+// cut short while it was written (its writer makes no move before the journal is on the disk), or
+// by damage or a copy made half way, when its moves may stand made. What its whole lines say is
+// read, for the settling to tell what stands moved.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,13 +85,15 @@ std::string formatWrittenLine(const FileContent& list);
 
 enum class JournalReading {
     Whole,    // complete and sound
-    CutShort, // cut short while it was written: no move was made
+    CutShort, // a header without its end: cut short, or followed by what is no journal
     Damaged,  // complete, or not a journal's beginning, and not sound
 };
 
 struct ReadJournal {
     JournalReading reading = JournalReading::Damaged;
-    DeletionRecord record; // Whole only
+    // Whole: the record. CutShort: its version and its first moves, those of the sound whole move
+    // lines after its header and list line up to the first line that is not one. Damaged: nothing.
+    DeletionRecord record;
 };
 
 // `listName` and `journalName`: the bare names a journal of version 2 or 3 may not move.

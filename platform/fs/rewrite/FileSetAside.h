@@ -5,6 +5,7 @@
 // rewrite leaves list and files agreeing (DeletionJournal.h makes the moves).
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vd {
 
@@ -16,5 +17,8 @@ inline constexpr int kAsideNamesTried = 100;
 // or folder under it in any letter case); nothing when every one is taken. A caller that keeps
 // the files it sets aside tries more names.
 [[nodiscard]] std::optional<std::string> freeAsideName(const std::string& winPath, int namesTried = kAsideNamesTried);
+
+// Whether the file name `name` has the form of a name a file is set aside under, in any letter case.
+bool isAsideName(std::string_view name);
 
 } // namespace vd

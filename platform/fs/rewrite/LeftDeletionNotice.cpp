@@ -32,8 +32,12 @@ void tellLeftDeletion(const LeftDeletion& left)
     if (left.unused != UnusedJournal::No)
         std::fprintf(stderr, " its journal was not used (kept as %s)",
                      left.keptAside.empty() ? "it was" : left.keptAside.c_str());
-    for (const std::string& entry : left.mixed)
-        std::fprintf(stderr, " [%s]", entry.c_str());
+    for (const FoundFile& file : left.files) {
+        const char* state = file.state == FoundFile::State::Moved     ? "moved"
+                            : file.state == FoundFile::State::Missing ? "missing"
+                                                                      : "set aside";
+        std::fprintf(stderr, " [%s %s: %s -> %s]", state, file.entry.c_str(), file.from.c_str(), file.to.c_str());
+    }
     for (const FileMove& move : left.unrestored)
         std::fprintf(stderr, " %s (was %s)", move.to.c_str(), move.from.c_str());
     std::fprintf(stderr, "\n");

@@ -1,7 +1,7 @@
 #pragma once
 // What the settling of a deletion that a killed window left half done leaves for the user to know
 // (LeftDeletionSettling.h): the files that could not go back under their names, and a journal
-// that was not used, kept aside, with why and the entries whose files may be mixed up. The
+// that was not used, kept aside, with why and where the files it moves were found. The
 // settling runs while its list's lock is held, so it tells through the installed notice, which
 // must not wait for the user (the program shows its message once the lock is let go); without one
 // it writes to standard error.
@@ -16,20 +16,52 @@ namespace vd {
 // Why a journal was kept aside and nothing it names moved.
 enum class UnusedJournal {
     No,           // the journal was used
-    Damaged,      // damaged, naming something outside its list's folder, or not a file
+    CutShort,     // not whole (cut short, or followed by what is no journal), and what it may have
+                  // moved stands moved
+    Damaged,      // complete but not sound, or naming something outside its list's folder
+    NotAFile,     // what stands under the journal's name is not a file (`found` says what)
     ListChanged,  // the list is neither as it was nor as the deletion wrote it
-    FilesChanged, // a file moved is under neither of its names (replaced meanwhile)
-    NotAList,     // what stands under the list's name is not a file
+    FilesChanged, // a file the deletion moves is under neither of its names
+    NotAList,     // what stands under the list's name is not a file (`found` says what)
+};
+
+// What stands under a name that should be a file's.
+enum class FoundEntry {
+    File,
+    Folder,
+    Fifo,
+    Link,
+    Other,
+};
+
+// A file that a journal kept aside moves, or may have moved, as the settling found it; the names
+// are bare names in the list's folder.
+struct FoundFile {
+    enum class State {
+        Moved,    // under the name the deletion gave it (`to`)
+        Missing,  // under neither of its names
+        SetAside, // a file under a name the deletions set files aside under (`to` only): a move of
+                  // the part of a journal that is lost may have put it there
+    };
+    State state = State::Moved;
+    std::string entry{};              // whose file it is, as the user knows it (empty: not known)
+    std::string from{};               // its name before the deletion
+    std::string to{};                 // the name the deletion gives it
+    std::vector<std::string> taken{}; // Missing: those of its names that something else stands under
+    friend bool operator==(const FoundFile&, const FoundFile&) = default;
 };
 
 struct LeftDeletion {
     std::string list;                 // the list the journal concerns (Windows form)
     std::vector<FileMove> unrestored; // where each is now and the name it had (Windows form)
     UnusedJournal unused = UnusedJournal::No;
-    std::string keptAside;          // an unused journal: where it was put (Windows form; empty
-                                    // when it could not be moved from its name)
-    std::vector<std::string> mixed; // the list changed or files changed: the entries whose files
-                                    // may be mixed up (a file's name where the journal names none)
+    // An unused journal: where it was put (Windows form; empty when it could not be moved from
+    // its name).
+    std::string keptAside;
+    FoundEntry found = FoundEntry::File; // NotAFile, NotAList: what stands under the name
+    // An unused journal: the files that stand moved or are missing, in the order of its moves; for
+    // one not whole, then those under a name the deletions set files aside under.
+    std::vector<FoundFile> files;
 
     bool tells() const { return unused != UnusedJournal::No || !unrestored.empty(); }
     friend bool operator==(const LeftDeletion&, const LeftDeletion&) = default;

@@ -4,8 +4,10 @@
 #include "platform/fs/WinPath.h"
 #include "platform/fs/rewrite/AppendLock.h"
 #include "platform/fs/rewrite/DeletionFolder.h"
+#include "platform/fs/rewrite/FileSetAside.h"
 #include "platform/fs/rewrite/KeptJournals.h"
 #include "platform/fs/rewrite/LockWait.h"
+#include "platform/fs/rewrite/MovesFound.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,15 +55,15 @@ std::optional<std::string> readAll(int fd)
     }
 }
 
-// The moves of a journal of version 1 (whole Windows-form paths) as bare names in the journal's
-// folder: only where every path lies in that folder itself; nullopt when one lies anywhere else
-// (a copied or moved folder's journal naming the old one, a "..", a folder linked elsewhere, a
-// name without a folder).
-std::optional<std::vector<RecordedMove>> movesInFolder(const DeletionRecord& record, const FileIdentity& folder,
-                                                       std::string_view listName, std::string_view journalName)
+// A move of a journal of version 1 (whole Windows-form paths) as bare names in the journal's
+// folder: only where both paths lie in that folder itself; nullopt when one lies anywhere else (a
+// copied or moved folder's journal naming the old one, a "..", a folder linked elsewhere, a name
+// without a folder). The moves of later versions name bare names already.
+std::optional<RecordedMove> moveInFolder(const RecordedMove& m, int version, const FileIdentity& folder,
+                                         std::string_view listName, std::string_view journalName)
 {
-    if (record.version != 1)
-        return record.moves;
+    if (version != 1)
+        return m;
     const auto nameIn = [&](const std::string& winPath) -> std::optional<std::string> {
         const std::string name = winFileName(winPath);
         const std::optional<std::string> where = resolvePath(winFolderOf(winPath));
@@ -70,27 +72,26 @@ std::optional<std::vector<RecordedMove>> movesInFolder(const DeletionRecord& rec
             return std::nullopt;
         return name;
     };
-    std::vector<RecordedMove> moves;
-    for (const RecordedMove& m : record.moves) {
-        std::optional<std::string> from = nameIn(m.move.from);
-        std::optional<std::string> to = nameIn(m.move.to);
-        if (!from || !to)
-            return std::nullopt;
-        moves.push_back({{std::move(*from), std::move(*to), m.move.discard, {}}, m.file, std::nullopt});
-    }
-    return moves;
+    std::optional<std::string> from = nameIn(m.move.from);
+    std::optional<std::string> to = nameIn(m.move.to);
+    if (!from || !to)
+        return std::nullopt;
+    return RecordedMove{{std::move(*from), std::move(*to), m.move.discard, {}}, m.file, std::nullopt};
 }
 
 // What the list says of the deletion, beside what its journal recorded.
 enum class ListState {
     AsItWas,   // as before the deletion: it was not replaced
     AsWritten, // as the deletion noted it would write it: it was replaced
+    Shortened, // version 2: shorter than before, as the deletion left it, which took an entry out
     Gone,
     Changed, // anything else: neither the deletion nor its undoing fits it
 };
 
-// A journal of version 1 knew the list by its identity only, and one of version 2 its content
-// before the deletion only: a list replaced since cannot be told from one changed otherwise.
+// A journal of version 1 knew the list by its identity only: a list replaced since cannot be told
+// from one changed otherwise. One of version 2 knew its content before the deletion only: the
+// list the deletion wrote is the one it took an entry out of, so one shorter than before may be
+// that (the moves then tell).
 ListState listState(const DeletionRecord& record, const std::string& listPath)
 {
     struct stat info {};
@@ -104,20 +105,20 @@ ListState listState(const DeletionRecord& record, const std::string& listPath)
         return ListState::AsItWas;
     if (list && record.written && *list == *record.written)
         return ListState::AsWritten;
+    if (list && record.version == 2 && record.listContent && list->size < record.listContent->size)
+        return ListState::Shortened;
     return ListState::Changed;
 }
 
-// The entries the moves concern, each once in the order of the moves; a file's own name where the
-// journal names no entry.
-std::vector<std::string> entriesOf(const std::vector<RecordedMove>& moves)
+FoundEntry foundEntry(mode_t mode)
 {
-    std::vector<std::string> entries;
-    for (const RecordedMove& m : moves) {
-        const std::string& entry = m.move.entry.empty() ? m.move.from : m.move.entry;
-        if (std::find(entries.begin(), entries.end(), entry) == entries.end())
-            entries.push_back(entry);
-    }
-    return entries;
+    if (S_ISREG(mode))
+        return FoundEntry::File;
+    if (S_ISDIR(mode))
+        return FoundEntry::Folder;
+    if (S_ISFIFO(mode))
+        return FoundEntry::Fifo;
+    return S_ISLNK(mode) ? FoundEntry::Link : FoundEntry::Other;
 }
 
 class JournalSettler {
@@ -145,7 +146,7 @@ private:
             return JournalSettling::None;
         DeletionFolder folder(folderPath_);
         if (!S_ISREG(entry.st_mode))
-            return keptAside(folder, UnusedJournal::Damaged);
+            return keptAside(folder, UnusedJournal::NotAFile, {}, foundEntry(entry.st_mode));
         const int fd = ::open(journalPath_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
             return errno == ENOENT ? JournalSettling::None : keptAside(folder, UnusedJournal::Damaged);
@@ -161,7 +162,7 @@ private:
     {
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
-            return keptAside(folder, UnusedJournal::Damaged);
+            return keptAside(folder, UnusedJournal::NotAFile, {}, foundEntry(opened.st_mode));
         if (!lockExclusive(fd, wait))
             return JournalSettling::Held;
         // Its window removed it while this one waited.
@@ -169,50 +170,95 @@ private:
             return JournalSettling::None;
         struct stat list {};
         if (::stat(listPath_.c_str(), &list) == 0 && !S_ISREG(list.st_mode))
-            return keptAside(folder, UnusedJournal::NotAList);
+            return keptAside(folder, UnusedJournal::NotAList, {}, foundEntry(list.st_mode));
         const std::optional<std::string> text = readAll(fd);
         const ReadJournal read =
             text ? readDeletionJournal(*text, listName_, journalName_) : ReadJournal{JournalReading::Damaged, {}};
-        if (read.reading == JournalReading::CutShort) {
-            ::unlink(journalPath_.c_str());
-            return JournalSettling::Settled;
-        }
         const std::optional<FileIdentity> folderIdentity = folder.identity();
-        const std::optional<std::vector<RecordedMove>> moves =
-            read.reading == JournalReading::Whole && folderIdentity
-                ? movesInFolder(read.record, *folderIdentity, listName_, journalName_)
-                : std::nullopt;
-        if (!moves)
+        if (read.reading == JournalReading::CutShort && folderIdentity)
+            return settleCutShort(read.record, folder, *folderIdentity);
+        if (read.reading != JournalReading::Whole || !folderIdentity)
             return keptAside(folder, UnusedJournal::Damaged);
+        std::vector<RecordedMove> moves;
+        for (const RecordedMove& m : read.record.moves) {
+            std::optional<RecordedMove> inFolder =
+                moveInFolder(m, read.record.version, *folderIdentity, listName_, journalName_);
+            if (!inFolder)
+                return keptAside(folder, UnusedJournal::Damaged);
+            moves.push_back(std::move(*inFolder));
+        }
+        const MovesFound found(folder, std::move(moves));
+        // Nothing of the deletion stands: whatever the list is now, it is not the deletion's doing.
+        if (!found.anyStands())
+            return removed();
         std::vector<FileMove> shown;
-        for (const RecordedMove& m : *moves)
+        for (const RecordedMove& m : found.moves())
             shown.push_back({windowsForm(folderPath_ + "/" + m.move.from), windowsForm(folderPath_ + "/" + m.move.to),
                              m.move.discard, m.move.entry});
         switch (listState(read.record, listPath_)) {
         case ListState::AsItWas:
         case ListState::Gone:
-            if (!folder.accountsFor(*moves, false))
-                return keptAside(folder, UnusedJournal::FilesChanged, entriesOf(*moves));
-            left_.unrestored = folder.putBack(*moves, shown);
+            if (!found.allFound(false))
+                return keptAside(folder, UnusedJournal::FilesChanged, found.told());
+            left_.unrestored = folder.putBack(found.moves(), shown);
             break;
         case ListState::AsWritten:
-            if (!folder.accountsFor(*moves, true))
-                return keptAside(folder, UnusedJournal::FilesChanged, entriesOf(*moves));
-            folder.removeSetAside(*moves, shown);
+            if (!found.allFound(true))
+                return keptAside(folder, UnusedJournal::FilesChanged, found.told());
+            folder.removeSetAside(found.moves(), shown);
+            break;
+        case ListState::Shortened:
+            // The list is the deletion's own only once every move is made.
+            if (!found.allMade())
+                return keptAside(folder, UnusedJournal::ListChanged, found.told());
+            folder.removeSetAside(found.moves(), shown);
             break;
         case ListState::Changed:
-            return keptAside(folder, UnusedJournal::ListChanged, entriesOf(*moves));
+            return keptAside(folder, UnusedJournal::ListChanged, found.told());
         }
+        return removed();
+    }
+
+    // A journal that is not whole does not account for what it moved: it goes in silence only
+    // where nothing it may have moved stands moved, known where its first move is read and no move
+    // read is made (its moves are made in their order). Else it is kept aside and told, with the
+    // files of the moves read that stand moved, and those under a name the deletions set files
+    // aside under, which a move of the lost part may have given them.
+    JournalSettling settleCutShort(const DeletionRecord& part, DeletionFolder& folder, const FileIdentity& identity)
+    {
+        std::vector<RecordedMove> moves;
+        for (const RecordedMove& m : part.moves) {
+            std::optional<RecordedMove> inFolder = moveInFolder(m, part.version, identity, listName_, journalName_);
+            if (!inFolder)
+                break;
+            moves.push_back(std::move(*inFolder));
+        }
+        const MovesFound found(folder, std::move(moves));
+        if (!found.moves().empty() && !found.anyStands())
+            return removed();
+        std::vector<FoundFile> files = found.told();
+        for (const std::string& name : folder.names()) {
+            const auto named = [&](const FoundFile& f) { return f.to == name || f.from == name; };
+            if (isAsideName(name) && std::none_of(files.begin(), files.end(), named))
+                files.push_back({FoundFile::State::SetAside, {}, {}, name});
+        }
+        return keptAside(folder, UnusedJournal::CutShort, std::move(files));
+    }
+
+    JournalSettling removed()
+    {
         ::unlink(journalPath_.c_str());
         return JournalSettling::Settled;
     }
 
     // A journal that cannot be used is kept aside under a name of its own, so the list's later
     // deletions can write theirs; nothing it names is moved.
-    JournalSettling keptAside(DeletionFolder& folder, UnusedJournal why, std::vector<std::string> mixed = {})
+    JournalSettling keptAside(DeletionFolder& folder, UnusedJournal why, std::vector<FoundFile> files = {},
+                              FoundEntry found = FoundEntry::File)
     {
         left_.unused = why;
-        left_.mixed = std::move(mixed);
+        left_.files = std::move(files);
+        left_.found = found;
         if (const std::optional<std::string> kept = keepJournalAside(folder, journalName_))
             left_.keptAside = windowsForm(folderPath_ + "/" + *kept);
         return JournalSettling::Settled;

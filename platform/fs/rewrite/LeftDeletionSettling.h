@@ -6,21 +6,26 @@
 // write or look at a list, or at a file a list numbers, ever makes a half-done deletion look
 // finished or shows one entry's file as another's.
 //
-// The settling acts only on what its journal fully accounts for. While the list is as it was
-// (its content, or for a journal of version 1 its identity), or gone, every file moved goes back
-// under its name; once the list is what the deletion noted it would write, the deletion is
-// finished (the files set aside to go are removed). Either way every file moved must be found
-// under one of its names first. Files are found in the journal's own folder by their bare names
-// (DeletionFolder.h), told by identity or, in a copied folder, by content: a start on a copy or a
-// moved folder settles that folder and touches nothing elsewhere.
+// The settling acts only on what its journal fully accounts for. Where nothing it moves stands
+// moved, nothing of the deletion is left and the journal goes. While the list is as it was (its
+// content, or for a journal of version 1 its identity), or gone, every file moved goes back under
+// its name; once the list is what the deletion noted it would write, the deletion is finished (the
+// files set aside to go are removed). A journal of version 2 noted no new content: it is finished
+// where every move is made and the list is shorter than it was, as the deletion that took an entry
+// out of it left it. Either way every file moved must be found under one of its names first.
+// Files are found in the journal's own folder by their bare names (DeletionFolder.h), told by
+// identity or, in a copied folder, by content: a start on a copy or a moved folder settles that
+// folder and touches nothing elsewhere.
 //
 // Anything else keeps the journal aside under ".<list>.deleting.<n>.kept" (KeptJournals.h),
-// moves nothing, and tells why, with the list and the entries whose files may be mixed up
+// moves nothing, and tells why, with the list and where the files it moves were found
 // (LeftDeletionNotice.h): a journal that cannot be used (damaged, naming something outside its
 // folder, or something else than a file under its name), a list changed otherwise (written by
-// hand, or by a program that takes no lock), a file moved that was replaced meanwhile, or a list's
-// name that stands for something else than a file (a folder, a FIFO). So are the files that
-// cannot go back told.
+// hand, or by a program that takes no lock), a file it moves under neither of its names (replaced
+// by a save, renamed away), or a list's name that stands for something else than a file (a folder,
+// a FIFO). A journal that is not whole (cut short, or followed by what is no journal) accounts for
+// nothing: it goes only where nothing it may have moved stands moved. So are the files that cannot
+// go back told.
 #include "platform/fs/rewrite/LeftDeletionNotice.h"
 
 #include <chrono>

@@ -21,6 +21,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace deletionjournaltest {
 
@@ -74,16 +75,25 @@ TEST(DeletionJournalFile, ReadsBackWhatItWritesAndTakesOneCutShortOrDamagedForNo
     const auto moving = [&](const std::string& from, const std::string& to) {
         return head + "move\tkeep\t1\t3\t4\t5\t" + from + "\t" + to + "\t題\nend\n";
     };
-    const std::pair<const char*, std::string> cutShort[] = {
-        {"empty", ""},
-        {"inside its header", "Veldoran dele"},
-        {"before its end", head + move},
-        {"inside its end", head + move + "en"},
-        {"its end without LF", head + move + "end"},
+    // Cut short, or followed by what is no journal: its first moves, those of its whole lines, are
+    // read for the settling to look at.
+    const std::vector<vd::RecordedMove> first = {{{"a", "b", false, "題"}, {1, 3}, vd::FileContent{4, 5}}};
+    const std::tuple<const char*, std::string, std::vector<vd::RecordedMove>> cutShort[] = {
+        {"empty", "", {}},
+        {"inside its header", "Veldoran dele", {}},
+        {"inside its list line", head.substr(0, head.size() - 3), {}},
+        {"inside its first move", head + move.substr(0, 20), {}},
+        {"before its end", head + move, first},
+        {"inside its end", head + move + "en", first},
+        {"its end without LF", head + move + "end", first},
+        {"its header followed by what is no journal", head + "\x01\x7fnot a journal\n" + move, {}},
+        {"a move followed by what is no journal", head + move + "\x01\x7fnot a journal\n" + move, first},
     };
-    for (const auto& [name, cut] : cutShort) {
+    for (const auto& [name, cut, moves] : cutShort) {
         EXPECT_EQ(vd::parseDeletionJournal(cut), std::nullopt) << name;
-        EXPECT_EQ(vd::readDeletionJournal(cut).reading, vd::JournalReading::CutShort) << name;
+        const vd::ReadJournal read = vd::readDeletionJournal(cut);
+        EXPECT_EQ(read.reading, vd::JournalReading::CutShort) << name;
+        EXPECT_EQ(read.record.moves, moves) << name;
     }
     const std::pair<const char*, std::string> damaged[] = {
         {"not a journal", "something else\n"},
@@ -396,6 +406,8 @@ TEST_F(JournalsNamingOutside, AJournalThatCannotBeUsedIsKeptAsideAndToldAndNothi
     struct Case {
         const char* name;
         std::function<void()> make; // what stands under the journal's name
+        vd::UnusedJournal why;
+        vd::FoundEntry found; // what the user is told stands under the journal's name
     };
     const Case cases[] = {
         {"a complete journal with a damaged field",
@@ -406,15 +418,19 @@ TEST_F(JournalsNamingOutside, AJournalThatCannotBeUsedIsKeptAsideAndToldAndNothi
              ASSERT_NE(journal.find("\tkeep\t"), std::string::npos);
              journal.replace(journal.find("\tkeep\t"), 6, "\tkexp\t");
              writeBytes(folder / ".LIST.DAT.deleting", journal);
-         }},
+         },
+         vd::UnusedJournal::Damaged, vd::FoundEntry::File},
         {"a symbolic link to a sound journal elsewhere",
          [&] {
              writeBytes(decoy / "journal", "Veldoran deletion journal 2\nlist\t0\t1\nmove\tdiscard\t" +
                                                IdentityFields(decoy / "x.dat") + "\t-\t-\tx.orig\tx.dat\nend\n");
              fs::create_symlink(decoy / "journal", folder / ".LIST.DAT.deleting");
-         }},
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo((folder / ".LIST.DAT.deleting").c_str(), 0644), 0); }},
-        {"a folder", [&] { writeBytes(folder / ".LIST.DAT.deleting" / "inside", "kept with it"); }},
+         },
+         vd::UnusedJournal::NotAFile, vd::FoundEntry::Link},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo((folder / ".LIST.DAT.deleting").c_str(), 0644), 0); },
+         vd::UnusedJournal::NotAFile, vd::FoundEntry::Fifo},
+        {"a folder", [&] { writeBytes(folder / ".LIST.DAT.deleting" / "inside", "kept with it"); },
+         vd::UnusedJournal::NotAFile, vd::FoundEntry::Folder},
     };
     for (const bool byTheStart : {true, false}) {
         for (const Case& c : cases) {
@@ -442,7 +458,8 @@ TEST_F(JournalsNamingOutside, AJournalThatCannotBeUsedIsKeptAsideAndToldAndNothi
             EXPECT_EQ(testsupport::folderSnapshot(folder), inside) << "kept aside under a name of its own; nothing moves";
             ASSERT_EQ(left.size(), 1u);
             EXPECT_EQ(left[0].list, File("LIST.DAT"));
-            EXPECT_EQ(left[0].unused, vd::UnusedJournal::Damaged);
+            EXPECT_EQ(left[0].unused, c.why);
+            EXPECT_EQ(left[0].found, c.found);
             EXPECT_EQ(left[0].keptAside, File(".LIST.DAT.deleting.0.kept"));
 
             // The next deletion of the list writes its own journal and runs to its end.
@@ -488,7 +505,9 @@ TEST_F(ListedFiles, ASoundJournalOfTheFirstFormIsSettled)
         }
         ASSERT_EQ(left.size(), 1u);
         EXPECT_EQ(left[0].unused, vd::UnusedJournal::ListChanged);
-        EXPECT_EQ(left[0].mixed, (std::vector<std::string>{"1.txt", "2.txt", "3.txt"}));
+        // Only the two files moved are told; 3.txt never moved.
+        EXPECT_EQ(left[0].files, (std::vector<vd::FoundFile>{{vd::FoundFile::State::Moved, "", "1.txt", "1.txt.0.del"},
+                                                             {vd::FoundFile::State::Moved, "", "2.txt", "1.txt"}}));
         killed[".LIST.DAT.deleting.0.kept"] = killed[".LIST.DAT.deleting"];
         killed.erase(".LIST.DAT.deleting");
         EXPECT_EQ(testsupport::folderSnapshot(folder), killed) << "nothing moves";
@@ -571,9 +590,11 @@ TEST_F(ListedFiles, AJournalBesideAFolderOrAFifoIsKeptAsideAndTold)
 
     std::sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.list < b.list; });
     ASSERT_EQ(left.size(), 2u);
-    for (const auto& [told, list] : {std::pair{left[0], "PIPE"}, std::pair{left[1], "SOURCE"}}) {
+    for (const auto& [told, list, found] :
+         {std::tuple{left[0], "PIPE", vd::FoundEntry::Fifo}, std::tuple{left[1], "SOURCE", vd::FoundEntry::Folder}}) {
         EXPECT_EQ(told.list, File(list));
         EXPECT_EQ(told.unused, vd::UnusedJournal::NotAList);
+        EXPECT_EQ(told.found, found);
         EXPECT_EQ(told.keptAside, File("." + std::string(list) + ".deleting.0.kept"));
         before["." + std::string(list) + ".deleting.0.kept"] = before["." + std::string(list) + ".deleting"];
         before.erase("." + std::string(list) + ".deleting");
