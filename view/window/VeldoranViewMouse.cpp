@@ -323,7 +323,9 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
             break;
         }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
-        m_pRegistration->RegisterTextPicture(lon, lat, x, y);
+        // A point registered is drawn as the file draws it, in its own symbol.
+        if (m_pRegistration->RegisterTextPicture(lon, lat))
+            DrawPointFileAnew();
         break;
     case 2: {
         const bool dragged = m_strMouseButtonState == "MK_LBUTTON";
@@ -387,7 +389,8 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
             break;
         }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
-        m_pRegistration->RegisterAlbumAtPoint(lon, lat, x, y);
+        if (m_pRegistration->RegisterAlbumAtPoint(lon, lat))
+            DrawPointFileAnew();
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 // The map drawn afresh from the file then shows the point where the user left it: where it was
 // drawn, where it was dropped, where the click was. On a map that places no registered point (the
 // route and area index) a registration is refused with a message.
+#include "tests/app/points/MapKindSteps.h"
 #include "tests/app/points/PointUpdateSteps.h"
 
 #include "app/document/MapDisplayMode.h"
@@ -24,27 +25,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 // Named, not anonymous: the folder's tests are compiled together.
 namespace pointplacebymapkindtest {
 
 namespace fs = std::filesystem;
+using namespace mapkindsteps;
 using namespace pointupdatesteps;
 
 constexpr int kRegisterData = 32889;
 constexpr int kRegisterAlbum = 33154;
 constexpr int kRouteIndex = 33269;
-constexpr int kJapanOverview = 32810;
-constexpr int kPrefectureMap = 32812;
-// The prefecture selection's box of the whole country; Osaka's is 27 after it.
-constexpr int kPrefectureBoxes = 1484;
-constexpr int kOsaka = 27;
-// The map-type dialog: its Japan overview choice and the overviews' projection list.
-constexpr int kMapTypeDialog = 159;
-constexpr int kJapanOverviewChoice = 1005;
-constexpr int kProjectionList = 1035;
 
 // In northern Osaka, on the start sheet and on every map of the table.
 const std::string kText = "試しの寺 34.5000 135.3000 寺 @:TEXT\\TERA.TXT";
@@ -52,62 +44,6 @@ const std::string kAlbum = "試しの帳 34.5000 135.3000 ｱﾙﾊﾞﾑ @:ALBU
 // The same on the guide map (thousandths of its picture).
 const std::string kGuideText = "試しの寺 500 500 寺 @:TEXT\\TERA.TXT";
 const std::string kGuideAlbum = "試しの帳 500 500 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb";
-
-bool Settled(MainWindow& w)
-{
-    return waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); });
-}
-
-// The overview of that prefecture choice (0 the whole country, 1-3 a region, 4 a prefecture)
-// drawn.
-bool OverviewShown(MainWindow& w, int choice)
-{
-    return waitFor([&] { return w.doc().position.m_nMapType == 2 && w.doc().position.m_nPrefectureSel == choice; }) &&
-           Settled(w);
-}
-
-bool Button(MainWindow& w, const char* caption) { return ClickViewButton(w.viewWidget(), caption) && Settled(w); }
-
-// The MAP button's map-type dialog: the Japan overview in the projection of that row, then the
-// region button.
-bool Region(MainWindow& w, int projection)
-{
-    w.run.script->answerDialog(CDialogLibraryApp::kModule, kMapTypeDialog, [projection](vd::DialogDriver& d) {
-        d.click(kJapanOverviewChoice);
-        d.selectCombo(kProjectionList, projection);
-        d.click(vd::IDOK);
-    });
-    return Button(w, "MAP") && Button(w, "中央") && OverviewShown(w, 2);
-}
-
-struct MapKind {
-    const char* name;
-    std::function<bool(MainWindow&)> reach;
-    bool guideMap = false;
-};
-
-const MapKind kMapKinds[] = {
-    {"OneSheet", [](MainWindow& w) { return Button(w, "1×1"); }},
-    {"Block3x3", [](MainWindow&) { return true; }},
-    {"Block5x5", [](MainWindow& w) { return Button(w, "5×5"); }},
-    {"PrefectureMap",
-     [](MainWindow& w) {
-         w.run.script->answerDialog("Pelmora", 147, [](vd::DialogDriver& d) {
-             d.click(kPrefectureBoxes + kOsaka);
-             d.click(vd::IDOK);
-         });
-         return ChooseFromMenus(w.bar(), kPrefectureMap) && OverviewShown(w, 4);
-     }},
-    {"RegionSanson", [](MainWindow& w) { return Region(w, 0); }},
-    {"RegionAlbers", [](MainWindow& w) { return Region(w, 1); }},
-    {"Country", [](MainWindow& w) { return ChooseFromMenus(w.bar(), kJapanOverview) && OverviewShown(w, 0); }},
-    {"GuideMap",
-     [](MainWindow& w) {
-         ShowGuideMap(w);
-         return !testing::Test::HasFatalFailure();
-     },
-     true},
-};
 
 enum class Flow { TextClickedOk, AlbumClickedOk, TextDragged, AlbumDragged, Registered, AlbumRegistered };
 

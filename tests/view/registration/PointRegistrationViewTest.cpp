@@ -4,12 +4,11 @@
 #include "PointRegistrationViewFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include "app/document/MapDisplayMode.h"
 #include "dialogs/files/TimeStampedFileName.h"
-#include "platform/dc/RecordingDc.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "userdata/RecordLines.h"
 #include "view/navigation/CursorReadout.h"
-#include "view/registration/PointRegistration.h"
 
 #include <algorithm>
 #include <ctime>
@@ -18,7 +17,7 @@ using namespace registrationview;
 
 namespace {
 
-TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
+TEST_F(PointRegistrationView, AClickRegistersATextPointAndTheMapIsDrawnAnewWithIt)
 {
     ASSERT_TRUE(frame->routeCommand(ID_REGISTER_DATA));
     ASSERT_EQ(doc->pointer.m_nMouseTool, 1);
@@ -32,15 +31,12 @@ TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
     });
     Click(410, 270);
     EXPECT_EQ(DataBytes(), WithLines({"茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt"}));
-    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt");
-    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 410);
-    EXPECT_EQ(view->DrawFrame().m_anHitY[0], 270);
-    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[1], "999");
-    EXPECT_EQ(WindowPixel(410, 270), vd::RGB(255, 0, 0)) << "the text point's red symbol";
     EXPECT_EQ(doc->pointer.m_nMouseTool, 1) << "the mode stays on for the next point";
-    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0) << "the next repaint keeps the window with the new point";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, map_display::kMainMap)
+        << "the map is drawn anew from the file, the new point as every drawing of it shows it";
 
-    // A picture goes before the text and draws in green.
+    // A picture goes before the text.
+    doc->repaint.m_nMapDisplayMode = map_display::kMapShown;
     script->answerDialog(137, [](vd::DialogDriver& d) {
         d.setText(106, "滝");
         d.setText(105, "c:\\memo\\taki.txt");
@@ -53,7 +49,7 @@ TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
                          view->DrawFrame().m_nFrameEastSec, view->DrawFrame().m_nFrameWestSec, 480, 480);
     EXPECT_EQ(DataBytes(), WithLines({"茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt",
                                       "滝 " + at.latitude + " " + at.longitude + " ***** c:\\pic\\taki.jpg c:\\memo\\taki.txt"}));
-    EXPECT_EQ(WindowPixel(300, 200), vd::RGB(0, 230, 0));
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, map_display::kMainMap);
 }
 
 TEST_F(PointRegistrationView, NothingIsAppendedWithoutAPointWorthALine)
@@ -232,7 +228,7 @@ TEST_F(PointRegistrationView, AnAlbumIsRegisteredUnderAFreeName)
         << "the album path twice";
     EXPECT_EQ(doctest::ReadBytes(doctest::Home() / "ALBUM" / name), "")
         << "the point names a file: the album registered with no page keeps the one its name was taken with";
-    EXPECT_EQ(WindowPixel(410, 270), vd::RGB(0, 0, 255)) << "an album's blue symbol";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, map_display::kMainMap) << "the map is drawn anew with the album";
 
     // "STOP" and a cancelled dialog register nothing.
     const std::string before = DataBytes();
@@ -270,43 +266,6 @@ TEST_F(PointRegistrationView, AGuideMapPointOpensTheTextPictureUpdate)
     Click(340, 120);
     EXPECT_EQ(doctest::ReadBytes(guide.file), userdatatest::Cp932Lines({"門 880 340 正門 z:\\p\\gate.bmp z:\\t\\gate.txt"}));
     EXPECT_EQ(doc->pointer.m_nMouseTool, 2);
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(PointRegistrationView, LabelsFollowTheLabelMode)
-{
-    PointRegistration registration(*view);
-    doc->spec.m_nSymbolSize = 2;
-    view->DrawFrame().m_nSheetLabelGap = 4;
-    view->DrawFrame().m_nSheetLabelHeight = 12;
-    struct Case {
-        int mode;
-        std::string name, item;
-        int elevation;
-        std::vector<std::string> texts;
-    } cases[] = {
-        {1, "茶屋", "食事", -999, {"茶屋"}},
-        {1, "****", "食事", -999, {}},
-        {2, "山", "", 1200, {"1200m"}},
-        {2, "山", "展望", 1200, {"展望"}},
-        {3, "山", "", 1200, {"山", "(1200m)"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        doc->spec.m_nPointLabel = c.mode;
-        vd::RecordingDc dc;
-        registration.DrawRegisteredSymbolLabel(dc, kRegisteredText, c.name, c.item, 100, 50, c.elevation);
-        std::vector<std::string> texts;
-        for (const vd::RecordedText& text : dc.Texts()) {
-            texts.push_back(text.text);
-            EXPECT_EQ(text.at.x, 106) << "right of the symbol";
-            EXPECT_EQ(text.font.GetLogFont().lfHeight, 12);
-        }
-        EXPECT_EQ(texts, c.texts);
-    }
 }
 
 } // namespace
