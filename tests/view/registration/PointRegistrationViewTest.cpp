@@ -200,6 +200,54 @@ TEST_F(PointRegistrationView, TheClickedOneOfTwoPointsSharingAFileIsTheOneUpdate
     EXPECT_TRUE(script->messageBoxes().empty());
 }
 
+// An album and a web page drawn a pixel apart, in both orders in the list: a click in update mode
+// resting on either runs that point's own update, the album's or the point dialog's, whatever the
+// other one's kind.
+TEST_F(PointRegistrationView, OfAnAlbumAndAWebPageAPixelApartTheClickedOneIsUpdated)
+{
+    std::filesystem::create_directories(doctest::Home() / "ALBUM");
+    doctest::WriteBytes(doctest::Home() / "ALBUM" / "G1.alb", "page\r\n");
+    const std::string album = vd::applicationFolder() + "ALBUM\\G1.alb";
+    const std::string albumLine = "湖 35.0000 139.0000 旅 " + album + " " + album;
+    const std::string webLine = "網 35.0000 139.0000 旅 http://example.org/";
+    const auto albumLog = [] { return *vd::entryPoint<const std::string*()>("TOVENDLG.DLL", "FakeAlbumLog")(); };
+    ASSERT_TRUE(frame->routeCommand(ID_UPDATE_DATA));
+    for (const bool albumFirst : {true, false})
+        for (const bool onAlbum : {true, false}) {
+            SCOPED_TRACE(std::string(albumFirst ? "the album first" : "the web page first") +
+                         (onAlbum ? ", on the album" : ", on the web page"));
+            doctest::WriteBytes(data.file, userdatatest::Cp932Lines({albumLine, webLine}));
+            if (albumFirst)
+                Points({{albumLine, 200, 200}, {webLine, 201, 200}});
+            else
+                Points({{webLine, 201, 200}, {albumLine, 200, 200}});
+            // The point dialog is answered only where it is the one to open; else it would be
+            // cancelled and listed as unanswered.
+            std::string shown = "(not opened)";
+            if (!onAlbum)
+                script->answerDialog(132, [&shown](vd::DialogDriver& d) {
+                    shown = d.text(105);
+                    d.click(vd::IDCANCEL);
+                });
+            Answer("OnAlbumUpdate", "");
+            const std::size_t unanswered = script->unanswered().size();
+            const std::size_t albumUpdates = albumLog().size();
+            const int x = onAlbum ? 200 : 201;
+            PointerAt(x + 10, 220);
+            PointerAt(x, 200);
+            Click(x, 200);
+            const std::string logged = albumLog().substr(albumUpdates);
+            if (onAlbum) {
+                EXPECT_NE(logged.find("OnAlbumUpdate("), std::string::npos) << "the album's update";
+                EXPECT_NE(logged.find(",湖,"), std::string::npos) << logged;
+                EXPECT_EQ(script->unanswered().size(), unanswered) << "no point dialog";
+            } else {
+                EXPECT_EQ(logged, "") << "no album update";
+                EXPECT_EQ(shown, "網");
+            }
+        }
+}
+
 TEST_F(PointRegistrationView, AnAlbumIsRegisteredUnderAFreeName)
 {
     std::filesystem::create_directories(doctest::Home() / "ALBUM");
