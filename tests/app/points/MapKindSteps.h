@@ -10,6 +10,10 @@
 #include "platform/ui/dialogs/DialogDriver.h"
 
 #include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace mapkindsteps {
 
@@ -79,5 +83,39 @@ inline const MapKind kMapKinds[] = {
      },
      true},
 };
+
+// A test case on a map kind: what the user does there (`flow`) and the case's name.
+template <class Flow>
+struct MapKindCase {
+    std::string name;
+    const MapKind* kind;
+    Flow flow;
+};
+
+template <class Flow>
+void PrintTo(const MapKindCase<Flow>& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+template <class Flow>
+std::string MapKindCaseName(const testing::TestParamInfo<MapKindCase<Flow>>& info)
+{
+    return info.param.name;
+}
+
+// A case of each map kind and each of the flows (a name and a value), "<kind>_<flow>", but the
+// album registration on a guide map, where its menu item is greyed.
+template <class Flow>
+std::vector<MapKindCase<Flow>> MapKindCases(const std::vector<std::pair<const char*, Flow>>& flows,
+                                            Flow albumRegistration)
+{
+    std::vector<MapKindCase<Flow>> cases;
+    for (const MapKind& kind : kMapKinds)
+        for (const auto& [flowName, flow] : flows)
+            if (!(kind.guideMap && flow == albumRegistration))
+                cases.push_back({std::string(kind.name) + "_" + flowName, &kind, flow});
+    return cases;
+}
 
 } // namespace mapkindsteps

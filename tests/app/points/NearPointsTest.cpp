@@ -89,8 +89,8 @@ protected:
     void SetUp() override
     {
         const NearCase& c = GetParam();
-        doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kSampleHeader}));
-        doctest::WriteBytes(guideMaps,
+        doctest::WriteBytes(files.dataFile, userdatatest::Cp932Lines({kSampleHeader}));
+        doctest::WriteBytes(files.guideMaps,
                             userdatatest::Cp932Lines({"丘の絵地図 " + vd::applicationFolder() + "PICT\\HILLS.BMP"}));
         fs::remove_all(doctest::Home() / "ROUTAREA");
         ASSERT_TRUE(StartAtStartSize(w));
@@ -112,7 +112,7 @@ protected:
             std::swap(lines[0], lines[1]);
         if (!c.kind->guideMap)
             lines.insert(lines.begin(), kSampleHeader);
-        doctest::WriteBytes(c.kind->guideMap ? guidePoints : dataFile, userdatatest::Cp932Lines(lines));
+        doctest::WriteBytes(c.kind->guideMap ? files.guidePoints : files.dataFile, userdatatest::Cp932Lines(lines));
     }
 
     void DrawAfresh()
@@ -179,11 +179,8 @@ protected:
         return text > 0 && picture == 0 ? "甲" : picture > 0 && text == 0 ? "乙" : "no single point";
     }
 
-    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
-    const fs::path guideMaps = doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT";
-    const fs::path guidePoints = doctest::Home() / "GUIDEMAP" / "HILLS.dat";
     MainWindow w;
-    const FileRestored restored{dataFile}, guideMapsRestored{guideMaps}, guidePointsRestored{guidePoints};
+    const PointFiles files{};
     QPoint on, other;
     std::string nearest;
 };

@@ -47,30 +47,7 @@ const std::string kGuideAlbum = "試しの帳 500 500 ｱﾙﾊﾞﾑ @:ALBUM\\M
 
 enum class Flow { TextClickedOk, AlbumClickedOk, TextDragged, AlbumDragged, Registered, AlbumRegistered };
 
-struct PlaceCase {
-    std::string name;
-    const MapKind* kind;
-    Flow flow;
-};
-
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
-
-std::string PlaceCaseName(const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; }
-
-std::vector<PlaceCase> PlaceCases()
-{
-    const std::pair<const char*, Flow> flows[] = {
-        {"TextClickedOk", Flow::TextClickedOk}, {"AlbumClickedOk", Flow::AlbumClickedOk},
-        {"TextDragged", Flow::TextDragged},     {"AlbumDragged", Flow::AlbumDragged},
-        {"Registered", Flow::Registered},       {"AlbumRegistered", Flow::AlbumRegistered}};
-    std::vector<PlaceCase> cases;
-    for (const MapKind& kind : kMapKinds)
-        for (const auto& [flowName, flow] : flows)
-            // A guide map takes no album registration (its menu item is greyed there).
-            if (!(kind.guideMap && flow == Flow::AlbumRegistered))
-                cases.push_back({std::string(kind.name) + "_" + flowName, &kind, flow});
-    return cases;
-}
+using PlaceCase = MapKindCase<Flow>;
 
 // The point pressed at `from`, moved held to `to` and released there.
 void Drag(MainWindow& w, QPoint from, QPoint to)
@@ -94,11 +71,11 @@ TEST_P(PointPlace, IsWhereTheUserLeftThePoint)
     const PlaceCase& c = GetParam();
     const bool guideMap = c.kind->guideMap;
     const bool album = c.flow == Flow::AlbumClickedOk || c.flow == Flow::AlbumDragged;
-    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
-    const fs::path guideMaps = doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT";
-    const fs::path guidePoints = doctest::Home() / "GUIDEMAP" / "HILLS.dat";
     MainWindow w;
-    const FileRestored restored(dataFile), guideMapsRestored(guideMaps), guidePointsRestored(guidePoints);
+    const PointFiles files{};
+    const fs::path& dataFile = files.dataFile;
+    const fs::path& guideMaps = files.guideMaps;
+    const fs::path& guidePoints = files.guidePoints;
     const std::string point = guideMap ? (album ? kGuideAlbum : kGuideText) : (album ? kAlbum : kText);
     doctest::WriteBytes(guideMap ? guidePoints : dataFile, userdatatest::Cp932Lines({point}));
     if (guideMap) {
@@ -181,7 +158,15 @@ TEST_P(PointPlace, IsWhereTheUserLeftThePoint)
                                      << vd::cp932ToUtf8(doctest::ReadBytes(guideMap ? guidePoints : dataFile));
 }
 
-INSTANTIATE_TEST_SUITE_P(MapKinds, PointPlace, testing::ValuesIn(PlaceCases()), PlaceCaseName);
+INSTANTIATE_TEST_SUITE_P(MapKinds, PointPlace,
+                         testing::ValuesIn(MapKindCases<Flow>({{"TextClickedOk", Flow::TextClickedOk},
+                                                               {"AlbumClickedOk", Flow::AlbumClickedOk},
+                                                               {"TextDragged", Flow::TextDragged},
+                                                               {"AlbumDragged", Flow::AlbumDragged},
+                                                               {"Registered", Flow::Registered},
+                                                               {"AlbumRegistered", Flow::AlbumRegistered}},
+                                                              Flow::AlbumRegistered)),
+                         MapKindCaseName<Flow>);
 
 // ﾏｯﾋﾟﾝｸﾞ > ﾙｰﾄ・ｴﾘｱ索引図 places the routes, not the registered points: ﾃﾞｰﾀの登録 and
 // ｱﾙﾊﾞﾑの登録 there are refused with a message at the click, no dialog opens and nothing is

@@ -15,14 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 // Named, not anonymous: the folder's tests are compiled together.
 namespace registeredinarowtest {
 
-namespace fs = std::filesystem;
 using namespace mapkindsteps;
 using namespace pointupdatesteps;
 
@@ -35,28 +33,7 @@ const std::string kGuideAnchor = "錨 500 500 寺 @:TEXT\\TERA.TXT";
 
 enum class Entry { Text, Picture, Album };
 
-struct RowCase {
-    std::string name;
-    const MapKind* kind;
-    Entry entry;
-};
-
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
-
-std::string RowCaseName(const testing::TestParamInfo<RowCase>& info) { return info.param.name; }
-
-std::vector<RowCase> RowCases()
-{
-    const std::pair<const char*, Entry> entries[] = {
-        {"Text", Entry::Text}, {"Picture", Entry::Picture}, {"Album", Entry::Album}};
-    std::vector<RowCase> cases;
-    for (const MapKind& kind : kMapKinds)
-        for (const auto& [entryName, entry] : entries)
-            // A guide map takes no album registration (its menu item is greyed there).
-            if (!(kind.guideMap && entry == Entry::Album))
-                cases.push_back({std::string(kind.name) + "_" + entryName, &kind, entry});
-    return cases;
-}
+using RowCase = MapKindCase<Entry>;
 
 class RegisteredInARow : public testing::TestWithParam<RowCase> {};
 
@@ -64,14 +41,11 @@ TEST_P(RegisteredInARow, EachPointStandsAtOnceAsAFreshDrawingShowsIt)
 {
     const RowCase& c = GetParam();
     const bool guideMap = c.kind->guideMap;
-    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
-    const fs::path guideMaps = doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT";
-    const fs::path guidePoints = doctest::Home() / "GUIDEMAP" / "HILLS.dat";
     MainWindow w;
-    const FileRestored restored(dataFile), guideMapsRestored(guideMaps), guidePointsRestored(guidePoints);
-    doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kSampleHeader, kAnchor}));
-    doctest::WriteBytes(guidePoints, userdatatest::Cp932Lines({kGuideAnchor}));
-    doctest::WriteBytes(guideMaps,
+    const PointFiles files{};
+    doctest::WriteBytes(files.dataFile, userdatatest::Cp932Lines({kSampleHeader, kAnchor}));
+    doctest::WriteBytes(files.guidePoints, userdatatest::Cp932Lines({kGuideAnchor}));
+    doctest::WriteBytes(files.guideMaps,
                         userdatatest::Cp932Lines({"丘の絵地図 " + vd::applicationFolder() + "PICT\\HILLS.BMP"}));
     ASSERT_TRUE(StartAtStartSize(w));
     ASSERT_TRUE(c.kind->reach(w)) << "the map is reached";
@@ -81,7 +55,7 @@ TEST_P(RegisteredInARow, EachPointStandsAtOnceAsAFreshDrawingShowsIt)
     // Each click's dialog answered with a new name and OK.
     int registered = 0;
     const auto answerNextDialog = [&] {
-        if (c.entry == Entry::Album) {
+        if (c.flow == Entry::Album) {
             w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgAlbumNew::IDD, [&](vd::DialogDriver& d) {
                 d.setText(albumnewids::IDC_NAME, "帳" + std::to_string(++registered));
                 d.setText(albumnewids::IDC_MEMO1, "一頁");
@@ -93,15 +67,15 @@ TEST_P(RegisteredInARow, EachPointStandsAtOnceAsAFreshDrawingShowsIt)
         }
         w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, [&](vd::DialogDriver& d) {
             d.setText(registertextpictureids::IDC_NAME, "点" + std::to_string(++registered));
-            if (c.entry == Entry::Picture)
+            if (c.flow == Entry::Picture)
                 d.setText(registertextpictureids::IDC_PICTURE_FILE, "@:PICT\\HILLS.BMP");
             else
                 d.setText(registertextpictureids::IDC_TEXT_FILE, "@:TEXT\\TERA.TXT");
             d.click(vd::IDOK);
         });
     };
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), c.entry == Entry::Album ? kRegisterAlbum : kRegisterData));
-    const int tool = c.entry == Entry::Album ? 4 : 1;
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), c.flow == Entry::Album ? kRegisterAlbum : kRegisterData));
+    const int tool = c.flow == Entry::Album ? 4 : 1;
     ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == tool; }));
     for (const QPoint offset : {QPoint(-35, 30), QPoint(35, 30), QPoint(-35, -30)}) {
         const int before = registered;
@@ -120,10 +94,13 @@ TEST_P(RegisteredInARow, EachPointStandsAtOnceAsAFreshDrawingShowsIt)
     EXPECT_EQ(Differences(atOnce, w.backBuffer(), atOnce.rect()), "")
         << "the points as a fresh drawing of the file shows them";
     for (const char* name : {"1", "2", "3"})
-        EXPECT_GE(w.drawnPoint((c.entry == Entry::Album ? "帳" : "点") + std::string(name)).x(), 0)
+        EXPECT_GE(w.drawnPoint((c.flow == Entry::Album ? "帳" : "点") + std::string(name)).x(), 0)
             << "point " << name << " is drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(MapKinds, RegisteredInARow, testing::ValuesIn(RowCases()), RowCaseName);
+INSTANTIATE_TEST_SUITE_P(MapKinds, RegisteredInARow,
+                         testing::ValuesIn(MapKindCases<Entry>(
+                             {{"Text", Entry::Text}, {"Picture", Entry::Picture}, {"Album", Entry::Album}}, Entry::Album)),
+                         MapKindCaseName<Entry>);
 
 } // namespace registeredinarowtest
