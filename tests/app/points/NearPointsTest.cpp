@@ -1,6 +1,7 @@
 // Two registered points drawn 0 to 3 pixels apart, a text (甲) and a picture (乙), in both orders in
-// the data file, on the map kinds where points are edited, each reached as a user reaches it, in
-// the window the program opens with. The pointer resting exactly on either mark, everything that
+// the data file, on one sheet (a pick radius of 3 pixels), a block of sheets, a prefecture map, the
+// whole country and a guide map (2 pixels), each reached as a user reaches it, in the window the
+// program opens with. The pointer resting exactly on either mark, everything that
 // reads the point under the pointer names one point, the nearest: the one it rests on, or of two on
 // one pixel the first in the file. The name tip and the status line (in the colours of the point's
 // kind), ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新's dialog after a click and after a drag, the route ﾙｰﾄﾏｯﾌﾟの作成 saves and
