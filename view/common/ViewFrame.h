@@ -18,9 +18,6 @@ class ViewPages;
 struct SheetDrawState;
 struct ViewState;
 struct ViewTools;
-namespace vd {
-class Dc;
-}
 
 class ViewFrame {
 public:
@@ -62,7 +59,6 @@ public:
     virtual void RunPictureViewer() = 0;
     virtual void StartAlbumPlayback(const std::string& title, const std::string& item, const std::string& kind,
                                     const std::string& latitude, const std::string& longitude) = 0;
-    virtual void DrawPointSymbol(vd::Dc& dc, int x, int y, int size, int shape) = 0;
 
 protected:
     ViewFrame() = default;

@@ -5,6 +5,11 @@
 // and lends it through ViewFrame::State(); state that one piece alone uses lives in that piece.
 #include <string>
 
+// The tip states of ViewState::m_nPictureState: none shown, and a name tip shown over the patch
+// saved under it.
+inline constexpr int kNoTip = 1;
+inline constexpr int kTipShown = -999;
+
 struct ViewState {
     // The client size found by the last repaint, and the map's origin in it.
     int m_nSavedWidth = 1;
@@ -24,6 +29,15 @@ struct ViewState {
     int m_nPictureState = 1;
     int m_nSavedX = 0;
     int m_nSavedY = 0;
+    // The mark whose name tip is on screen while the state is -999 (a registered point or a route's
+    // point of the hit list, or a site name, by its place in its list): a pointer moved straight
+    // onto another mark takes the tip to that one.
+    struct TipMark {
+        enum Kind { kNone, kDrawnPoint, kSiteName } kind = kNone;
+        int index = -1;
+        bool operator==(const TipMark&) const = default;
+    };
+    TipMark m_tipMark;
     std::string m_strStatusNote;
     std::string m_strMouseButtonState;
 

@@ -32,20 +32,20 @@ class PointerActions {
 public:
     explicit PointerActions(ViewFrame& view);
 
-    // Mouse moves: the registered points within the hit radius (3 on one sheet, else 2; always 2
-    // on a guide map) and the site names.
+    // Mouse moves: the registered point the pointer is on (the nearest within the pick radius,
+    // DrawnPointAt) shows its status line and name tip; else a site name its tip.
     void HoverRegisteredPoint(vd::Dc& dc, int x, int y);
-    void HoverRegisteredPointAlt(vd::Dc& dc, int x, int y);
     void ShowPointTip(vd::Dc& dc, int x, int y);
     // The status line of drawn item `item` (its box, title and item text); answers the tip style.
     int DrawItemStatusLine(vd::Dc& dc, int item, int radius);
     void DrawNameTip(vd::Dc& dc, int x, int y, const std::string& text, int style);
     // A tip on screen goes: the map patch under it is put back.
     void RemoveTip();
-    // The drawn point a click at (x, y) is on: the one the hover found under the pointer, while it
-    // is still drawn within the hit radius of (x, y); -1 on an empty place (a point hovered or
-    // clicked before is not the one clicked now).
-    int HoveredPointAt(int x, int y) const;
+    // The drawn point a click at (x, y) is on, the one its tip and status line name (the hover runs
+    // there first, so the entry in hand is that point's); -1 on an empty place.
+    int PointAt(int x, int y);
+    // The pick radius of the registered points: 3 pixels on one sheet, 2 on every other map.
+    int PickRadius() const;
 
     // The range enlargement of mouse modes 3 and 8.
     void DrawDragRectangle(vd::Dc& dc, int x, int y);
@@ -72,8 +72,8 @@ private:
     std::function<void(const std::string&, const std::string&)> m_showSheetAt;
     ViewNavigation& m_nav;
 
-    void HoverPoints(vd::Dc& dc, int x, int y, int radius);
-    int HitRadius() const;
+    // Drawn point `item` is under the pointer at (x, y): its status line, its tip and the entry.
+    void HoverPoint(vd::Dc& dc, int x, int y, int item, int radius);
     // Saves the 270 x 40 patch under a tip at (x - 10, y - 30), or puts it back.
     void SaveTipPatch(int x, int y);
     void RestoreTipPatch();

@@ -11,17 +11,18 @@
 #include "platform/text/StringOps.h"
 #include "platform/ui/windows/Pointer.h"
 #include "view/common/FittedLabel.h"
+#include "view/common/MarkPick.h"
 #include "view/common/StatusLines.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/navigation/ViewNavigation.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
-constexpr int kTipShown = -999;
-constexpr int kNoTip = 1;
 constexpr std::size_t kListSize = 5000;
 constexpr int kStatusTextX = 15;
 
@@ -56,76 +57,66 @@ void PointerActions::RemoveTip()
         RestoreTipPatch();
 }
 
-int PointerActions::HitRadius() const
+int PointerActions::PickRadius() const
 {
-    return m_doc.position.m_nMapFrame == 1 ? 3 : 2;
+    // One sheet reaches 3 pixels; a block, an overview and a guide map 2.
+    return m_doc.position.m_nMapType != 4 && m_doc.position.m_nMapFrame == 1 ? 3 : 2;
 }
 
 void PointerActions::HoverRegisteredPoint(vd::Dc& dc, int x, int y)
 {
-    HoverPoints(dc, x, y, HitRadius());
-}
-
-int PointerActions::HoveredPointAt(int x, int y) const
-{
-    const SheetDrawState& draw = m_view.DrawFrame();
-    const int item = m_nav.m_nHoverItem;
-    for (std::size_t i = 0; i < kListSize && int(i) <= item && draw.m_astrHitRecord[i] != "999"; ++i) {
-        if (int(i) < item)
-            continue;
-        const int radius = HitRadius();
-        return std::abs(draw.m_anHitX[i] - x) <= radius && std::abs(draw.m_anHitY[i] - y) <= radius ? item : -1;
-    }
-    return -1;
-}
-
-void PointerActions::HoverRegisteredPointAlt(vd::Dc& dc, int x, int y)
-{
-    HoverPoints(dc, x, y, 2);
-}
-
-void PointerActions::HoverPoints(vd::Dc& dc, int x, int y, int radius)
-{
     SheetDrawState& draw = m_view.DrawFrame();
-    const bool updating = m_pointer.m_nMouseTool == 2;
-    // The records are projected at the plain scale while the pointer is tested.
-    const float zoomX = draw.m_fPointScaleX, zoomY = draw.m_fPointScaleY;
-    draw.m_fPointScaleX = draw.m_fPointScaleY = 1.0f;
-    // Taken once, not per point: each move tests up to 5,000 points.
-    const auto* records = &draw.m_astrHitRecord.all();
-    const auto* hitX = &draw.m_anHitX.all();
-    const auto* hitY = &draw.m_anHitY.all();
-    for (std::size_t i = 0; i < kListSize && (*records)[i] != "999"; ++i) {
-        const int itemX = (*hitX)[i], itemY = (*hitY)[i];
-        if (std::abs(itemX - x) > radius || std::abs(itemY - y) > radius)
-            continue;
-        if (updating)
-            vd::ui::SetCursor(m_view.Window(), vd::ui::CursorShape::Cross);
-        m_nav.m_nHoverItem = int(i);
-        m_nav.m_nDragX = itemX;
-        m_nav.m_nDragY = itemY;
-        const int style = DrawItemStatusLine(dc, int(i), radius);
-        if (m_view.State().m_nPictureState == kNoTip) {
-            SaveTipPatch(x, y);
-            DrawNameTip(dc, x, y, m_doc.entry.m_strEntryTitle + "/" + m_doc.entry.m_strEntryState, style);
-            m_view.State().m_nPictureState = kTipShown;
-        }
-        m_doc.SetEntryFromRecord(vd::toLowerAscii(draw.m_astrHitRecord[i]));
-        m_view.State().m_strMouseButtonState = "MK_MOVE";
-        if (updating)
-            vd::ui::SetCursor(m_view.Window(), vd::ui::CursorShape::Arrow);
-        // What a hit ran may have replaced the lists.
-        records = &draw.m_astrHitRecord.all();
-        hitX = &draw.m_anHitX.all();
-        hitY = &draw.m_anHitY.all();
-    }
-    draw.m_fPointScaleX = zoomX;
-    draw.m_fPointScaleY = zoomY;
+    const int radius = PickRadius();
+    const int item = DrawnPointAt(draw, x, y, radius);
+    if (item >= 0)
+        HoverPoint(dc, x, y, item, radius);
     if (!m_rcTipHit.contains(x, y)) {
         dc.TextOut(15, 5, m_view.State().m_strStatusNote);
         if (m_view.State().m_nPictureState == kTipShown)
             RestoreTipPatch();
     }
+}
+
+int PointerActions::PointAt(int x, int y)
+{
+    // The hover runs at the click as at a move there: the tip, the status line and the entry in
+    // hand name the point the click is on, even when no move came to it first or the lists
+    // changed since.
+    if (vd::ClientDc window = m_view.Window().GetDC())
+        HoverRegisteredPoint(*window, x, y);
+    return DrawnPointAt(m_view.DrawFrame(), x, y, PickRadius());
+}
+
+void PointerActions::HoverPoint(vd::Dc& dc, int x, int y, int item, int radius)
+{
+    SheetDrawState& draw = m_view.DrawFrame();
+    ViewState& state = m_view.State();
+    const ViewState::TipMark mark{ViewState::TipMark::kDrawnPoint, item};
+    const bool updating = m_pointer.m_nMouseTool == 2;
+    if (updating)
+        vd::ui::SetCursor(m_view.Window(), vd::ui::CursorShape::Cross);
+    // Moved straight from another mark onto this one: that mark's tip goes first.
+    if (state.m_nPictureState == kTipShown && state.m_tipMark != mark)
+        RestoreTipPatch();
+    // The records are projected at the plain scale while the pointer is tested.
+    const float zoomX = draw.m_fPointScaleX, zoomY = draw.m_fPointScaleY;
+    draw.m_fPointScaleX = draw.m_fPointScaleY = 1.0f;
+    m_nav.m_nHoverItem = item;
+    m_nav.m_nDragX = draw.m_anHitX[std::size_t(item)];
+    m_nav.m_nDragY = draw.m_anHitY[std::size_t(item)];
+    const int style = DrawItemStatusLine(dc, item, radius);
+    if (state.m_nPictureState == kNoTip) {
+        SaveTipPatch(x, y);
+        DrawNameTip(dc, x, y, m_doc.entry.m_strEntryTitle + "/" + m_doc.entry.m_strEntryState, style);
+        state.m_nPictureState = kTipShown;
+        state.m_tipMark = mark;
+    }
+    m_doc.SetEntryFromRecord(vd::toLowerAscii(draw.m_astrHitRecord[std::size_t(item)]));
+    state.m_strMouseButtonState = "MK_MOVE";
+    draw.m_fPointScaleX = zoomX;
+    draw.m_fPointScaleY = zoomY;
+    if (updating)
+        vd::ui::SetCursor(m_view.Window(), vd::ui::CursorShape::Arrow);
 }
 
 int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
@@ -175,12 +166,22 @@ int PointerActions::DrawItemStatusLine(vd::Dc& dc, int item, int radius)
 void PointerActions::ShowPointTip(vd::Dc& dc, int x, int y)
 {
     SheetDrawState& draw = m_view.DrawFrame();
+    ViewState& state = m_view.State();
     const int radius = m_doc.position.m_nMapFrame == 1 ? 3 : 2;
     const int count = draw.m_nSiteNameTipCount < int(kListSize) ? draw.m_nSiteNameTipCount : int(kListSize);
-    for (int i = 0; i < count; ++i) {
-        const int pointX = draw.m_anSiteNameTipX[std::size_t(i)], pointY = draw.m_anSiteNameTipY[std::size_t(i)];
-        if (std::abs(pointX - x) > radius || std::abs(pointY - y) > radius || m_view.State().m_nPictureState != kNoTip)
-            continue;
+    const auto& tipX = draw.m_anSiteNameTipX.all();
+    const auto& tipY = draw.m_anSiteNameTipY.all();
+    const int i = markpick::NearestMark(x, y, radius, std::size_t(std::max(count, 0)), [&](std::size_t at) {
+        return std::pair<int, int>(tipX[at], tipY[at]);
+    });
+    const ViewState::TipMark mark{ViewState::TipMark::kSiteName, i};
+    // Moved straight from one site name onto another: the first one's tip goes. A registered
+    // point's tip stays: the point under the pointer goes before a site name.
+    if (i >= 0 && state.m_nPictureState == kTipShown && state.m_tipMark.kind == ViewState::TipMark::kSiteName &&
+        state.m_tipMark != mark)
+        RestoreTipPatch();
+    if (i >= 0 && state.m_nPictureState == kNoTip) {
+        const int pointX = tipX[std::size_t(i)], pointY = tipY[std::size_t(i)];
         SaveTipPatch(pointX, pointY);
         m_rcTipHit = {pointX - radius, pointX + radius, pointY - radius, pointY + radius};
         const std::string& name = draw.m_astrSiteNameTip[std::size_t(i)];
@@ -190,8 +191,9 @@ void PointerActions::ShowPointTip(vd::Dc& dc, int x, int y)
         const vd::COLORREF background = dc.SetBkColor(vd::RGB(200, 200, 200));
         WriteFittedLabel(dc, pointX + 4, pointY - 21, name, width - 6);
         dc.SetBkColor(background);
-        m_view.State().m_nPictureState = kTipShown;
+        state.m_nPictureState = kTipShown;
+        state.m_tipMark = mark;
     }
-    if (m_doc.spec.m_nPointPopup != 1 && !m_rcTipHit.contains(x, y) && m_view.State().m_nPictureState == kTipShown)
+    if (m_doc.spec.m_nPointPopup != 1 && !m_rcTipHit.contains(x, y) && state.m_nPictureState == kTipShown)
         RestoreTipPatch();
 }

@@ -1,22 +1,17 @@
 #include "view/registration/PointRegistration.h"
 
 #include "app/document/FileKind.h"
-#include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
-#include "app/placenames/PlaceNameKinds.h"
 #include "app/registration/AlbumRegistration.h"
 #include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
 #include "app/registration/PointUpdate.h"
 #include "app/registration/RegisterTextPictureDialog.h"
 #include "dialogs/files/TimeStampedFileName.h"
-#include "platform/dc/Dc.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/text/Format.h"
 #include "platform/ui/seam/Ui.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
-#include "view/navigation/ViewNavigation.h"
 
 namespace {
 
@@ -38,7 +33,7 @@ std::string OrStars(const std::string& text)
 
 PointRegistration::PointRegistration(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument()) {}
 
-void PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude, int x, int y)
+bool PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude)
 {
     SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
@@ -54,7 +49,7 @@ void PointRegistration::RegisterTextPicture(const std::string& longitude, const 
     doc.pointer.m_nMouseTool = dialog.m_nState;
     doc.pointer.m_nMouseMode = doc.pointer.m_nMouseTool == 0 ? 3 : 4;
     if (result != vd::IDOK)
-        return;
+        return false;
 
     const std::string name = WithoutFieldBlanks(OrStars(dialog.m_strName));
     const std::string item = WithoutFieldBlanks(OrStars(dialog.m_strItem));
@@ -65,12 +60,11 @@ void PointRegistration::RegisterTextPicture(const std::string& longitude, const 
     // Only a point at a real place with something given is worth a line: "登録を終了" on an
     // untouched dialog or a click off the map appends nothing.
     if (!onMap || !(Given(name) || Given(item) || !first.empty() || !second.empty()))
-        return;
-    const std::string record = PointRecordLine(name, dialog.m_strLatitude, dialog.m_strLongitude, item, first, second);
-    AppendAndDraw(record, picture ? kRegisteredPicture : kRegisteredText, name, item, x, y);
+        return false;
+    return Append(PointRecordLine(name, dialog.m_strLatitude, dialog.m_strLongitude, item, first, second));
 }
 
-void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const std::string& latitude, int x, int y)
+bool PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
     // The name is held while the album dialog writes its pages, so that another window's album
@@ -83,7 +77,7 @@ void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
     const std::string answer = RegisterAlbum(doc.repaint, doc.pointer, latitude, longitude, albumPath, "");
     doc.pointer.m_nMouseMode = doc.pointer.m_nMouseTool == 0 ? 3 : 4;
     if (doc.pointer.m_nMouseTool == 0 || answer.empty() || answer == "cancel" || answer == "STOP")
-        return;
+        return false;
     // The answer is "name item latitude longitude": its four blank-separated fields in order.
     const PointRecordParts answerFields = SplitPointRecord(answer);
     const std::string& name = answerFields.name;
@@ -95,93 +89,25 @@ void PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
     // point, so no later album takes its name.
     if (!vd::fileExists(albumPath)) {
         vd::ui::AfxMessageBox(AlbumFileMissingMessage(albumPath), vd::MB_OK | vd::MB_ICONEXCLAMATION);
-        return;
+        return false;
     }
-    const std::string record =
-        PointRecordLine(name, answerFields.longitude, answerFields.item, item, albumPath, albumPath);
-    if (AppendAndDraw(record, kRegisteredAlbum, name, item, x, y))
-        albumName.keep();
-}
-
-bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle, const std::string& name,
-                                      const std::string& item, int x, int y)
-{
-    SheetDrawState& draw = m_view.DrawFrame();
-    CVeldoranDoc& doc = m_doc;
-    {
-        PointDataFileHold file = doc.PointData().Hold(DataFileUse::Write);
-        if (!file)
-            return false;
-        vd::RewriteProblem problem;
-        const bool appended = file.Write([&](const std::string& path) { return AppendRecord(path, record, &problem); });
-        if (!appended) {
-            vd::ui::AfxMessageBox(vd::rewriteFailureMessage("データファイルに登録できません: " + file.path(), problem),
-                                  vd::MB_OK | vd::MB_ICONEXCLAMATION);
-            return false;
-        }
-    }
-    if (vd::ClientDc window = m_view.Window().GetDC())
-        DrawRegisteredSymbolLabel(*window, labelStyle, name, item, x, y);
-    // The next repaint leaves the window as it is, the new point on it.
-    doc.repaint.m_nMapDisplayMode = map_display::kIdle;
-    for (std::size_t i = 0; i + 1 < draw.m_astrHitRecord.size(); ++i) {
-        if (draw.m_astrHitRecord[i] != "999")
-            continue;
-        draw.m_astrHitRecord[i] = record;
-        draw.m_anHitX[i] = std::int16_t(x);
-        draw.m_anHitY[i] = std::int16_t(y);
-        draw.m_astrHitRecord[i + 1] = "999";
-        break;
-    }
+    if (!Append(PointRecordLine(name, answerFields.longitude, answerFields.item, item, albumPath, albumPath)))
+        return false;
+    albumName.keep();
     return true;
 }
 
-void PointRegistration::DrawRegisteredSymbolLabel(vd::Dc& dc, int labelStyle, const std::string& name,
-                                                  const std::string& itemText, int x, int y, int elevation)
+bool PointRegistration::Append(const std::string& record)
 {
-    SheetDrawState& draw = m_view.DrawFrame();
-    CVeldoranDoc& doc = m_doc;
-    vd::Font font;
-    font.CreateFont(draw.m_nSheetLabelHeight, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET,
-                    vd::OUT_DEFAULT_PRECIS, vd::CLIP_DEFAULT_PRECIS, vd::DEFAULT_QUALITY,
-                    vd::DEFAULT_PITCH | vd::FF_DONTCARE, doc.spec.m_strFontName);
-    const vd::Font previousFont = dc.SelectObject(font);
-    const bool registration = labelStyle == kRegisteredText || labelStyle == kRegisteredPicture ||
-                              labelStyle == kRegisteredAlbum;
-    const int kind = registration ? 4 : PlaceNameKind(name);
-    const int size = doc.spec.m_nSymbolSize;
-    const int scheme = m_view.State().m_nSymbolScheme;
-    m_view.State().m_nSymbolScheme = labelStyle;
-    m_view.DrawPointSymbol(dc, x, y, size, kind);
-    m_view.State().m_nSymbolScheme = scheme;
-    if (m_nSymbolColour == 2) {
-        vd::COLORREF colour = vd::RGB(0, 0, 0);
-        if (kind == 2)
-            colour = vd::RGB(0, 0, 255);
-        else if (kind == 3)
-            colour = vd::RGB(255, 0, 0);
-        dc.SetTextColor(colour);
-    }
-    const int column = x + size + draw.m_nSheetLabelGap;
-    switch (doc.spec.m_nPointLabel) {
-    case 1:
-        if (name != kOffMap)
-            dc.TextOut(column, y - 6, name);
-        break;
-    case 2:
-        dc.TextOut(column, y - 6, itemText.empty() ? vd::format("%dm", elevation) : itemText);
-        break;
-    case 3:
-        dc.TextOut(column, y - 8, name);
-        dc.TextOut(column, y - 8 + draw.m_nSheetLabelHeight,
-                   itemText.empty() ? vd::format("(%dm)", elevation) : itemText);
-        break;
-    default:
-        break;
-    }
-    if (m_nSymbolColour == 2)
-        dc.SetTextColor(vd::RGB(0, 0, 0));
-    dc.SelectObject(previousFont);
+    PointDataFileHold file = m_doc.PointData().Hold(DataFileUse::Write);
+    if (!file)
+        return false;
+    vd::RewriteProblem problem;
+    if (file.Write([&](const std::string& path) { return AppendRecord(path, record, &problem); }))
+        return true;
+    vd::ui::AfxMessageBox(vd::rewriteFailureMessage("データファイルに登録できません: " + file.path(), problem),
+                          vd::MB_OK | vd::MB_ICONEXCLAMATION);
+    return false;
 }
 
 std::string PointRegistration::DrawnRecord(int item)

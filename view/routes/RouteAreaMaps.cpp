@@ -15,6 +15,7 @@
 #include "platform/ui/windows/FrameWindow.h"
 #include "platform/ui/windows/Window.h"
 #include "view/common/FittedLabel.h"
+#include "view/common/MarkPick.h"
 #include "view/common/RenderContext.h"
 #include "view/common/StatusLines.h"
 #include "view/common/ViewCommandIds.h"
@@ -26,6 +27,7 @@
 #include "view/pages/ViewPages.h"
 #include "view/routemaps/RouteAreaIndexMap.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -33,8 +35,8 @@ namespace {
 
 constexpr std::size_t kShownItems = 5000;
 constexpr int kCatchesPerMove = 19;
-constexpr int kNoTip = 1;
-constexpr int kTipShown = -999;
+constexpr int kCatchReach = 10; // a drag takes the points this near into the route
+constexpr int kTipReach = 3;    // and shows the tip of the one it is on
 constexpr int kTipPatchWidth = 270; // the map kept under a tip
 constexpr const char* kIndexTitle = "ﾙｰﾄﾏｯﾌﾟ・ｴﾘｱﾏｯﾌﾟ索引図(サンソン図法、緯線・経線10°間隔)";
 
@@ -185,41 +187,62 @@ void RouteAreaMaps::ShowRouteAreaSheets()
     m_view.InvalidateView(true);
 }
 
+std::vector<int> RouteAreaMaps::RoutePointsNear(int x, int y) const
+{
+    const SheetDrawState& draw = m_view.DrawFrame();
+    struct Near {
+        int item;
+        long long distance2;
+    };
+    std::vector<Near> near;
+    const std::size_t count = DrawnPointCount(draw);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int dx = draw.m_anHitX[i] - x, dy = draw.m_anHitY[i] - y;
+        if (markpick::WithinReach(dx, dy, kCatchReach) && !Contains(draw.m_astrHitRecord[i], ".al"))
+            near.push_back({int(i), markpick::Distance2(dx, dy)});
+    }
+    // The pick's order: the point the pointer is on first.
+    std::ranges::sort(near, [](const Near& a, const Near& b) {
+        return markpick::Before(a.distance2, std::size_t(a.item), b.distance2, std::size_t(b.item));
+    });
+    std::vector<int> items;
+    for (const Near& n : near)
+        if (int(items.size()) < kCatchesPerMove)
+            items.push_back(n.item);
+    return items;
+}
+
 void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
 {
     SheetDrawState& draw = m_view.DrawFrame();
-    const int dx = x - m_ptLastCatch.x, dy = y - m_ptLastCatch.y;
-    if (dx * dx + dy * dy <= 16)
-        return;
-    std::vector<int> caught;
-    for (std::size_t i = 0; i < kShownItems && draw.m_astrHitRecord[i] != "999"; ++i) {
-        const std::string& record = draw.m_astrHitRecord[i];
-        if (Contains(record, ".al"))
-            continue;
-        const int itemX = draw.m_anHitX[i], itemY = draw.m_anHitY[i];
-        if (std::abs(itemX - x) > 10 || std::abs(itemY - y) > 10)
-            continue;
-        m_ptLastCatch = {x, y};
-        caught.push_back(int(i));
-        if (std::abs(itemX - x) <= 3 && std::abs(itemY - y) <= 3 && m_view.State().m_nPictureState == kNoTip &&
-            m_doc.spec.m_nPointPopup == 1)
-            ShowRouteTip(dc, int(i), x, y);
-        if (int(caught.size()) == kCatchesPerMove)
-            break;
-    }
+    ViewState& state = m_view.State();
+    const std::vector<int> caught = RoutePointsNear(x, y);
+    // The point under the pointer shows its tip at every move; moved straight from another
+    // point onto it, the other's tip goes first.
+    const int onPoint = !caught.empty() && markpick::WithinReach(draw.m_anHitX[std::size_t(caught[0])] - x,
+                                                                 draw.m_anHitY[std::size_t(caught[0])] - y, kTipReach)
+                            ? caught[0]
+                            : -1;
+    const ViewState::TipMark mark{ViewState::TipMark::kDrawnPoint, onPoint};
+    if (onPoint >= 0 && state.m_nPictureState == kTipShown && state.m_tipMark != mark)
+        RestoreRouteTipPatch();
+    if (onPoint >= 0 && state.m_nPictureState == kNoTip && m_doc.spec.m_nPointPopup == 1)
+        ShowRouteTip(dc, onPoint, x, y);
     const bool insideTip = x >= m_nTipLeft && x <= m_nTipRight && y >= m_nTipTop && y <= m_nTipBottom;
-    if (!insideTip && m_view.State().m_nPictureState == kTipShown) {
+    if (!insideTip && state.m_nPictureState == kTipShown) {
         // The status line of the point left goes, its frame with it.
         if (const vd::Brush* ground = m_view.Tools().m_pBackgroundShadeBrush.get())
-            dc.FillRect(statuslines::ItemStatusBox(m_view.State().m_nSavedWidth), *ground);
-        m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, kTipPatchWidth, 40);
-        m_view.State().m_nPictureState = kNoTip;
+            dc.FillRect(statuslines::ItemStatusBox(state.m_nSavedWidth), *ground);
+        RestoreRouteTipPatch();
     }
-    if (caught.empty())
+    // The route takes points only once the pointer is more than 4 pixels from the last catch.
+    const int dx = x - m_ptLastCatch.x, dy = y - m_ptLastCatch.y;
+    if (dx * dx + dy * dy <= 16 || caught.empty())
         return;
+    m_ptLastCatch = {x, y};
 
     ViewNavigation& nav = m_view.Navigation();
-    int& count = m_view.State().m_nRoutePointCount;
+    int& count = state.m_nRoutePointCount;
     const bool empty = count <= 0;
     if (empty) {
         count = 0;
@@ -245,7 +268,13 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
     dc.SetROP2(previousRop);
     dc.SelectObject(previousPen);
     m_nRouteDrawn = std::max(count - 1, 0);
-    m_view.State().m_strMouseButtonState = "RouteLineData";
+    state.m_strMouseButtonState = "RouteLineData";
+}
+
+void RouteAreaMaps::RestoreRouteTipPatch()
+{
+    m_view.SaveRestorePatch(1, m_view.State().m_nSavedX, m_view.State().m_nSavedY, 0, 0, kTipPatchWidth, 40);
+    m_view.State().m_nPictureState = kNoTip;
 }
 
 void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
@@ -264,6 +293,7 @@ void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
     m_nTipTop = itemY - 3;
     m_nTipBottom = itemY + 3;
     m_view.State().m_nPictureState = kTipShown;
+    m_view.State().m_tipMark = {ViewState::TipMark::kDrawnPoint, item};
 }
 
 int RouteAreaMaps::SearchRadius(int y) const

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ViewFrame;
 class CVeldoranDoc;
@@ -55,5 +56,9 @@ private:
 
     void PlaceIndexButtons();
     void ShowRouteTip(vd::Dc& dc, int item, int x, int y);
+    void RestoreRouteTipPatch();
+    // The drawn points a route drawn by a drag may take at (x, y), those within 10 pixels but
+    // albums, nearest first (the pick's order), at most 19.
+    std::vector<int> RoutePointsNear(int x, int y) const;
     void DrawSearchFigure(vd::Dc& dc, vd::ui::Point centre, int radius) const;
 };

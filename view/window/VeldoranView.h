@@ -187,7 +187,7 @@ public:
     virtual void ShowRouteAreaSheets();               // 3, the first stage of a repaint
     // The drag overview's 3-degree circle at the cursor, and a registered point's symbol.
     virtual void DrawDragCircle(vd::Dc& dc, int x, int y);
-    void DrawPointSymbol(vd::Dc& dc, int x, int y, int size, int shape) override;
+    virtual void DrawPointSymbol(vd::Dc& dc, int x, int y, int size, int shape);
     // The menu lists appended after a menu-bar swap (view/menubars/), and the end of the program
     // that showed the previous slide (VeldoranViewPictureViewer.cpp).
     virtual void AppendMapFileMenu();

@@ -15,6 +15,7 @@
 #include "platform/ui/windows/FrameWindow.h"
 #include "platform/ui/windows/Pointer.h"
 #include "platform/ui/windows/WaitCursor.h"
+#include "view/common/MarkPick.h"
 #include "view/common/StatusLines.h"
 #include "view/menubars/MenuBars.h"
 #include "view/navigation/ClickedPlace.h"
@@ -93,7 +94,7 @@ void CVeldoranView::OnMouseMove(unsigned flags, vd::ui::Point point)
         }
         if (doc.position.m_nMapType == 4) {
             if (window)
-                m_pPointer->HoverRegisteredPointAlt(*window, x, y);
+                m_pPointer->HoverRegisteredPoint(*window, x, y);
         } else {
             const CursorTexts cursor = ReadCursor(*this, doc, x, y);
             doc.pointer.m_strCursorLat = cursor.latitude;
@@ -235,7 +236,7 @@ void CVeldoranView::OnLButtonDown(unsigned flags, vd::ui::Point point)
     if (doc.pointer.m_nMouseMode == 7 && m_strMouseButtonState == "MK_MOVE" && doc.pointer.m_nMouseTool == 2) {
         // Only the point under the pointer is dragged: a press beside it drags none that the
         // pointer rested on before.
-        m_bPointPressed = m_pPointer->HoveredPointAt(point.x, point.y) >= 0;
+        m_bPointPressed = m_pPointer->PointAt(point.x, point.y) >= 0;
         if (m_bPointPressed) {
             nav.m_nDragX = point.x;
             nav.m_nDragY = point.y;
@@ -278,7 +279,7 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
     case 9:
         // The point under the click, not one the pointer rested on before.
         if (vd::ClientDc window = GetDC())
-            nav.AddRouteLinePoint(*window, m_pPointer->HoveredPointAt(x, y), x, y);
+            nav.AddRouteLinePoint(*window, m_pPointer->PointAt(x, y), x, y);
         break;
     case 3:
         if (vd::ClientDc window = GetDC())
@@ -322,7 +323,9 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
             break;
         }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
-        m_pRegistration->RegisterTextPicture(lon, lat, x, y);
+        // A point registered is drawn as the file draws it, in its own symbol.
+        if (m_pRegistration->RegisterTextPicture(lon, lat))
+            DrawPointFileAnew();
         break;
     case 2: {
         const bool dragged = m_strMouseButtonState == "MK_LBUTTON";
@@ -336,7 +339,7 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         }
         // The point the update is for: the one dragged, or the one the click is on; none on an
         // empty place, whatever was hovered, cancelled or deleted before.
-        const int item = dragged ? nav.m_nHoverItem : m_pPointer->HoveredPointAt(x, y);
+        const int item = dragged ? nav.m_nHoverItem : m_pPointer->PointAt(x, y);
         // The hover leaves an album's path in the entry's parameter, a picture's in its target.
         const bool album = item >= 0 && (doc.entry.m_strEntryTarget.find(".alb") != std::string::npos ||
                                          doc.entry.m_strEntryParam.find(".alb") != std::string::npos);
@@ -386,7 +389,8 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
             break;
         }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
-        m_pRegistration->RegisterAlbumAtPoint(lon, lat, x, y);
+        if (m_pRegistration->RegisterAlbumAtPoint(lon, lat))
+            DrawPointFileAnew();
         break;
     default:
         break;
@@ -405,14 +409,8 @@ void CVeldoranView::OnLButtonDblClk(unsigned flags, vd::ui::Point point)
             nav.EndRouteLineByDoubleClick();
         } else {
             doc.repaint.m_strViewState = "MOUSE";
-            int hit = -1;
-            for (std::size_t i = 0; i < m_drawFrame.m_astrHitRecord.size() && m_drawFrame.m_astrHitRecord[i] != "999";
-                 ++i) {
-                if (std::abs(m_drawFrame.m_anHitX[i] - x) <= 2 && std::abs(m_drawFrame.m_anHitY[i] - y) <= 2) {
-                    hit = int(i);
-                    break;
-                }
-            }
+            // A double click reaches 2 pixels, on every map.
+            const int hit = DrawnPointAt(m_drawFrame, x, y, 2);
             if (hit >= 0) {
                 const std::string& record = m_drawFrame.m_astrHitRecord[std::size_t(hit)];
                 if (doc.repaint.m_nSavedMapDisplayMode == map_display::kRouteAreaIndex)

@@ -7,6 +7,7 @@
 // The map drawn afresh from the file then shows the point where the user left it: where it was
 // drawn, where it was dropped, where the click was. On a map that places no registered point (the
 // route and area index) a registration is refused with a message.
+#include "tests/app/points/MapKindSteps.h"
 #include "tests/app/points/PointUpdateSteps.h"
 
 #include "app/document/MapDisplayMode.h"
@@ -24,27 +25,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 // Named, not anonymous: the folder's tests are compiled together.
 namespace pointplacebymapkindtest {
 
 namespace fs = std::filesystem;
+using namespace mapkindsteps;
 using namespace pointupdatesteps;
 
 constexpr int kRegisterData = 32889;
 constexpr int kRegisterAlbum = 33154;
 constexpr int kRouteIndex = 33269;
-constexpr int kJapanOverview = 32810;
-constexpr int kPrefectureMap = 32812;
-// The prefecture selection's box of the whole country; Osaka's is 27 after it.
-constexpr int kPrefectureBoxes = 1484;
-constexpr int kOsaka = 27;
-// The map-type dialog: its Japan overview choice and the overviews' projection list.
-constexpr int kMapTypeDialog = 159;
-constexpr int kJapanOverviewChoice = 1005;
-constexpr int kProjectionList = 1035;
 
 // In northern Osaka, on the start sheet and on every map of the table.
 const std::string kText = "試しの寺 34.5000 135.3000 寺 @:TEXT\\TERA.TXT";
@@ -53,88 +45,9 @@ const std::string kAlbum = "試しの帳 34.5000 135.3000 ｱﾙﾊﾞﾑ @:ALBU
 const std::string kGuideText = "試しの寺 500 500 寺 @:TEXT\\TERA.TXT";
 const std::string kGuideAlbum = "試しの帳 500 500 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb";
 
-bool Settled(MainWindow& w)
-{
-    return waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); });
-}
-
-// The overview of that prefecture choice (0 the whole country, 1-3 a region, 4 a prefecture)
-// drawn.
-bool OverviewShown(MainWindow& w, int choice)
-{
-    return waitFor([&] { return w.doc().position.m_nMapType == 2 && w.doc().position.m_nPrefectureSel == choice; }) &&
-           Settled(w);
-}
-
-bool Button(MainWindow& w, const char* caption) { return ClickViewButton(w.viewWidget(), caption) && Settled(w); }
-
-// The MAP button's map-type dialog: the Japan overview in the projection of that row, then the
-// region button.
-bool Region(MainWindow& w, int projection)
-{
-    w.run.script->answerDialog(CDialogLibraryApp::kModule, kMapTypeDialog, [projection](vd::DialogDriver& d) {
-        d.click(kJapanOverviewChoice);
-        d.selectCombo(kProjectionList, projection);
-        d.click(vd::IDOK);
-    });
-    return Button(w, "MAP") && Button(w, "中央") && OverviewShown(w, 2);
-}
-
-struct MapKind {
-    const char* name;
-    std::function<bool(MainWindow&)> reach;
-    bool guideMap = false;
-};
-
-const MapKind kMapKinds[] = {
-    {"OneSheet", [](MainWindow& w) { return Button(w, "1×1"); }},
-    {"Block3x3", [](MainWindow&) { return true; }},
-    {"Block5x5", [](MainWindow& w) { return Button(w, "5×5"); }},
-    {"PrefectureMap",
-     [](MainWindow& w) {
-         w.run.script->answerDialog("Pelmora", 147, [](vd::DialogDriver& d) {
-             d.click(kPrefectureBoxes + kOsaka);
-             d.click(vd::IDOK);
-         });
-         return ChooseFromMenus(w.bar(), kPrefectureMap) && OverviewShown(w, 4);
-     }},
-    {"RegionSanson", [](MainWindow& w) { return Region(w, 0); }},
-    {"RegionAlbers", [](MainWindow& w) { return Region(w, 1); }},
-    {"Country", [](MainWindow& w) { return ChooseFromMenus(w.bar(), kJapanOverview) && OverviewShown(w, 0); }},
-    {"GuideMap",
-     [](MainWindow& w) {
-         ShowGuideMap(w);
-         return !testing::Test::HasFatalFailure();
-     },
-     true},
-};
-
 enum class Flow { TextClickedOk, AlbumClickedOk, TextDragged, AlbumDragged, Registered, AlbumRegistered };
 
-struct PlaceCase {
-    std::string name;
-    const MapKind* kind;
-    Flow flow;
-};
-
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
-
-std::string PlaceCaseName(const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; }
-
-std::vector<PlaceCase> PlaceCases()
-{
-    const std::pair<const char*, Flow> flows[] = {
-        {"TextClickedOk", Flow::TextClickedOk}, {"AlbumClickedOk", Flow::AlbumClickedOk},
-        {"TextDragged", Flow::TextDragged},     {"AlbumDragged", Flow::AlbumDragged},
-        {"Registered", Flow::Registered},       {"AlbumRegistered", Flow::AlbumRegistered}};
-    std::vector<PlaceCase> cases;
-    for (const MapKind& kind : kMapKinds)
-        for (const auto& [flowName, flow] : flows)
-            // A guide map takes no album registration (its menu item is greyed there).
-            if (!(kind.guideMap && flow == Flow::AlbumRegistered))
-                cases.push_back({std::string(kind.name) + "_" + flowName, &kind, flow});
-    return cases;
-}
+using PlaceCase = MapKindCase<Flow>;
 
 // The point pressed at `from`, moved held to `to` and released there.
 void Drag(MainWindow& w, QPoint from, QPoint to)
@@ -158,11 +71,11 @@ TEST_P(PointPlace, IsWhereTheUserLeftThePoint)
     const PlaceCase& c = GetParam();
     const bool guideMap = c.kind->guideMap;
     const bool album = c.flow == Flow::AlbumClickedOk || c.flow == Flow::AlbumDragged;
-    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
-    const fs::path guideMaps = doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT";
-    const fs::path guidePoints = doctest::Home() / "GUIDEMAP" / "HILLS.dat";
     MainWindow w;
-    const FileRestored restored(dataFile), guideMapsRestored(guideMaps), guidePointsRestored(guidePoints);
+    const PointFiles files{};
+    const fs::path& dataFile = files.dataFile;
+    const fs::path& guideMaps = files.guideMaps;
+    const fs::path& guidePoints = files.guidePoints;
     const std::string point = guideMap ? (album ? kGuideAlbum : kGuideText) : (album ? kAlbum : kText);
     doctest::WriteBytes(guideMap ? guidePoints : dataFile, userdatatest::Cp932Lines({point}));
     if (guideMap) {
@@ -245,7 +158,15 @@ TEST_P(PointPlace, IsWhereTheUserLeftThePoint)
                                      << vd::cp932ToUtf8(doctest::ReadBytes(guideMap ? guidePoints : dataFile));
 }
 
-INSTANTIATE_TEST_SUITE_P(MapKinds, PointPlace, testing::ValuesIn(PlaceCases()), PlaceCaseName);
+INSTANTIATE_TEST_SUITE_P(MapKinds, PointPlace,
+                         testing::ValuesIn(MapKindCases<Flow>({{"TextClickedOk", Flow::TextClickedOk},
+                                                               {"AlbumClickedOk", Flow::AlbumClickedOk},
+                                                               {"TextDragged", Flow::TextDragged},
+                                                               {"AlbumDragged", Flow::AlbumDragged},
+                                                               {"Registered", Flow::Registered},
+                                                               {"AlbumRegistered", Flow::AlbumRegistered}},
+                                                              Flow::AlbumRegistered)),
+                         MapKindCaseName<Flow>);
 
 // ﾏｯﾋﾟﾝｸﾞ > ﾙｰﾄ・ｴﾘｱ索引図 places the routes, not the registered points: ﾃﾞｰﾀの登録 and
 // ｱﾙﾊﾞﾑの登録 there are refused with a message at the click, no dialog opens and nothing is

@@ -58,6 +58,15 @@ private:
     std::filesystem::perms mode_ = std::filesystem::perms::none;
 };
 
+// The files the point tests write, each put back as it was when this was made: the data file, the
+// guide maps' list and the sample guide map's point file.
+struct PointFiles {
+    std::filesystem::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
+    std::filesystem::path guideMaps = doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT";
+    std::filesystem::path guidePoints = doctest::Home() / "GUIDEMAP" / "HILLS.dat";
+    FileRestored restored{dataFile}, guideMapsRestored{guideMaps}, guidePointsRestored{guidePoints};
+};
+
 inline std::string Differences(const QImage& a, const QImage& b, const QRect& area, const QRect& except = {})
 {
     return testsupport::PictureDifferences(a, b, area, except);

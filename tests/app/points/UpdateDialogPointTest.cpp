@@ -70,11 +70,11 @@ protected:
         EXPECT_EQ(w.run.script->messageBoxes().size(), told) << "nothing to tell";
     }
 
-    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
-    const fs::path guideMaps = doctest::Home() / "GUIDEMAP" / "GUIDEMAP.DAT";
-    const fs::path guidePoints = doctest::Home() / "GUIDEMAP" / "HILLS.dat";
     MainWindow w;
-    const FileRestored restored{dataFile}, guideMapsRestored{guideMaps}, guidePointsRestored{guidePoints};
+    const PointFiles files{};
+    const fs::path& dataFile = files.dataFile;
+    const fs::path& guideMaps = files.guideMaps;
+    const fs::path& guidePoints = files.guidePoints;
     QPoint temple, empty;
 };
 

@@ -317,7 +317,8 @@ TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
     EXPECT_EQ(doc->position.m_strMapName, "千葉        ");
 }
 
-TEST_F(ViewMouse, DoubleClickOpensTheFirstPointWithinTwoPixels)
+// Of two points within 2 pixels of the double click, the nearer opens.
+TEST_F(ViewMouse, DoubleClickOpensTheNearestPointWithinTwoPixels)
 {
     BlockOnScreen();
     view->DrawFrame().m_astrHitRecord[0] = "A";
@@ -329,12 +330,13 @@ TEST_F(ViewMouse, DoubleClickOpensTheFirstPointWithinTwoPixels)
     view->DrawFrame().m_astrHitRecord[2] = "999";
     // A text item opens as its file: the page to show is the item's file part.
     std::vector<std::string> opened;
-    for (const vd::ui::Point at : {vd::ui::Point{102, 102}, vd::ui::Point{103, 104}, vd::ui::Point{104, 104}}) {
+    for (const vd::ui::Point at :
+         {vd::ui::Point{102, 102}, vd::ui::Point{100, 101}, vd::ui::Point{103, 104}, vd::ui::Point{104, 104}}) {
         doc->entry.m_strEntryParam.clear();
         view->OnLButtonDblClk(0, at);
         opened.push_back(doc->entry.m_strEntryParam);
     }
-    EXPECT_EQ(opened, (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"b", "a", "b", ""}));
     EXPECT_EQ(doc->repaint.m_strViewState, "MOUSE");
 }
 
@@ -400,9 +402,7 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     BlockOnScreen();
     doc->pointer.m_nMouseMode = 9;
     doc->pointer.m_nMouseTool = 5;
-    doc->entry.m_strEntryTitle = "散歩道";
-    doc->entry.m_strEntryState = "ROUTE";
-    const char* records[] = {"寺 35.0000 135.0000", "池 35.0100 135.0200", "丘.alb 35.0 135.0", "999"};
+    const char* records[] = {"寺 35.0000 135.0000 寺院", "池 35.0100 135.0200 池", "丘.alb 35.0 135.0 丘", "999"};
     // Each drawn where it is clicked.
     const int drawnX[] = {100, 200, 150};
     for (int i = 0; i < 4; ++i) {
@@ -410,8 +410,6 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
         view->DrawFrame().m_anHitX[std::size_t(i)] = std::int16_t(i < 3 ? drawnX[i] : 0);
         view->DrawFrame().m_anHitY[std::size_t(i)] = 100;
     }
-    int& hovered = nav->m_nHoverItem;
-    hovered = 0;
     const RoutePlayLog played;
 
     vd::COLORREF background = 0;
@@ -421,10 +419,8 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
         background = window->GetPixel(150, 100) & 0xFFFFFF;
     }
     view->OnLButtonUp(0, {100, 100});
-    hovered = 2;
     view->OnLButtonUp(0, {150, 100}); // an album entry is not a route point
-    hovered = 1;
-    view->OnLButtonUp(0, {200, 100}); // the double click's first click
+    view->OnLButtonUp(0, {201, 101}); // the double click's first click, within reach of the point
     EXPECT_EQ(view->State().m_nRoutePointCount, 2);
     {
         vd::ClientDc window = view->GetDC();
@@ -441,12 +437,11 @@ TEST_F(ViewMouse, RouteLineJoinsClickedPointsAndPlaysThemOnDoubleClick)
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
 
-    // Without an entry title nothing is added.
+    // A click beside every point adds nothing, whatever the pointer rested on before.
     doc->pointer.m_nMouseMode = 9;
     view->State().m_nRoutePointCount = 0;
-    doc->entry.m_strEntryTitle.clear();
-    hovered = 0;
-    view->OnLButtonUp(0, {100, 100});
+    Move(100, 100);
+    view->OnLButtonUp(0, {104, 100});
     EXPECT_EQ(view->State().m_nRoutePointCount, 0);
 }
 
@@ -514,13 +509,11 @@ TEST_F(ViewMouseWithAlbumDialogs, ClickRegistersAtTheSheetCoordinatesByTool)
     EXPECT_NE(AlbumLog().find("OnDLLAlbumRegist(4,140.3000,35.4000,"), std::string::npos) << AlbumLog();
     doc->pointer.m_nMouseMode = 7;
     doc->pointer.m_nMouseTool = 2;
-    doc->entry.m_strEntryTarget = "旅.alb";
-    view->DrawFrame().m_astrHitRecord[0] = "旅 35.0000 139.0000 ｱﾙﾊﾞﾑ 旅.alb";
+    view->DrawFrame().m_astrHitRecord[0] = "旅 35.0000 139.0000 ｱﾙﾊﾞﾑ c:\\旅.alb c:\\旅.alb";
     view->DrawFrame().m_astrHitRecord[1] = "999";
-    // The album hovered is drawn within reach of the click.
+    // The album is drawn within reach of the click.
     view->DrawFrame().m_anHitX[0] = 409;
     view->DrawFrame().m_anHitY[0] = 271;
-    nav->m_nHoverItem = 0;
     view->OnLButtonUp(0, {410, 270});
     EXPECT_EQ(got, (std::vector<std::string>{"text 36.2815,138.4222"}));
     const std::string log = AlbumLog();

@@ -119,19 +119,47 @@ TEST_F(PointerTips, StatusLineFollowsTheViewWidthAndClickModeTwo)
     EXPECT_EQ(script->pointerEvents(), (std::vector<std::string>{"cursor cross", "cursor arrow"}));
 }
 
-TEST_F(PointerTips, OfTwoPointsInReachTheFirstDrawsTheTipAndTheLastIsHovered)
+// Two points in reach, in both orders in the list: the one nearest the pointer draws the status
+// line and the tip, is the one hovered (the entry in hand, a drag's anchor) and the one a click
+// takes; of two equally near, the first in the list.
+TEST_F(PointerTips, OfTwoPointsInReachTheNearestIsNamedOnceAndTaken)
 {
-    Points({{"甲 35.4000 140.3000 寺院 @:TEXT\\A.TXT", 200, 200}, {"乙 35.4000 140.3000 神社 @:TEXT\\B.TXT", 202, 201}});
-    vd::RecordingDc dc(Picture());
-    view->Pointer().HoverRegisteredPoint(dc, 201, 200);
-    const auto texts = dc.Texts();
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0].text, "===== 甲/寺院 =====");
-    EXPECT_EQ(texts[1].text, "甲/寺院") << "the tip of the first";
-    EXPECT_EQ(texts[2].text, "===== 乙/神社 =====");
-    EXPECT_EQ(nav->m_nHoverItem, 1);
+    const std::string records[] = {"甲 35.4000 140.3000 寺院 @:TEXT\\A.TXT", "乙 35.4000 140.3000 神社 @:TEXT\\B.TXT"};
+    const char* names[] = {"甲/寺院", "乙/神社"};
+    const struct {
+        const char* name;
+        vd::Point a, b, pointer;
+        int nearest; // 0 甲, 1 乙, -1 equally near
+    } cases[] = {
+        {"OnTheFirst", {200, 200}, {202, 201}, {200, 200}, 0},
+        {"OnTheSecond", {200, 200}, {202, 201}, {202, 201}, 1},
+        {"NearerTheSecond", {200, 200}, {202, 200}, {202, 201}, 1},
+        {"BetweenThem", {200, 200}, {202, 200}, {201, 200}, -1},
+        {"OnOnePixel", {200, 200}, {200, 200}, {200, 200}, -1},
+    };
+    for (const auto& c : cases)
+        for (const bool bFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (bFirst ? ", 乙 first in the list" : ", 甲 first in the list"));
+            if (bFirst)
+                Points({{records[1], c.b.x, c.b.y}, {records[0], c.a.x, c.a.y}});
+            else
+                Points({{records[0], c.a.x, c.a.y}, {records[1], c.b.x, c.b.y}});
+            const int named = c.nearest >= 0 ? c.nearest : bFirst ? 1 : 0;
+            const int listed = named == (bFirst ? 1 : 0) ? 0 : 1;
+            view->State().m_nPictureState = 1;
+            vd::RecordingDc dc(Picture());
+            view->Pointer().HoverRegisteredPoint(dc, c.pointer.x, c.pointer.y);
+            const auto texts = dc.Texts();
+            ASSERT_EQ(texts.size(), 2u) << "one status line and one tip";
+            EXPECT_EQ(texts[0].text, std::string("===== ") + names[named] + " =====");
+            EXPECT_EQ(texts[1].text, names[named]);
+            EXPECT_EQ(nav->m_nHoverItem, listed);
+            EXPECT_EQ(view->Pointer().PointAt(c.pointer.x, c.pointer.y), listed) << "a click takes the point named";
+        }
 
     // One sheet reaches 3 pixels, a block 2.
+    Points({{records[0], 200, 200}, {records[1], 202, 201}});
+    vd::RecordingDc dc(Picture());
     doc->position.m_nMapFrame = 2;
     nav->m_nHoverItem = -1;
     view->Pointer().HoverRegisteredPoint(dc, 205, 200);
@@ -139,6 +167,35 @@ TEST_F(PointerTips, OfTwoPointsInReachTheFirstDrawsTheTipAndTheLastIsHovered)
     doc->position.m_nMapFrame = 1;
     view->Pointer().HoverRegisteredPoint(dc, 205, 200);
     EXPECT_EQ(nav->m_nHoverItem, 1);
+}
+
+// The pointer moved through the view's mouse straight from one point onto another 2 pixels away:
+// the window shows the second point's tip and status line alone, as a pointer that came to it
+// from the empty map leaves it; a site name's tip likewise gives way to the next site name's.
+TEST_F(PointerTips, APointerMovedStraightOntoAnotherMarkShowsItsTipAlone)
+{
+    const auto windowAfter = [&](std::initializer_list<vd::Point> moves) {
+        Points({{"甲 35.4000 140.3000 寺院 @:PICT\\A.JPG", 300, 300}, {"乙 35.4000 140.3000 神社 @:TEXT\\B.TXT", 302, 301}});
+        view->State().m_nPictureState = 1;
+        PaintMap();
+        PointerAt(250, 250);
+        for (const vd::Point& at : moves)
+            PointerAt(at.x, at.y);
+        return WindowPixels(0, 0, kWidth, 340);
+    };
+    const auto fromTheMap = windowAfter({{302, 301}});
+    EXPECT_EQ(windowAfter({{300, 300}, {302, 301}}), fromTheMap);
+    EXPECT_EQ(nav->m_nHoverItem, 1);
+
+    doc->spec.m_nSiteNamePopup = 1;
+    auto& draw = view->DrawFrame();
+    draw.m_astrSiteNameTip[0] = "富士山/(3776m)";
+    draw.m_astrSiteNameTip[1] = "宝永山/(2693m)";
+    draw.m_anSiteNameTipX[0] = 500, draw.m_anSiteNameTipY[0] = 300;
+    draw.m_anSiteNameTipX[1] = 502, draw.m_anSiteNameTipY[1] = 300;
+    draw.m_nSiteNameTipCount = 2;
+    const auto siteFromTheMap = windowAfter({{502, 300}});
+    EXPECT_EQ(windowAfter({{500, 300}, {502, 300}}), siteFromTheMap);
 }
 
 // Whether `shown` is `full` whole, or its start cut between two characters with "…" after it.

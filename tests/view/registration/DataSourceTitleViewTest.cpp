@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "userdata/RecordLines.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -173,7 +174,10 @@ TEST_F(DataSourceTitleView, APointAlwaysLandsInTheShownTitlesOwnFile)
                 EXPECT_EQ(doc->registered.m_nDataSource, 0);
                 EXPECT_EQ(doc->registered.m_strDataFile, source + "history.dat");
                 EXPECT_EQ(doc->repaint.m_nMapDisplayMode, map_display::kMainMap) << "the common area is drawn";
-                EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "999") << "nothing drawn as registered";
+                const auto& drawn = view->DrawFrame().m_astrHitRecord;
+                EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(),
+                                         [&](const std::string& record) { return record.starts_with(name + " "); }))
+                    << "the point refused is not drawn";
             } else {
                 EXPECT_TRUE(script->messageBoxes().empty());
                 EXPECT_EQ(doc->registered.m_strDataFileTitle, title);

@@ -4,12 +4,11 @@
 #include "PointRegistrationViewFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include "app/document/MapDisplayMode.h"
 #include "dialogs/files/TimeStampedFileName.h"
-#include "platform/dc/RecordingDc.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "userdata/RecordLines.h"
 #include "view/navigation/CursorReadout.h"
-#include "view/registration/PointRegistration.h"
 
 #include <algorithm>
 #include <ctime>
@@ -18,7 +17,7 @@ using namespace registrationview;
 
 namespace {
 
-TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
+TEST_F(PointRegistrationView, AClickRegistersATextPointAndTheMapIsDrawnAnewWithIt)
 {
     ASSERT_TRUE(frame->routeCommand(ID_REGISTER_DATA));
     ASSERT_EQ(doc->pointer.m_nMouseTool, 1);
@@ -32,15 +31,12 @@ TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
     });
     Click(410, 270);
     EXPECT_EQ(DataBytes(), WithLines({"茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt"}));
-    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[0], "茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt");
-    EXPECT_EQ(view->DrawFrame().m_anHitX[0], 410);
-    EXPECT_EQ(view->DrawFrame().m_anHitY[0], 270);
-    EXPECT_EQ(view->DrawFrame().m_astrHitRecord[1], "999");
-    EXPECT_EQ(WindowPixel(410, 270), vd::RGB(255, 0, 0)) << "the text point's red symbol";
     EXPECT_EQ(doc->pointer.m_nMouseTool, 1) << "the mode stays on for the next point";
-    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 0) << "the next repaint keeps the window with the new point";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, map_display::kMainMap)
+        << "the map is drawn anew from the file, the new point as every drawing of it shows it";
 
-    // A picture goes before the text and draws in green.
+    // A picture goes before the text.
+    doc->repaint.m_nMapDisplayMode = map_display::kMapShown;
     script->answerDialog(137, [](vd::DialogDriver& d) {
         d.setText(106, "滝");
         d.setText(105, "c:\\memo\\taki.txt");
@@ -53,7 +49,7 @@ TEST_F(PointRegistrationView, AClickRegistersATextPointAndDrawsIt)
                          view->DrawFrame().m_nFrameEastSec, view->DrawFrame().m_nFrameWestSec, 480, 480);
     EXPECT_EQ(DataBytes(), WithLines({"茶\u3000屋 35.4000 140.3000 食事 c:\\memo\\chaya.txt",
                                       "滝 " + at.latitude + " " + at.longitude + " ***** c:\\pic\\taki.jpg c:\\memo\\taki.txt"}));
-    EXPECT_EQ(WindowPixel(300, 200), vd::RGB(0, 230, 0));
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, map_display::kMainMap);
 }
 
 TEST_F(PointRegistrationView, NothingIsAppendedWithoutAPointWorthALine)
@@ -204,6 +200,54 @@ TEST_F(PointRegistrationView, TheClickedOneOfTwoPointsSharingAFileIsTheOneUpdate
     EXPECT_TRUE(script->messageBoxes().empty());
 }
 
+// An album and a web page drawn a pixel apart, in both orders in the list: a click in update mode
+// resting on either runs that point's own update, the album's or the point dialog's, whatever the
+// other one's kind.
+TEST_F(PointRegistrationView, OfAnAlbumAndAWebPageAPixelApartTheClickedOneIsUpdated)
+{
+    std::filesystem::create_directories(doctest::Home() / "ALBUM");
+    doctest::WriteBytes(doctest::Home() / "ALBUM" / "G1.alb", "page\r\n");
+    const std::string album = vd::applicationFolder() + "ALBUM\\G1.alb";
+    const std::string albumLine = "湖 35.0000 139.0000 旅 " + album + " " + album;
+    const std::string webLine = "網 35.0000 139.0000 旅 http://example.org/";
+    const auto albumLog = [] { return *vd::entryPoint<const std::string*()>("TOVENDLG.DLL", "FakeAlbumLog")(); };
+    ASSERT_TRUE(frame->routeCommand(ID_UPDATE_DATA));
+    for (const bool albumFirst : {true, false})
+        for (const bool onAlbum : {true, false}) {
+            SCOPED_TRACE(std::string(albumFirst ? "the album first" : "the web page first") +
+                         (onAlbum ? ", on the album" : ", on the web page"));
+            doctest::WriteBytes(data.file, userdatatest::Cp932Lines({albumLine, webLine}));
+            if (albumFirst)
+                Points({{albumLine, 200, 200}, {webLine, 201, 200}});
+            else
+                Points({{webLine, 201, 200}, {albumLine, 200, 200}});
+            // The point dialog is answered only where it is the one to open; else it would be
+            // cancelled and listed as unanswered.
+            std::string shown = "(not opened)";
+            if (!onAlbum)
+                script->answerDialog(132, [&shown](vd::DialogDriver& d) {
+                    shown = d.text(105);
+                    d.click(vd::IDCANCEL);
+                });
+            Answer("OnAlbumUpdate", "");
+            const std::size_t unanswered = script->unanswered().size();
+            const std::size_t albumUpdates = albumLog().size();
+            const int x = onAlbum ? 200 : 201;
+            PointerAt(x + 10, 220);
+            PointerAt(x, 200);
+            Click(x, 200);
+            const std::string logged = albumLog().substr(albumUpdates);
+            if (onAlbum) {
+                EXPECT_NE(logged.find("OnAlbumUpdate("), std::string::npos) << "the album's update";
+                EXPECT_NE(logged.find(",湖,"), std::string::npos) << logged;
+                EXPECT_EQ(script->unanswered().size(), unanswered) << "no point dialog";
+            } else {
+                EXPECT_EQ(logged, "") << "no album update";
+                EXPECT_EQ(shown, "網");
+            }
+        }
+}
+
 TEST_F(PointRegistrationView, AnAlbumIsRegisteredUnderAFreeName)
 {
     std::filesystem::create_directories(doctest::Home() / "ALBUM");
@@ -232,7 +276,7 @@ TEST_F(PointRegistrationView, AnAlbumIsRegisteredUnderAFreeName)
         << "the album path twice";
     EXPECT_EQ(doctest::ReadBytes(doctest::Home() / "ALBUM" / name), "")
         << "the point names a file: the album registered with no page keeps the one its name was taken with";
-    EXPECT_EQ(WindowPixel(410, 270), vd::RGB(0, 0, 255)) << "an album's blue symbol";
+    EXPECT_EQ(doc->repaint.m_nMapDisplayMode, map_display::kMainMap) << "the map is drawn anew with the album";
 
     // "STOP" and a cancelled dialog register nothing.
     const std::string before = DataBytes();
@@ -270,43 +314,6 @@ TEST_F(PointRegistrationView, AGuideMapPointOpensTheTextPictureUpdate)
     Click(340, 120);
     EXPECT_EQ(doctest::ReadBytes(guide.file), userdatatest::Cp932Lines({"門 880 340 正門 z:\\p\\gate.bmp z:\\t\\gate.txt"}));
     EXPECT_EQ(doc->pointer.m_nMouseTool, 2);
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(PointRegistrationView, LabelsFollowTheLabelMode)
-{
-    PointRegistration registration(*view);
-    doc->spec.m_nSymbolSize = 2;
-    view->DrawFrame().m_nSheetLabelGap = 4;
-    view->DrawFrame().m_nSheetLabelHeight = 12;
-    struct Case {
-        int mode;
-        std::string name, item;
-        int elevation;
-        std::vector<std::string> texts;
-    } cases[] = {
-        {1, "茶屋", "食事", -999, {"茶屋"}},
-        {1, "****", "食事", -999, {}},
-        {2, "山", "", 1200, {"1200m"}},
-        {2, "山", "展望", 1200, {"展望"}},
-        {3, "山", "", 1200, {"山", "(1200m)"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        doc->spec.m_nPointLabel = c.mode;
-        vd::RecordingDc dc;
-        registration.DrawRegisteredSymbolLabel(dc, kRegisteredText, c.name, c.item, 100, 50, c.elevation);
-        std::vector<std::string> texts;
-        for (const vd::RecordedText& text : dc.Texts()) {
-            texts.push_back(text.text);
-            EXPECT_EQ(text.at.x, 106) << "right of the symbol";
-            EXPECT_EQ(text.font.GetLogFont().lfHeight, 12);
-        }
-        EXPECT_EQ(texts, c.texts);
-    }
 }
 
 } // namespace

@@ -211,9 +211,11 @@ TEST_F(RouteIndex, DraggingCatchesPointsOnceEachAndJoinsThemInNotXor)
     PlacePoints(view->DrawFrame());
     view->State().m_nRoutePointCount = 0;
     vd::RecordingDc dc(Picture());
-    maps->HoverRoutePoint(dc, 101, 101); // 甲 and the web item; the album is never caught
+    // The web item and 甲, the nearer first; the album is never caught.
+    maps->HoverRoutePoint(dc, 101, 101);
     EXPECT_EQ(view->State().m_nRoutePointCount, 2);
-    EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "甲 35.2000 139.3000 寺 c:\\a.txt");
+    EXPECT_EQ(doc->routes.m_astrRoutePoint[0], "ウェブ 35.2000 139.3000 旅 http://x.htm");
+    EXPECT_EQ(doc->routes.m_astrRoutePoint[1], "甲 35.2000 139.3000 寺 c:\\a.txt");
     EXPECT_EQ(view->State().m_strMouseButtonState, "RouteLineData");
     maps->HoverRoutePoint(dc, 103, 102); // within 4 pixels of the last catch: nothing
     maps->HoverRoutePoint(dc, 110, 100); // 甲 again: not added twice
@@ -228,8 +230,26 @@ TEST_F(RouteIndex, DraggingCatchesPointsOnceEachAndJoinsThemInNotXor)
         EXPECT_EQ(line.state.pen, drawing);
         EXPECT_EQ(line.state.rop2, vd::R2_NOTXORPEN);
     }
-    EXPECT_EQ(dc.Segments(drawing), (std::vector<vd::Segment>{{{100, 100}, {102, 101}}, {{102, 101}, {140, 100}}}));
+    EXPECT_EQ(dc.Segments(drawing), (std::vector<vd::Segment>{{{102, 101}, {100, 100}}, {{100, 100}, {140, 100}}}));
     EXPECT_EQ(maps->m_nRouteDrawn, 2);
+}
+
+// While a route is drawn by a drag the tip names the point the pointer is on (the nearest within
+// 3 pixels), also after a move straight onto the next point 2 pixels away, a move too short to
+// catch anything.
+TEST_F(RouteIndex, DraggingShowsTheTipOfThePointUnderThePointer)
+{
+    PlacePoints(view->DrawFrame());
+    doc->spec.m_nPointPopup = 1;
+    view->State().m_nPictureState = 1;
+    vd::RecordingDc dc(Picture());
+    maps->HoverRoutePoint(dc, 100, 100);
+    maps->HoverRoutePoint(dc, 102, 101);
+    std::vector<std::string> tips;
+    for (const vd::RecordedText& text : dc.Texts())
+        tips.push_back(text.text);
+    EXPECT_EQ(tips, (std::vector<std::string>{"甲/寺", "ウェブ/旅"}));
+    EXPECT_EQ(view->State().m_nPictureState, -999);
 }
 
 TEST_F(RouteIndex, ARouteHoldsAtMostOneHundredPoints)
