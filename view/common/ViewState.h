@@ -5,6 +5,10 @@
 // and lends it through ViewFrame::State(); state that one piece alone uses lives in that piece.
 #include <string>
 
+// m_nPictureState while the map is on screen: no tip on it, or a tip shown (the map under it kept).
+inline constexpr int kNoTip = 1;
+inline constexpr int kTipShown = -999;
+
 struct ViewState {
     // The client size found by the last repaint, and the map's origin in it.
     int m_nSavedWidth = 1;

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kTipShown = -999;
-constexpr int kNoTip = 1;
 constexpr std::size_t kListSize = 5000;
 constexpr int kStatusTextX = 15;
 

@@ -33,8 +33,6 @@ namespace {
 
 constexpr std::size_t kShownItems = 5000;
 constexpr int kCatchesPerMove = 19;
-constexpr int kNoTip = 1;
-constexpr int kTipShown = -999;
 constexpr int kTipPatchWidth = 270; // the map kept under a tip
 constexpr const char* kIndexTitle = "ﾙｰﾄﾏｯﾌﾟ・ｴﾘｱﾏｯﾌﾟ索引図(サンソン図法、緯線・経線10°間隔)";
 
