@@ -14,8 +14,10 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Format.h"
 #include "platform/ui/seam/Ui.h"
+#include "view/common/PointTally.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
+#include "view/menubars/MenuBars.h"
 #include "view/navigation/ViewNavigation.h"
 
 namespace {
@@ -120,8 +122,6 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
             return false;
         }
     }
-    if (vd::ClientDc window = m_view.Window().GetDC())
-        DrawRegisteredSymbolLabel(*window, labelStyle, name, item, x, y);
     // The next repaint leaves the window as it is, the new point on it.
     doc.repaint.m_nMapDisplayMode = map_display::kIdle;
     for (std::size_t i = 0; i + 1 < draw.m_astrHitRecord.size(); ++i) {
@@ -133,6 +133,20 @@ bool PointRegistration::AppendAndDraw(const std::string& record, int labelStyle,
         draw.m_astrHitRecord[i + 1] = "999";
         break;
     }
+    // The point counts as the map's drawer counts it, and the status line shows the count (the
+    // sheet map's and the overviews'; a guide map has none).
+    if (doc.position.m_nMapType == 1)
+        TallySheetPoint(draw.m_anKindTally, record);
+    else
+        TallyPointOfKind(draw.m_anKindTally, GetFileKind(record));
+    if (vd::ClientDc window = m_view.Window().GetDC()) {
+        DrawRegisteredSymbolLabel(*window, labelStyle, name, item, x, y);
+        if (doc.position.m_nMapType != 4)
+            DrawDataSourceCaption(m_view, *window);
+    }
+    // The map kept for what is drawn over it takes the point and the count: a prompt or tip taken
+    // away later gives back the map as it now stands.
+    m_view.SaveRestoreMap(0, 0, 0, 0, 0, m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight);
     return true;
 }
 
