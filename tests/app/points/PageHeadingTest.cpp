@@ -33,8 +33,8 @@ namespace pageheadingtest {
 
 namespace fs = std::filesystem;
 using namespace pointupdatesteps;
+using pointupdatesteps::kRegisterData; // other files compiled with this one name it too
 
-constexpr int kRegisterData = 32889;
 constexpr int kTextOfAPoint = 32892;
 constexpr int kPictureOfAPoint = 32896;
 constexpr int kHeadingLeft = 250;
@@ -212,7 +212,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, TextPageHeading,
                          testing::ValuesIn(HeadingCases({Way::Menu, Way::DoubleClick, Way::RouteStop})),
                          [](const testing::TestParamInfo<HeadingCase>& info) { return info.param.name; });
 
-const std::string kLongName = "とても長い名前の地点とても長い名前の地点とても長い名前の地点とても長い名前の地点";
 const std::string kLongItem = "丘の上から見下ろす町並みと川の流れ";
 
 class PictureCaption : public testing::TestWithParam<HeadingCase> {};
@@ -222,10 +221,10 @@ TEST_P(PictureCaption, StaysInsideTheWindow)
     const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
     MainWindow w;
     const FileRestored restored(dataFile);
-    doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kLongName + " 34.4500 135.3500 " + kLongItem +
+    doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kLongPointName + " 34.4500 135.3500 " + kLongItem +
                                                             " @:PICT\\HILLS.BMP @:PICT\\HILLS.TXT"}));
     ASSERT_TRUE(w.startAtStartSize(GetParam().desktop));
-    const QPoint point = w.drawnPoint(kLongName);
+    const QPoint point = w.drawnPoint(kLongPointName);
     ASSERT_GE(point.x(), 0);
 
     drawncheck::ViewDrawRecording recording;
@@ -246,7 +245,7 @@ TEST_P(PictureCaption, StaysInsideTheWindow)
     const std::vector<vd::RecordedCall> captions = TextsHolding(drawings.back(), "とても長い");
     ASSERT_EQ(captions.size(), 1u) << "the caption line under the picture";
     const std::string& caption = captions[0].op.text;
-    EXPECT_TRUE(caption.starts_with(kLongName + "    ") || caption.ends_with("…")) << caption;
+    EXPECT_TRUE(caption.starts_with(kLongPointName + "    ") || caption.ends_with("…")) << caption;
     EXPECT_LE(captions[0].deviceRect.right, w.viewWidget()->width()) << caption;
 }
 

@@ -31,13 +31,12 @@ namespace promptoverstatuslinetest {
 
 namespace fs = std::filesystem;
 using namespace pointupdatesteps;
+using pointupdatesteps::kRegisterData; // other files compiled with this one name it too
 
-constexpr int kRegisterData = 32889;
 
 enum class Tool { Route, Range, Data, Update };
 enum class Line { Bare, Counted, Long };
 
-const std::string kLongName = "とても長い名前の地点とても長い名前の地点とても長い名前の地点とても長い名前の地点";
 const std::string kLongTitle = "HD(とても長い題名のデータファイル・とても長い題名のデータファイル)";
 
 struct PromptCase {
@@ -88,11 +87,11 @@ std::optional<std::string> WriteData(Line line)
     case Line::Long:
         doctest::WriteBytes(doctest::Home() / "SOURCE" / "BINDER.DAT", userdatatest::Cp932Lines({kLongTitle}));
         doctest::WriteBytes(doctest::Home() / "SOURCE" / BinderSourceFileName(1),
-                            userdatatest::Cp932Lines({kLongName + " 34.4500 135.3500 寺 @:TEXT\\TERA.TXT", kSampleHill,
+                            userdatatest::Cp932Lines({kLongPointName + " 34.4500 135.3500 寺 @:TEXT\\TERA.TXT", kSampleHill,
                                                       kSampleTemple, kSampleAlbum}));
         vd::ProfileStore().writeInt("System", "DataSouce", 1);
         vd::ProfileStore().writeString("System", "DataFileTitle", kLongTitle);
-        return kLongName;
+        return kLongPointName;
     }
     return std::nullopt;
 }

@@ -31,9 +31,9 @@ namespace statuslinecountstest {
 
 namespace fs = std::filesystem;
 using namespace pointupdatesteps;
+using pointupdatesteps::kRegisterData; // other files compiled with this one name it too
+using pointupdatesteps::kRegisterAlbum; // other files compiled with this one name it too
 
-constexpr int kRegisterData = 32889;
-constexpr int kRegisterAlbum = 33154;
 constexpr int kJapanOverview = 32810;
 
 struct CountCase {
