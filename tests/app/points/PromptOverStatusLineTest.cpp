@@ -6,7 +6,8 @@
 // a normal window and the top line of a wide one: the whole line it takes goes, no pixel of it left
 // beside the prompt (the view's ground in its place, or the map as a fresh drawing shows it under
 // the top line), and the prompt stays inside its box; the tool off again gives the line back.
-// ﾃﾞｰﾀの登録 and ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新 write no prompt: both lines stay. A range refused in its
+// ﾃﾞｰﾀの登録 and ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新 write no prompt: both lines stay. The range's prompt after the
+// route's was put up and taken away, as on a fresh start, takes its line too. A range refused in its
 // confirmation gives its line back as the tool's item does.
 #include "tests/app/points/PointUpdateSteps.h"
 
@@ -44,6 +45,7 @@ struct PromptCase {
     Tool tool;
     Line line;
     bool wide;
+    bool routeToolFirst = false; // ﾙｰﾄﾏｯﾌﾟの作成 on and off before the tool
 };
 
 void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
@@ -59,6 +61,10 @@ std::vector<PromptCase> PromptCases()
             for (const bool wide : {false, true})
                 cases.push_back(
                     {std::string(toolName) + "Over" + lineName + (wide ? "InAWideWindow" : "AtStartSize"), tool, line, wide});
+    // As a fresh start met it: the route's prompt on and off, then the range's.
+    for (const bool wide : {false, true})
+        cases.push_back({std::string("RangeAfterTheRouteToolOnAndOff") + (wide ? "InAWideWindow" : "AtStartSize"),
+                         Tool::Range, Line::Counted, wide, true});
     return cases;
 }
 
@@ -197,6 +203,11 @@ TEST_P(PromptOverStatusLine, TakesTheWholeLine)
     const PromptCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Start(c.line, c.wide));
     const int width = fresh.width(), height = fresh.height();
+    if (c.routeToolFirst) {
+        ASSERT_NO_FATAL_FAILURE(Choose(Tool::Route, true));
+        ASSERT_NO_FATAL_FAILURE(Choose(Tool::Route, false));
+        ASSERT_EQ(Left(w.backBuffer(), fresh.rect(), before), "") << "the route's prompt gone whole";
+    }
     ASSERT_NO_FATAL_FAILURE(Choose(c.tool, true));
     const QImage after = w.backBuffer();
     std::optional<QRect> prompt;
@@ -261,7 +272,7 @@ TEST_P(RefusedRange, GivesTheLineBack)
 std::vector<PromptCase> RangeCases()
 {
     std::vector<PromptCase> cases = PromptCases();
-    std::erase_if(cases, [](const PromptCase& c) { return c.tool != Tool::Range; });
+    std::erase_if(cases, [](const PromptCase& c) { return c.tool != Tool::Range || c.routeToolFirst; });
     for (PromptCase& c : cases)
         c.name = c.name.substr(c.name.find("Over") + 4);
     return cases;
