@@ -6,6 +6,7 @@
 #include "platform/text/PathShortening.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vd {
 
@@ -56,7 +57,12 @@ Font fontFittingWidth(Dc& dc, std::string_view text, int width)
     return font;
 }
 
-FittedText titleFittingWidth(Dc& dc, std::string_view text, int width, int narrowestPercent)
+namespace {
+
+// The title whole in the font, or narrowed to no less than `narrowestPercent`; else, in that
+// narrowest font, what `shorten` makes of it for the room (nothing: its start cut with "…").
+template <typename Shorten>
+FittedText FitTitle(Dc& dc, std::string_view text, int width, int narrowestPercent, const Shorten& shorten)
 {
     const Font held = dc.GetCurrentFont();
     TextMetric metric;
@@ -70,10 +76,35 @@ FittedText titleFittingWidth(Dc& dc, std::string_view text, int width, int narro
     font = Font(narrowed);
     dc.SelectObject(font);
     constexpr std::string_view kEllipsis = "…";
-    const int room = width - dc.GetTextExtent(kEllipsis).cx;
-    std::string cut = room > 0 ? textFittingWidth(dc, text, room) : std::string();
+    FittedText fitted{font, {}, false};
+    if (std::optional<std::string> shortened = shorten(width)) {
+        fitted.text = std::move(*shortened);
+    } else {
+        const int room = width - dc.GetTextExtent(kEllipsis).cx;
+        fitted.text = (room > 0 ? textFittingWidth(dc, text, room) : std::string()) + std::string(kEllipsis);
+        fitted.endCut = true;
+    }
     dc.SelectObject(held);
-    return {font, cut + std::string(kEllipsis)};
+    return fitted;
+}
+
+} // namespace
+
+FittedText titleFittingWidth(Dc& dc, std::string_view text, int width, int narrowestPercent)
+{
+    return FitTitle(dc, text, width, narrowestPercent, [](int) { return std::optional<std::string>(); });
+}
+
+FittedText pathTitleFittingWidth(Dc& dc, std::string_view path, std::string_view words, int width, int narrowestPercent)
+{
+    const std::string text = std::string(path) + std::string(words);
+    const auto extent = [&dc](std::string_view part) { return dc.GetTextExtent(part).cx; };
+    return FitTitle(dc, text, width, narrowestPercent, [&](int room) -> std::optional<std::string> {
+        std::optional<std::string> shortened = shortenedPath(path, extent, room - extent(words));
+        if (shortened)
+            *shortened += words;
+        return shortened;
+    });
 }
 
 } // namespace vd

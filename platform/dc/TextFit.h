@@ -35,7 +35,15 @@ Font fontFittingWidth(Dc& dc, std::string_view text, int width);
 struct FittedText {
     Font font;
     std::string text;
+    bool endCut = false; // its end is lost (cut with "…" after its start)
 };
 FittedText titleFittingWidth(Dc& dc, std::string_view text, int width, int narrowestPercent);
+
+// The same for a title that is a file's path followed by words about the file (a text page's
+// heading: the file and its category): too wide in the narrowest font, it is shortened in the
+// path's folders (as pathFittingWidth shortens them) so that the file's own name and the words
+// show whole; only where not even they fit is its start cut with "…".
+FittedText pathTitleFittingWidth(Dc& dc, std::string_view path, std::string_view words, int width,
+                                 int narrowestPercent);
 
 } // namespace vd

@@ -1,7 +1,6 @@
 #include "view/common/FittedLabel.h"
 
 #include "platform/dc/Dc.h"
-#include "platform/dc/TextFit.h"
 
 namespace {
 
@@ -10,10 +9,24 @@ constexpr int kNarrowestPercent = 80;
 
 } // namespace
 
-void WriteFittedLabel(vd::Dc& dc, int x, int y, std::string_view text, int width)
+vd::FittedText FitLabel(vd::Dc& dc, std::string_view text, int width)
 {
-    const vd::FittedText fitted = vd::titleFittingWidth(dc, text, width, kNarrowestPercent);
+    return vd::titleFittingWidth(dc, text, width, kNarrowestPercent);
+}
+
+vd::FittedText FitPathLabel(vd::Dc& dc, std::string_view path, std::string_view words, int width)
+{
+    return vd::pathTitleFittingWidth(dc, path, words, width, kNarrowestPercent);
+}
+
+void WriteFitted(vd::Dc& dc, int x, int y, const vd::FittedText& fitted)
+{
     const vd::Font previous = dc.SelectObject(fitted.font);
     dc.TextOut(x, y, fitted.text);
     dc.SelectObject(previous);
+}
+
+void WriteFittedLabel(vd::Dc& dc, int x, int y, std::string_view text, int width)
+{
+    WriteFitted(dc, x, y, FitLabel(dc, text, width));
 }

@@ -5,6 +5,8 @@
 // on the map's shaded ground.
 #include "platform/dc/Geometry.h"
 
+#include <algorithm>
+
 namespace statuslines {
 
 inline constexpr int kWideView = 800; // a view wider than this is a wide one
@@ -41,6 +43,48 @@ inline vd::Rect RouteClickPromptBox(int clientWidth, int clientHeight)
 inline vd::Rect StatusBand(int left, int clientWidth, int clientHeight)
 {
     return {left, clientHeight - kBandHeight, clientWidth, clientHeight};
+}
+
+// Where the data-source caption, the bottom line, is written: right of the pointer's read-out on
+// a wide view, else from the left edge.
+inline vd::Point CaptionOrigin(int clientWidth, int clientHeight)
+{
+    const bool wide = clientWidth > kWideView;
+    return {wide ? 470 : 2, clientHeight - (wide ? 19 : 18)};
+}
+
+// The caption's own ground, whatever lay under it (a layer's progress box, the map's lines): the
+// band from the caption to the right edge on a wide view; on a narrow one the text's cell, a
+// pixel round it, from the left edge.
+inline vd::Rect CaptionGround(int clientWidth, int clientHeight, vd::Size text)
+{
+    const vd::Point at = CaptionOrigin(clientWidth, clientHeight);
+    if (clientWidth > kWideView)
+        return StatusBand(at.x, clientWidth, clientHeight);
+    return {0, at.y - 1, at.x + text.cx + 2, std::min(at.y + text.cy + 1, clientHeight)};
+}
+
+// The smallest rectangle holding both.
+inline vd::Rect Spanning(const vd::Rect& a, const vd::Rect& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// All that a prompt on the bottom band takes and gives back: its box and the whole line, from the
+// caption's place (the left edge on a narrow view) to the right edge.
+inline vd::Rect BottomPromptLine(const vd::Rect& box, int clientWidth, int clientHeight)
+{
+    const int left = clientWidth > kWideView ? CaptionOrigin(clientWidth, clientHeight).x : 0;
+    return Spanning(box, StatusBand(left, clientWidth, clientHeight));
+}
+
+// The same for the range prompt: on the top line of a wide view, where it takes the status line of
+// the point under the pointer, else on the bottom band.
+inline vd::Rect RangePromptLine(int clientWidth, int clientHeight)
+{
+    const vd::Rect box = RangePromptBox(clientWidth, clientHeight);
+    return clientWidth > kWideView ? Spanning(box, ItemStatusBox(clientWidth))
+                                   : BottomPromptLine(box, clientWidth, clientHeight);
 }
 
 } // namespace statuslines

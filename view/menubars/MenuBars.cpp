@@ -162,7 +162,16 @@ void OnGuideMapMenu(ViewFrame& view, int id)
     doc.openGuideMap(id - ID_GUIDE_MAP_MENU_FIRST);
 }
 
-void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
+namespace {
+
+// The caption as the document's parts give it now, where it stands and its ground.
+struct PlacedCaption {
+    std::string text;
+    vd::Point at;
+    vd::Rect ground;
+};
+
+PlacedCaption PlaceDataSourceCaption(ViewFrame& view, const vd::Dc& dc)
 {
     const MenuDocument& doc = view.MenuParts();
     const auto& tally = view.DrawFrame().m_anKindTally;
@@ -174,25 +183,33 @@ void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
                             doc.registered.m_strDataFileTitle.find("共通領域") == std::string::npos;
     const std::string source = commonArea ? "<ﾃﾞｰﾀﾌｧｲﾙ:HD(共通領域)+" + doc.registered.m_strDataFileTitle + "> "
                                           : "<ﾃﾞｰﾀﾌｧｲﾙ:" + doc.registered.m_strDataFileTitle + "> ";
-    const std::string caption = source + counts;
+    PlacedCaption caption;
+    caption.text = source + counts;
     const vd::ui::Rect client = view.Window().GetClientRect();
-    const bool wide = client.right > statuslines::kWideView;
-    const int x = wide ? 470 : 2;
-    const int y = client.bottom - (wide ? 19 : 18);
+    caption.at = statuslines::CaptionOrigin(client.right, client.bottom);
+    caption.ground = statuslines::CaptionGround(client.right, client.bottom, dc.GetTextExtent(caption.text));
+    return caption;
+}
+
+} // namespace
+
+void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc)
+{
+    const PlacedCaption caption = PlaceDataSourceCaption(view, dc);
     // The line is written on its own ground, not through what lies under it: on a wide window the
     // layers' progress box (国土数値情報, the layer's name and count), out of date once the map is
     // whole; on a narrow one the map itself, whose coast and frame lines run to the bottom edge.
-    if (const vd::Brush* ground = view.Tools().m_pBackgroundBrush.get()) {
-        if (wide) {
-            dc.FillRect(statuslines::StatusBand(x, client.right, client.bottom), *ground);
-        } else {
-            const vd::Size extent = dc.GetTextExtent(caption);
-            dc.FillRect(vd::Rect{0, y - 1, x + extent.cx + 2, std::min(y + extent.cy + 1, client.bottom)}, *ground);
-        }
-    }
+    if (const vd::Brush* ground = view.Tools().m_pBackgroundBrush.get())
+        dc.FillRect(caption.ground, *ground);
     dc.SetBkMode(vd::TRANSPARENT);
-    dc.TextOut(x, y, caption);
+    dc.TextOut(caption.at.x, caption.at.y, caption.text);
     dc.SetBkMode(vd::OPAQUE);
+}
+
+void EraseDataSourceCaption(ViewFrame& view, vd::Dc& dc)
+{
+    if (const vd::Brush* ground = view.Tools().m_pBackgroundShadeBrush.get())
+        dc.FillRect(PlaceDataSourceCaption(view, dc).ground, *ground);
 }
 
 void ConnectMenuBarCommands(ViewFrame& view)

@@ -25,3 +25,5 @@ void OnGuideMapMenu(ViewFrame& view, int id);
 
 // The item tallies and the data file's title, at the foot of the view.
 void DrawDataSourceCaption(ViewFrame& view, vd::Dc& dc);
+// The caption taken off its line, the view's ground in its place: a prompt takes the line alone.
+void EraseDataSourceCaption(ViewFrame& view, vd::Dc& dc);

@@ -82,12 +82,14 @@ void ViewNavigation::ClearRoutePrompt()
     vd::ClientDc window = m_view.Window().GetDC();
     if (!window)
         return;
-    // The prompt goes where it was written: the map kept under it comes back, with the pieces of
-    // the route's segments that cross it, so that erasing the route later leaves the map.
-    const vd::Rect box = statuslines::RouteClickPromptBox(m_view.State().m_nSavedWidth, m_view.State().m_nSavedHeight);
-    m_view.SaveRestoreMap(1, box.left, box.top, box.left, box.top, box.right, box.bottom);
+    // The prompt goes with the line it took: the map kept under them comes back, the status line
+    // on it, with the pieces of the route's segments that cross them, so that erasing the route
+    // later leaves the map.
+    const int width = m_view.State().m_nSavedWidth, height = m_view.State().m_nSavedHeight;
+    const vd::Rect line = statuslines::BottomPromptLine(statuslines::RouteClickPromptBox(width, height), width, height);
+    m_view.SaveRestoreMap(1, line.left, line.top, line.left, line.top, line.right, line.bottom);
     const int saved = window->SaveDC();
-    window->IntersectClipRect(box);
+    window->IntersectClipRect(line);
     DrawRouteSegments(*window, m_view.State().m_nRoutePointCount);
     window->RestoreDC(saved);
 }

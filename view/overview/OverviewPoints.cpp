@@ -13,6 +13,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/StringOps.h"
 #include "view/common/MapPalette.h"
+#include "view/common/PointTally.h"
 #include "view/common/RenderContext.h"
 #include "view/overview/OverviewDrawer.h"
 
@@ -38,9 +39,6 @@ std::vector<std::string> SplitAtBlanks(const std::string& line)
     }
     return fields;
 }
-
-// Index in the document's tally: text, other items, albums, web pages.
-int TallyIndex(int kind) { return kind == 9 ? 0 : kind == 8 ? 2 : kind == 10 ? 3 : 1; }
 
 } // namespace
 
@@ -109,7 +107,7 @@ void OverviewDrawer::DrawPoints(int mode, int ratioGiven, float ratio)
         const int x = at.x, y = at.y;
 
         const int kind = GetFileKind(vd::toLowerAscii(line));
-        ++draw.m_anKindTally[static_cast<std::size_t>(TallyIndex(kind))];
+        TallyPointOfKind(draw.m_anKindTally, kind);
         if (kind != previousKind) {
             const int pen = kind == 8 ? 12 : kind == 9 ? 2 : kind == 10 ? 24 : 5;
             const int brush = kind == 8 ? 5 : kind == 9 ? 2 : kind == 10 ? 12 : 1;

@@ -13,8 +13,10 @@
 #include "platform/dc/Dc.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/ui/windows/WaitCursor.h"
+#include "view/common/FittedLabel.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
+#include "view/pages/LabelPlace.h"
 #include "view/pages/PageColours.h"
 #include "view/pages/PageControls.h"
 
@@ -162,9 +164,21 @@ void ViewPages::DrawPicturePage(vd::Dc& dc, int jpeg)
         dc.BitBlt(x, y, w, h, m_pPictureDc.get(), 0, 0, vd::SRCCOPY);
     }
     dc.SetBkMode(vd::TRANSPARENT);
-    dc.TextOut(200, bottom + 5, doc.entry.m_strEntryTitle + "    " + doc.entry.m_strEntryItem);
+    WriteCaptionLine(dc, bottom + 5, client.right);
     dc.SelectObject(oldBrush);
     dc.SetViewportOrg(origin.x, origin.y);
+}
+
+// The point's name and item under the picture, from 200 (the page's offset added) up to the
+// window's edge or a view button on its rows, fitted to that room.
+void ViewPages::WriteCaptionLine(vd::Dc& dc, int top, int clientRight)
+{
+    const std::string line = m_doc.entry.m_strEntryTitle + "    " + m_doc.entry.m_strEntryItem;
+    const int left = 200 + m_nPicOffsetX, rowsTop = top + m_nPicOffsetY;
+    const PlacedLabel placed =
+        PlaceLabelClearOfButtons(m_controls, left, clientRight, rowsTop, rowsTop + dc.GetTextExtent(line).cy,
+                                 [&](int width) { return FitLabel(dc, line, width); });
+    WriteFitted(dc, placed.left - m_nPicOffsetX, top, placed.fitted);
 }
 
 void ViewPages::ScrollPicturePage(int position)

@@ -12,9 +12,11 @@
 #include "platform/dc/Dc.h"
 #include "platform/dc/TextFit.h"
 #include "platform/text/Format.h"
+#include "view/common/FittedLabel.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
+#include "view/pages/LabelPlace.h"
 #include "view/pages/PageColours.h"
 #include "view/pages/PageControls.h"
 #include "view/pages/TextPageLayout.h"
@@ -56,10 +58,7 @@ vd::Font PrintFont(const vd::LogFont& screen)
 void WriteTitle(vd::Dc& dc, int left, int top, int right, const std::string& title)
 {
     constexpr int kNarrowestPercent = 67;
-    const vd::FittedText fitted = vd::titleFittingWidth(dc, title, right - left, kNarrowestPercent);
-    const vd::Font previous = dc.SelectObject(fitted.font);
-    dc.TextOut(left, top, fitted.text);
-    dc.SelectObject(previous);
+    WriteFitted(dc, left, top, vd::titleFittingWidth(dc, title, right - left, kNarrowestPercent));
 }
 
 } // namespace
@@ -96,19 +95,17 @@ void ViewPages::DrawTextLines(vd::Dc& dc, int x, int y, int lineHeight, int firs
         dc.TextOut(x, y + i * lineHeight, m_astrTextLine[std::size_t(first + i)]);
 }
 
-// The file and category stand at 250 unless a button of the view covers them there (the album's
-// ⊆Θ⊇ in a narrow window): then they start after it, so both show.
-int ViewPages::TextHeadingLeft(const vd::Dc& dc, const std::string& heading) const
+// The file and category stand at 250, up to the first view button on their rows or the window's
+// edge, cut in the file's folders where they are too long; a button where they start, or too near
+// for the file's name and the category (the album's ⊆Θ⊇ in a narrow window), moves them past it.
+void ViewPages::WriteTextHeading(vd::Dc& dc, const std::string& file, const std::string& words)
 {
-    constexpr int kHeadingLeft = 250, kHeadingTop = 5, kGap = 8;
-    const auto extent = dc.GetTextExtent(heading);
-    const int width = extent.cx;
-    const int height = extent.cy;
-    int left = kHeadingLeft;
-    for (const vd::ui::Rect& button : m_controls.ShownButtonsOnRows(kHeadingTop, kHeadingTop + height))
-        if (button.left < left + width && left < button.right)
-            left = button.right + kGap;
-    return left;
+    constexpr int kHeadingLeft = 250, kHeadingTop = 5;
+    const int height = dc.GetTextExtent(file + words).cy;
+    const PlacedLabel heading =
+        PlaceLabelClearOfButtons(m_controls, kHeadingLeft, m_view.State().m_nSavedWidth, kHeadingTop,
+                                 kHeadingTop + height, [&](int width) { return FitPathLabel(dc, file, words, width); });
+    WriteFitted(dc, heading.left, kHeadingTop, heading.fitted);
 }
 
 void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
@@ -149,14 +146,14 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
     const vd::COLORREF oldText = dc.SetTextColor(vd::RGB(0, 0, 0));
     const vd::COLORREF oldBk = dc.SetBkColor(vd::RGB(255, 255, 255));
     const int first = m_nTextPage * layout.linesPerPage;
-    const std::string heading = file + " " + m_strCategoryText;
+    const std::string words = " " + m_strCategoryText; // after the file in the heading
 
     if (!printing) {
         const int oldMap = dc.SetMapMode(vd::MM_TEXT);
         // The title keeps 3 pixels clear of the box's right edge.
         dc.RoundRect(kTextTitleBoxLeft, 3, kTextTitleBoxRight, 25, 5, 5);
         WriteTitle(dc, 100, 5, kTextTitleBoxRight - 4, doc.entry.m_strEntryCaption);
-        dc.TextOut(TextHeadingLeft(dc, heading), 5, heading);
+        WriteTextHeading(dc, file, words);
         if (m_nTextPageCount > 0) {
             const int c = layout.buttonColumn;
             m_controls.SetViewButton(30, std::string("↑"), c, 50, c + 18, 95);
@@ -180,7 +177,10 @@ void ViewPages::DrawTextPage(vd::Dc& dc, const std::string& file)
         const int y = 210;
         dc.RoundRect(x + 378, y + 12, x + 924, y + 105, 21, 21);
         WriteTitle(dc, x + 420, y + 21, x + 924 - 17, doc.entry.m_strEntryCaption);
-        dc.TextOut(x + 1050, y + 21, heading);
+        // Up to the printed page's right edge, as far from it as the page's lines are from its left.
+        const int headingLeft = x + 1050;
+        WriteFitted(dc, headingLeft, y + 21,
+                    FitPathLabel(dc, file, words, dc.GetDeviceCaps(vd::HORZRES) - x - 22 - headingLeft));
         dc.SetBkColor(background);
         DrawTextLines(dc, x + 22, y + 168, kPrintLineHeight, first, kPrintLinesPerPage);
         dc.SetViewportExt(oldViewport.cx, oldViewport.cy);

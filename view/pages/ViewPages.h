@@ -117,6 +117,7 @@ private:
 
     bool LoadPicture(const std::string& path, int jpeg);
     void DrawPictureFrames(vd::Dc& dc, int x, int y, int width, int bottom, bool shadow);
+    void WriteCaptionLine(vd::Dc& dc, int top, int clientRight);
     void DrawTextLines(vd::Dc& dc, int x, int y, int lineHeight, int first, int count);
-    int TextHeadingLeft(const vd::Dc& dc, const std::string& heading) const;
+    void WriteTextHeading(vd::Dc& dc, const std::string& file, const std::string& words);
 };

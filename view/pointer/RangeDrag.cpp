@@ -25,6 +25,7 @@ namespace {
 constexpr int kNoDrag = 9999;
 constexpr int kDottedRedPen = 18;
 constexpr int kRedPen = 2;
+constexpr int kRangeTool = 3; // the mouse tool of the range enlargement
 
 } // namespace
 
@@ -107,5 +108,7 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
     x1 = kNoDrag;
     if (m_position.m_nMapType == 1)
         m_position.m_nMapFigure = m_position.m_nMapFigureCopy;
-    dc.TextOut(20, m_view.State().m_nSavedHeight - 18, std::string(109, ' '));
+    // The tool went off: its prompt goes as a tool's item takes it away, with the line it took.
+    if (m_pointer.m_fnToolEnded)
+        m_pointer.m_fnToolEnded(kRangeTool);
 }

@@ -19,6 +19,7 @@
 #include "platform/text/Cp932Text.h"
 #include "platform/text/Format.h"
 #include "userdata/PointThinning.h"
+#include "view/common/PointTally.h"
 
 #include <algorithm>
 
@@ -239,23 +240,8 @@ private:
     {
         const int kind = GetFileKind(record);
         const int previousStyle = r.marks.markStyle;
-        // Tallies: text, other items, albums, web pages.
-        if (kind == 8) {
-            r.marks.markStyle = 8;
-            ++draw.m_anKindTally[2];
-        } else if (kind == 9) {
-            r.marks.markStyle = 4;
-            if (record.find(":\\") != std::string::npos)
-                ++draw.m_anKindTally[0];
-            if (record.find("@:") != std::string::npos)
-                ++draw.m_anKindTally[0];
-        } else if (kind == 10) {
-            r.marks.markStyle = 10;
-            ++draw.m_anKindTally[3];
-        } else {
-            r.marks.markStyle = 6;
-            ++draw.m_anKindTally[1];
-        }
+        TallySheetPoint(draw.m_anKindTally, record);
+        r.marks.markStyle = kind == 8 ? 8 : kind == 9 ? 4 : kind == 10 ? 10 : 6;
         ElevationLabel(elevation, value, x, y);
         if (r.marks.markStyle == 6)
             r.marks.markStyle = previousStyle;

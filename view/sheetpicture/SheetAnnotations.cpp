@@ -7,6 +7,7 @@
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"
 #include "view/common/MapPalette.h"
+#include "view/common/PointTally.h"
 #include "view/common/RenderContext.h"
 
 #include <optional>
@@ -42,9 +43,6 @@ std::optional<GuidePoint> ParseGuideLine(std::string_view line)
         std::string(line.substr(blank[2] + 1, wordEnd == std::string_view::npos ? wordEnd : wordEnd - blank[2] - 1));
     return p;
 }
-
-// The kind tallies: text, other kinds, album, web page.
-int TallyIndex(int kind) { return kind == 9 ? 0 : kind == 8 ? 2 : kind == 10 ? 3 : 1; }
 
 } // namespace
 
@@ -84,7 +82,7 @@ int DrawSheetAnnotations(const RenderContext& context, const SheetAnnotationInpu
             const int y = int((1000 - point->vertical) * draw.m_fMapScaleY + draw.m_fRefLatitude);
             const int x = int(point->horizontal * draw.m_fMapScale + draw.m_fRefLongitude);
             const int kind = GetFileKind(line);
-            ++draw.m_anKindTally[std::size_t(TallyIndex(kind))];
+            TallyPointOfKind(draw.m_anKindTally, kind);
             if (kind != previousKind) {
                 dc.SelectObject(RendererPen(kind == 8 ? 12 : kind == 10 ? 24 : 5));
                 dc.SelectObject(RendererBrush(kind == 8 || kind == 10 ? 12 : kind == 9 ? 2 : 1));

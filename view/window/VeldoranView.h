@@ -250,7 +250,9 @@ private:
     void SwapMenuBar();
     void CopyOffScreen(vd::Bitmap& copy, int flag, int x, int y, int a, int b, int w, int h);
     void WriteCounter(int y, int page, int ticks);
-    void WritePrompt(int left, int top, int right, int bottom, int x, int y, const std::string& text);
+    // A tool's prompt in its white box at the top (the range on a wide view) or on the bottom band.
+    enum class PromptLine { Top, Bottom };
+    void WritePrompt(const vd::Rect& box, int x, int y, const std::string& text, PromptLine line);
     void ShowCursorPosition(vd::Dc& window, unsigned flags, const CursorTexts& cursor);
     void MouseModeAction(unsigned flags, int x, int y);
     void RegisterAtPoint(int x, int y);

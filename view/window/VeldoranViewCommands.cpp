@@ -12,12 +12,14 @@
 #include "contracts/tovendlg.h"
 #include "dialogs/files/BinderFile.h"
 #include "platform/dc/Dc.h"
+#include "platform/dc/TextFit.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/windows/Clipboard.h"
 #include "platform/ui/seam/Ui.h"
 #include "view/common/StatusLines.h"
+#include "view/menubars/MenuBars.h"
 #include "view/window/StartDataCheck.h"
 #include "view/navigation/ViewNavigation.h"
 
@@ -169,15 +171,28 @@ void CVeldoranView::ShowStartSheetStandIn()
     vd::ui::AfxMessageBox(standIn->message, vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
-void CVeldoranView::WritePrompt(int left, int top, int right, int bottom, int x, int y, const std::string& text)
+// A prompt takes its line whole: the status line it stands on goes first (the data-source caption
+// at the foot, or at the top the status line of the point the pointer rested on, the map under it
+// as drawn), and the prompt is written whole in its white box, in a narrower font where the box is
+// too narrow for it in the view's.
+void CVeldoranView::WritePrompt(const vd::Rect& box, int x, int y, const std::string& text, PromptLine line)
 {
     vd::ClientDc window = GetDC();
     if (!window)
         return;
-    window->Rectangle(left, top, right, bottom);
+    if (line == PromptLine::Top) {
+        const vd::Rect status = statuslines::ItemStatusBox(m_nSavedWidth);
+        SaveRestoreMap(1, status.left, status.top, status.left, status.top, status.right, status.bottom);
+    } else {
+        EraseDataSourceCaption(*this, *window);
+    }
+    window->Rectangle(box.left, box.top, box.right, box.bottom);
+    const vd::Font font = vd::fontFittingWidth(*window, text, box.right - 2 - x);
+    const vd::Font previousFont = window->SelectObject(font);
     const vd::COLORREF previous = window->SetTextColor(vd::RGB(255, 0, 0));
     window->TextOut(x, y, text);
     window->SetTextColor(previous);
+    window->SelectObject(previousFont);
 }
 
 void CVeldoranView::OnEnlargeSheet()
@@ -192,11 +207,9 @@ void CVeldoranView::OnEnlargeSheet()
     m_nEnlargeSavedFrame = doc.position.m_nMapFrame;
     const vd::Rect box = statuslines::RangePromptBox(m_nSavedWidth, h);
     if (wide)
-        WritePrompt(box.left, box.top, box.right, box.bottom, 15, 5,
-                    "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して、右下隅までﾄﾞﾗｯｸﾞしてください!!");
+        WritePrompt(box, 15, 5, "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して、右下隅までﾄﾞﾗｯｸﾞしてください!!", PromptLine::Top);
     else
-        WritePrompt(box.left, box.top, box.right, box.bottom, 2, h - 18,
-                    "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して右下隅までﾄﾞﾗｯｸﾞ!!");
+        WritePrompt(box, 2, h - 18, "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して右下隅までﾄﾞﾗｯｸﾞ!!", PromptLine::Bottom);
 }
 
 bool CVeldoranView::EndToolBefore(int tool)
@@ -214,8 +227,9 @@ void CVeldoranView::TakeToolPromptAway(int tool)
         m_pNavigation->ClearRoutePrompt();
     } else if (tool == 3) {
         m_nDragState = 9999;
-        const vd::Rect box = statuslines::RangePromptBox(m_nSavedWidth, m_nSavedHeight);
-        SaveRestoreMap(1, box.left, box.top, box.left, box.top, box.right, box.bottom);
+        // The line the prompt took comes back whole with the map under it.
+        const vd::Rect line = statuslines::RangePromptLine(m_nSavedWidth, m_nSavedHeight);
+        SaveRestoreMap(1, line.left, line.top, line.left, line.top, line.right, line.bottom);
     }
 }
 
@@ -229,9 +243,8 @@ void CVeldoranView::OnCreateRouteMap()
     doc.pointer.m_nMouseTool = 5;
     doc.pointer.m_nMouseMode = 9;
     m_nRoutePointCount = 0;
-    const vd::Rect box = statuslines::RouteClickPromptBox(m_nSavedWidth, h);
-    WritePrompt(box.left, box.top, box.right, box.bottom, wide ? 470 : 7, h - 22,
-                "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点をｸﾘｯｸ！ (最後はﾀﾞﾌﾞﾙｸﾘｯｸ)");
+    WritePrompt(statuslines::RouteClickPromptBox(m_nSavedWidth, h), wide ? 470 : 7, h - 22,
+                "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点をｸﾘｯｸ！ (最後はﾀﾞﾌﾞﾙｸﾘｯｸ)", PromptLine::Bottom);
 }
 
 void CVeldoranView::OnTextFont()

@@ -151,13 +151,9 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
             if (!m_strDragShape.empty() && dx * dx + dy * dy < 25)
                 return;
             // The prompt takes the status line's place: the caption's tail beside its box goes.
-            const vd::Rect box = statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight);
-            if (m_pBackgroundShadeBrush)
-                window->FillRect(statuslines::StatusBand(box.left, m_nSavedWidth, m_nSavedHeight),
-                                 *m_pBackgroundShadeBrush);
             const bool wide = m_nSavedWidth > statuslines::kWideView;
-            WritePrompt(box.left, box.top, box.right, box.bottom, wide ? 470 : 2, m_nSavedHeight - 22,
-                        "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点を辿ってください！");
+            WritePrompt(statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight), wide ? 470 : 2,
+                        m_nSavedHeight - 22, "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点を辿ってください！", PromptLine::Bottom);
             m_pRouteMaps->HoverRoutePoint(*window, x, y);
             nav.m_nDragX = nav.m_nDragY = -10;
             if (m_strDragShape.empty()) {

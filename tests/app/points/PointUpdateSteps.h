@@ -17,13 +17,18 @@
 
 namespace pointupdatesteps {
 
+// ﾌｧｲﾙ > ﾃﾞｰﾀの登録, ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新 and ｱﾙﾊﾞﾑの登録.
+inline constexpr int kRegisterData = 32889;
 inline constexpr int kUpdateDataOrAlbum = 32893;
+inline constexpr int kRegisterAlbum = 33154;
 
 // The bundled sample data file's lines (SOURCE\history.dat), for the tests that write it anew.
 inline const std::string kSampleHeader = "; 見本の地点";
 inline const std::string kSampleHill = "奈良の丘 34.4100 135.5000 風景 @:PICT\\HILLS.BMP @:PICT\\HILLS.TXT";
 inline const std::string kSampleTemple = "宇治の寺 34.5300 135.4800 寺 @:TEXT\\TERA.TXT";
 inline const std::string kSampleAlbum = "大阪の見本 34.4100 135.3100 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb";
+// A point's name longer than any line or box it is written in.
+inline const std::string kLongPointName = "とても長い名前の地点とても長い名前の地点とても長い名前の地点とても長い名前の地点";
 
 // A file the test changes, put back as it was (or removed, when there was none) at the end, for
 // the tests that run after it in the same process.

@@ -227,5 +227,46 @@ TEST(Text, ATitleFittingItsBoxIsNarrowedThenCutWithAnEllipsis)
     }
 }
 
+// A heading that names a file and says what it is: whole, or narrowed, while it fits; else cut in
+// the path's folders with "…", the file's name and the words after it whole; cut at its end, and
+// told so, only where no folder stands before the name or the name and words alone are too wide.
+TEST(Text, APathTitleKeepsTheFileNameAndTheWordsAfterIt)
+{
+    ImageDc dc(10, 10);
+    const Font font = gothic(16);
+    dc.SelectObject(font);
+    constexpr int kRoom = 240;
+    const std::string words = " 仏閣";
+    struct Case {
+        std::string path;
+        bool whole, endCut;
+    };
+    const Case cases[] = {
+        {"@:text\\tera.txt", true, false},
+        {"z:\\data\\text\\walk.txt", true, false},
+        {"z:\\tmp\\home\\veldoran\\text\\okunohosomichi0\\okunohosomichi1\\walk.txt", false, false},
+        {"okunohosomichi-okunohosomichi-okunohosomichi-walk.txt", false, true},
+        {"z:\\text\\okunohosomichi-okunohosomichi-okunohosomichi-walk.txt", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const FittedText fitted = pathTitleFittingWidth(dc, c.path, words, kRoom, 80);
+        EXPECT_EQ(dc.GetCurrentFont(), font);
+        EXPECT_EQ(fitted.endCut, c.endCut) << fitted.text;
+        if (c.whole) {
+            EXPECT_EQ(fitted.text, c.path + words);
+        } else if (c.endCut) {
+            EXPECT_TRUE(fitted.text.ends_with("…")) << fitted.text;
+        } else {
+            const std::string name = c.path.substr(c.path.rfind('\\'));
+            EXPECT_TRUE(fitted.text.ends_with("…" + name + words)) << fitted.text;
+            EXPECT_EQ(c.path.rfind(fitted.text.substr(0, fitted.text.find("…")), 0), 0u) << fitted.text;
+        }
+        dc.SelectObject(fitted.font);
+        EXPECT_LE(dc.GetTextExtent(fitted.text).cx, kRoom);
+        dc.SelectObject(font);
+    }
+}
+
 } // namespace texttest
 } // namespace vd

@@ -269,6 +269,27 @@ TEST_F(TextPage, APrintedPageHasItsOwnLayoutOnWhite)
     EXPECT_EQ(doc->environment.m_nBackGrandColor, 1);
 }
 
+// A printed heading too long for the paper is cut in its folders with "…", the file's name and the
+// category whole, and keeps as far from the paper's right edge as the lines from its left.
+TEST_F(TextPage, APrintedHeadingStaysOnThePaper)
+{
+    const std::string folders = "TEXT/OKUNOHOSOMICHI-OKUNOHOSOMICHI/OKUNOHOSOMICHI-OKUNOHOSOMICHI/"
+                                "OKUNOHOSOMICHI-OKUNOHOSOMICHI/";
+    WriteHomeFile(folders + "WALK.TXT", NumberedLines(60, "寺"));
+    std::string file = "@:" + folders + "WALK.TXT";
+    std::replace(file.begin(), file.end(), '/', '\\');
+    doc->entry.m_strEntryParam = file;
+    view->State().m_nPrintState = -1;
+    constexpr int kPaperWidth = 2480;
+    vd::RecordingDc dc({kPaperWidth, 300, true});
+    view->OnDraw(dc);
+    const auto texts = dc.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[1].at, (vd::Point{231 + 1050, 210 + 21}));
+    EXPECT_TRUE(texts[1].text.ends_with("…\\WALK.TXT 仏閣")) << texts[1].text;
+    EXPECT_LE(texts[1].box.right, kPaperWidth - 231 - 22) << texts[1].text;
+}
+
 // A text entry of a menu leaves the text in m_strEntryParam and map mode 19; the repaint shows it.
 class TextPageRepaint : public MapView {
 protected:
