@@ -1,8 +1,8 @@
 #pragma once
 // The place a click on the map stands for, as the map on screen places its points: on a guide map
-// the thousandths of its picture across and up, on a sheet map the linear read of its frame, on
-// the whole country's, a region's or a prefecture's map the inverse of its point placement. A
-// point written there is drawn on the clicked pixel again.
+// the thousandths of its picture across and up, on a sheet map and on the whole country's, a
+// region's or a prefecture's map the inverse of its point placement. A point written there is
+// drawn on the clicked pixel again.
 #include "view/navigation/CursorReadout.h"
 
 #include <optional>

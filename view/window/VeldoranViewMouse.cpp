@@ -5,8 +5,8 @@
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
-#include "basemap/projection/AlbersProjection.h"
-#include "basemap/projection/SansonProjection.h"
+#include "basemap/projection/LatitudeRatioTable.h"
+#include "basemap/projection/OverviewPointPlacement.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/text/Numbers.h"
@@ -39,6 +39,26 @@ void SplitDegreesMinutes(const std::string& text, double& degrees, double& minut
     minutes = point == std::string::npos ? 0 : vd::parseDouble(text.substr(point + 1)) / 100.0;
 }
 
+// The overview's projection as the map position gives it: a prefecture map's ratio setting (its
+// fixed ratio that of the window's bottom row), else the overviews' projection.
+OverviewPointPlacement PositionsProjection(const CVeldoranDoc& doc, const SheetDrawState& draw, int height)
+{
+    const int setting =
+        doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.position.m_nClipIndexMap == 2 ? 2 : 0);
+    OverviewPointPlacement placement;
+    placement.refLatitude = draw.m_fRefLatitude;
+    placement.refLongitude = draw.m_fRefLongitude;
+    placement.scale = draw.m_fMapScale;
+    placement.originX = doc.pointer.m_nOverviewOriginX;
+    placement.rule = setting == 2   ? OverviewPointPlacement::Rule::Albers
+                     : setting == 1 ? OverviewPointPlacement::Rule::GivenRatio
+                                    : OverviewPointPlacement::Rule::TableRatio;
+    const double bottomRowLatitude = draw.m_fRefLatitude - static_cast<double>(draw.m_fMapScale) * (height - 1);
+    placement.givenRatio =
+        LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, static_cast<int>(std::trunc(bottomRowLatitude * 0.0001)));
+    return placement;
+}
+
 } // namespace
 
 // The cursor's latitude and longitude texts at (x, y) for the map on screen.
@@ -49,28 +69,15 @@ static CursorTexts ReadCursor(CVeldoranView& view, CVeldoranDoc& doc, int x, int
         return SheetCursorTexts(x, y, draw.m_nFrameNorthSec, draw.m_nFrameSouthSec, draw.m_nFrameEastSec,
                                 draw.m_nFrameWestSec, draw.m_nMapPixelWidth, draw.m_nMapPixelHeight);
     }
-    const int setting =
-        doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.position.m_nClipIndexMap == 2 ? 2 : 0);
-    double latitude = 0, longitude = 0;
-    if (setting == 2) {
-        const AlbersProjection albers(doc.pointer.m_nOverviewOriginX, draw.m_fRefLatitude, draw.m_fRefLongitude,
-                                      draw.m_fMapScale);
-        const auto point = albers.unproject(x, y);
-        if (!point)
-            return {};
-        latitude = point->latitude;
-        longitude = point->longitude;
-    } else {
-        SansonProjection sanson(doc.pointer.m_nOverviewOriginX, 0, draw.m_fRefLatitude, draw.m_fRefLongitude,
-                                draw.m_fMapScale);
-        std::copy(std::begin(doc.latitudeRatios.m_afLatitudeRatio), std::end(doc.latitudeRatios.m_afLatitudeRatio),
-                  sanson.table);
-        const int ratioRow = setting == 1 ? view.State().m_nSavedHeight - 1 : y;
-        const GeoPoint point = sanson.unproject(x, y, ratioRow);
-        latitude = point.latitude;
-        longitude = point.longitude;
-    }
-    return {TenThousandthsToDms(latitude, "%7.4f"), TenThousandthsToDms(longitude, "%8.4f")};
+    // The map that places points reads the pointer by the projection its coast is drawn with; an
+    // overview that places none (the route and area index), by the map position's.
+    const OverviewPointPlacement placement = draw.m_overviewPointPlacement
+                                                 ? *draw.m_overviewPointPlacement
+                                                 : PositionsProjection(doc, draw, view.State().m_nSavedHeight);
+    const auto place = placement.ReadOut(x, y);
+    if (!place)
+        return {};
+    return {TenThousandthsToDms(place->latitude, "%7.4f"), TenThousandthsToDms(place->longitude, "%8.4f")};
 }
 
 void CVeldoranView::OnMouseMove(unsigned flags, vd::ui::Point point)

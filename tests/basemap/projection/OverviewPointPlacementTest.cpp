@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,7 +32,6 @@ TEST_P(OverviewPointPlacementRoundTrip, APlaceReadAtAPixelIsDrawnOnIt)
     placement.scale = c.scale;
     placement.originX = 400;
     placement.givenRatio = 1.2152789;
-    BuildLatitudeRatioTable(placement.table);
     for (int y = -20; y <= 700; y += 7)
         for (int x = 0; x <= 1000; x += 9) {
             const std::optional<ArcSeconds> place = placement.SecondsAt(x, y);
@@ -42,11 +43,39 @@ TEST_P(OverviewPointPlacementRoundTrip, APlaceReadAtAPixelIsDrawnOnIt)
         }
 }
 
+// The pointer's read-out at each pixel is a place the map draws within a pixel of it, and within a
+// pixel of the place a click there writes.
+TEST_P(OverviewPointPlacementRoundTrip, TheReadOutAndTheClickAgreeWithinAPixel)
+{
+    const PlacementCase& c = GetParam();
+    OverviewPointPlacement placement;
+    placement.rule = c.rule;
+    placement.refLatitude = 355000;
+    placement.refLongitude = 1355000;
+    placement.scale = c.scale;
+    placement.originX = 400;
+    placement.givenRatio = 1.2152789;
+    const auto near = [](PixelPoint a, PixelPoint b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; };
+    for (int y = -20; y <= 700; y += 7)
+        for (int x = 0; x <= 1000; x += 9) {
+            const std::optional<GeoPointF> read = placement.ReadOut(x, y);
+            const std::optional<ArcSeconds> clicked = placement.SecondsAt(x, y);
+            ASSERT_TRUE(read && clicked) << x << "," << y;
+            const PixelPoint readAt = placement.Project(read->latitude, read->longitude);
+            const PixelPoint clickedAt =
+                placement.Project(clicked->latitude * 10000.0 / 3600, clicked->longitude * 10000.0 / 3600);
+            ASSERT_TRUE(near(readAt, PixelPoint{x, y}))
+                << "read at " << x << "," << y << " drawn at " << readAt.x << "," << readAt.y;
+            ASSERT_TRUE(near(readAt, clickedAt)) << x << "," << y;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, OverviewPointPlacementRoundTrip,
     testing::Values(PlacementCase{"GivenRatioOfAPrefecture", OverviewPointPlacement::Rule::GivenRatio, 8.5f},
                     PlacementCase{"TableRatioOfAPrefecture", OverviewPointPlacement::Rule::TableRatio, 8.5f},
-                    PlacementCase{"LinearRatioOfTheCountry", OverviewPointPlacement::Rule::LinearRatio, 322.6f},
+                    PlacementCase{"TableRatioOfTheCountry", OverviewPointPlacement::Rule::TableRatio, 357.1f},
+                    PlacementCase{"TableRatioOfARegion", OverviewPointPlacement::Rule::TableRatio, 169.5f},
                     PlacementCase{"AlbersOfARegion", OverviewPointPlacement::Rule::Albers, 5500.f}),
     PlacementCaseName);
 
