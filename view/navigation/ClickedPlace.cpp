@@ -41,3 +41,15 @@ std::optional<CursorTexts> ClickedPlace(const MapPosition& position, const Sheet
     return SheetCursorTexts(x, y, draw.m_nFrameNorthSec, draw.m_nFrameSouthSec, draw.m_nFrameEastSec,
                             draw.m_nFrameWestSec, draw.m_nMapPixelWidth, draw.m_nMapPixelHeight);
 }
+
+bool PlaceOnShownMap(const MapPosition& position, const SheetDrawState& draw, const ViewNavigation& nav,
+                     const CursorTexts& place, int x, int y, int clientWidth, int clientHeight)
+{
+    if (x < 0 || y < 0 || x >= clientWidth || y >= clientHeight)
+        return false;
+    if (position.m_nMapType == kGuideMap)
+        return x >= nav.m_nPictureLeft && x < nav.m_nPictureLeft + nav.m_nPictureWidth && y >= nav.m_nPictureTop &&
+               y < nav.m_nPictureTop + nav.m_nPictureHeight;
+    return CursorInsideFrame(place, draw.m_strFrameSouth, draw.m_strFrameNorth, draw.m_strFrameWest,
+                             draw.m_strFrameEast);
+}

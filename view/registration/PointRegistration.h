@@ -24,8 +24,9 @@ class PointRegistration {
 public:
     explicit PointRegistration(ViewFrame& view);
 
-    // Click mode 1: the registration dialog (137) at the click; click mode 4: an album.
-    void RegisterTextPicture(const std::string& longitude, const std::string& latitude, int x, int y);
+    // Click mode 1: the registration dialog (137) at the click, which shows "****" for a place
+    // off the shown map and registers nothing there; click mode 4: an album.
+    void RegisterTextPicture(const std::string& longitude, const std::string& latitude, int x, int y, bool onMap);
     void RegisterAlbumAtPoint(const std::string& longitude, const std::string& latitude, int x, int y);
     // Click mode 2: the update of drawn point `item` (a guide map's or a detailed map's; -1: the
     // click was on no point, and the dialog shows none), or of the album clicked; the answers are

@@ -222,16 +222,21 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
         m_pPointer->ShowPointTip(*window, x, y);
 }
 
-// A point dragged on a guide map stays on its picture: the pointer is put back at the edge.
+// A point dragged on a guide map stays on its picture: the pointer is put back at the edge, and
+// held there until it moves on the picture again (not merely to where it was put back).
 void CVeldoranView::HoldInsidePicture(int& x, int& y)
 {
     const ViewNavigation& nav = *m_pNavigation;
     const int heldX = std::clamp(x, nav.m_nPictureLeft, nav.m_nPictureLeft + std::max(nav.m_nPictureWidth - 1, 0));
     const int heldY = std::clamp(y, nav.m_nPictureTop, nav.m_nPictureTop + std::max(nav.m_nPictureHeight - 1, 0));
-    if (heldX == x && heldY == y)
+    if (heldX == x && heldY == y) {
+        if (m_pictureEdgeHold != vd::Point{x, y})
+            m_pictureEdgeHold.reset();
         return;
+    }
     x = heldX;
     y = heldY;
+    m_pictureEdgeHold = vd::Point{x, y};
     vd::ui::SetCursorPos(ClientToScreen({x, y}));
 }
 
@@ -239,6 +244,7 @@ void CVeldoranView::OnLButtonDown(unsigned flags, vd::ui::Point point)
 {
     CVeldoranDoc& doc = *m_pDoc;
     ViewNavigation& nav = *m_pNavigation;
+    m_pictureEdgeHold.reset();
     if (doc.pointer.m_nMouseMode == 7 && m_strMouseButtonState == "MK_MOVE" && doc.pointer.m_nMouseTool == 2) {
         // Only the point under the pointer is dragged: a press beside it drags none that the
         // pointer rested on before.
@@ -309,8 +315,9 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
 }
 
 // Point registration and editing at a click, by the mouse tool. The place written is the one
-// the map on screen draws at the click; where the map cannot tell one, a registration or a
-// drag is refused and told, and a click on a point keeps the point's own.
+// the map on screen draws at the click; where the map cannot tell one, or the click or the drop is
+// off the shown map (off the window, off a guide map's picture, outside the map's frame), a
+// registration or a drag is refused and told, and a click on a point keeps the point's own.
 void CVeldoranView::RegisterAtPoint(int x, int y)
 {
     CVeldoranDoc& doc = *m_pDoc;
@@ -318,10 +325,11 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
     const std::optional<CursorTexts> place = ClickedPlace(doc.position, m_drawFrame, nav, x, y);
     const std::string lat = place ? place->latitude : std::string();
     const std::string lon = place ? place->longitude : std::string();
-    const auto tellNoPlace = [] {
-        vd::ui::AfxMessageBox("この地図では、ｸﾘｯｸした場所の緯度・経度を求められません。",
-                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
-    };
+    const bool onMap = place && !m_pictureEdgeHold &&
+                       PlaceOnShownMap(doc.position, m_drawFrame, nav, *place, x, y, m_nSavedWidth, m_nSavedHeight);
+    m_pictureEdgeHold.reset();
+    const auto tell = [](const char* message) { vd::ui::AfxMessageBox(message, vd::MB_OK | vd::MB_ICONEXCLAMATION); };
+    const auto tellNoPlace = [&] { tell("この地図では、ｸﾘｯｸした場所の緯度・経度を求められません。"); };
     switch (doc.pointer.m_nMouseTool) {
     case 1:
         if (!place) {
@@ -329,16 +337,19 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
             break;
         }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
-        m_pRegistration->RegisterTextPicture(lon, lat, x, y);
+        m_pRegistration->RegisterTextPicture(lon, lat, x, y, onMap);
         break;
     case 2: {
         const bool dragged = m_strMouseButtonState == "MK_LBUTTON";
-        if (dragged && !place) {
+        if (dragged && !onMap) {
             // The dragged point goes back where it was.
             EndPointDrag(false);
             m_strMouseButtonState.clear();
             doc.pointer.m_nMouseMode = 7;
-            tellNoPlace();
+            if (place)
+                tell(kDropOffTheMapMessage);
+            else
+                tellNoPlace();
             break;
         }
         // The point the update is for: the one dragged, or the one the click is on; none on an
@@ -390,6 +401,10 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
     case 4:
         if (!place) {
             tellNoPlace();
+            break;
+        }
+        if (!onMap) {
+            tell(kRegistrationOffTheMapMessage);
             break;
         }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);

@@ -13,6 +13,7 @@
 #include "tests/app/points/PointUpdateSteps.h"
 
 #include "tests/app/points/CoastProjection.h"
+#include "tests/app/points/MapKindSteps.h"
 
 #include "app/document/MapDisplayMode.h"
 #include "app/registration/RegisterTextPictureDialog.h"
@@ -41,20 +42,11 @@ namespace pointplacebymapkindtest {
 
 namespace fs = std::filesystem;
 using namespace pointupdatesteps;
+using namespace mapkindsteps;
 
 constexpr int kRegisterData = 32889;
 constexpr int kRegisterAlbum = 33154;
 constexpr int kRouteIndex = 33269;
-constexpr int kJapanOverview = 32810;
-constexpr int kPrefectureMap = 32812;
-// The prefecture selection's box of the whole country; Hokkaido's is 1 after it, Osaka's 27.
-constexpr int kPrefectureBoxes = 1484;
-constexpr int kHokkaido = 1;
-constexpr int kOsaka = 27;
-// The map-type dialog: its Japan overview choice and the overviews' projection list.
-constexpr int kMapTypeDialog = 159;
-constexpr int kJapanOverviewChoice = 1005;
-constexpr int kProjectionList = 1035;
 
 // In northern Osaka, on the start sheet and on every map of the table.
 const std::string kText = "試しの寺 34.5000 135.3000 寺 @:TEXT\\TERA.TXT";
@@ -62,77 +54,6 @@ const std::string kAlbum = "試しの帳 34.5000 135.3000 ｱﾙﾊﾞﾑ @:ALBU
 // The same on the guide map (thousandths of its picture).
 const std::string kGuideText = "試しの寺 500 500 寺 @:TEXT\\TERA.TXT";
 const std::string kGuideAlbum = "試しの帳 500 500 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb";
-
-bool Settled(MainWindow& w)
-{
-    return waitFor([&] { return w.doc().repaint.m_bMapOnScreen == 1 && !w.repaintPending(); });
-}
-
-// The overview of that prefecture choice (0 the whole country, 1-3 a region, 4 a prefecture)
-// drawn.
-bool OverviewShown(MainWindow& w, int choice)
-{
-    return waitFor([&] { return w.doc().position.m_nMapType == 2 && w.doc().position.m_nPrefectureSel == choice; }) &&
-           Settled(w);
-}
-
-bool Button(MainWindow& w, const char* caption) { return ClickViewButton(w.viewWidget(), caption) && Settled(w); }
-
-// The MAP button's map-type dialog: the Japan overview in the projection of that row (0 the band
-// projection, 1 the Albers conic), then the button of the region or of the whole country
-// (1 西南, 2 中央, 3 東北; 0 日本列島).
-bool Region(MainWindow& w, int projection, int region)
-{
-    w.run.script->answerDialog(CDialogLibraryApp::kModule, kMapTypeDialog, [projection](vd::DialogDriver& d) {
-        d.click(kJapanOverviewChoice);
-        d.selectCombo(kProjectionList, projection);
-        d.click(vd::IDOK);
-    });
-    const char* const buttons[] = {"日本列島", "西南", "中央", "東北"};
-    return Button(w, "MAP") && Button(w, buttons[region]) && OverviewShown(w, region);
-}
-
-// ﾏｯﾋﾟﾝｸﾞ > 都道府県別地図 with the prefecture's box ticked.
-bool PrefectureMap(MainWindow& w, int prefecture)
-{
-    w.run.script->answerDialog("Pelmora", 147, [prefecture](vd::DialogDriver& d) {
-        d.click(kPrefectureBoxes + prefecture);
-        d.click(vd::IDOK);
-    });
-    return ChooseFromMenus(w.bar(), kPrefectureMap) && OverviewShown(w, 4);
-}
-
-struct MapKind {
-    const char* name;
-    std::function<bool(MainWindow&)> reach;
-    bool guideMap = false;
-    // The sample point in northern Osaka is on the map.
-    bool showsOsaka = true;
-};
-
-const MapKind kMapKinds[] = {
-    {"OneSheet", [](MainWindow& w) { return Button(w, "1×1"); }},
-    {"Block3x3", [](MainWindow&) { return true; }},
-    {"Block5x5", [](MainWindow& w) { return Button(w, "5×5"); }},
-    {"Block7x7", [](MainWindow& w) { return Button(w, "5×5") && Button(w, "7×7"); }},
-    {"PrefectureMap", [](MainWindow& w) { return PrefectureMap(w, kOsaka); }},
-    // Drawn from the country's outline, as Okinawa's is.
-    {"PrefectureMapHokkaido", [](MainWindow& w) { return PrefectureMap(w, kHokkaido); }, false, false},
-    {"RegionSanson", [](MainWindow& w) { return Region(w, 0, 2); }},
-    {"RegionAlbers", [](MainWindow& w) { return Region(w, 1, 2); }},
-    {"RegionSouthWestSanson", [](MainWindow& w) { return Region(w, 0, 1); }},
-    {"RegionSouthWestAlbers", [](MainWindow& w) { return Region(w, 1, 1); }},
-    {"RegionNorthEastSanson", [](MainWindow& w) { return Region(w, 0, 3); }},
-    {"RegionNorthEastAlbers", [](MainWindow& w) { return Region(w, 1, 3); }},
-    {"Country", [](MainWindow& w) { return ChooseFromMenus(w.bar(), kJapanOverview) && OverviewShown(w, 0); }},
-    {"CountryAlbers", [](MainWindow& w) { return Region(w, 1, 0); }},
-    {"GuideMap",
-     [](MainWindow& w) {
-         ShowGuideMap(w);
-         return !testing::Test::HasFatalFailure();
-     },
-     true},
-};
 
 enum class Flow { TextClickedOk, AlbumClickedOk, TextDragged, AlbumDragged, Registered, AlbumRegistered };
 
@@ -382,7 +303,6 @@ bool DrawnAfresh(MainWindow& w)
 std::string Pixel(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
 
 std::string MapKindName(const testing::TestParamInfo<const MapKind*>& info) { return info.param->name; }
-void PrintTo(const MapKind* kind, std::ostream* os) { *os << kind->name; }
 
 std::vector<const MapKind*> KindsWithACoast()
 {
