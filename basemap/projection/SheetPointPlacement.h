@@ -15,20 +15,15 @@ struct SheetPointPlacement {
     Layout layout = Layout::OneSheet;
     // The pixel and the place in whole seconds the points are measured from, and the scales:
     // pixels per sheet unit, or per second on a free extent, whose height in pixels is given.
-    int originX = 0;
-    int originY = 0;
-    int westSeconds = 0;
-    int southSeconds = 0;
-    float scaleX = 1;
-    float scaleY = 1;
+    int originX = 0, originY = 0;
+    int westSeconds = 0, southSeconds = 0;
+    float scaleX = 1, scaleY = 1;
     int mapPixelHeight = 0;
 
-    // Where the place falls, from the origin, before truncation.
+    // Where the place falls from the origin, before truncation; its pixel, truncated.
     SheetMapPixel Offset(ArcSeconds place) const;
-    // The pixel of the place, truncated toward zero.
     PixelPoint Project(ArcSeconds place) const;
-    // The place pixel (x, y) stands for in whole seconds: the middle of the pixel, moved by a few
-    // seconds where that is needed for the place to be projected onto the pixel again; nullopt on
-    // a map without scale.
+    // The place pixel (x, y) stands for, as SecondsOnPixel.h finds it; nullopt on a map without
+    // scale.
     std::optional<ArcSeconds> SecondsAt(int x, int y) const;
 };

@@ -112,33 +112,30 @@ public:
     const std::optional<Projection>& last() const { return last_; }
 
 private:
+    // An overview's or a prefecture map's projection from its reference point, scale and ratio.
+    static Projection Outline(Projection::Kind kind, int mode, int originX, int originY, float lat0, float lon0,
+                              float scale, float ratio = 1)
+    {
+        return {.kind = kind,
+                .mode = mode,
+                .originX = originX,
+                .originY = originY,
+                .lat0 = lat0,
+                .lon0 = lon0,
+                .scale = scale,
+                .ratio = ratio};
+    }
     static void Overview(vd::Dc* dc, int mode, int borders, int japanArea, int originX, int originY, int graticule,
                          float lat0, float lon0, float scale, std::string folder)
     {
-        Projection p;
-        p.kind = Projection::Kind::Overview;
-        p.mode = mode;
-        p.originX = originX;
-        p.originY = originY;
-        p.lat0 = lat0;
-        p.lon0 = lon0;
-        p.scale = scale;
-        last_ = p;
+        last_ = Outline(Projection::Kind::Overview, mode, originX, originY, lat0, lon0, scale);
         overview_(dc, mode, borders, japanArea, originX, originY, graticule, lat0, lon0, scale, std::move(folder));
     }
     static void Prefecture(vd::Dc* dc, int tableLine, int originX, int frameFlag, int height, int width, int ratioMode,
                            int penCode, float lat0, float lon0, float scale, float ratio, std::string coastFolder,
                            std::string meshCode, std::string label, std::string appFolder)
     {
-        Projection p;
-        p.kind = Projection::Kind::Prefecture;
-        p.mode = ratioMode;
-        p.originX = originX;
-        p.lat0 = lat0;
-        p.lon0 = lon0;
-        p.scale = scale;
-        p.ratio = ratio;
-        last_ = p;
+        last_ = Outline(Projection::Kind::Prefecture, ratioMode, originX, 0, lat0, lon0, scale, ratio);
         prefecture_(dc, tableLine, originX, frameFlag, height, width, ratioMode, penCode, lat0, lon0, scale, ratio,
                     std::move(coastFolder), std::move(meshCode), std::move(label), std::move(appFolder));
     }
@@ -147,15 +144,13 @@ private:
     {
         // One sheet, or a block of rings of sheets around it.
         const int rings = mapMode == 1 ? 0 : sheetCount == 49 ? 3 : sheetCount == 25 ? 2 : 1;
-        Projection p;
-        p.kind = Projection::Kind::Sheet;
-        p.originX = originX;
-        p.originY = originY;
-        p.west = west - rings * kMeshWidthSeconds;
-        p.north = south + (rings + 1) * kMeshHeightSeconds;
-        p.scaleX = scaleX;
-        p.scaleY = scaleY;
-        last_ = p;
+        last_ = Projection{.kind = Projection::Kind::Sheet,
+                           .originX = originX,
+                           .originY = originY,
+                           .west = west - rings * kMeshWidthSeconds,
+                           .north = south + (rings + 1) * kMeshHeightSeconds,
+                           .scaleX = scaleX,
+                           .scaleY = scaleY};
         sheet_(dc, mapMode, sheetCount, west, south, originX, originY, east, north, scaleX, scaleY, penCode,
                std::move(folder));
     }

@@ -2,7 +2,8 @@
 // The map kinds on which registered points are edited, each reached as a user reaches it from the
 // start sheet: one sheet and the blocks by their buttons, a prefecture's map from ﾏｯﾋﾟﾝｸﾞ, the
 // regions and the whole country in either projection by the MAP button's dialog and the region
-// buttons, the first guide map from its menu.
+// buttons, the first guide map from its menu; the registration commands and the text point the
+// tests use on them.
 #include "tests/app/shell/MainWindowFixture.h"
 
 #include "dialogs/DialogLibraryApp.h"
@@ -17,12 +18,18 @@
 
 namespace mapkindsteps {
 
+inline constexpr int kRegisterData = 32889;
+inline constexpr int kRegisterAlbum = 33154;
 inline constexpr int kJapanOverview = 32810;
 inline constexpr int kPrefectureMap = 32812;
 // The prefecture selection's box of the whole country; Hokkaido's is 1 after it, Osaka's 27.
 inline constexpr int kPrefectureBoxes = 1484;
 inline constexpr int kHokkaido = 1;
 inline constexpr int kOsaka = 27;
+// A text point in northern Osaka, on the start sheet and on every map of the table but Hokkaido's;
+// the same on the guide map (thousandths of its picture).
+inline const std::string kText = "試しの寺 34.5000 135.3000 寺 @:TEXT\\TERA.TXT";
+inline const std::string kGuideText = "試しの寺 500 500 寺 @:TEXT\\TERA.TXT";
 // The map-type dialog: its Japan overview choice and the overviews' projection list.
 inline constexpr int kMapTypeDialog = 159;
 inline constexpr int kJapanOverviewChoice = 1005;

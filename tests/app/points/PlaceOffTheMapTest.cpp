@@ -32,12 +32,7 @@ namespace fs = std::filesystem;
 using namespace pointupdatesteps;
 using namespace mapkindsteps;
 
-constexpr int kRegisterData = 32889;
-constexpr int kRegisterAlbum = 33154;
 
-// In northern Osaka; the same on the guide map (thousandths of its picture).
-const std::string kPoint = "試しの寺 34.5000 135.3000 寺 @:TEXT\\TERA.TXT";
-const std::string kGuidePoint = "試しの寺 500 500 寺 @:TEXT\\TERA.TXT";
 // South of Osaka's frame (34°10'), on its map: the sea off 和歌山.
 constexpr coastprojection::Seconds kSouthOfOsaka{34 * 3600 + 5 * 60, 135 * 3600 + 10 * 60};
 
@@ -104,8 +99,8 @@ TEST_P(PlaceOffTheMap, KeepsTheFileAndTellsWhy)
     MainWindow w;
     const FileRestored restored(dataFile), guideMapsRestored(guideMaps), guidePointsRestored(guidePoints);
     const fs::path pointFile = kind.guideMap ? guidePoints : dataFile;
-    doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kind.guideMap ? kSampleHeader : kPoint}));
-    doctest::WriteBytes(guidePoints, userdatatest::Cp932Lines({kGuidePoint}));
+    doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kind.guideMap ? kSampleHeader : kText}));
+    doctest::WriteBytes(guidePoints, userdatatest::Cp932Lines({kGuideText}));
     doctest::WriteBytes(guideMaps,
                         userdatatest::Cp932Lines({"丘の絵地図 " + vd::applicationFolder() + "PICT\\HILLS.BMP"}));
     ASSERT_TRUE(StartAtStartSize(w));

@@ -44,15 +44,10 @@ namespace fs = std::filesystem;
 using namespace pointupdatesteps;
 using namespace mapkindsteps;
 
-constexpr int kRegisterData = 32889;
-constexpr int kRegisterAlbum = 33154;
 constexpr int kRouteIndex = 33269;
 
-// In northern Osaka, on the start sheet and on every map of the table.
-const std::string kText = "試しの寺 34.5000 135.3000 寺 @:TEXT\\TERA.TXT";
+// The same album on the start sheet and on every map but Hokkaido's; on the guide map.
 const std::string kAlbum = "試しの帳 34.5000 135.3000 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb";
-// The same on the guide map (thousandths of its picture).
-const std::string kGuideText = "試しの寺 500 500 寺 @:TEXT\\TERA.TXT";
 const std::string kGuideAlbum = "試しの帳 500 500 ｱﾙﾊﾞﾑ @:ALBUM\\MIHON.alb";
 
 enum class Flow { TextClickedOk, AlbumClickedOk, TextDragged, AlbumDragged, Registered, AlbumRegistered };
@@ -313,21 +308,38 @@ std::vector<const MapKind*> KindsWithACoast()
     return kinds;
 }
 
+// The program at its start size on a data file of its header alone, on a map kind of the table.
+class OnAnEmptyDataFile : public testing::TestWithParam<const MapKind*> {
+protected:
+    void SetUp() override
+    {
+        doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kSampleHeader}));
+        ASSERT_TRUE(StartAtStartSize(w));
+    }
+
+    // Where the map's coast puts the place written for the point of that name.
+    std::optional<QPoint> WrittenOnTheCoast(const coastprojection::Projection& coast, const std::string& name) const
+    {
+        const std::optional<coastprojection::Seconds> written = WrittenPlace(dataFile, name);
+        if (!written)
+            return std::nullopt;
+        return coast.Place(*written);
+    }
+
+    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
+    MainWindow w;
+    const FileRestored restored{dataFile};
+};
+
 // On each map kind with a coast, at the map's middle, corners and edges, the pixel where the coast
 // puts a place is clicked in ﾃﾞｰﾀの登録: the line written holds a place the coast puts within a
 // pixel of the click, and the map drawn afresh from the file draws the point on the clicked pixel.
-class ClickOnTheCoastsPlace : public testing::TestWithParam<const MapKind*> {};
+class ClickOnTheCoastsPlace : public OnAnEmptyDataFile {};
 
 TEST_P(ClickOnTheCoastsPlace, WritesThatPlaceAndDrawsItThere)
 {
-    const MapKind& kind = *GetParam();
-    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
-    MainWindow w;
-    const FileRestored restored(dataFile);
-    doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kSampleHeader}));
-    ASSERT_TRUE(StartAtStartSize(w));
     const coastprojection::CoastRecorder coast;
-    ASSERT_TRUE(kind.reach(w)) << "the map is reached";
+    ASSERT_TRUE(GetParam()->reach(w)) << "the map is reached";
     ASSERT_TRUE(DrawnAfresh(w));
     ASSERT_TRUE(coast.last()) << "the coast is drawn";
     const bool sheet = coast.last()->kind == coastprojection::Projection::Kind::Sheet;
@@ -340,12 +352,10 @@ TEST_P(ClickOnTheCoastsPlace, WritesThatPlaceAndDrawsItThere)
     ASSERT_NO_FATAL_FAILURE(RegisterAt(w, points));
 
     for (const auto& [name, pixel] : points) {
-        const std::optional<coastprojection::Seconds> written = WrittenPlace(dataFile, name);
-        ASSERT_TRUE(written) << name << " is written";
-        const QPoint onCoast = coast.last()->Place(*written);
-        EXPECT_TRUE(Beside(onCoast, pixel))
-            << name << " clicked at " << Pixel(pixel) << " is written at " << SecondsToDms(written->latitude) << " "
-            << SecondsToDms(written->longitude) << ", which the coast puts at " << Pixel(onCoast);
+        const std::optional<QPoint> onCoast = WrittenOnTheCoast(*coast.last(), name);
+        ASSERT_TRUE(onCoast) << name << " is written";
+        EXPECT_TRUE(Beside(*onCoast, pixel)) << name << " clicked at " << Pixel(pixel)
+                                             << " is written where the coast puts " << Pixel(*onCoast);
     }
     ASSERT_TRUE(DrawnAfresh(w));
     for (const auto& [name, pixel] : points)
@@ -357,32 +367,25 @@ INSTANTIATE_TEST_SUITE_P(MapKinds, ClickOnTheCoastsPlace, testing::ValuesIn(Kind
 // Points registered on the start sheet's block at its middle and corners are drawn on the whole
 // country's and the regions' maps, in both projections, within a pixel of where those maps'
 // coast puts their places.
-class SheetPointOnAnOverview : public testing::TestWithParam<const MapKind*> {};
+class SheetPointOnAnOverview : public OnAnEmptyDataFile {};
 
 TEST_P(SheetPointOnAnOverview, StandsWhereTheCoastPutsItsPlace)
 {
-    const MapKind& kind = *GetParam();
-    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
-    MainWindow w;
-    const FileRestored restored(dataFile);
-    doctest::WriteBytes(dataFile, userdatatest::Cp932Lines({kSampleHeader}));
-    ASSERT_TRUE(StartAtStartSize(w));
     const QRect block = MapArea(w).adjusted(20, 20, -20, -20);
     const std::vector<std::pair<std::string, QPoint>> points = {
         {"中", block.center()}, {"北西", block.topLeft()}, {"南東", block.bottomRight()}};
     ASSERT_NO_FATAL_FAILURE(RegisterAt(w, points));
 
     const coastprojection::CoastRecorder coast;
-    ASSERT_TRUE(kind.reach(w)) << "the map is reached";
+    ASSERT_TRUE(GetParam()->reach(w)) << "the map is reached";
     ASSERT_TRUE(DrawnAfresh(w));
     ASSERT_TRUE(coast.last()) << "the coast is drawn";
     for (const auto& point : points) {
         const std::string& name = point.first;
-        const std::optional<coastprojection::Seconds> written = WrittenPlace(dataFile, name);
-        ASSERT_TRUE(written) << name << " is written";
-        const QPoint onCoast = coast.last()->Place(*written);
-        EXPECT_TRUE(Beside(w.drawnPoint(name), onCoast))
-            << name << " is drawn at " << Pixel(w.drawnPoint(name)) << ", its place on the coast at " << Pixel(onCoast);
+        const std::optional<QPoint> onCoast = WrittenOnTheCoast(*coast.last(), name);
+        ASSERT_TRUE(onCoast) << name << " is written";
+        EXPECT_TRUE(Beside(w.drawnPoint(name), *onCoast))
+            << name << " is drawn at " << Pixel(w.drawnPoint(name)) << ", its place on the coast at " << Pixel(*onCoast);
     }
 }
 

@@ -21,7 +21,8 @@ std::string PlacementCaseName(const testing::TestParamInfo<PlacementCase>& info)
 class OverviewPointPlacementRoundTrip : public testing::TestWithParam<PlacementCase> {};
 
 // Every pixel of a window's worth, on both sides of the origin column and of row 0, stands for a
-// place in whole seconds that is drawn on that pixel again.
+// place in whole seconds that is drawn on that pixel again; the pointer's read-out there is a place
+// drawn within a pixel of it.
 TEST_P(OverviewPointPlacementRoundTrip, APlaceReadAtAPixelIsDrawnOnIt)
 {
     const PlacementCase& c = GetParam();
@@ -40,33 +41,11 @@ TEST_P(OverviewPointPlacementRoundTrip, APlaceReadAtAPixelIsDrawnOnIt)
                                                        DmsToTenThousandthDegrees(SecondsToDms(place->longitude)));
             ASSERT_EQ(drawn, (PixelPoint{x, y})) << "read at " << x << "," << y << ": " << SecondsToDms(place->latitude)
                                                  << " " << SecondsToDms(place->longitude);
-        }
-}
-
-// The pointer's read-out at each pixel is a place the map draws within a pixel of it, and within a
-// pixel of the place a click there writes.
-TEST_P(OverviewPointPlacementRoundTrip, TheReadOutAndTheClickAgreeWithinAPixel)
-{
-    const PlacementCase& c = GetParam();
-    OverviewPointPlacement placement;
-    placement.rule = c.rule;
-    placement.refLatitude = 355000;
-    placement.refLongitude = 1355000;
-    placement.scale = c.scale;
-    placement.originX = 400;
-    placement.givenRatio = 1.2152789;
-    const auto near = [](PixelPoint a, PixelPoint b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; };
-    for (int y = -20; y <= 700; y += 7)
-        for (int x = 0; x <= 1000; x += 9) {
             const std::optional<GeoPointF> read = placement.ReadOut(x, y);
-            const std::optional<ArcSeconds> clicked = placement.SecondsAt(x, y);
-            ASSERT_TRUE(read && clicked) << x << "," << y;
+            ASSERT_TRUE(read) << x << "," << y;
             const PixelPoint readAt = placement.Project(read->latitude, read->longitude);
-            const PixelPoint clickedAt =
-                placement.Project(clicked->latitude * 10000.0 / 3600, clicked->longitude * 10000.0 / 3600);
-            ASSERT_TRUE(near(readAt, PixelPoint{x, y}))
-                << "read at " << x << "," << y << " drawn at " << readAt.x << "," << readAt.y;
-            ASSERT_TRUE(near(readAt, clickedAt)) << x << "," << y;
+            ASSERT_LE(std::abs(readAt.x - x), 1) << "the read-out at " << x << "," << y;
+            ASSERT_LE(std::abs(readAt.y - y), 1) << "the read-out at " << x << "," << y;
         }
 }
 
