@@ -2,8 +2,8 @@
 // data file with its title box, or one data source of the binder list in that source's style.
 #include "basemap/drawing/DrawingGuard.h"
 #include "basemap/projection/CoordinateText.h"
-#include "basemap/projection/LinearLatitudeRatio.h"
 #include "basemap/projection/PixelCoordinate.h"
+#include "basemap/projection/SansonProjection.h"
 #include "contracts/dovanne.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Format.h"
@@ -34,11 +34,12 @@ MarkerPoint ParsePointLine(std::string_view line)
     return {DmsToTenThousandthDegrees(latitude), DmsToTenThousandthDegrees(longitude)};
 }
 
-// The linear band projection of the markers: y from the reference latitude, no y origin.
-vd::Point ProjectMarker(const MarkerPoint& p, int originX, float lat0, float lon0, float scale, double ratio)
+// The band projection the overview's coast is drawn with (y from the reference latitude, no y
+// origin; x at the ratio of the point's own whole degree), held within reach of int.
+vd::Point ProjectMarker(const MarkerPoint& p, const SansonProjection& band)
 {
-    const int y = TruncatedPixel((lat0 - p.latitude) / scale);
-    const int x = TruncatedPixel((p.longitude - lon0) / scale / ratio) + originX;
+    const int y = TruncatedPixel((band.lat0 - p.latitude) / band.scale);
+    const int x = TruncatedPixel((p.longitude - band.lon0) / band.scale / band.ratioAt(p.latitude)) + band.originX;
     return {x, y};
 }
 
@@ -97,6 +98,7 @@ extern "C" void OnCurrentFileCheck(vd::Dc* dc, int areaWidth, float refLatitude,
 {
     GuardDrawing(dc, [&](vd::Dc& dc) {
         const int originX = areaWidth > 800 ? 560 : 420;
+        const SansonProjection band(originX, 0, refLatitude, refLongitude, scale);
         const vd::Pen redPen(vd::PS_SOLID, 1, vd::RGB(255, 0, 0));
         const vd::Pen greenPen(vd::PS_SOLID, 1, vd::RGB(0, 255, 0));
         const vd::Pen bluePen(vd::PS_SOLID, 1, vd::RGB(0, 0, 255));
@@ -106,8 +108,7 @@ extern "C" void OnCurrentFileCheck(vd::Dc* dc, int areaWidth, float refLatitude,
         int texts = 0, pictures = 0, albums = 0;
         ForEachPointLine(dataFile, [&](const std::string& line) {
             const MarkerPoint point = ParsePointLine(line);
-            const vd::Point at = ProjectMarker(point, originX, refLatitude, refLongitude, scale,
-                                               LinearLatitudeRatioDouble(point.latitude));
+            const vd::Point at = ProjectMarker(point, band);
             switch (ClassOfLine(line)) {
             case PointClass::Picture:
                 ++pictures;
@@ -156,10 +157,10 @@ extern "C" void OnDfCModule(vd::Dc* dc, int source, int firstLegendSource, int l
         const vd::Brush previousBrush = dc.SelectObject(brush);
 
         if (shape != SourceShape::None) {
+            const SansonProjection band(originX, 0, refLatitude, refLongitude, scale);
             ForEachPointLine(dataFile, [&](const std::string& line) {
                 const MarkerPoint point = ParsePointLine(line);
-                const vd::Point at = ProjectMarker(point, originX, refLatitude, refLongitude, scale,
-                                                   LinearLatitudeRatioSingle(point.latitude));
+                const vd::Point at = ProjectMarker(point, band);
                 if (shape == SourceShape::Circle)
                     dc.Ellipse(at.x - 2, at.y - 2, at.x + 2, at.y + 2);
                 else if (shape == SourceShape::Square)

@@ -8,6 +8,7 @@
 // first uses them.
 #include "app/document/LazyArray.h"
 #include "basemap/projection/OverviewPointPlacement.h"
+#include "basemap/projection/SheetPointPlacement.h"
 #include "platform/dc/Dib.h"
 #include "platform/dc/GdiObjects.h"
 
@@ -45,6 +46,9 @@ struct SheetDrawState {
     int m_nIndexMapFlag = 0;
     // The sheet map's frame in arc-seconds, for the pointer's read-out.
     int m_nFrameNorthSec = 0, m_nFrameSouthSec = 0, m_nFrameEastSec = 0, m_nFrameWestSec = 0;
+    // How the sheet map drawn last places registered points (none before it placed any), for the
+    // place a click on it stands for.
+    std::optional<SheetPointPlacement> m_sheetPointPlacement;
 
     // Registered points: the list read for the frame ("999" after the last), how records are
     // placed (1 place names, 2 numbered points, 6 registered points), the density level the

@@ -6,7 +6,6 @@
 #include "app/placenames/PlaceNameKinds.h"
 #include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
-#include "basemap/projection/SheetGrid.h"
 #include "userdata/PointThinning.h"
 #include "userdata/RecordLines.h"
 
@@ -96,6 +95,31 @@ int FinishPlacement(SheetDrawState& draw, int value, int index)
 
 } // namespace
 
+std::optional<SheetPointPlacement> SheetPlacementOf(const MapPosition& position, const SheetDrawState& draw,
+                                                    int offsetX, int offsetY, int westSeconds, int southSeconds)
+{
+    SheetPointPlacement placement{.originX = offsetX,
+                                  .originY = offsetY,
+                                  .westSeconds = westSeconds,
+                                  .southSeconds = southSeconds,
+                                  .scaleX = draw.m_fPointScaleX,
+                                  .scaleY = draw.m_fPointScaleY,
+                                  .mapPixelHeight = draw.m_nMapPixelHeight};
+    switch (position.m_nMapFrame) {
+    case 1: // one sheet: 320 units for 3600 seconds of longitude and 2400 of latitude
+        placement.layout = SheetPointPlacement::Layout::OneSheet;
+        return placement;
+    case 2: // a block, measured from 7200 seconds below its north edge
+        placement.layout = SheetPointPlacement::Layout::Block;
+        return placement;
+    case 3: // explicit bounds, scales in pixels per second
+        placement.layout = SheetPointPlacement::Layout::Range;
+        return placement;
+    default:
+        return std::nullopt;
+    }
+}
+
 int ProjectRecordToSheet(const MapPosition& position, const MapDisplaySettings& spec, SheetDrawState& draw,
                          const std::string& record, int offsetX, int offsetY, int westSeconds, int southSeconds,
                          int index)
@@ -104,29 +128,15 @@ int ProjectRecordToSheet(const MapPosition& position, const MapDisplaySettings& 
     const std::optional<RecordPosition> at = ParseRecordForPlacement(spec, draw, record, &answer);
     if (!at)
         return answer;
-    const float dx = static_cast<float>(at->longitudeSeconds - westSeconds);
-    const float dy = static_cast<float>(at->latitudeSeconds - southSeconds);
-    const float sx = draw.m_fPointScaleX;
-    const float sy = draw.m_fPointScaleY;
-    float x;
-    float y;
-    switch (position.m_nMapFrame) {
-    case 1: // one sheet: 320 units for 3600 seconds of longitude and 2400 of latitude
-    case 2: // a block, measured from 7200 seconds below its north edge
-    {
-        const SheetMapPixel p = SheetMapPoint(dx, dy, sx, sy, position.m_nMapFrame == 2);
-        x = p.x;
-        y = p.y;
-        break;
-    }
-    case 3: // explicit bounds, scales in pixels per second
-        x = dx * sx;
-        y = static_cast<float>(draw.m_nMapPixelHeight) - dy * sy;
-        break;
-    default: // no sheet layout: nothing can be placed
+    const std::optional<SheetPointPlacement> placement =
+        SheetPlacementOf(position, draw, offsetX, offsetY, westSeconds, southSeconds);
+    if (!placement) { // no sheet layout: nothing can be placed
         draw.m_nPointX = -1;
         return at->value;
     }
+    const SheetMapPixel offset = placement->Offset({at->latitudeSeconds, at->longitudeSeconds});
+    float x = offset.x;
+    float y = offset.y;
     // A point a hair north or west of the frame is held at its edge. The far limits were made
     // for a 1024 x 768 screen; a wider window's map reaches past them, and a point beyond the
     // map's far edge is not on it: it is hidden, never moved to the opposite edge.

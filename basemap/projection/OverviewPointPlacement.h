@@ -1,32 +1,28 @@
 #pragma once
-// Where the whole country's, a region's and a prefecture's map place a registered point, and the
-// place a pixel of such a map stands for: one rule both ways, so that a point written at a
-// clicked pixel is drawn on that pixel again.
-#include "basemap/projection/LatitudeRatioTable.h"
+// Where the whole country's, a region's and a prefecture's map place a registered point, the place
+// a pixel of such a map stands for, and the pointer's read-out there: one rule, the projection the
+// map's coast is drawn with, so that a point written at a clicked pixel is drawn on that pixel
+// again and stands where the coast and the read-out put its place.
+#include "basemap/projection/AlbersProjection.h"
 #include "basemap/projection/MapPoints.h"
+#include "basemap/projection/SansonProjection.h"
 
 #include <optional>
 
-struct ArcSeconds {
-    int latitude = 0;
-    int longitude = 0;
-};
-
 struct OverviewPointPlacement {
-    // How a degree of longitude is shrunk against one of latitude: the Albers conic, one ratio
-    // for the whole map, the table's ratio at each point's whole degree, or the straight-line
-    // ratio of its latitude.
-    enum class Rule { Albers, GivenRatio, TableRatio, LinearRatio };
-    Rule rule = Rule::LinearRatio;
+    // The map's projection: the Albers conic, or the band projection with one ratio for the whole
+    // map (a prefecture map drawn at a fixed ratio) or the ratio table's entry at each point's own
+    // whole degree.
+    enum class Rule { Albers, GivenRatio, TableRatio };
+    Rule rule = Rule::TableRatio;
     // The map's reference point (on pixel column originX, row 0; the Albers conic's central
     // meridian and upper standard parallel) and scale, in 1/10000 degree and 1/10000 degree per
-    // pixel.
+    // pixel (the conic's radius in pixels).
     float refLatitude = 0;
     float refLongitude = 0;
     float scale = 1;
     int originX = 0;
     double givenRatio = 1;
-    float table[kLatitudeRatioTableSize] = {};
 
     // The pixel of a place in 1/10000 degree, truncated toward zero.
     PixelPoint Project(double latitude, double longitude) const;
@@ -34,4 +30,11 @@ struct OverviewPointPlacement {
     // a few seconds where that is needed for the place to be projected onto the pixel again;
     // nullopt where no place maps there.
     std::optional<ArcSeconds> SecondsAt(int x, int y) const;
+    // The pointer's read-out at (x, y) in 1/10000 degree: the projection's inverse at the pixel's
+    // corner, truncated in the band projection; nullopt where no place maps there.
+    std::optional<GeoPointF> ReadOut(int x, int y) const;
+
+private:
+    SansonProjection Band() const { return {originX, 0, refLatitude, refLongitude, scale}; }
+    AlbersProjection Conic() const { return {originX, refLatitude, refLongitude, scale}; }
 };

@@ -10,8 +10,14 @@ SansonProjection::SansonProjection(int originX_, int originY_, float lat0_, floa
 
 float SansonProjection::ratioAt(double latitude) const
 {
-    // The whole degree truncates toward zero: 35.9999 degrees takes row 35.
-    return LatitudeRatioAt(table, static_cast<int>(std::trunc(latitude / 10000.0)));
+    // The whole degree truncates toward zero: 35.9999 degrees takes row 35. Held within the
+    // table's rows before it becomes an int, so a latitude of a damaged file (NaN among them)
+    // takes an end row.
+    const double degree = std::trunc(latitude / 10000.0);
+    const double held = !(degree >= kLatitudeRatioFirstDegree) ? kLatitudeRatioFirstDegree
+                        : degree > kLatitudeRatioLastDegree    ? kLatitudeRatioLastDegree
+                                                               : degree;
+    return LatitudeRatioAt(table, static_cast<int>(held));
 }
 
 PixelPoint SansonProjection::project(double latitude, double longitude) const
@@ -28,11 +34,16 @@ PixelPoint SansonProjection::project(double latitude, double longitude, double r
 
 GeoPoint SansonProjection::unproject(int x, int y, int ratioRow) const
 {
+    const double ratioLatitude =
+        (static_cast<double>(lat0) - static_cast<double>(scale) * (ratioRow - originY)) * 0.0001;
+    return unprojectAtRatio(x, y, LatitudeRatioAt(table, static_cast<int>(std::trunc(ratioLatitude))));
+}
+
+GeoPoint SansonProjection::unprojectAtRatio(int x, int y, double ratio) const
+{
     const double lat0d = lat0;
     const double scaled = scale;
     const double latitude = std::trunc(lat0d - scaled * (y - originY));
-    const double ratioLatitude = (lat0d - scaled * (ratioRow - originY)) * 0.0001;
-    const double k = LatitudeRatioAt(table, static_cast<int>(std::trunc(ratioLatitude)));
-    const double longitude = std::trunc(k * (x - originX) * scaled + static_cast<double>(lon0));
+    const double longitude = std::trunc(ratio * (x - originX) * scaled + static_cast<double>(lon0));
     return {static_cast<int>(latitude), static_cast<int>(longitude)};
 }

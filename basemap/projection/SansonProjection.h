@@ -16,7 +16,7 @@ struct SansonProjection {
     SansonProjection() = default;
     SansonProjection(int originX, int originY, float lat0, float lon0, float scale);
 
-    // The table entry of a latitude's own whole degree (clamped to the built rows).
+    // The table entry of a latitude's own whole degree (held within the built rows).
     float ratioAt(double latitude) const;
     // With the ratio of the point's own degree.
     PixelPoint project(double latitude, double longitude) const;
@@ -25,4 +25,6 @@ struct SansonProjection {
     // The inverse at pixel (x, y); ratioRow is the pixel row whose latitude sets the ratio
     // (the cursor's own row for the exact inverse).
     GeoPoint unproject(int x, int y, int ratioRow) const;
+    // The same with the ratio the caller fixes.
+    GeoPoint unprojectAtRatio(int x, int y, double ratio) const;
 };

@@ -18,8 +18,11 @@ using vd::Rect;
 using vd::Segment;
 
 // 35°59'59" N, 139°30'30" E: 359997.2 and 1395083.3 in 1/10000 degree. Read as hundredths of a
-// minute the latitude would land ten pixels higher (y 990) at this scale.
+// minute the latitude would land ten pixels higher (y 990) at this scale. Its x takes the ratio
+// the overview's coast is drawn with at 35 degrees, the table's 1.2152789: 404 pixels west of
+// the reference longitude at scale 10 (387 by the straight-line ratio 1.25).
 const std::string kPoint = "地点 35.5959 139.3030 memo.txt";
+constexpr int kWestOfOrigin = 404;
 
 std::vector<vd::RecordedCall> CallsOf(const vd::RecordingDc& dc, vd::DrawOp::Kind kind)
 {
@@ -52,12 +55,12 @@ TEST_F(Markers, CurrentFilePointsByClassAtTheirDmsPositions)
         "帳 35.5959 139.3030 trip.alb",
         "noblank",
     });
-    // 1024 wide: the origin x is 560 (x 173 would be the 420 origin's).
+    // 1024 wide: the origin x is 560 (x 16 would be the 420 origin's).
     OnCurrentFileCheck(&dc, 1024, 370000.0f, 1400000.0f, 10.0f, file, "旅行");
 
     const auto ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 4u);
-    const Rect expected{560 - 387 - 2, 1000 - 2, 560 - 387 + 1, 1000 + 1};
+    const Rect expected{560 - kWestOfOrigin - 2, 1000 - 2, 560 - kWestOfOrigin + 1, 1000 + 1};
     const vd::COLORREF colours[] = {vd::RGB(255, 0, 0), vd::RGB(0, 255, 0), vd::RGB(0, 255, 0), vd::RGB(0, 0, 255)};
     for (std::size_t i = 0; i < ellipses.size(); ++i) {
         EXPECT_EQ(ellipses[i].op.rect, expected) << i;
@@ -102,7 +105,9 @@ TEST_F(Markers, CurrentFileOriginXTurnsAbove800PixelsWide)
         OnCurrentFileCheck(&drawn, width, 370000.0f, 1400000.0f, 10.0f, file, "旅行");
         const auto ellipses = CallsOf(drawn, vd::DrawOp::Ellipse);
         ASSERT_EQ(ellipses.size(), 1u) << width;
-        EXPECT_EQ(ellipses[0].op.rect, (Rect{originX - 387 - 2, 1000 - 2, originX - 387 + 1, 1000 + 1})) << width;
+        EXPECT_EQ(ellipses[0].op.rect,
+                  (Rect{originX - kWestOfOrigin - 2, 1000 - 2, originX - kWestOfOrigin + 1, 1000 + 1}))
+            << width;
     }
 }
 
@@ -121,8 +126,8 @@ TEST_F(Markers, DataSourceShapesAndColoursBySourceNumber)
         OnDfCModule(&out, c.source, 0, 8, 18, 19, 420, file, 370000.0f, 1400000.0f, 10.0f);
         const auto shapes = CallsOf(out, c.kind);
         ASSERT_EQ(shapes.size(), 2u) << c.source;
-        // Single-precision ratio: x 420 - 387, y 1000.
-        EXPECT_EQ(shapes[0].op.rect, (Rect{33 - 2, 998, 33 + 2, 1002})) << c.source;
+        // x 420 - 404, y 1000.
+        EXPECT_EQ(shapes[0].op.rect, (Rect{16 - 2, 998, 16 + 2, 1002})) << c.source;
         const int ly = c.source * 19 + 26;
         const Rect legend = c.kind == vd::DrawOp::Ellipse ? Rect{14, ly - 3, 21, ly + 4} : Rect{14, ly - 3, 20, ly + 3};
         EXPECT_EQ(shapes[1].op.rect, legend) << c.source;
@@ -137,9 +142,12 @@ TEST_F(Markers, DataSourceTwentyThreeIsGreenTrianglesAndThirtyOneDrawsNothing)
     OnDfCModule(&dc, 23, 20, 8, 18, 19, 420, file, 370000.0f, 1400000.0f, 10.0f);
     const vd::Pen green(vd::PS_SOLID, 1, vd::RGB(0, 255, 0));
     const int ly = 3 * 19 + 26;
-    EXPECT_EQ(dc.Segments(green), (std::vector<Segment>{
-                                       {{31, 1002}, {35, 1002}}, {{35, 1002}, {33, 998}}, {{33, 998}, {31, 1002}},
-                                       {{14, ly + 2}, {20, ly + 2}}, {{20, ly + 2}, {17, ly - 3}}, {{17, ly - 3}, {14, ly + 2}}}));
+    EXPECT_EQ(dc.Segments(green), (std::vector<Segment>{{{14, 1002}, {18, 1002}},
+                                                        {{18, 1002}, {16, 998}},
+                                                        {{16, 998}, {14, 1002}},
+                                                        {{14, ly + 2}, {20, ly + 2}},
+                                                        {{20, ly + 2}, {17, ly - 3}},
+                                                        {{17, ly - 3}, {14, ly + 2}}}));
     EXPECT_TRUE(CallsOf(dc, vd::DrawOp::Ellipse).empty());
 
     vd::RecordingDc none;

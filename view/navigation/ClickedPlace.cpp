@@ -24,14 +24,32 @@ std::optional<CursorTexts> ClickedPlace(const MapPosition& position, const Sheet
         return CursorTexts{vd::format("%d", static_cast<int>(1000 - (y - nav.m_nPictureTop) / scaleY)),
                            vd::format("%d", static_cast<int>((x - nav.m_nPictureLeft) / scale))};
     }
-    if (position.m_nMapType == kOverviewMap) {
-        if (!draw.m_overviewPointPlacement)
-            return std::nullopt;
-        const std::optional<ArcSeconds> place = draw.m_overviewPointPlacement->SecondsAt(x, y);
+    const auto texts = [](std::optional<ArcSeconds> place) -> std::optional<CursorTexts> {
         if (!place)
             return std::nullopt;
         return CursorTexts{SecondsToDms(place->latitude), SecondsToDms(place->longitude)};
+    };
+    if (position.m_nMapType == kOverviewMap) {
+        if (!draw.m_overviewPointPlacement)
+            return std::nullopt;
+        return texts(draw.m_overviewPointPlacement->SecondsAt(x, y));
     }
+    if (draw.m_sheetPointPlacement)
+        if (const std::optional<CursorTexts> place = texts(draw.m_sheetPointPlacement->SecondsAt(x, y)))
+            return place;
+    // A sheet map that has placed no point yet: the pointer's read-out.
     return SheetCursorTexts(x, y, draw.m_nFrameNorthSec, draw.m_nFrameSouthSec, draw.m_nFrameEastSec,
                             draw.m_nFrameWestSec, draw.m_nMapPixelWidth, draw.m_nMapPixelHeight);
+}
+
+bool PlaceOnShownMap(const MapPosition& position, const SheetDrawState& draw, const ViewNavigation& nav,
+                     const CursorTexts& place, int x, int y, int clientWidth, int clientHeight)
+{
+    if (x < 0 || y < 0 || x >= clientWidth || y >= clientHeight)
+        return false;
+    if (position.m_nMapType == kGuideMap)
+        return x >= nav.m_nPictureLeft && x < nav.m_nPictureLeft + nav.m_nPictureWidth && y >= nav.m_nPictureTop &&
+               y < nav.m_nPictureTop + nav.m_nPictureHeight;
+    return CursorInsideFrame(place, draw.m_strFrameSouth, draw.m_strFrameNorth, draw.m_strFrameWest,
+                             draw.m_strFrameEast);
 }

@@ -1,7 +1,6 @@
 // The registered points of the current data file on the overview, coloured by kind, remembered in
 // the draw frame's hit list for the mouse.
 #include "app/document/FileKind.h"
-#include "app/document/LatitudeRatios.h"
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 #include "app/registration/RegisteredData.h"
@@ -17,9 +16,7 @@
 #include "view/common/RenderContext.h"
 #include "view/overview/OverviewDrawer.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -51,15 +48,15 @@ OverviewPointPlacement OverviewDrawer::PointPlacement(int mode, int ratioGiven, 
     placement.scale = draw_.m_fMapScale;
     placement.originX = context_.originX;
     const bool albers = ClipIndexMap() > 1;
+    // As the map's coast is drawn: the whole country and the regions in their projection, a
+    // prefecture map at its fixed ratio or at each point's own degree.
     if (doc.position.m_nPrefectureSel > 3) {
         const bool useGivenRatio = ratioGiven != 0 && !(mode == 0 && !albers);
         placement.rule =
             useGivenRatio ? OverviewPointPlacement::Rule::GivenRatio : OverviewPointPlacement::Rule::TableRatio;
         placement.givenRatio = ratio;
-        std::copy(std::begin(doc.latitudeRatios.m_afLatitudeRatio), std::end(doc.latitudeRatios.m_afLatitudeRatio),
-                  placement.table);
     } else {
-        placement.rule = albers ? OverviewPointPlacement::Rule::Albers : OverviewPointPlacement::Rule::LinearRatio;
+        placement.rule = albers ? OverviewPointPlacement::Rule::Albers : OverviewPointPlacement::Rule::TableRatio;
     }
     return placement;
 }

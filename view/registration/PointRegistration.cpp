@@ -12,6 +12,7 @@
 #include "platform/ui/seam/Ui.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
+#include "view/navigation/ClickedPlace.h"
 
 namespace {
 
@@ -33,15 +34,10 @@ std::string OrStars(const std::string& text)
 
 PointRegistration::PointRegistration(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument()) {}
 
-bool PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude)
+bool PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude, bool onMap)
 {
-    SheetDrawState& draw = m_view.DrawFrame();
     CVeldoranDoc& doc = m_doc;
     CDlgRegisterTextPicture dialog;
-    // Coordinates are compared with the frame as texts; a click off the map shows "****".
-    const bool onMap =
-        doc.position.m_nMapType == 4 || (draw.m_strFrameWest <= longitude && longitude <= draw.m_strFrameEast &&
-                                         draw.m_strFrameSouth <= latitude && latitude <= draw.m_strFrameNorth);
     dialog.m_strLongitude = onMap ? longitude : kOffMap;
     dialog.m_strLatitude = onMap ? latitude : kOffMap;
     dialog.m_nState = doc.pointer.m_nMouseTool;
@@ -57,10 +53,14 @@ bool PointRegistration::RegisterTextPicture(const std::string& longitude, const 
     const bool picture = !second.empty() && GetFileKind(second) < 5;
     if (picture && !first.empty())
         std::swap(first, second);
-    // Only a point at a real place with something given is worth a line: "登録を終了" on an
-    // untouched dialog or a click off the map appends nothing.
-    if (!onMap || !(Given(name) || Given(item) || !first.empty() || !second.empty()))
+    // Only a point with something given is worth a line: "登録を終了" on an untouched dialog
+    // appends nothing. One off the map has no place any map would draw it at: the user is told.
+    if (!(Given(name) || Given(item) || !first.empty() || !second.empty()))
         return false;
+    if (!onMap) {
+        vd::ui::AfxMessageBox(kRegistrationOffTheMapMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
+        return false;
+    }
     return Append(PointRecordLine(name, dialog.m_strLatitude, dialog.m_strLongitude, item, first, second));
 }
 

@@ -74,6 +74,8 @@ SheetMapResult SheetMapDrawing::Draw()
     const MapDisplaySettings& spec = context.document.spec;
     pointDisplaySetting = spec.m_nPointDisplayFlag;
     draw.m_nPointLevel = pointDisplaySetting;
+    if (overlayOnly == 0)
+        draw.m_sheetPointPlacement.reset();
     {
         const vd::Brush brush = dc.SelectObject(backgroundShadeBrush);
         const vd::Pen pen = dc.SelectObject(backgroundShadePen);

@@ -89,6 +89,8 @@ public:
         const vd::Font keptFont = dc.SelectObject(labelFont);
         draw.m_fPointScaleX = scaleX;
         draw.m_fPointScaleY = scaleY;
+        draw.m_sheetPointPlacement =
+            SheetPlacementOf(parts.position, draw, cellLeft, cellTop, cellWestSec, cellSouthSec);
         if (r.settings.mapFigure == 1)
             dc.SetBkMode(vd::TRANSPARENT);
         records = RecordCount();

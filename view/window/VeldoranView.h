@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CVeldoranDoc;
@@ -236,6 +237,9 @@ private:
     // A registered point is pressed in update mode, from the press to the release: no slide show
     // starts into its drag.
     bool m_bPointPressed = false;
+    // Where a point dragged on a guide map is held at its picture's edge since the pointer went
+    // past it (a drop there is off the picture); none while the pointer moves on the picture.
+    std::optional<vd::Point> m_pictureEdgeHold;
     // The device context of "the window" while OnDraw runs (the back buffer's).
     vd::Dc* m_pWindowDc = nullptr;
     bool m_bErasePending = false;

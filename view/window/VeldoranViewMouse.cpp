@@ -5,8 +5,8 @@
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
-#include "basemap/projection/AlbersProjection.h"
-#include "basemap/projection/SansonProjection.h"
+#include "basemap/projection/LatitudeRatioTable.h"
+#include "basemap/projection/OverviewPointPlacement.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/ImageDc.h"
 #include "platform/text/Numbers.h"
@@ -40,6 +40,26 @@ void SplitDegreesMinutes(const std::string& text, double& degrees, double& minut
     minutes = point == std::string::npos ? 0 : vd::parseDouble(text.substr(point + 1)) / 100.0;
 }
 
+// The overview's projection as the map position gives it: a prefecture map's ratio setting (its
+// fixed ratio that of the window's bottom row), else the overviews' projection.
+OverviewPointPlacement PositionsProjection(const CVeldoranDoc& doc, const SheetDrawState& draw, int height)
+{
+    const int setting =
+        doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.position.m_nClipIndexMap == 2 ? 2 : 0);
+    OverviewPointPlacement placement;
+    placement.refLatitude = draw.m_fRefLatitude;
+    placement.refLongitude = draw.m_fRefLongitude;
+    placement.scale = draw.m_fMapScale;
+    placement.originX = doc.pointer.m_nOverviewOriginX;
+    placement.rule = setting == 2   ? OverviewPointPlacement::Rule::Albers
+                     : setting == 1 ? OverviewPointPlacement::Rule::GivenRatio
+                                    : OverviewPointPlacement::Rule::TableRatio;
+    const double bottomRowLatitude = draw.m_fRefLatitude - static_cast<double>(draw.m_fMapScale) * (height - 1);
+    placement.givenRatio =
+        LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, static_cast<int>(std::trunc(bottomRowLatitude * 0.0001)));
+    return placement;
+}
+
 } // namespace
 
 // The cursor's latitude and longitude texts at (x, y) for the map on screen.
@@ -50,28 +70,15 @@ static CursorTexts ReadCursor(CVeldoranView& view, CVeldoranDoc& doc, int x, int
         return SheetCursorTexts(x, y, draw.m_nFrameNorthSec, draw.m_nFrameSouthSec, draw.m_nFrameEastSec,
                                 draw.m_nFrameWestSec, draw.m_nMapPixelWidth, draw.m_nMapPixelHeight);
     }
-    const int setting =
-        doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.position.m_nClipIndexMap == 2 ? 2 : 0);
-    double latitude = 0, longitude = 0;
-    if (setting == 2) {
-        const AlbersProjection albers(doc.pointer.m_nOverviewOriginX, draw.m_fRefLatitude, draw.m_fRefLongitude,
-                                      draw.m_fMapScale);
-        const auto point = albers.unproject(x, y);
-        if (!point)
-            return {};
-        latitude = point->latitude;
-        longitude = point->longitude;
-    } else {
-        SansonProjection sanson(doc.pointer.m_nOverviewOriginX, 0, draw.m_fRefLatitude, draw.m_fRefLongitude,
-                                draw.m_fMapScale);
-        std::copy(std::begin(doc.latitudeRatios.m_afLatitudeRatio), std::end(doc.latitudeRatios.m_afLatitudeRatio),
-                  sanson.table);
-        const int ratioRow = setting == 1 ? view.State().m_nSavedHeight - 1 : y;
-        const GeoPoint point = sanson.unproject(x, y, ratioRow);
-        latitude = point.latitude;
-        longitude = point.longitude;
-    }
-    return {TenThousandthsToDms(latitude, "%7.4f"), TenThousandthsToDms(longitude, "%8.4f")};
+    // The map that places points reads the pointer by the projection its coast is drawn with; an
+    // overview that places none (the route and area index), by the map position's.
+    const OverviewPointPlacement placement = draw.m_overviewPointPlacement
+                                                 ? *draw.m_overviewPointPlacement
+                                                 : PositionsProjection(doc, draw, view.State().m_nSavedHeight);
+    const auto place = placement.ReadOut(x, y);
+    if (!place)
+        return {};
+    return {TenThousandthsToDms(place->latitude, "%7.4f"), TenThousandthsToDms(place->longitude, "%8.4f")};
 }
 
 void CVeldoranView::OnMouseMove(unsigned flags, vd::ui::Point point)
@@ -212,16 +219,21 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
         m_pPointer->ShowPointTip(*window, x, y);
 }
 
-// A point dragged on a guide map stays on its picture: the pointer is put back at the edge.
+// A point dragged on a guide map stays on its picture: the pointer is put back at the edge, and
+// held there until it moves on the picture again (not merely to where it was put back).
 void CVeldoranView::HoldInsidePicture(int& x, int& y)
 {
     const ViewNavigation& nav = *m_pNavigation;
     const int heldX = std::clamp(x, nav.m_nPictureLeft, nav.m_nPictureLeft + std::max(nav.m_nPictureWidth - 1, 0));
     const int heldY = std::clamp(y, nav.m_nPictureTop, nav.m_nPictureTop + std::max(nav.m_nPictureHeight - 1, 0));
-    if (heldX == x && heldY == y)
+    if (heldX == x && heldY == y) {
+        if (m_pictureEdgeHold != vd::Point{x, y})
+            m_pictureEdgeHold.reset();
         return;
+    }
     x = heldX;
     y = heldY;
+    m_pictureEdgeHold = vd::Point{x, y};
     vd::ui::SetCursorPos(ClientToScreen({x, y}));
 }
 
@@ -229,6 +241,7 @@ void CVeldoranView::OnLButtonDown(unsigned flags, vd::ui::Point point)
 {
     CVeldoranDoc& doc = *m_pDoc;
     ViewNavigation& nav = *m_pNavigation;
+    m_pictureEdgeHold.reset();
     if (doc.pointer.m_nMouseMode == 7 && m_strMouseButtonState == "MK_MOVE" && doc.pointer.m_nMouseTool == 2) {
         // Only the point under the pointer is dragged: a press beside it drags none that the
         // pointer rested on before.
@@ -299,8 +312,9 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
 }
 
 // Point registration and editing at a click, by the mouse tool. The place written is the one
-// the map on screen draws at the click; where the map cannot tell one, a registration or a
-// drag is refused and told, and a click on a point keeps the point's own.
+// the map on screen draws at the click; where the map cannot tell one, or the click or the drop is
+// off the shown map (off the window, off a guide map's picture, outside the map's frame), a
+// registration or a drag is refused and told, and a click on a point keeps the point's own.
 void CVeldoranView::RegisterAtPoint(int x, int y)
 {
     CVeldoranDoc& doc = *m_pDoc;
@@ -308,10 +322,11 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
     const std::optional<CursorTexts> place = ClickedPlace(doc.position, m_drawFrame, nav, x, y);
     const std::string lat = place ? place->latitude : std::string();
     const std::string lon = place ? place->longitude : std::string();
-    const auto tellNoPlace = [] {
-        vd::ui::AfxMessageBox("この地図では、ｸﾘｯｸした場所の緯度・経度を求められません。",
-                              vd::MB_OK | vd::MB_ICONEXCLAMATION);
-    };
+    const bool onMap = place && !m_pictureEdgeHold &&
+                       PlaceOnShownMap(doc.position, m_drawFrame, nav, *place, x, y, m_nSavedWidth, m_nSavedHeight);
+    m_pictureEdgeHold.reset();
+    const auto tell = [](const char* message) { vd::ui::AfxMessageBox(message, vd::MB_OK | vd::MB_ICONEXCLAMATION); };
+    const auto tellNoPlace = [&] { tell("この地図では、ｸﾘｯｸした場所の緯度・経度を求められません。"); };
     switch (doc.pointer.m_nMouseTool) {
     case 1:
         if (!place) {
@@ -320,17 +335,20 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         // A point registered is drawn as the file draws it, in its own symbol.
-        if (m_pRegistration->RegisterTextPicture(lon, lat))
+        if (m_pRegistration->RegisterTextPicture(lon, lat, onMap))
             DrawPointFileAnew();
         break;
     case 2: {
         const bool dragged = m_strMouseButtonState == "MK_LBUTTON";
-        if (dragged && !place) {
+        if (dragged && !onMap) {
             // The dragged point goes back where it was.
             EndPointDrag(false);
             m_strMouseButtonState.clear();
             doc.pointer.m_nMouseMode = 7;
-            tellNoPlace();
+            if (place)
+                tell(kDropOffTheMapMessage);
+            else
+                tellNoPlace();
             break;
         }
         // The point the update is for: the one dragged, or the one the click is on; none on an
@@ -382,6 +400,10 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
     case 4:
         if (!place) {
             tellNoPlace();
+            break;
+        }
+        if (!onMap) {
+            tell(kRegistrationOffTheMapMessage);
             break;
         }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);

@@ -5,7 +5,7 @@
 #include "app/document/VeldoranDoc.h"
 #include "app/layers/SeismicMapTitle.h"
 #include "basemap/projection/CoordinateText.h"
-#include "basemap/projection/LinearLatitudeRatio.h"
+#include "basemap/projection/SansonProjection.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
@@ -15,8 +15,8 @@
 #include "platform/text/StringOps.h"
 #include "platform/ui/windows/FrameWindow.h"
 #include "view/common/RenderContext.h"
-#include "view/common/ViewCommandIds.h"
 #include "view/common/StatusLines.h"
+#include "view/common/ViewCommandIds.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
 #include "view/common/ViewTools.h"
@@ -326,7 +326,11 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
                    m_nCircleY + m_nCircleRadius);
     const double s = draw.m_fMapScale;
     const double latitude = draw.m_fRefLatitude - s * y;
-    const double ratio = LinearLatitudeRatioSingle(latitude);
+    // The ratio the overview's coast is drawn with at the pointer's latitude: the circle is three
+    // degrees of that map's longitude wide, and the corner read is the place the coast shows there.
+    const double ratio = SansonProjection(doc_.pointer.m_nOverviewOriginX, 0, draw.m_fRefLatitude, draw.m_fRefLongitude,
+                                          draw.m_fMapScale)
+                             .ratioAt(latitude);
     const int radius = s > 0 && ratio > 0 ? static_cast<int>(15000.0 / s / ratio) : 0;
     dc.Ellipse(x - radius, y - radius, x + radius, y + radius);
     dc.SetROP2(rop);

@@ -13,7 +13,8 @@
 
 #include <cstdlib>
 
-namespace {
+// Named, not anonymous: the folder's tests are compiled together.
+namespace guidemappointtest {
 
 constexpr int kRegisterData = 32889;
 
@@ -62,4 +63,4 @@ TEST_P(GuideMapPoint, StandsWhereItWasClicked)
 INSTANTIATE_TEST_SUITE_P(Windows, GuideMapPoint,
                          testing::Values(kNormalWindow, kWideWindow), WindowCaseName);
 
-} // namespace
+} // namespace guidemappointtest

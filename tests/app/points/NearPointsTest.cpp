@@ -49,14 +49,6 @@ std::string PointLine(const std::string& name, const CursorTexts& at)
 // The map kinds, by their names in the table of map kinds.
 const char* const kKinds[] = {"OneSheet", "Block3x3", "PrefectureMap", "Country", "GuideMap"};
 
-const MapKind& KindNamed(const std::string& name)
-{
-    for (const MapKind& kind : kMapKinds)
-        if (kind.name == name)
-            return kind;
-    throw std::invalid_argument(name);
-}
-
 struct NearCase {
     std::string name;
     const MapKind* kind;
@@ -81,7 +73,7 @@ std::vector<NearCase> NearCases()
                     cases.push_back({std::string(kind) + "_" + std::to_string(spacing) + "px_" +
                                          (pictureFirst ? "PictureFirst" : "TextFirst") + "_On" +
                                          (target == "甲" ? "Text" : "Picture"),
-                                     &KindNamed(kind), spacing, pictureFirst, target});
+                                     &MapKindNamed(kind), spacing, pictureFirst, target});
     return cases;
 }
 

@@ -11,6 +11,7 @@
 #include "app/document/MapDisplayMode.h"
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
+#include "basemap/projection/CoordinateText.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "view/navigation/CursorReadout.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -147,17 +149,21 @@ TEST(PointDragAndSlideShow, TheShowDoesNotStartIntoADrag)
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     ASSERT_TRUE(waitFor([&] { return !latitude.empty(); }));
 
+    // The place dropped at on the map: the pointer's read-out there, within the seconds of a pixel.
     const SheetDrawState& drawn = w.view->DrawFrame();
-    const CursorTexts dropped = SheetCursorTexts(to.x(), to.y(), drawn.m_nFrameNorthSec, drawn.m_nFrameSouthSec,
+    const CursorTexts readOut = SheetCursorTexts(to.x(), to.y(), drawn.m_nFrameNorthSec, drawn.m_nFrameSouthSec,
                                                  drawn.m_nFrameEastSec, drawn.m_nFrameWestSec,
                                                  drawn.m_nMapPixelWidth, drawn.m_nMapPixelHeight);
-    EXPECT_EQ(latitude, dropped.latitude) << "the place dropped at on the map";
-    EXPECT_EQ(longitude, dropped.longitude);
-    EXPECT_NE(doctest::ReadBytes(dataFile).find(vd::utf8ToCp932("宇治の寺 " + dropped.latitude + " " +
-                                                                dropped.longitude)),
+    const int secondsDown = (drawn.m_nFrameNorthSec - drawn.m_nFrameSouthSec) / drawn.m_nMapPixelHeight + 1;
+    const int secondsAcross = (drawn.m_nFrameEastSec - drawn.m_nFrameWestSec) / drawn.m_nMapPixelWidth + 1;
+    EXPECT_LE(std::abs(DmsToSeconds(latitude) - DmsToSeconds(readOut.latitude)), secondsDown)
+        << latitude << " against the read-out " << readOut.latitude;
+    EXPECT_LE(std::abs(DmsToSeconds(longitude) - DmsToSeconds(readOut.longitude)), secondsAcross)
+        << longitude << " against the read-out " << readOut.longitude;
+    EXPECT_NE(doctest::ReadBytes(dataFile).find(vd::utf8ToCp932("宇治の寺 " + latitude + " " + longitude)),
               std::string::npos);
     ASSERT_TRUE(waitFor([&] { return !w.repaintPending(); }));
-    EXPECT_LE((w.drawnPoint("宇治の寺") - to).manhattanLength(), 2);
+    EXPECT_EQ(w.drawnPoint("宇治の寺"), to) << "drawn where it was dropped";
     ExpectAsDrawnAfresh(w, map_display::kMainMap, ShownSheetMap(w));
 
     // The main window active again after the dialog, as a click on it makes it.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -19,7 +21,8 @@ std::string PlacementCaseName(const testing::TestParamInfo<PlacementCase>& info)
 class OverviewPointPlacementRoundTrip : public testing::TestWithParam<PlacementCase> {};
 
 // Every pixel of a window's worth, on both sides of the origin column and of row 0, stands for a
-// place in whole seconds that is drawn on that pixel again.
+// place in whole seconds that is drawn on that pixel again; the pointer's read-out there is a place
+// drawn within a pixel of it.
 TEST_P(OverviewPointPlacementRoundTrip, APlaceReadAtAPixelIsDrawnOnIt)
 {
     const PlacementCase& c = GetParam();
@@ -30,7 +33,6 @@ TEST_P(OverviewPointPlacementRoundTrip, APlaceReadAtAPixelIsDrawnOnIt)
     placement.scale = c.scale;
     placement.originX = 400;
     placement.givenRatio = 1.2152789;
-    BuildLatitudeRatioTable(placement.table);
     for (int y = -20; y <= 700; y += 7)
         for (int x = 0; x <= 1000; x += 9) {
             const std::optional<ArcSeconds> place = placement.SecondsAt(x, y);
@@ -39,6 +41,11 @@ TEST_P(OverviewPointPlacementRoundTrip, APlaceReadAtAPixelIsDrawnOnIt)
                                                        DmsToTenThousandthDegrees(SecondsToDms(place->longitude)));
             ASSERT_EQ(drawn, (PixelPoint{x, y})) << "read at " << x << "," << y << ": " << SecondsToDms(place->latitude)
                                                  << " " << SecondsToDms(place->longitude);
+            const std::optional<GeoPointF> read = placement.ReadOut(x, y);
+            ASSERT_TRUE(read) << x << "," << y;
+            const PixelPoint readAt = placement.Project(read->latitude, read->longitude);
+            ASSERT_LE(std::abs(readAt.x - x), 1) << "the read-out at " << x << "," << y;
+            ASSERT_LE(std::abs(readAt.y - y), 1) << "the read-out at " << x << "," << y;
         }
 }
 
@@ -46,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, OverviewPointPlacementRoundTrip,
     testing::Values(PlacementCase{"GivenRatioOfAPrefecture", OverviewPointPlacement::Rule::GivenRatio, 8.5f},
                     PlacementCase{"TableRatioOfAPrefecture", OverviewPointPlacement::Rule::TableRatio, 8.5f},
-                    PlacementCase{"LinearRatioOfTheCountry", OverviewPointPlacement::Rule::LinearRatio, 322.6f},
+                    PlacementCase{"TableRatioOfTheCountry", OverviewPointPlacement::Rule::TableRatio, 357.1f},
+                    PlacementCase{"TableRatioOfARegion", OverviewPointPlacement::Rule::TableRatio, 169.5f},
                     PlacementCase{"AlbersOfARegion", OverviewPointPlacement::Rule::Albers, 5500.f}),
     PlacementCaseName);
 

@@ -1,5 +1,4 @@
 #include "basemap/projection/AlbersProjection.h"
-#include "basemap/projection/LinearLatitudeRatio.h"
 #include "basemap/projection/SansonProjection.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +6,6 @@
 #include <cmath>
 
 namespace {
-
-TEST(LinearLatitudeRatio, BothFormsUseTheirOwnStoredConstants)
-{
-    EXPECT_EQ(LinearLatitudeRatioSingle(450000), 1.4079999923706055);
-    EXPECT_EQ(LinearLatitudeRatioDouble(450000), 1.4079999923706055);
-    // 1.408 - 100000 x slope, with the slope stored as a float or as a double.
-    EXPECT_DOUBLE_EQ(LinearLatitudeRatioSingle(350000), 1.4079999923706055 - 100000 * 1.5549999261565972e-6);
-    EXPECT_DOUBLE_EQ(LinearLatitudeRatioDouble(350000), 1.4079999923706055 - 100000 * 1.5549999475479126e-6);
-    EXPECT_NEAR(LinearLatitudeRatioSingle(350000), 1.2525, 1e-6);
-    EXPECT_NE(LinearLatitudeRatioSingle(350000), LinearLatitudeRatioDouble(350000));
-}
 
 TEST(SansonProjection, ReferencePointIsTheOriginAndQuotientsTruncateTowardZero)
 {

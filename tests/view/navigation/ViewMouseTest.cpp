@@ -10,6 +10,7 @@
 #include "app/registration/UpdatePointDataDialog.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "basemap/projection/CoordinateText.h"
+#include "basemap/projection/SansonProjection.h"
 #include "platform/dc/RecordingDc.h"
 #include "platform/sys/LibraryLoader.h"
 #include "platform/text/Format.h"
@@ -74,6 +75,15 @@ protected:
 
     void Move(int x, int y, unsigned flags = 0) { view->OnMouseMove(flags, {x, y}); }
 
+    // An overview's reference point and scale drawn last, its reference longitude at x 420.
+    void OverviewFrame(float refLatitude, float refLongitude, float scale)
+    {
+        view->DrawFrame().m_fRefLatitude = refLatitude;
+        view->DrawFrame().m_fRefLongitude = refLongitude;
+        view->DrawFrame().m_fMapScale = scale;
+        doc->pointer.m_nOverviewOriginX = 420;
+    }
+
     ViewNavigation* nav = nullptr;
 };
 
@@ -107,10 +117,7 @@ TEST_F(ViewMouse, ReadOutOverTheSansonOverview)
     doc->position.m_nClipIndexMap = 0;
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseMode = 3;
-    view->DrawFrame().m_fRefLatitude = 450000;
-    view->DrawFrame().m_fRefLongitude = 1350000;
-    view->DrawFrame().m_fMapScale = 100;
-    doc->pointer.m_nOverviewOriginX = 420;
+    OverviewFrame(450000, 1350000, 100);
     doc->spec.m_nDistanceShow = 0;
     // Latitude 450000 - 100 x 987 = 351300 (35.13 degrees = 35 07 48); the longitude with the
     // ratio of 35 degrees: trunc(k x 137 x 100 + 1350000).
@@ -145,10 +152,7 @@ TEST_F(ViewMouse, ReadOutOverTheAlbersOverview)
     doc->position.m_nClipIndexMap = 2;
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseMode = 3;
-    view->DrawFrame().m_fRefLatitude = 350000;
-    view->DrawFrame().m_fRefLongitude = 1370000;
-    view->DrawFrame().m_fMapScale = 3000;
-    doc->pointer.m_nOverviewOriginX = 420;
+    OverviewFrame(350000, 1370000, 3000);
     doc->spec.m_nDistanceShow = 0;
     const int x = 520, y = 200;
     Move(x, y);
@@ -315,6 +319,21 @@ TEST_F(ViewMouse, DragOnTheWholeCountryOverviewShowsTheSheetUnderTheCircle)
     Move(100, 100, vd::MK_LBUTTON);
     view->OnLButtonUp(0, {100, 100});
     EXPECT_EQ(doc->position.m_strMapName, "千葉        ");
+}
+
+// The circle's corner is the whole degree of the longitude that the drag overview's coast (the band
+// projection at each degree's ratio) puts under the pointer: at 130°03' E, 33°30' N, a pixel the
+// straight-line ratio read as 129°52' E.
+TEST_F(ViewMouse, DragOverviewReadsTheSheetCornerItsCoastShows)
+{
+    doc->position.m_nMapType = 1;
+    doc->repaint.m_bMapOnScreen = 1;
+    doc->pointer.m_nMouseMode = 2;
+    OverviewFrame(470000, 1350000, 1000 / 3.1f);
+    const PixelPoint at = SansonProjection(420, 0, 470000, 1350000, 1000 / 3.1f).project(335000, 1300500);
+    Move(at.x, at.y, vd::MK_LBUTTON);
+    EXPECT_EQ(view->State().m_strDragCornerLon, "130.0000");
+    EXPECT_EQ(view->State().m_strDragCornerLat, "33.2000") << "the row of 40 minutes from 33°20'";
 }
 
 // Of two points within 2 pixels of the double click, the nearer opens.

@@ -115,8 +115,10 @@ TEST_F(OverviewPoints, SymbolsByKindAndColourWithTheHitList)
     OverviewDrawer& drawer = pieces.drawer;
     drawer.DrawPoints(1, 0, 0);
 
-    // 35°59'59" N 139°30'30" E: y 341, x 420 + 110 (as hundredths of a minute y would be 340).
-    const int x = 530, y = 341;
+    // 35°59'59" N 139°30'30" E: y 341, x 420 + 115 at the ratio the coast is drawn with at 35
+    // degrees, the table's 1.2152789 (110 by the straight-line ratio; as hundredths of a minute y
+    // would be 340).
+    const int x = 535, y = 341;
     const auto ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     const auto squares = CallsOf(dc, vd::DrawOp::Rectangle);
     ASSERT_EQ(ellipses.size(), 4u);
@@ -156,7 +158,7 @@ TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
     drawer.DrawPoints(0, 0, 0);
     auto ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 1u);
-    EXPECT_EQ(ellipses[0].op.rect, (Rect{528, 339, 531, 342}));
+    EXPECT_EQ(ellipses[0].op.rect, (Rect{533, 339, 536, 342}));
     EXPECT_EQ(ellipses[0].state.brush, RendererBrush(3));
     EXPECT_TRUE(dc.Texts().empty());
 

@@ -8,6 +8,7 @@
 #include "dialogs/files/TimeStampedFileName.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "userdata/RecordLines.h"
+#include "view/navigation/ClickedPlace.h"
 #include "view/navigation/CursorReadout.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ TEST_F(PointRegistrationView, NothingIsAppendedWithoutAPointWorthALine)
 {
     const std::string before = DataBytes();
     ASSERT_TRUE(frame->routeCommand(ID_REGISTER_DATA));
-    // A click off the map shows "****" and appends nothing, whatever is typed.
+    // A click off the map shows "****" and appends nothing, whatever is typed: the user is told.
     script->answerDialog(137, [](vd::DialogDriver& d) {
         EXPECT_EQ(d.text(107), "****");
         EXPECT_EQ(d.text(108), "****");
@@ -64,6 +65,8 @@ TEST_F(PointRegistrationView, NothingIsAppendedWithoutAPointWorthALine)
         d.click(vd::IDOK);
     });
     Click(600, 300);
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    EXPECT_EQ(script->messageBoxes()[0].text, kRegistrationOffTheMapMessage);
     script->answerDialog(137, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
     Click(410, 270);
     // The untouched dialog ended with "登録を終了": IDOK, and the mode ends.
@@ -74,6 +77,7 @@ TEST_F(PointRegistrationView, NothingIsAppendedWithoutAPointWorthALine)
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);
     EXPECT_EQ(WindowPixel(410, 270), vd::RGB(230, 230, 230)) << "no symbol drawn";
+    EXPECT_EQ(script->messageBoxes().size(), 1u) << "a dialog cancelled or ended untouched tells nothing";
 }
 
 TEST_F(PointRegistrationView, AnUnwritableDataFileIsReportedAndNothingDrawn)
