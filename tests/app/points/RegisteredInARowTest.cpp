@@ -24,9 +24,6 @@ namespace registeredinarowtest {
 using namespace mapkindsteps;
 using namespace pointupdatesteps;
 
-constexpr int kRegisterData = 32889;
-constexpr int kRegisterAlbum = 33154;
-
 // A point in northern Osaka, on every map of the table, that the registrations are made around.
 const std::string kAnchor = "錨 34.5000 135.3000 寺 @:TEXT\\TERA.TXT";
 const std::string kGuideAnchor = "錨 500 500 寺 @:TEXT\\TERA.TXT";
