@@ -88,6 +88,7 @@ convert() {
     --prefecture-areas "$tool/inputs/N03-2021_japan_prefectures_s0010.geojson" \
     --municipalities "$tool/inputs/N03-2021_japan_s0001.geojson" --core-cities "$tool/inputs/core-cities.tsv" \
     --searched-cities "$tool/inputs/searched-cities.tsv" --earlier-place-names "$tool/inputs/placenmn-0396ea6c.dat" \
+    --earlier-cities "$tool/inputs/placenmn-a276a1b7.dat,$tool/inputs/placenmn-fb59a1d0.dat" \
     --boundaries "$tool/inputs/N03-2022_kansai.geojson" --out "$1"
 }
 echo "make-sample-data: converting"

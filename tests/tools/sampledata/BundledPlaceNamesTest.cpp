@@ -190,8 +190,9 @@ TEST(SampleDataTowns, TheBundledPlaceNamesNameEachGreatCityOnceOnItsOwnLand)
         areas, sampledata::readPrefectureOutlines(inputs + "/N03-2021_japan_prefectures_s0010.geojson", prefectures));
     testing::internal::CaptureStdout();
     const int faults = sampledata::checkPlaceNames(
-        data, sampledata::PlaceNameRules({prefectures, greatCities, fullNames, inputs + "/placenmn-0396ea6c.dat"}, land,
-                                         maps, kStartMesh));
+        data, sampledata::PlaceNameRules({prefectures, greatCities, fullNames, inputs + "/placenmn-0396ea6c.dat",
+                                          {inputs + "/placenmn-a276a1b7.dat", inputs + "/placenmn-fb59a1d0.dat"}},
+                                         land, maps, kStartMesh));
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(faults, 0) << printed << "run tools/sampledata/make-sample-data.sh";
 }
@@ -229,10 +230,11 @@ TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheCitiesUsersSea
                              "北名古屋市", "坂井市", "瀬戸市", "瑞穂市", "那珂川市", "長久手市"})
         cities.try_emplace(city, 1);
     EXPECT_GE(cities.size(), 700u);
-    // Three cities by 那覇市 stay in the towns layer: the 沖縄県 map draws every name of its frame
-    // (the sources give it fewer than 50), and each of their labels covers 那覇市's there.
+    // Four cities of 沖縄本島 stay in the towns layer: the 沖縄県 map draws every name of its frame
+    // (the sources give it fewer than 50), and each of their labels covers 那覇市's there, or
+    // 沖縄市's and 沖縄県's.
     for (const auto& [city, count] : cities)
-        if (!sampledata::kSearchedCitiesOverASeat.contains(city))
+        if (!sampledata::kSearchedCitiesInTheTownsLayer.contains(city))
             EXPECT_GE(names[city], count) << city;
     for (const char* former : {"能代町", "浜北市", "串木野市", "元町", "本町", "港町"})
         EXPECT_FALSE(names.contains(former)) << former;
@@ -287,5 +289,7 @@ TEST(SampleDataTowns, TheSheetsAloneNameAsManyPlacesAsBefore)
             EXPECT_GE(onSheet[c.sheet] * 4, c.before * 3) << c.sheet;
     }
     EXPECT_GE(total, 1067);
-    EXPECT_GE(onSheet["那覇"], 6);
+    // 那覇's places all stand on the 沖縄県 map, which draws every name of its frame: うるま市 stays
+    // in the towns layer, since its label would run into 沖縄市's there.
+    EXPECT_GE(onSheet["那覇"], 5);
 }

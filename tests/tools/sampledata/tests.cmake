@@ -13,7 +13,8 @@ target_sources(test-tools-sampledata PRIVATE
   ${vd_sampledata_src}/nationalland/MunicipalPlaces.cpp ${vd_sampledata_src}/nationalland/Land.cpp
   ${vd_sampledata_src}/nationalland/NationalLand.cpp ${vd_sampledata_src}/nationalland/PlaceNameChoice.cpp
   ${vd_sampledata_src}/nationalland/PlaceNameCheck.cpp ${vd_sampledata_src}/nationalland/PlaceNameFaults.cpp
-  ${vd_sampledata_src}/nationalland/PlaceNameMaps.cpp
+  ${vd_sampledata_src}/nationalland/PlaceNameMaps.cpp ${vd_sampledata_src}/nationalland/MarkPlaces.cpp
+  ${vd_sampledata_src}/nationalland/PlaceNameMend.cpp
   ${vd_sampledata_src}/nationalland/SurfaceAreas.cpp ${PROJECT_SOURCE_DIR}/userdata/PointThinning.cpp
   ${PROJECT_SOURCE_DIR}/app/placenames/PlaceNameKinds.cpp ${PROJECT_SOURCE_DIR}/app/shell/StartWindow.cpp
   ${vd_sampledata_src}/nationalland/Towns.cpp ${vd_sampledata_src}/nationalland/LabelCover.cpp

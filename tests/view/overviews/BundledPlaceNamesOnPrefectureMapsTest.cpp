@@ -3,7 +3,7 @@
 // it, checked by the covering rule (PlaceNameLabelCheck.h): each seat and designated city that the
 // window shows is named, and no other name in the window covers a tenth of its label; 北海道 names
 // its core cities, and 沖縄's names stand clear enough to read; no map holds more labels over
-// labels than with the file of 0396ea6c.
+// labels than with the file of 0396ea6c, and no label covers half of a city's.
 #include "OverviewTestSupport.h"
 #include "tests/view/PlaceNameLabelCheck.h"
 
@@ -104,6 +104,24 @@ TEST(BundledPlaceNamesOnPrefectureMaps, EachMapWritesItsPrefecturesNameAndNoLabe
                         faults.push_back(title + ": " + other.name + " over " + name);
             for (const std::string& fault : LabelsOverMarks(title, map.marks))
                 faults.push_back(fault);
+        }
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+// うるま市's label covered four fifths of 沖縄市's on the 沖縄県 map: the two read as one.
+TEST(BundledPlaceNamesOnPrefectureMaps, NoLabelCoversHalfOfACitysLabel)
+{
+    auto doc = DocumentDrawingTheBundledNames();
+    const PlaceNameFile file(vd::test::sampleDataDir() + "/placenmn.dat");
+    std::vector<std::string> faults;
+    for (const startwindow::Desktop& desktop : startwindow::kStartDesktops)
+        for (int prefecture = 0; prefecture < 47; ++prefecture) {
+            const PrefectureMapLabels map = DrawPrefectureMap(*doc, file, desktop, prefecture);
+            for (const Label& city : map.inside)
+                for (const Label& other : map.inside)
+                    if (&other != &city && city.name.ends_with("市") && CoveredShare(other.box, city.box) >= 0.5)
+                        faults.push_back(DesktopName(desktop) + " " + PrefectureExtentRow(prefecture)->name + ": " +
+                                         other.name + " over half of " + city.name);
         }
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }

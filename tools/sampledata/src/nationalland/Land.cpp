@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace sampledata {
@@ -21,6 +22,13 @@ Box boxOf(const std::vector<std::vector<Polyline>>& polygons) {
   return box;
 }
 
+// How far from a box a point at least lies, in km.
+double kmOutside(LonLat p, const Box& box) {
+  const double dLon = std::max({box.west - p.lon, 0.0, p.lon - box.east});
+  const double dLat = std::max({box.south - p.lat, 0.0, p.lat - box.north});
+  return std::hypot(dLon * 111.32 * std::cos(p.lat * M_PI / 180.0), dLat * 111.32);
+}
+
 bool insideAny(LonLat p, const std::vector<std::vector<Polyline>>& polygons) {
   return std::any_of(polygons.begin(), polygons.end(), [&](const auto& polygon) { return insidePolygon(p, polygon); });
 }
@@ -31,6 +39,24 @@ Land::Land(const std::vector<MunicipalArea>& areas,
            std::vector<std::pair<int, std::vector<std::vector<Polyline>>>> prefectures)
     : areas_(areas), prefectures_(std::move(prefectures)) {
   for (const auto& area : areas_) areaBoxes_.push_back(boxOf(area.polygons));
+  for (size_t p = 0; p < prefectures_.size(); ++p)
+    for (size_t i = 0; i < prefectures_[p].second.size(); ++i) pieces_.push_back({prefectures_[p].first, p, i, boxOf({prefectures_[p].second[i]})});
+}
+
+int Land::pieceAt(LonLat p, int prefecture) const {
+  for (size_t i = 0; i < pieces_.size(); ++i)
+    if (pieces_[i].code == prefecture && pieces_[i].box.contains(p) && insidePolygon(p, polygonOf(pieces_[i]))) return static_cast<int>(i);
+  return -1;
+}
+
+int Land::pieceNearest(LonLat p, int prefecture) const {
+  if (const int at = pieceAt(p, prefecture); at >= 0) return at;
+  int nearest = -1;
+  double least = std::numeric_limits<double>::max();
+  for (size_t i = 0; i < pieces_.size(); ++i)
+    if (pieces_[i].code == prefecture && kmOutside(p, pieces_[i].box) < least)
+      if (const double km = borderDistanceKm(p, polygonOf(pieces_[i])); km < least) least = km, nearest = static_cast<int>(i);
+  return nearest;
 }
 
 const MunicipalArea* Land::municipalityAt(LonLat p) const {

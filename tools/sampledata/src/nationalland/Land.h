@@ -23,12 +23,26 @@ class Land {
   int prefectureAt(LonLat p) const;
   // The middle of a prefecture's land: the centroid of its outline's area.
   LonLat middleOf(int prefecture) const;
+  // The piece of the prefecture's land that holds the point (one polygon of its outline: an
+  // island, or the prefecture's part of one), by its index; -1 where none does.
+  int pieceAt(LonLat p, int prefecture) const;
+  // That piece, or where none holds the point the one whose coast or border passes nearest.
+  int pieceNearest(LonLat p, int prefecture) const;
   const std::vector<MunicipalArea>& areas() const { return areas_; }
 
  private:
   const std::vector<MunicipalArea>& areas_;
   std::vector<std::pair<int, std::vector<std::vector<Polyline>>>> prefectures_;
   std::vector<Box> areaBoxes_;
+  struct Piece {
+    int code;
+    size_t prefecture, polygon;  // in prefectures_
+    Box box;
+  };
+  std::vector<Piece> pieces_;
+  const std::vector<Polyline>& polygonOf(const Piece& piece) const {
+    return prefectures_[piece.prefecture].second[piece.polygon];
+  }
 };
 
 // The prefectures' outlines of a GeoJSON file of N03_001 features (the prefectures dissolved), by

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace sampledata {
 namespace {
@@ -158,22 +159,48 @@ const MunicipalArea* municipalityOfPointOnce(LonLat p, const std::vector<Municip
   return nearestKm <= kNearestMunicipalityKm ? nearest : nullptr;
 }
 
+// The areas last asked of, known by their place, length and first and last codes.
+std::string listOf(const std::vector<MunicipalArea>& areas) {
+  return areas.empty() ? std::string()
+                       : std::to_string(reinterpret_cast<uintptr_t>(areas.data())) + " " + std::to_string(areas.size()) +
+                             " " + areas.front().code + " " + areas.back().code;
+}
+
+const MunicipalArea* municipalityNamedOnce(const std::string& name, LonLat p, const std::vector<MunicipalArea>& areas) {
+  const MunicipalArea* nearest = nullptr;
+  double least = std::numeric_limits<double>::max();
+  for (const auto& area : areas) {
+    if (!bearsName(area, name) || bearsWardName(area, name)) continue;
+    for (const auto& polygon : area.polygons)
+      if (const double km = insidePolygon(p, polygon) ? 0.0 : borderDistanceKm(p, polygon); km < least)
+        least = km, nearest = &area;
+  }
+  return nearest;
+}
+
 }  // namespace
 
 const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalArea>& areas) {
   // The place-name choice and its check ask of the same points again and again, each of the
   // outlines' vertices tested: the answers are kept by each thread, for the one list of areas last
-  // asked of (known by its place, length and first and last codes).
+  // asked of.
   thread_local std::string list;
   thread_local std::map<std::pair<double, double>, const MunicipalArea*> known;
-  const std::string thisList = areas.empty() ? std::string()
-                                             : std::to_string(reinterpret_cast<uintptr_t>(areas.data())) + " " +
-                                                   std::to_string(areas.size()) + " " + areas.front().code + " " +
-                                                   areas.back().code;
-  if (thisList != list) list = thisList, known.clear();
+  if (const std::string thisList = listOf(areas); thisList != list) list = thisList, known.clear();
   const auto at = known.find({p.lon, p.lat});
   if (at != known.end()) return at->second;
   return known[{p.lon, p.lat}] = municipalityOfPointOnce(p, areas);
+}
+
+const MunicipalArea* municipalityNamed(const std::string& name, LonLat p, const std::vector<MunicipalArea>& areas) {
+  // Asked as often as municipalityOfPoint, and kept alike.
+  thread_local std::string list;
+  thread_local std::map<std::tuple<std::string, double, double>, const MunicipalArea*> known;
+  if (const std::string thisList = listOf(areas); thisList != list) list = thisList, known.clear();
+  const auto key = std::tuple{name, p.lon, p.lat};
+  const auto at = known.find(key);
+  if (at != known.end()) return at->second;
+  return known[key] = municipalityNamedOnce(name, p, areas);
 }
 
 }  // namespace sampledata

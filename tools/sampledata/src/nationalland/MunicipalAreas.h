@@ -33,6 +33,11 @@ std::vector<MunicipalArea> readMunicipalAreas(const std::string& geoJsonPath);
 // overlap there, so either could be wrong).
 const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalArea>& areas);
 
+// The municipality a place name at a point names: of those that bear it as a municipality's name
+// (a designated city's, not a ward's own), the one whose area holds the point or whose border
+// passes nearest, at any distance (伊達市 in 福島県 is not 北海道's); nullptr where none bears it.
+const MunicipalArea* municipalityNamed(const std::string& name, LonLat p, const std::vector<MunicipalArea>& areas);
+
 // Inside a polygon's outer ring (its first) and outside its holes.
 bool insidePolygon(LonLat p, const std::vector<Polyline>& polygon);
 

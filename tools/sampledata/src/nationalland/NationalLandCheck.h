@@ -2,6 +2,7 @@
 // Reads the national-land sample files back by their columns and checks them against the
 // sources: every point within half a unit of a source point and inside Japan, and every
 // record's mesh listing its prefecture in Msh_prft.dat; every depth within 1 m of the grid.
+#include "tools/sampledata/src/nationalland/PlaceNameMaps.h"
 #include "tools/sampledata/src/nationalland/Towns.h"
 #include "tools/sampledata/src/relief/CoastSea.h"
 
@@ -19,6 +20,7 @@ struct NationalLandSources {
   std::vector<MunicipalArea> municipalities;
   std::vector<std::pair<int, std::vector<std::vector<Polyline>>>> prefectureOutlines;  // readPrefectureOutlines
   std::set<CityKey> fullNameCities;  // the cities 地点を探す finds by their full names
+  std::vector<Record> municipalityPoints;  // the towns' own points (MarkPlaces)
 };
 
 // Prints a summary line per kind of file; gives the number of faults.

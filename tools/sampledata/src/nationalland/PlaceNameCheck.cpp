@@ -2,15 +2,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace sampledata {
 
 int checkPlaceNames(const std::string& dataDir, const PlaceNameRules& rules) {
   const std::vector<NameMap>& maps = rules.maps();
   int faults = 0;
+  std::set<std::string> leftOff;
   auto print = [&](const std::vector<PlaceNameFault>& found) {
     for (const auto& fault : found)
-      if (faults++ < 600) std::printf("check: %s\n", fault.text.c_str());
+      if (const auto left = kCitiesTheOrderLeaves.find(fault.undrawn); left != kCitiesTheOrderLeaves.end()) {
+        leftOff.insert(fault.undrawn);
+        std::printf("place names: %s, which the order leaves: drawing it would cost %s\n", fault.text.c_str(),
+                    left->second.c_str());
+      } else if (faults++ < 600) {
+        std::printf("check: %s\n", fault.text.c_str());
+      }
   };
   const auto names = placeNameRecords(dataDir + "/placenmn.dat");
   const auto layer = townLayerRecords(dataDir + "/KSJ/CITIES_S.TXT");
@@ -32,6 +40,11 @@ int checkPlaceNames(const std::string& dataDir, const PlaceNameRules& rules) {
   std::printf("place names: %d labels over another place's mark on the blocks away from the start sheet\n",
                 marksOnOtherBlocks);
   print(rules.fileFaults(names, layer));
+  // The list says what the maps leave off, no more.
+  for (const auto& [city, cost] : kCitiesTheOrderLeaves)
+    if (!leftOff.contains(city) && faults++ < 600)
+      std::printf("check: %s is drawn where its map drew it before: kCitiesTheOrderLeaves need not list it\n",
+                  city.c_str());
   for (const auto& thinned : seatsThinned) std::printf("seats thinned on %s\n", thinned.c_str());
   std::printf("place names: %zu in placenmn.dat, %zu in CITIES_S.TXT, %zu seats and designated cities; %d of %zu "
               "maps thinned at 自動選択; the %d sheets alone draw %d names; seats thinned on %zu 5 x 5 blocks\n",

@@ -9,8 +9,10 @@
 namespace sampledata {
 
 // Reads placenmn.dat and CITIES_S.TXT back and checks them by the rules (PlaceNameRules: each map's
-// faults, then the files'). Prints the faults, the seats thinned on the 5 x 5 blocks left to the
-// order, the names drawn on the sheets, and gives the number of faults.
+// faults, then the files'). Prints the faults, the cities of kCitiesTheOrderLeaves left off with
+// what drawing each would cost, the seats thinned on the 5 x 5 blocks left to the order, the names
+// drawn on the sheets, and gives the number of faults (those cities aside; one listed that its map
+// draws is a fault of the list).
 int checkPlaceNames(const std::string& dataDir, const PlaceNameRules& rules);
 
 }  // namespace sampledata

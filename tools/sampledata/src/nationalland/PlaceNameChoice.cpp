@@ -64,7 +64,7 @@ std::optional<LonLat> leastCostAround(LonLat from, int stepKm, int reachKm, Allo
 }
 
 // How much more a great city drawn on its own prefecture's map weighs than another city, and a
-// city that map drew with the earlier file.
+// city that map drew with the earlier file (a great one the more).
 constexpr int kGreatCityWishWeight = 4;
 constexpr int kDrawnBeforeWishWeight = 12;
 
@@ -174,8 +174,12 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
                                  const std::vector<Town>& municipalityPlaces, const Land& land,
                                  const std::vector<NameMap>& maps, const EarlierDrawing& earlier,
-                                 int startMesh) {
+                                 const MarkPlaces& marks, int startMesh) {
   const std::vector<MunicipalArea>& areas = land.areas();
+  // On its own land and, a municipality's, where the municipality is.
+  auto standsWhereItIs = [&](const std::string& name, LonLat at) {
+    return standsOnOwnLand(name, at, land) && marks.standsWell(name, at);
+  };
   PlaceNameChoice choice;
   const LabelCovers covers(maps, startMesh);
   // Seats first, then the great cities, then by falling population; a town that a larger town
@@ -189,13 +193,13 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     return area && QString::fromStdString(placeNameOf(*area)).endsWith(u'市') && bearsName(*area, t.name) &&
            !bearsWardName(*area, t.name);
   };
-  // A city that its prefecture's map drew with the earlier file.
+  // A city that its prefecture's map drew with the earlier file of cities.
   auto drawnBefore = [&](const Town& t) {
     if (!namesCity(t)) return false;
     const MunicipalArea& area = *municipalityOfPoint(t.at, areas);
     for (size_t m = 0; m < maps.size(); ++m)
       if (maps[m].frame == 0 && maps[m].prefecture == prefectureCodeOf(area) &&
-          earlier.ownCities[m].contains(placeNameOf(area)))
+          earlier.drewCity(m, placeNameOf(area)))
         return true;
     return false;
   };
@@ -782,7 +786,8 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     chosen.push_back(last[i]);
   }
   // A name whose mark stands off its own land (a prefecture's label on the sea side of its coast,
-  // 鎌倉市 outside its city by the outline) moves onto it, to the point nearest it that stands on
+  // 鎌倉市 outside its city by the outline), or a municipality's away from where it is (a town
+  // source's point 8 km from the earlier file's), moves onto it, to the point nearest it that stands on
   // the same maps, so that the order found and every map's thinning stay, where its label meets
   // the fewest others on the maps whose labels are checked and covers no great city's.
   std::vector<const Town*> places;  // by item
@@ -792,7 +797,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     const bool label = p < labels.size();
     const Town& name = *places[p];
     auto onOwnLand = [&](LonLat at) {
-      return label ? labelStandsWell(prefectureOfCode(labelCodes[p]), at) : standsOnOwnLand(name.name, at, land);
+      return label ? labelStandsWell(prefectureOfCode(labelCodes[p]), at) : standsWhereItIs(name.name, at);
     };
     if (onOwnLand(name.at)) continue;
     const int out = outOfWindows(name.name, name.at);
@@ -820,7 +825,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
       if (rank(town) == 2 || !namesCity(town)) continue;
       items[p].wishedOn = items[p].favouredOn;
       if (rank(town) == 1) items[p].wishWeight = kGreatCityWishWeight;
-      if (drawnBefore(town)) items[p].wishWeight = kDrawnBeforeWishWeight;
+      if (drawnBefore(town)) items[p].wishWeight += kDrawnBeforeWishWeight;
     }
     // The start sheet's blocks draw as few labels over each other as the walk finds, and no
     // prefecture map more than the earlier file drew; none of them a label over another's mark.
@@ -950,7 +955,7 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
     const auto moved = clearedOfFaults(places, items, drawnItems, drawnOnMap, [&](int i, LonLat at) {
       const Town& name = *places[i];
       if (i < static_cast<int>(labels.size())) return labelStandsWell(prefectureOfCode(labelCodes[i]), at);
-      return standsOnOwnLand(name.name, at, land) &&
+      return standsWhereItIs(name.name, at) &&
              std::none_of(labels.begin(), labels.end(), [&](const Town& l) { return distanceKm(l.at, at) < kSamePlaceKm; });
     });
     for (const auto& [i, at] : moved) {
@@ -986,13 +991,13 @@ PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                 std::to_string(inFile[m]) + " names");
   std::set<int64_t> named;
   for (const Town* town : chosen) named.insert(town->id);
-  // The towns layer's off their land go to the nearest point on it.
+  // The towns layer's off their land, or away from where they are, go to the nearest point there.
   for (const auto& town : towns) {
     if (named.contains(town.id)) continue;
     choice.layerTowns.push_back(town);
-    if (standsOnOwnLand(town.name, town.at, land)) continue;
+    if (standsWhereItIs(town.name, town.at)) continue;
     if (const auto at = leastMeetingAround(town.at, kLandReachKm,
-                                           [&](LonLat at) { return standsOnOwnLand(town.name, at, land) ? 0 : -1; }))
+                                           [&](LonLat at) { return standsWhereItIs(town.name, at) ? 0 : -1; }))
       choice.layerTowns.back().at = *at;
   }
   return choice;

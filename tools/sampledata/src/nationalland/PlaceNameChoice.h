@@ -5,6 +5,7 @@
 // files drawn, and a municipality's name stands in it. The maps' frames and the automatic level
 // are the program's own code (PlaceNameMaps.h); PlaceNameCheck.h checks the written files.
 #include "tools/sampledata/src/nationalland/Land.h"
+#include "tools/sampledata/src/nationalland/MarkPlaces.h"
 #include "tools/sampledata/src/nationalland/MunicipalAreas.h"
 #include "tools/sampledata/src/nationalland/PlaceNameMaps.h"
 #include "tools/sampledata/src/nationalland/Towns.h"
@@ -45,15 +46,16 @@ struct PlaceNameChoice {
 // where no order keeps a seat, the map's names from outlines, then its names to be hidden, then
 // its least towns, are left out until one can (the seats win), and the map is listed in
 // `seatsWon`.
-// Each name's mark stands on its own land (`land`): one off it moves to the nearest point on it
-// that lies on the same maps, so that the order stays. The order's last walk draws the cities on
+// Each name's mark stands on its own land (`land`) and, a municipality's, where the municipality
+// is (`marks`): one off it moves to the nearest such point that lies on the same maps, so that the
+// order stays, and no name moves away from it to clear a label. The order's last walk draws the cities on
 // their own prefecture's map before its towns (those the `earlier` file had it draw first), and
 // on no prefecture map more labels over each other than with that file where it can.
 PlaceNameChoice choosePlaceNames(const std::vector<Prefecture>& prefectures,
                                  const std::vector<PrefecturePolygon>& polygons, const std::vector<Town>& towns,
                                  const std::vector<Town>& municipalityPlaces, const Land& land,
                                  const std::vector<NameMap>& maps, const EarlierDrawing& earlier,
-                                 int startMesh);
+                                 const MarkPlaces& marks, int startMesh);
 
 
 // A city of this many people or more is a great city.

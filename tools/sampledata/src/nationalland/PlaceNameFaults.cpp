@@ -16,7 +16,8 @@ PlaceNameRules::PlaceNameRules(PlaceNameFacts facts, const Land& land, const std
       maps_(maps),
       startMesh_(startMesh),
       covers_(maps, startMesh),
-      earlier_(drawingOf(placeNameRecords(facts_.earlierPlaceNames), maps, land.areas(), covers_)) {
+      earlier_(drawingOf(facts_.earlierPlaceNames, facts_.earlierCities, maps, land.areas(), covers_)),
+      marks_(land, placeNameRecords(facts_.earlierPlaceNames), facts_.sourcePlaces) {
   // Every map's scales made now, so that the rules may be asked from many threads at once.
   for (const auto& map : maps_) covers_.scaleOf(map);
 }
@@ -43,10 +44,10 @@ std::vector<PlaceNameFault> PlaceNameRules::mapFaults(size_t m, const std::vecto
     const auto at = std::find_if(shown.begin(), shown.end(), [&](const Record* r) {
       return r->name == city.name && distanceKm(r->at, city.at) < 0.1;
     });
-    if (at == shown.end()) fault(map.title + ": " + city.name + " is not in placenmn.dat", {});
+    if (at == shown.end()) faults.push_back({map.title + ": " + city.name + " is not in placenmn.dat", {}, {}, false, true});
     else if (IsDrawnAtLevel(level, static_cast<int>(at - shown.begin()))) continue;
     else if (keepsSeats(map, startMesh_))
-      faults.push_back({map.title + ": " + city.name + " is thinned away at 自動選択", {*at}, {}, true});
+      faults.push_back({map.title + ": " + city.name + " is thinned away at 自動選択", {*at}, {}, true, true});
     else counted.seatsThinned += " " + city.name;
   }
   const bool coverChecked = map.frame != 2 || map.mode == 9 || map.mesh == startMesh_;
@@ -73,12 +74,24 @@ std::vector<PlaceNameFault> PlaceNameRules::mapFaults(size_t m, const std::vecto
                 std::to_string(k + 1) + ")",
             paired);
     }
-  for (const std::string& city : earlier_.ownCities[m])
-    if (!now.ownCities.contains(city) && !kCitiesTheOrderLeaves.contains(city)) {
-      std::vector<const Record*> of;
-      for (const Record* r : shown)
-        if (withoutEnding(r->name) == withoutEnding(city)) of.push_back(r);
-      fault(map.title + ": " + city + " is no longer drawn", of);
+  for (size_t k = 0; k < now.ownCities.size(); ++k)
+    for (const std::string& city : earlier_.ownCities[m][k])
+      if (!now.ownCities[k].contains(city)) {
+        std::vector<const Record*> of;
+        for (const Record* r : shown)
+          if (withoutEnding(r->name) == withoutEnding(city)) of.push_back(r);
+        faults.push_back(
+            {map.title + ": " + city + " is no longer drawn (projection " + std::to_string(k + 1) + ")", of, {}, false,
+             false, city});
+      }
+  // A prefecture map's cities read apart: no label over half of a city's (うるま市's over 沖縄市's
+  // read as one).
+  if (map.frame == 0)
+    for (const Record* city : drawn) {
+      if (!QString::fromStdString(city->name).endsWith(u'市')) continue;
+      for (const Record* other : drawn)
+        if (other != city && coveredShare(other->name, other->at, city->name, city->at, scales) >= kRunTogetherShare)
+          fault(map.title + ": " + other->name + " is written over half of " + city->name, {other, city});
     }
   // A prefecture map writes its prefecture's name whole, with no label over it.
   if (map.frame == 0)
@@ -90,7 +103,7 @@ std::vector<PlaceNameFault> PlaceNameRules::mapFaults(size_t m, const std::vecto
         std::vector<const Record*> of;
         for (const Record* r : shown)
           if (r->name == p->name) of.push_back(r);
-        fault(map.title + " does not write " + p->name, of);
+        faults.push_back({map.title + " does not write " + p->name, of, {}, false, true});
       } else {
         for (const Record* other : drawn)
           if (other != *label && coveredShare(other->name, other->at, (*label)->name, (*label)->at, scales) >= kCoveredShare)
@@ -136,7 +149,7 @@ std::vector<PlaceNameFault> PlaceNameRules::fileFaults(const std::vector<Record>
   // Every city users look for has a name of its full name standing in it (or by its border, as
   // a municipality's name may: standsInItsMunicipality).
   for (const auto& [code, city] : facts_.fullNames) {
-    if (kSearchedCitiesOverASeat.contains(city)) continue;
+    if (kSearchedCitiesInTheTownsLayer.contains(city)) continue;
     const bool named = std::any_of(names.begin(), names.end(), [&, code = code, &city = city](const Record& r) {
       return r.name == city && std::any_of(areas.begin(), areas.end(), [&](const MunicipalArea& area) {
                return placeNameOf(area) == city && prefectureCodeOf(area) == code && holdsOrBorders(area, r.at);
@@ -175,6 +188,8 @@ std::vector<PlaceNameFault> PlaceNameRules::fileFaults(const std::vector<Record>
         std::find_if(prefectures.begin(), prefectures.end(), [&](const Prefecture& p) { return p.name == r->name; });
     if (label != prefectures.end() ? land_.prefectureAt(r->at) != label->code : !standsOnOwnLand(r->name, r->at, land_))
       fault(r->name + " stands off its own land" + where, {r});
+    else if (const std::string strayed = marks_.strayed(r->name, r->at); !strayed.empty())
+      fault(r->name + strayed + where, {r});
     const MunicipalArea* area = municipalityOfPoint(r->at, areas);
     if (area && bearsWardName(*area, r->name) && QString::fromStdString(r->name).endsWith(u'区'))
       fault(r->name + " names a ward of " + area->city + " alone", {r});

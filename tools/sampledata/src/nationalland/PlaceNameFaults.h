@@ -2,9 +2,11 @@
 // What the check of the place names finds, map by map and in the files as a whole: the check
 // (PlaceNameCheck.h) prints it, and the mend (PlaceNameMend.h) weighs each step by it.
 #include "tools/sampledata/src/nationalland/Land.h"
+#include "tools/sampledata/src/nationalland/MarkPlaces.h"
 #include "tools/sampledata/src/nationalland/PlaceNameMaps.h"
 #include "tools/sampledata/src/nationalland/Towns.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +18,16 @@ struct PlaceNameFacts {
   std::vector<Prefecture> prefectures;
   std::vector<Town> greatCities;    // the seats and designated cities as placed
   std::set<CityKey> fullNames;      // the cities 地点を探す finds by their full names
-  std::string earlierPlaceNames;    // an earlier placenmn.dat that no map may draw worse than
+  // An earlier placenmn.dat whose pairs of labels over each other no map may draw more of, and
+  // whose points are where the municipalities are (MarkPlaces).
+  std::string earlierPlaceNames;
+  // Earlier placenmn.dat files each of whose cities a prefecture map drew of its own it draws again.
+  std::vector<std::string> earlierCities;
+  std::vector<Record> sourcePlaces = {};  // the municipalities' points by the town sources, after those
+  // The core cities by the public list, great whatever GeoNames' figure: the mend weighs one it
+  // has no figure for as a great city (船橋市, whose place comes from its outline).
+  std::set<std::string> coreCities = {};
+
 };
 
 // A fault, and the names of placenmn.dat it concerns.
@@ -25,6 +36,8 @@ struct PlaceNameFault {
   std::vector<const Record*> names;
   std::string missing = {};  // a city users look for that placenmn.dat does not name by its full name
   bool seatThinned = false;  // a great city the map's level thins away
+  bool binding = false;      // what no map may give up for another's faults: a seat or its own name drawn
+  std::string undrawn = {};  // a city of its own a prefecture map drew with the earlier file of cities
 };
 
 // What a map draws that is counted rather than a fault.
@@ -44,19 +57,21 @@ class PlaceNameRules {
   // from the start sheet only counted) and no other drawn name over its label on a sheet, a 3 x 3
   // block or a prefecture map (or the 5 x 5 block around the start sheet); no two labels over each
   // other on the start sheet, its 3 x 3 and its 5 x 5 block; no more pairs of labels over each
-  // other on a sheet alone or a prefecture map than with the earlier file in any projection, and a
-  // prefecture map drawing every city of its own it drew with it (kCitiesTheOrderLeaves aside);
-  // a prefecture map writing its own prefecture's name whole in its window with no label over it;
+  // other on a sheet alone or a prefecture map than with `earlierPlaceNames` in any projection, and
+  // a prefecture map drawing in each projection every city of its own it drew there with
+  // `earlierCities` (the check lets those of kCitiesTheOrderLeaves go, the mend weighs them all);
+  // a prefecture map writing its own prefecture's name whole in its window with no label over it,
+  // and none over half of a city's label;
   // and no label over another drawn place's mark on a sheet, a prefecture map or a block around the
   // start sheet. `countAll` also counts the labels over marks on the other blocks.
   std::vector<PlaceNameFault> mapFaults(size_t m, const std::vector<Record>& names, MapTally* tally = nullptr,
                                         bool countAll = true) const;
   // What concerns the files as a whole (placenmn.dat's `names`, CITIES_S.TXT's `layer`): each
   // prefecture's label within kPrefectureLabelReachKm of its office or of the middle of its land;
-  // each city of `fullNames` named by its full name in it (kSearchedCitiesOverASeat aside); each
+  // each city of `fullNames` named by its full name in it (kSearchedCitiesInTheTownsLayer aside); each
   // place named once with both files drawn; nothing on a prefecture's label; all prefectures named;
-  // no town drawn as a natural feature's name; each name on its own land; no designated city's ward
-  // named alone; a name with a municipality's ending one of today; no address, and no town named
+  // no town drawn as a natural feature's name; each name on its own land, a municipality's where it
+  // is (MarkPlaces); no designated city's ward named alone; a name with a municipality's ending one of today; no address, and no town named
   // twice as a city and as one of its districts or wards.
   std::vector<PlaceNameFault> fileFaults(const std::vector<Record>& names, const std::vector<Record>& layer) const;
 
@@ -64,6 +79,7 @@ class PlaceNameRules {
   const LabelCovers& covers() const { return covers_; }
   const PlaceNameFacts& facts() const { return facts_; }
   const Land& land() const { return land_; }
+  const MarkPlaces& marks() const { return marks_; }
   int startMesh() const { return startMesh_; }
   // The pairs of labels over each other the earlier file had map m draw in projection k.
   int earlierPairs(size_t m, size_t k) const { return earlier_.labelPairs[m][k]; }
@@ -77,23 +93,45 @@ class PlaceNameRules {
   int startMesh_;
   LabelCovers covers_;  // every map's scales made at the start: read from many threads
   EarlierDrawing earlier_;
+  MarkPlaces marks_;
 };
 
-// The cities users find by their full names with 地点を探す that placenmn.dat may lack: each of
-// their labels covers a seat's wherever it stands in its city on a map that draws every name of
-// its frame, so that the map can hide none: 那覇市's on the 沖縄県 map (the sources give it fewer
-// than 50 names).
-inline const std::set<std::string> kSearchedCitiesOverASeat{"浦添市", "宜野湾市", "南城市"};
+// Two labels read as one where one covers this much of the other.
+inline constexpr double kRunTogetherShare = 0.5;
 
-// The cities their prefecture's map drew with the earlier file that the order found leaves off it
-// (秦野市 on 神奈川県's, 塩尻市, 大町市, 伊那市 and 駒ヶ根市 on 長野県's, 恵那市 and 土岐市 on 岐阜県's,
-// 日光市 on 栃木県's): each place of the order that draws one there, the name moved or swapped to it
-// (polishedForWishes and the mend try them all), leaves a seat undrawn on a map bound to draw it, a
-// prefecture map drawing fewer names of its own, a name to be hidden drawn, more labels over each
-// other than a map allows (塩尻市 by 岡谷市), or another city drawn before undrawn (駒ヶ根市 drawn
-// leaves 高山市 off 岐阜県's map, 土岐市 瑞浪市; 伊那市 drawn thins 相模原市 away on the 東京都 map;
-// 日光市 drawn leaves 矢板市 off its own map and thins 前橋市 away on 群馬県's).
-inline const std::set<std::string> kCitiesTheOrderLeaves{"秦野市", "塩尻市", "大町市", "恵那市",
-                                                         "伊那市", "駒ヶ根市", "土岐市", "日光市"};
+// The cities users find by their full names with 地点を探す that placenmn.dat may lack, as the towns
+// layer holds them: each of their labels covers a seat's or a city's and its prefecture's label
+// wherever it stands where its city is, on a map that draws every name of its frame, so that the
+// map can hide none: 那覇市's on the 沖縄県 map (the sources give it fewer than 50 names), and
+// 沖縄市's and 沖縄県's (うるま市, whose offices stand 7 km from 沖縄市's, 6 pixels there).
+inline const std::set<std::string> kSearchedCitiesInTheTownsLayer{"浦添市", "宜野湾市", "南城市", "うるま市"};
+
+// The cities their prefecture's map drew with an earlier file of cities that it leaves off, each
+// with what drawing it would cost, as the mend weighs the best step that would draw it (most give
+// their place to another city of that map, which is drawn instead: the greater where both were
+// drawn before).
+inline const std::map<std::string, std::string> kCitiesTheOrderLeaves{
+    {"江別市", "札幌市's label over its mark on 北海道's map"},
+    {"芦別市", "砂川市's label over its mark on 北海道's map"},
+    {"赤平市", "滝川市's label over its mark on 北海道's map"},
+    {"日光市", "那須塩原市 on its own map and 前橋市 on 群馬県's"},
+    {"春日部市", "草加市 on its own map"},
+    {"四街道市", "前橋市 on 茨城県's and 埼玉県's maps, and 白岡市 on 埼玉県's"},
+    {"船橋市", "八千代市 on its own map"},
+    {"鎌ケ谷市", "八千代市 on its own map, and 松戸市's label over its mark"},
+    {"塩尻市", "安曇野市 on its own map and a pair of labels over each other there"},
+    {"中津川市", "飯田市 on 長野県's map"},
+    {"伊豆の国市", "千曲市 on 長野県's map and a pair of labels over each other there"},
+    {"東海市", "北名古屋市 on its own map"},
+    {"犬山市", "名古屋市, 和歌山市 and 津市 on the 3 x 3 block around 5135"},
+    {"河内長野市", "大阪府's own name on its map"},
+    {"藤井寺市", "柏原市 on its own map"},
+    {"伊丹市", "西宮市 on its own map"},
+    {"加東市", "西宮市 on its own map, and its label over 豊中市's mark on the start's 3 x 3 block"},
+    {"小野市", "西宮市 on its own map"},
+    {"養父市", "豊岡市 on its own map"},
+    {"松浦市", "平戸市 on its own map"},
+    {"うるま市", "沖縄市's and 沖縄県's labels, which it would cover on the 沖縄県 map (kSearchedCitiesInTheTownsLayer)"},
+};
 
 }  // namespace sampledata

@@ -108,17 +108,16 @@ std::vector<std::pair<const Record*, const Record*>> labelsOverLabels(const std:
 namespace {
 
 // The cities of the prefecture map's own prefecture that it draws at 自動選択 with their labels in
-// its window, by their full names (旭川 is 旭川市).
+// its window in that projection, by their full names (旭川 is 旭川市), wherever in or by its city a
+// name stands.
 std::set<std::string> ownCitiesDrawnOn(const NameMap& map, const std::vector<const Record*>& drawn,
-                                       const std::vector<MunicipalArea>& areas, const LabelScales& scales) {
+                                       const std::vector<MunicipalArea>& areas, const LabelScale& scale) {
   std::set<std::string> cities;
   for (const Record* r : drawn) {
-    const MunicipalArea* area = municipalityOfPoint(r->at, areas);
+    const MunicipalArea* area = municipalityNamed(r->name, r->at, areas);
     if (!area || prefectureCodeOf(*area) != map.prefecture) continue;
     const std::string& city = placeNameOf(*area);
-    if (QString::fromStdString(city).endsWith(u'市') && withoutEnding(city) == withoutEnding(r->name) &&
-        labelShown(r->name, r->at, scales))
-      cities.insert(city);
+    if (QString::fromStdString(city).endsWith(u'市') && labelShown(r->name, r->at, {scale})) cities.insert(city);
   }
   return cities;
 }
@@ -129,19 +128,28 @@ MapDrawing drawingOn(const NameMap& map, const std::vector<const Record*>& drawn
                      const std::vector<MunicipalArea>& areas, const LabelCovers& covers) {
   MapDrawing drawing;
   const bool counted = map.frame != 2;
-  for (const LabelScale& scale : covers.scaleOf(map))
+  for (const LabelScale& scale : covers.scaleOf(map)) {
     drawing.labelPairs.push_back(counted ? static_cast<int>(labelsOverLabels(drawn, {scale}).size()) : 0);
-  if (map.frame == 0) drawing.ownCities = ownCitiesDrawnOn(map, drawn, areas, covers.scaleOf(map));
+    drawing.ownCities.push_back(map.frame == 0 ? ownCitiesDrawnOn(map, drawn, areas, scale) : std::set<std::string>{});
+  }
   return drawing;
 }
 
-EarlierDrawing drawingOf(const std::vector<Record>& names, const std::vector<NameMap>& maps,
-                         const std::vector<MunicipalArea>& areas, const LabelCovers& covers) {
+EarlierDrawing drawingOf(const std::string& pairsWith, const std::vector<std::string>& citiesWith,
+                         const std::vector<NameMap>& maps, const std::vector<MunicipalArea>& areas,
+                         const LabelCovers& covers) {
   EarlierDrawing drawing;
+  const std::vector<Record> paired = placeNameRecords(pairsWith);
+  std::vector<std::vector<Record>> cities;
+  for (const std::string& path : citiesWith) cities.push_back(placeNameRecords(path));
   for (const auto& map : maps) {
-    MapDrawing onMap = drawingOn(map, drawnOn(map, names), areas, covers);
-    drawing.labelPairs.push_back(std::move(onMap.labelPairs));
-    drawing.ownCities.push_back(std::move(onMap.ownCities));
+    drawing.labelPairs.push_back(drawingOn(map, drawnOn(map, paired), areas, covers).labelPairs);
+    std::vector<std::set<std::string>> own(drawing.labelPairs.back().size());
+    for (const auto& file : cities) {
+      const auto drawn = drawingOn(map, drawnOn(map, file), areas, covers).ownCities;
+      for (size_t k = 0; k < own.size(); ++k) own[k].insert(drawn[k].begin(), drawn[k].end());
+    }
+    drawing.ownCities.push_back(std::move(own));
   }
   return drawing;
 }
@@ -164,11 +172,6 @@ std::vector<NameMap> automaticNameMaps(const std::vector<int>& sheetMeshes) {
     maps.push_back({std::string("prefecture map ") + row->name, dmsSeconds(row->south), dmsSeconds(row->west),
                     dmsSeconds(row->north), dmsSeconds(row->east), 0, 0, 0, index + 1});
   return maps;
-}
-
-EarlierDrawing drawingWith(const std::string& placeNamePath, const std::vector<NameMap>& maps,
-                           const std::vector<MunicipalArea>& areas, int startMesh) {
-  return drawingOf(placeNameRecords(placeNamePath), maps, areas, LabelCovers(maps, startMesh));
 }
 
 std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const std::vector<NameMap>& maps) {

@@ -8,6 +8,7 @@
 #include "tools/sampledata/src/nationalland/MunicipalAreas.h"
 #include "tools/sampledata/src/nationalland/NationalLand.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -152,27 +153,31 @@ class LabelCovers {
   std::optional<NameMap> startBlock_;
 };
 
-// What a place-name file had the maps draw at 自動選択, by map: the pairs of labels over each other
-// (a tenth of the smaller covered) on each sheet alone and prefecture map in each of its distinct
-// projections on the start desktops, as a user sees one of them (none counted on the blocks), and
-// the cities of its own prefecture each prefecture map drew with their labels in its window, by
-// their full names (旭川 is 旭川市).
+// What earlier place-name files had the maps draw at 自動選択, by map: the pairs of labels over
+// each other (a tenth of the smaller covered) on each sheet alone and prefecture map in each of its
+// distinct projections on the start desktops, as a user sees one of them (none counted on the
+// blocks), with one file; and the cities of its own prefecture each prefecture map drew with their
+// labels in its window in each projection with another, by their full names (旭川 is 旭川市).
 struct EarlierDrawing {
   std::vector<std::vector<int>> labelPairs;  // by map, by projection
-  std::vector<std::set<std::string>> ownCities;
+  std::vector<std::vector<std::set<std::string>>> ownCities;  // by map, by projection
+  // Whether the prefecture map m drew the city in any projection.
+  bool drewCity(size_t m, const std::string& city) const {
+    return std::any_of(ownCities[m].begin(), ownCities[m].end(), [&](const auto& in) { return in.contains(city); });
+  }
 };
 // What a map draws of those: its pairs of labels over each other by projection (counted on a sheet
-// alone and a prefecture map only) and, on a prefecture map, the cities of its own.
+// alone and a prefecture map only) and, on a prefecture map, the cities of its own by projection.
 struct MapDrawing {
   std::vector<int> labelPairs;
-  std::set<std::string> ownCities;
+  std::vector<std::set<std::string>> ownCities;
 };
 MapDrawing drawingOn(const NameMap& map, const std::vector<const Record*>& drawn,
                      const std::vector<MunicipalArea>& areas, const LabelCovers& covers);
-EarlierDrawing drawingOf(const std::vector<Record>& names, const std::vector<NameMap>& maps,
+// What the files had the maps draw: the pairs with `pairsWith`, the cities with any of `citiesWith`.
+EarlierDrawing drawingOf(const std::string& pairsWith, const std::vector<std::string>& citiesWith,
+                         const std::vector<NameMap>& maps,
                          const std::vector<MunicipalArea>& areas, const LabelCovers& covers);
-EarlierDrawing drawingWith(const std::string& placeNamePath, const std::vector<NameMap>& maps,
-                           const std::vector<MunicipalArea>& areas, int startMesh);
 
 // The names placenmn.dat draws on each map at 自動選択, by the program's level rule and thinning.
 std::vector<int> namesDrawnAutomatically(const std::string& placeNamePath, const std::vector<NameMap>& maps);

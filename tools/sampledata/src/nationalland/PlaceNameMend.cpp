@@ -6,25 +6,46 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <thread>
+
+#include <sched.h>
 
 namespace sampledata {
 namespace {
 
 // How far along a map's list, in names it draws, a name changes places with another.
 constexpr long kSwapReach = 8;
+// What a fault weighs against others: a city its prefecture's map no longer draws the least, by
+// its people (kUndrawnCityWeight and one for each 10,000, so that a map draws the greater of two
+// where one alone can be drawn, and gives a city up to clear a label over a mark); a binding fault
+// (a seat or a prefecture map's own name undrawn) more than any number of others a step could
+// clear with it.
+constexpr int kUndrawnCityWeight = 100;
+constexpr int kFaultWeight = 1000;
+constexpr int kBindingFaultWeight = 1000000;
+// How much a first step of two may bring for a great city its map no longer draws: three faults
+// (松戸市 drawn again on 千葉県's map brings a pair of labels more on 茨城県's in each projection).
+constexpr int kGreatCityDetour = 3 * kFaultWeight;
 // How many first steps, of those that leave no more faults, are tried with a second.
 constexpr int kSecondStepTries = 40;
 
-// Calls f(0) to f(n - 1) on every core.
+// The cores the tool may run on (taskset limits them on a shared machine).
+unsigned coresGiven() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Calls f(0) to f(n - 1) on every core given.
 template <class F>
 void onEveryCore(size_t n, const F& f) {
   std::atomic<size_t> next{0};
   std::vector<std::thread> threads;
-  for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+  for (unsigned t = 0; t < coresGiven(); ++t)
     threads.emplace_back([&] {
       for (size_t i; (i = next++) < n;) f(i);
     });
@@ -41,6 +62,13 @@ struct Step {
   LonLat to{};
 };
 
+// Why a step is taken: the fault it is for, and the map that fault is on (none for a fault of the
+// files as a whole).
+struct Why {
+  std::string fault;
+  size_t map = std::numeric_limits<size_t>::max();
+};
+
 // What a step leaves: the faults first, then what is counted.
 struct Weight {
   int faults = 0;
@@ -54,6 +82,8 @@ class Mend {
       : rules_(&rules), maps_(&rules.maps()), towns_(choice.placeNames), layerTowns_(choice.layerTowns) {
     for (const Town& t : towns_) names_.push_back({t.name, t.at});
     for (const Town& t : layerTowns_) layer_.push_back({t.name, t.at});
+    for (const auto* towns : {&towns_, &layerTowns_})
+      for (const Town& t : *towns) population_[t.name] = std::max(population_[t.name], t.population);
     for (size_t m = 0; m < maps_->size(); ++m) weights_.push_back(weighOn(m, names_));
     fileFaults_ = rules_->fileFaults(names_, layer_).size();
     placeLabels();
@@ -91,10 +121,22 @@ class Mend {
     const auto faults = rules_->mapFaults(m, names, &tally, false);
     return weighed(faults, tally);
   }
-  static Weight weighed(const std::vector<PlaceNameFault>& faults, const MapTally& tally) {
-    Weight w{static_cast<int>(faults.size()), 1000L * std::count(tally.seatsThinned.begin(), tally.seatsThinned.end(), ' ')};
+  Weight weighed(const std::vector<PlaceNameFault>& faults, const MapTally& tally) const {
+    Weight w{0, 1000L * std::count(tally.seatsThinned.begin(), tally.seatsThinned.end(), ' ')};
+    for (const PlaceNameFault& fault : faults) w.faults += weightOf(fault);
     for (const int pairs : tally.labelPairs) w.counted += pairs;
     return w;
+  }
+
+  // A city no longer drawn weighs by its people (a map draws the greater of two where one can be
+  // drawn), a fault of the labels more than any city, a binding fault more than any others.
+  int weightOf(const PlaceNameFault& fault) const {
+    if (fault.binding) return kBindingFaultWeight;
+    if (fault.undrawn.empty()) return kFaultWeight;
+    const auto people = population_.find(fault.undrawn);
+    int64_t count = people == population_.end() ? 0 : people->second;
+    if (rules_->facts().coreCities.contains(fault.undrawn)) count = std::max(count, kGreatCityPopulation);
+    return kUndrawnCityWeight + static_cast<int>(count / 10000);
   }
 
   std::vector<size_t> mapsHolding(LonLat at) const {
@@ -174,8 +216,8 @@ class Mend {
     return delta;
   }
 
-  // Where a name may move: on its own land, a prefecture's label where a reader looks for it and
-  // written whole on its own map, and off every prefecture's label.
+  // Where a name may move: on its own land, a municipality's where it is, a prefecture's label where
+  // a reader looks for it and written whole on its own map, and off every prefecture's label.
   bool mayStand(const Record& r, LonLat at) const {
     const Land& land = rules_->land();
     if (isLabel(r)) {
@@ -188,7 +230,7 @@ class Mend {
     }
     return std::none_of(labelPlaces_.begin(), labelPlaces_.end(),
                         [&](LonLat label) { return distanceKm(label, at) < kSamePlaceKm; }) &&
-           standsOnOwnLand(r.name, at, land);
+           standsOnOwnLand(r.name, at, land) && rules_->marks().standsWell(r.name, at);
   }
 
   std::vector<Step> stepsFor(const PlaceNameFault& fault, size_t m) const {
@@ -214,9 +256,7 @@ class Mend {
       const Record& r = names_[a];
       if (rules_->isGreatCity(r)) continue;
       if (!isLabel(r)) {
-        // A prefecture map's labels stand five to twenty times as wide as a sheet's.
-        const double reach = (*maps_)[m].frame == 0 ? kMendShiftOnPrefectureMapKm : kMendShiftKm;
-        for (double km = reach / 24; km <= reach + 1e-9; km += reach / 24)
+        for (double km = 0.125; km <= kMendShiftKm; km += 0.125)
           for (int direction = 0; direction < 16; ++direction) {
             const LonLat to = writtenPlace(offsetKm(r.at, km, direction * M_PI / 8.0));
             if (mayStand(r, to)) steps.push_back({Step::kMove, a, 0, to});
@@ -271,11 +311,31 @@ class Mend {
     return told(step) + " would bring" + (count ? faults : " a fault in the files as a whole");
   }
 
-  void take(const Step& step) {
+  // The names map m draws with `after` that it did not with the names now, and those it no longer
+  // draws: which name the step has the map draw.
+  std::string drawnInstead(size_t m, const std::vector<Record>& after) const {
+    auto namesOf = [&](const std::vector<Record>& names) {
+      std::set<std::string> drawn;
+      for (const Record* r : drawnOn((*maps_)[m], names)) drawn.insert(r->name);
+      return drawn;
+    };
+    const std::set<std::string> before = namesOf(names_), now = namesOf(after);
+    std::string gained, lost;
+    for (const std::string& name : now)
+      if (!before.contains(name)) gained += (gained.empty() ? "" : ", ") + name;
+    for (const std::string& name : before)
+      if (!now.contains(name)) lost += (lost.empty() ? "" : ", ") + name;
+    if (gained.empty() && lost.empty()) return {};
+    return "; " + (*maps_)[m].title + " draws " + (gained.empty() ? "no other name" : gained) + ", not " +
+           (lost.empty() ? "one name fewer" : lost);
+  }
+
+  void take(const Step& step, const Why& why) {
     const std::vector<size_t> on = touched(step);
     const std::vector<Record> names = after(step);
     fileFaults_ = fileFaultsAfter(step);
-    done_.push_back("mended: " + told(step));
+    done_.push_back("mended (" + why.fault + "): " + told(step) +
+                    (why.map < maps_->size() ? drawnInstead(why.map, names) : ""));
     auto& towns = towns_;
     if (step.kind == Step::kSwap) std::swap(towns[step.a], towns[step.b]);
     else if (step.kind == Step::kShift) shifted(&towns, step);
@@ -337,27 +397,29 @@ class Mend {
       for (const PlaceNameFault& fault : rules_->mapFaults(m, names_, nullptr, false))
         for (const auto& [delta, step] : weighedSteps(fault, m))
           if (delta.faults < 0 && fileFaultsAfter(step) <= fileFaults_) {
-            take(step);
+            take(step, {fault.text, m});
             return true;
           }
     }
     return false;
   }
 
-  // Takes two steps for the first fault that has them, where the first leaves no more faults and
-  // the second, for a fault of a map the first touched, fewer than before; whether they were
-  // taken. A fault that had none is not tried again.
+  // Takes two steps for the first fault that has them, where the first leaves no more faults (a few
+  // more for a great city undrawn) and the second, for a fault the first brought on a map it
+  // touched, fewer than before; whether they were taken. A fault that had none is not tried again.
   bool stepsTaken() {
     for (size_t m = 0; m < maps_->size(); ++m) {
       if (weights_[m].faults == 0) continue;
       for (const PlaceNameFault& fault : rules_->mapFaults(m, names_, nullptr, false)) {
         if (!triedTwice_.insert(fault.text).second) continue;
+        // A great city undrawn may first bring a few faults that the second step clears.
+        const int bearable = weightOf(fault) >= kUndrawnCityWeight + kGreatCityPopulation / 10000 ? kGreatCityDetour : 0;
         int tried = 0;
         for (const auto& [delta, step] : weighedSteps(fault, m, false)) {
-          if (delta.faults > 0 || tried++ == kSecondStepTries) break;
+          if (delta.faults > bearable || tried++ == kSecondStepTries) break;
           if (const auto second = secondStep(step, delta)) {
-            take(step);
-            take(*second);
+            take(step, {fault.text, m});
+            take(second->first, second->second);
             return true;
           }
         }
@@ -366,28 +428,34 @@ class Mend {
     return false;
   }
 
-  // After the first step, which leaves no more faults than before, a step for a fault of a map it
-  // touched that leaves fewer than before the first.
+  // After the first step, which leaves no more faults than before, a step for a fault it brought on
+  // a map it touched that leaves fewer than before the first.
   // `gain`: how many faults of the files as a whole the two clear, where the maps may then keep as
   // many as before.
-  std::optional<Step> secondStep(const Step& first, const Weight& firstChange, int gain = 0) const {
+  std::optional<std::pair<Step, Why>> secondStep(const Step& first, const Weight& firstChange, int gain = 0) const {
     Mend next = *this;
-    next.take(first);
+    next.take(first, {});
+    // A fault the first step brings: one it left was weighed as a first step already.
+    std::set<std::string> before;
+    for (const size_t m : touched(first))
+      for (const PlaceNameFault& fault : rules_->mapFaults(m, names_, nullptr, false)) before.insert(fault.text);
     for (const size_t m : touched(first))
       for (const PlaceNameFault& fault : next.rules_->mapFaults(m, next.names_, nullptr, false))
-        for (const auto& [delta, step] : next.weighedSteps(fault, m))
-          if (firstChange.faults + delta.faults < gain && next.fileFaultsAfter(step) + gain <= fileFaults_) return step;
+        if (!before.contains(fault.text))
+          for (const auto& [delta, step] : next.weighedSteps(fault, m))
+            if (firstChange.faults + delta.faults < gain && next.fileFaultsAfter(step) + gain <= fileFaults_)
+              return std::pair{step, Why{fault.text, m}};
     return std::nullopt;
   }
 
-  // A city users look for that the file lacks is taken from the towns layer, at a place in its
-  // municipality where it brings no fault on any map.
+  // A city users look for that the file lacks is taken from the towns layer, at the place nearest
+  // its own where its municipality is and it brings no fault on any map.
   bool cityTaken() {
     for (const PlaceNameFault& fault : rules_->fileFaults(names_, layer_)) {
       const auto places = takeSteps(fault);
       for (const auto& [delta, step] : places)
         if (delta.faults <= 0 && fileFaultsAfter(step) < fileFaults_) {
-          take(step);
+          take(step, {fault.text});
           return true;
         }
       if (!triedTwice_.insert(fault.text).second) continue;
@@ -395,8 +463,8 @@ class Mend {
       for (const auto& [delta, step] : places) {
         if (tried++ == kSecondStepTries) break;
         if (const auto second = secondStep(step, delta, 1)) {
-          take(step);
-          take(*second);
+          take(step, {fault.text});
+          take(second->first, second->second);
           return true;
         }
       }
@@ -413,7 +481,7 @@ class Mend {
     for (const Record& r : names_) mapsOfName.push_back(mapsHolding(r.at));
     for (size_t t = 0; t < layer_.size(); ++t) {
       if (layer_[t].name != fault.missing) continue;
-      for (double km = 0; km <= kMendShiftKm; km += 0.25)
+      for (double km = 0; km <= kMarkReachKm; km += 0.25)
         for (int direction = 0; direction < (km == 0 ? 1 : 16); ++direction) {
           const LonLat to = writtenPlace(offsetKm(layer_[t].at, km, direction * M_PI / 8.0));
           if (!mayStand(layer_[t], to)) continue;
@@ -437,6 +505,7 @@ class Mend {
   std::vector<Weight> weights_;
   size_t fileFaults_ = 0;
   std::vector<std::string> done_;
+  std::map<std::string, int64_t> population_;  // of each town by its name
   std::set<std::string> triedTwice_;  // the faults two steps were looked for
 };
 
