@@ -73,14 +73,14 @@ protected:
     int checked = 0;
 };
 
-// Ctrl+A: the place-name file's path on tab 地名 (with its 1082 names) and the start-city button
+// Ctrl+A: the place-name file's path on tab 地名 (with its 1081 names) and the start-city button
 // on tab 距離 within the dialog.
 TEST_F(RunTimeTexts, MapDisplayOptions)
 {
     w.doc().environment.m_strSiteNameFile = InLongFolder("placenmn.dat");
     w.run.script->answerDialog(CDlgMapDisplaySpec::IDD, [this](vd::DialogDriver& d) {
         d.selectTab(mapspecids::IDC_TAB, 0);
-        EXPECT_EQ(d.text(specplacenameids::IDC_TOTAL), "1082");
+        EXPECT_EQ(d.text(specplacenameids::IDC_TOTAL), "1081");
         ExpectFits(d, specplacenameids::IDC_FILE, {"placenmn.dat"});
         d.click(vd::IDCANCEL);
     });

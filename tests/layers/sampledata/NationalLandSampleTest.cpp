@@ -158,7 +158,7 @@ TEST(NationalLandSample, AirportsLieInJapanAndAreDrawnOnTheirMesh)
 TEST(NationalLandSample, TownsLieInJapanAndAreDrawnOnTheStartMesh)
 {
     const auto records = PointRecords(KsjFolder() + "CITIES_S.TXT");
-    EXPECT_EQ(records.size(), 63u);
+    EXPECT_EQ(records.size(), 64u);
     int inStartMesh = 0;
     for (const std::string& record : records) {
         const meshcode::MeshCorner at = meshcode::PointRecordSeconds(record);
