@@ -40,12 +40,14 @@ Land::Land(const std::vector<MunicipalArea>& areas,
     : areas_(areas), prefectures_(std::move(prefectures)) {
   for (const auto& area : areas_) areaBoxes_.push_back(boxOf(area.polygons));
   for (size_t p = 0; p < prefectures_.size(); ++p)
-    for (size_t i = 0; i < prefectures_[p].second.size(); ++i) pieces_.push_back({prefectures_[p].first, p, i, boxOf({prefectures_[p].second[i]})});
+    for (size_t i = 0; i < prefectures_[p].second.size(); ++i)
+      pieces_.push_back({prefectures_[p].first, p, i, boxOf({prefectures_[p].second[i]})});
 }
 
 int Land::pieceAt(LonLat p, int prefecture) const {
   for (size_t i = 0; i < pieces_.size(); ++i)
-    if (pieces_[i].code == prefecture && pieces_[i].box.contains(p) && insidePolygon(p, polygonOf(pieces_[i]))) return static_cast<int>(i);
+    if (pieces_[i].code == prefecture && pieces_[i].box.contains(p) && insidePolygon(p, polygonOf(pieces_[i])))
+      return static_cast<int>(i);
   return -1;
 }
 
@@ -55,7 +57,8 @@ int Land::pieceNearest(LonLat p, int prefecture) const {
   double least = std::numeric_limits<double>::max();
   for (size_t i = 0; i < pieces_.size(); ++i)
     if (pieces_[i].code == prefecture && kmOutside(p, pieces_[i].box) < least)
-      if (const double km = borderDistanceKm(p, polygonOf(pieces_[i])); km < least) least = km, nearest = static_cast<int>(i);
+      if (const double km = borderDistanceKm(p, polygonOf(pieces_[i])); km < least)
+        least = km, nearest = static_cast<int>(i);
   return nearest;
 }
 

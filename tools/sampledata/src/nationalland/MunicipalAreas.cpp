@@ -159,11 +159,21 @@ const MunicipalArea* municipalityOfPointOnce(LonLat p, const std::vector<Municip
   return nearestKm <= kNearestMunicipalityKm ? nearest : nullptr;
 }
 
-// The areas last asked of, known by their place, length and first and last codes.
-std::string listOf(const std::vector<MunicipalArea>& areas) {
-  return areas.empty() ? std::string()
-                       : std::to_string(reinterpret_cast<uintptr_t>(areas.data())) + " " + std::to_string(areas.size()) +
-                             " " + areas.front().code + " " + areas.back().code;
+// The place-name choice and its check ask of the same points again and again, each of the
+// outlines' vertices tested: `ask`'s answers are kept by each thread (each caller's `ask` its own),
+// for the one list of areas last asked of, known by its place, length and first and last codes.
+template <class Key, class Ask>
+const MunicipalArea* keptAnswer(const std::vector<MunicipalArea>& areas, const Key& key, Ask ask) {
+  thread_local std::string list;
+  thread_local std::map<Key, const MunicipalArea*> known;
+  const std::string thisList = areas.empty() ? std::string()
+                                             : std::to_string(reinterpret_cast<uintptr_t>(areas.data())) + " " +
+                                                   std::to_string(areas.size()) + " " + areas.front().code + " " +
+                                                   areas.back().code;
+  if (thisList != list) list = thisList, known.clear();
+  const auto at = known.find(key);
+  if (at != known.end()) return at->second;
+  return known[key] = ask();
 }
 
 const MunicipalArea* municipalityNamedOnce(const std::string& name, LonLat p, const std::vector<MunicipalArea>& areas) {
@@ -181,26 +191,11 @@ const MunicipalArea* municipalityNamedOnce(const std::string& name, LonLat p, co
 }  // namespace
 
 const MunicipalArea* municipalityOfPoint(LonLat p, const std::vector<MunicipalArea>& areas) {
-  // The place-name choice and its check ask of the same points again and again, each of the
-  // outlines' vertices tested: the answers are kept by each thread, for the one list of areas last
-  // asked of.
-  thread_local std::string list;
-  thread_local std::map<std::pair<double, double>, const MunicipalArea*> known;
-  if (const std::string thisList = listOf(areas); thisList != list) list = thisList, known.clear();
-  const auto at = known.find({p.lon, p.lat});
-  if (at != known.end()) return at->second;
-  return known[{p.lon, p.lat}] = municipalityOfPointOnce(p, areas);
+  return keptAnswer(areas, std::pair{p.lon, p.lat}, [&] { return municipalityOfPointOnce(p, areas); });
 }
 
 const MunicipalArea* municipalityNamed(const std::string& name, LonLat p, const std::vector<MunicipalArea>& areas) {
-  // Asked as often as municipalityOfPoint, and kept alike.
-  thread_local std::string list;
-  thread_local std::map<std::tuple<std::string, double, double>, const MunicipalArea*> known;
-  if (const std::string thisList = listOf(areas); thisList != list) list = thisList, known.clear();
-  const auto key = std::tuple{name, p.lon, p.lat};
-  const auto at = known.find(key);
-  if (at != known.end()) return at->second;
-  return known[key] = municipalityNamedOnce(name, p, areas);
+  return keptAnswer(areas, std::tuple{name, p.lon, p.lat}, [&] { return municipalityNamedOnce(name, p, areas); });
 }
 
 }  // namespace sampledata
