@@ -21,7 +21,6 @@ struct ViewState {
     bool m_bStartDataChecked = false; // a missing folder or sheet index was reported (once a run)
     int m_nViewFrameKind = 2;         // the frame kind of the last main map
     int m_nGuideMapShown = 0;         // 1 once a guide map was chosen from the 絵地図 menu
-    int m_nEnlargeSavedFrame = 2;
     int m_nDragState = 9999;
 
     // The picture and tip state (1, -999, -8888), the corner of the saved patch under a tip, the
