@@ -77,6 +77,7 @@ struct ViewState {
 
     // The drag overview's circle and the sheet corner under it (the circle writes, the mouse reads).
     std::string m_strDragShape;
+    bool m_bRouteDragPrompt = false; // the prompt of a route traced by a drag stands on the bottom line
     std::string m_strDragCornerLon;
     std::string m_strDragCornerLat;
 };
