@@ -160,7 +160,8 @@ class StatusLines {
 public:
     void Start(Line line, bool wide)
     {
-        Start(line, [wide](MainWindow& window) { return wide ? window.startIn(kWideWindow) : StartAtStartSize(window); });
+        Start(line,
+              [wide](MainWindow& window) { return wide ? window.startIn(kWideWindow) : StartAtStartSize(window); });
     }
 
     // The same in the window `open` starts the program in.
@@ -263,10 +264,7 @@ TEST_P(RefusedRange, GivesTheLineBack)
     const QRect map = ShownSheetMap(w);
     const QPoint from = map.topLeft() + QPoint(map.width() / 4, map.height() / 4), to = map.center();
     QWidget* view = w.viewWidget();
-    QTest::mouseMove(view, from);
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 10; ++i)
-        MoveHeld(view, from + (to - from) * i / 10);
+    PressAndMoveHeld(view, from, to);
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0 && !w.repaintPending(); }));
     ASSERT_EQ(w.run.script->dialogsRun(), (std::vector<int>{CDlgRangeConfirm::IDD}));
@@ -329,10 +327,7 @@ TEST_P(DragFromAPoint, LeavesNoPromptBehind)
     const QPoint from = w.drawnPoint(c.line == Line::Long ? kLongPointName : "宇治の寺");
     const QPoint to = EmptyPlace(w, ShownSheetMap(w));
     ASSERT_TRUE(from.x() >= 0 && to.x() >= 0);
-    QTest::mouseMove(view, from);
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 10; ++i)
-        MoveHeld(view, from + (to - from) * i / 10);
+    PressAndMoveHeld(view, from, to);
     ASSERT_NE(Left(w.backBuffer(), prompt, before), "") << "the prompt while the button is held";
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     EXPECT_EQ(Left(w.backBuffer(), line, before), "") << "the line once the drag ended";

@@ -93,10 +93,7 @@ protected:
                         drawn.m_nMapPixelHeight);
         const QPoint from = map.topLeft() + QPoint(map.width() / 3, map.height() / 3), to = map.center();
         QWidget* view = w.viewWidget();
-        QTest::mouseMove(view, from);
-        QTest::mousePress(view, Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 10; ++i)
-            MoveHeld(view, from + (to - from) * i / 10);
+        PressAndMoveHeld(view, from, to);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
         ASSERT_TRUE(waitFor([&] { return w.doc().position.m_nMapFrame == 3; }));
         ASSERT_TRUE(w.waitUntilMapShown());
@@ -108,16 +105,12 @@ protected:
     {
         ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseMode == 2 && !w.repaintPending(); }));
         const SheetDrawState& drawn = w.view->DrawFrame();
-        const PixelPoint hiroo =
-            SansonProjection(w.doc().pointer.m_nOverviewOriginX, 0, drawn.m_fRefLatitude, drawn.m_fRefLongitude,
-                             drawn.m_fMapScale)
-                .project(423333, 1435000); // 42°20' N, 143°30' E: the middle of the sheet
+        const PixelPoint hiroo = SansonProjection(w.doc().pointer.m_nOverviewOriginX, 0, drawn.m_fRefLatitude,
+                                                  drawn.m_fRefLongitude, drawn.m_fMapScale)
+                                     .project(423333, 1435000); // 42°20' N, 143°30' E: the middle of the sheet
         const QPoint from(w.doc().pointer.m_nOverviewOriginX, hiroo.y + 150), to(hiroo.x, hiroo.y);
         QWidget* view = w.viewWidget();
-        QTest::mouseMove(view, from);
-        QTest::mousePress(view, Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 10; ++i)
-            MoveHeld(view, from + (to - from) * i / 10);
+        PressAndMoveHeld(view, from, to);
         ASSERT_EQ(w.view->State().m_strDragCornerLon + " " + w.view->State().m_strDragCornerLat, "143.0000 42.0000")
             << "the circle on 広尾's sheet";
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
