@@ -6,6 +6,7 @@
 
 #include "app/document/VeldoranDoc.h"
 #include "platform/ui/dialogs/Controls.h"
+#include "view/common/MouseMode.h"
 #include "view/common/RenderContext.h"
 #include "view/common/ViewCommandIds.h"
 #include "view/common/ViewFrame.h"
@@ -14,7 +15,6 @@
 #include "view/overview/Overview.h"
 #include "view/pages/ViewPages.h"
 #include "view/sheetmap/SheetSelectDialog.h"
-#include "view/common/MouseMode.h"
 
 #include <algorithm>
 
