@@ -266,6 +266,8 @@ private:
     // What the tool that went off put on the map goes: the range's or the route's prompt, the map
     // under it as it was drawn.
     void TakeToolPromptAway(int tool);
+    // The prompt of a route traced by a drag goes with the drag: the bottom line comes back whole.
+    void TakeRouteDragPromptAway();
     // A registered point's drag (VeldoranViewPointDrag.cpp): begun, followed to (x, y), ended
     // with or without the map drawn anew.
     void BeginPointDrag(vd::Dc& window);

@@ -161,6 +161,7 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
             const bool wide = m_nSavedWidth > statuslines::kWideView;
             WritePrompt(statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight), wide ? 470 : 2,
                         m_nSavedHeight - 22, "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点を辿ってください！", PromptLine::Bottom);
+            m_bRouteDragPrompt = true;
             m_pRouteMaps->HoverRoutePoint(*window, x, y);
             nav.m_nDragX = nav.m_nDragY = -10;
             if (m_strDragShape.empty()) {
@@ -183,12 +184,7 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
     }
     if (mode == 3 && m_strMouseButtonState == "RouteLineData") {
         m_strMouseButtonState.clear();
-        // The drag's prompt goes whole and the status line it stood in for comes back.
-        if (m_pBackgroundShadeBrush) {
-            const int left = statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight).left;
-            window->FillRect(statuslines::StatusBand(left, m_nSavedWidth, m_nSavedHeight), *m_pBackgroundShadeBrush);
-            DrawDataSourceCaption(*this, *window);
-        }
+        TakeRouteDragPromptAway();
         nav.EndRouteLineByMove();
         return;
     }
@@ -268,6 +264,7 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
     CVeldoranDoc& doc = *m_pDoc;
     ViewNavigation& nav = *m_pNavigation;
     const int x = point.x, y = point.y;
+    TakeRouteDragPromptAway();
     switch (doc.pointer.m_nMouseMode) {
     case 2:
         if (!m_strDragCornerLon.empty() && !m_strDragCornerLat.empty()) {
@@ -309,6 +306,19 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
     if (vd::ui::GetCapture() == this)
         vd::ui::ReleaseCapture();
     vd::View::OnLButtonUp(flags, point);
+}
+
+void CVeldoranView::TakeRouteDragPromptAway()
+{
+    if (!m_bRouteDragPrompt)
+        return;
+    m_bRouteDragPrompt = false;
+    vd::ClientDc window = GetDC();
+    if (!window || !m_pBackgroundShadeBrush)
+        return;
+    const int left = statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight).left;
+    window->FillRect(statuslines::StatusBand(left, m_nSavedWidth, m_nSavedHeight), *m_pBackgroundShadeBrush);
+    DrawDataSourceCaption(*this, *window);
 }
 
 // Point registration and editing at a click, by the mouse tool. The place written is the one
