@@ -36,7 +36,6 @@ namespace {
 constexpr std::size_t kShownItems = 5000;
 constexpr int kCatchesPerMove = 19;
 constexpr int kCatchReach = 10; // a drag takes the points this near into the route
-constexpr int kTipReach = 3;    // and shows the tip of the one it is on
 constexpr int kTipPatchWidth = 270; // the map kept under a tip
 constexpr const char* kIndexTitle = "ﾙｰﾄﾏｯﾌﾟ・ｴﾘｱﾏｯﾌﾟ索引図(サンソン図法、緯線・経線10°間隔)";
 
@@ -217,10 +216,11 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
     SheetDrawState& draw = m_view.DrawFrame();
     ViewState& state = m_view.State();
     const std::vector<int> caught = RoutePointsNear(x, y);
-    // The point under the pointer shows its tip at every move; moved straight from another
-    // point onto it, the other's tip goes first.
+    // The point under the pointer (the nearest caught, within the pick radius) shows its tip at
+    // every move; moved straight from another point onto it, the other's tip goes first.
+    const int radius = PickRadius(m_doc.position);
     const int onPoint = !caught.empty() && markpick::WithinReach(draw.m_anHitX[std::size_t(caught[0])] - x,
-                                                                 draw.m_anHitY[std::size_t(caught[0])] - y, kTipReach)
+                                                                 draw.m_anHitY[std::size_t(caught[0])] - y, radius)
                             ? caught[0]
                             : -1;
     const ViewState::TipMark mark{ViewState::TipMark::kDrawnPoint, onPoint};
@@ -288,10 +288,11 @@ void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
     // Within the patch kept under it, which takes all of it away again.
     WriteFittedLabel(dc, x - 10, y - 30, text, kTipPatchWidth);
     const int itemX = draw.m_anHitX[std::size_t(item)], itemY = draw.m_anHitY[std::size_t(item)];
-    m_nTipLeft = itemX - 3;
-    m_nTipRight = itemX + 3;
-    m_nTipTop = itemY - 3;
-    m_nTipBottom = itemY + 3;
+    const int radius = PickRadius(m_doc.position);
+    m_nTipLeft = itemX - radius;
+    m_nTipRight = itemX + radius;
+    m_nTipTop = itemY - radius;
+    m_nTipBottom = itemY + radius;
     m_view.State().m_nPictureState = kTipShown;
     m_view.State().m_tipMark = {ViewState::TipMark::kDrawnPoint, item};
 }

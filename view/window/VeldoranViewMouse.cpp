@@ -15,7 +15,6 @@
 #include "platform/ui/windows/FrameWindow.h"
 #include "platform/ui/windows/Pointer.h"
 #include "platform/ui/windows/WaitCursor.h"
-#include "view/common/MarkPick.h"
 #include "view/common/StatusLines.h"
 #include "view/menubars/MenuBars.h"
 #include "view/navigation/ClickedPlace.h"
@@ -437,8 +436,8 @@ void CVeldoranView::OnLButtonDblClk(unsigned flags, vd::ui::Point point)
             nav.EndRouteLineByDoubleClick();
         } else {
             doc.repaint.m_strViewState = "MOUSE";
-            // A double click reaches 2 pixels, on every map.
-            const int hit = DrawnPointAt(m_drawFrame, x, y, 2);
+            // The point the tip and the status line name there.
+            const int hit = m_pPointer->PointUnder(x, y);
             if (hit >= 0) {
                 const std::string& record = m_drawFrame.m_astrHitRecord[std::size_t(hit)];
                 if (doc.repaint.m_nSavedMapDisplayMode == map_display::kRouteAreaIndex)
