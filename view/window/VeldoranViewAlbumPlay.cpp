@@ -138,13 +138,18 @@ void CVeldoranView::DrawAlbum(vd::Dc& dc)
         if ((kind >= 2 && kind <= 4) || (kind == 1 && doc.environment.m_nJpegProcess == 0)) {
             ShowAlbumPicture(entry);
         } else {
-            DrawAlbumItemPage(dc, m_nPageIndex);
-            SetTimer(IDT_ALBUMPAGE, 1000);
-            if (m_nPageIndex >= doc.entry.m_nAlbumPageCount - 1) {
-                KillTimer(IDT_ALBUMPAGE);
-                doc.repaint.m_nMapDisplayMode = map_display::kIdle;
+            // The last page stays with the buttons the play leaves up: they stand before it is
+            // drawn, so that its heading and caption keep clear of them.
+            const bool lastPage = m_nPageIndex >= doc.entry.m_nAlbumPageCount - 1;
+            if (lastPage) {
                 m_pNavigation->RemoveViewButtons(4);
                 m_pNavigation->AddViewButtons(2);
+            }
+            DrawAlbumItemPage(dc, m_nPageIndex);
+            SetTimer(IDT_ALBUMPAGE, 1000);
+            if (lastPage) {
+                KillTimer(IDT_ALBUMPAGE);
+                doc.repaint.m_nMapDisplayMode = map_display::kIdle;
                 m_nRoutePointCount = 0;
             }
         }
