@@ -276,10 +276,11 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
     const int page = m_nPageIndex;
     if (m_pPages->AlbumPage(page) == "999")
         return;
-    const std::string line = RecordWithFile(m_pPages->AlbumPage(page));
-    const std::size_t bracket = line.find(']');
-    const std::string entry = line.substr(0, bracket);
-    const std::string target = bracket == std::string::npos ? std::string() : line.substr(bracket + 1);
+    const std::string& entry = m_pPages->AlbumPage(page);
+    // The page's file as its line names it, a text whole (a blank in its path is its own); a line
+    // that names no file plays as the whole of it.
+    const std::string target = FileReferenceStart(entry) == std::string::npos ? vd::toLowerAscii(entry)
+                                                                              : albums::SplitEntryFiles(entry).target;
     doc.entry.m_strEntryParam.clear();
     doc.entry.m_strEntryTarget = target;
     if (entry.find("http:") == std::string::npos) {

@@ -57,7 +57,7 @@ std::string TextPathOfLength(std::size_t length)
     auto left = length == 0 ? 0 : std::ptrdiff_t(length) - std::ptrdiff_t(prefix.size() + kFileName.size());
     std::vector<std::string> folders;
     while (left >= 32) {
-        folders.push_back("okunohosomichi" + std::to_string(folders.size() % 10));
+        folders.push_back("oku no hosomichi " + std::to_string(folders.size() % 10));
         left -= std::ptrdiff_t(folders.back().size() + 1);
     }
     if (left >= 2)
