@@ -24,9 +24,10 @@ EntryFiles SplitEntryFiles(std::string_view entry)
 {
     constexpr int kTextKind = 9;
     const std::string files = EntryFilePart(entry);
-    // A text is the last file of its line, so a blank in it is its path's own; a picture leads
-    // and its caption file follows it.
-    const std::size_t blank = GetFileKind(files) == kTextKind ? std::string::npos : files.find(' ');
+    // A text named by its drive is the last file of its line, so a blank in it is its path's own;
+    // a picture leads and its caption file follows it.
+    const bool wholeText = FileReferenceStart(entry) != std::string_view::npos && GetFileKind(files) == kTextKind;
+    const std::size_t blank = wholeText ? std::string::npos : files.find(' ');
     if (blank == std::string::npos)
         return {files, {}};
     return {files.substr(0, blank), files.substr(blank + 1)};

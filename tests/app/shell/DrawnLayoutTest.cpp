@@ -44,6 +44,7 @@ namespace {
 constexpr int kMapDisplaySpec = 32888;
 constexpr int kEnvironmentSettings = 32795;
 constexpr int kNara = 29;
+constexpr int kBuildSouthWestIslands = 32815; // 水深中間ﾌｧｲﾙ > 作成(南西諸島周辺)
 
 struct Window {
     const char* name;
@@ -119,6 +120,15 @@ protected:
                 if (call.op.kind == vd::DrawOp::TextOut)
                     texts.emplace_back(call.op.text, call.deviceRect);
         return texts;
+    }
+    // Whether the drawings wrote the text whole, on one line or wrapped over lines one after the
+    // other.
+    bool drawnWhole(const std::string& text) const
+    {
+        std::string written;
+        for (const auto& drawn : textsDrawn())
+            written += drawn.first;
+        return written.find(text) != std::string::npos;
     }
     int timesDrawn(const std::string& text) const
     {
@@ -286,6 +296,44 @@ TEST_P(DrawnLayout, TheDepthFilesBuild)
     EXPECT_EQ(PixelsInRows(shown, 0, 40, red), 0) << "the line of the file read";
     EXPECT_EQ(PixelsInRows(shown, shown.height() - 30, shown.height(), red), 0) << "the line of the file to come";
     EXPECT_GT(PixelsInRows(shown, 300, 320, red), 0) << "the files were made";
+}
+
+// The messages the depth file commands write on the map, each inside the window, whole or wrapped
+// at its edge: 作成状況 before any file is made (how files are made), 作成(南西諸島周辺) for a sea
+// the bundled depths do not reach (nothing made, the folder read), 作成(中～西日本周辺) (made), and
+// the sea-floor maps of the start block drawn by each method, with relief too.
+TEST_P(DrawnLayout, TheDepthFileMessages)
+{
+    ASSERT_TRUE(start());
+    faults();
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), seafloor::kDepthFileStatus));
+    ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineLayer == -999; }) && drawn());
+    expectReadable();
+    for (const char* line : {"水深データの中間ファイルはまだ作成されていません。",
+                             "ﾏｯﾋﾟﾝｸﾞ > 海底地形... の「登録」で水深データ (DP*.txt) のフォルダを選び、",
+                             "ﾏｯﾋﾟﾝｸﾞ > 水深中間ﾌｧｲﾙ > 作成 で作成してください。"})
+        EXPECT_TRUE(drawnWhole(line)) << line;
+
+    ASSERT_TRUE(seafloor::ChooseBundledDepths(program));
+    faults();
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), kBuildSouthWestIslands));
+    ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineView == -999; }, 30000) && drawn());
+    expectReadable();
+    for (const std::string& line : {std::string("この海域の水深データがないため、中間ファイルは作成しませんでした。"),
+                                   "水深データのフォルダ: " + program.doc().folders.m_strSubmarineDir})
+        EXPECT_TRUE(drawnWhole(line)) << line;
+
+    const std::filesystem::path made = vd::applicationFolderPath() / "DEPTH" / "SeaFloor";
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), seafloor::kBuildCentralJapan));
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(made) && !std::filesystem::is_empty(made); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineView == -999; }, 30000) && drawn());
+    expectReadable();
+    EXPECT_TRUE(drawnWhole("500mメッシュ水深データの中間ファイルを作成しました！"));
+    for (const auto& [method, relief] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, false}, std::pair{0, true}}) {
+        SCOPED_TRACE("method " + std::to_string(method) + (relief ? " with relief" : ""));
+        ASSERT_TRUE(seafloor::ShowSeaFloor(program, method, relief));
+        expectReadable();
+    }
 }
 
 // After the build, 海底地形... 表示する 段彩図: the depth tint and its legend beside the sheet
