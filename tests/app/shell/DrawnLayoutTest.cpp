@@ -7,6 +7,7 @@
 #include "SeaFloorSteps.h"
 #include "StatisticsSteps.h"
 
+#include "app/document/MapDisplayMode.h"
 #include "app/document/SheetDrawState.h"
 #include "app/settings/EnvMapPage.h"
 #include "app/settings/EnvSearchPage.h"
@@ -20,6 +21,7 @@
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "platform/dc/Dib.h"
 #include "platform/dc/ImageDc.h"
+#include "platform/sys/LibraryLoader.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/dialogs/Controls.h"
@@ -334,6 +336,57 @@ TEST_P(DrawnLayout, TheDepthFileMessages)
         ASSERT_TRUE(seafloor::ShowSeaFloor(program, method, relief));
         expectReadable();
     }
+}
+
+// Without the part that draws the depth files (Ombrisk not installed), 作成状況 says so on the map:
+// its lines inside the window, whole or wrapped.
+TEST_P(DrawnLayout, TheDepthFileStatusWithoutItsPart)
+{
+    ASSERT_TRUE(vd::LibraryLoader::setOverride("Ombrisk.dll", "/nonexistent/libombrisk.so"))
+        << "Ombrisk is not loaded yet in this process";
+    ASSERT_TRUE(start());
+    faults();
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), seafloor::kDepthFileStatus));
+    ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineLayer == -999; }) && drawn());
+    expectReadable();
+    for (const char* line : {"水深データの中間ファイルはまだ作成されていません。",
+                             "「水深」の部分がインストールされていません。",
+                             "(libombrisk.so に OnSbmrnMeshDistribution がありません)"})
+        EXPECT_TRUE(drawnWhole(line)) << line;
+}
+
+// The ways to another sheet that the map itself prompts for, chosen in 環境設定 (tab 地図): 索引図,
+// whose index map asks for a double click, and 日本地図, whose overview asks for a drag; 他地域
+// (Ctrl+D) opens each.
+TEST_P(DrawnLayout, ThePromptsOfTheWaysToAnotherSheet)
+{
+    ASSERT_TRUE(start());
+    const auto chooseWay = [&](int way, const char* word) {
+        program.run.script->answerDialog(CDlgEnvSettings::IDD, [way](vd::DialogDriver& d) {
+            d.selectTab(envsettingsids::IDC_TABS, 0);
+            vd::DialogDriver(dynamic_cast<CDlgEnvSettings&>(d.dialog()).m_pageMap).click(way);
+            d.click(vd::IDOK);
+        });
+        return ChooseFromMenus(program.bar(), kEnvironmentSettings) &&
+               waitFor([&] { return program.doc().environment.m_strSheetSelect == word; }) && drawn();
+    };
+    ASSERT_TRUE(chooseWay(envmapids::IDC_BY_INDEX, "INDEX"));
+    faults();
+    pressCtrl(Qt::Key_D);
+    ASSERT_TRUE(waitFor([&] {
+        return program.doc().repaint.m_nMapDisplayMode == map_display::kSheetIndex &&
+               program.doc().repaint.m_bMapOnScreen == 1;
+    }) && drawn());
+    expectReadable();
+    EXPECT_TRUE(drawnWhole("指定する図幅上でﾀﾞﾌﾞﾙｸﾘｯｸ！"));
+
+    ASSERT_TRUE(chooseWay(envmapids::IDC_BY_JAPAN_MAP, "MAP"));
+    faults();
+    pressCtrl(Qt::Key_D);
+    ASSERT_TRUE(waitFor([&] { return program.doc().repaint.m_nMapDisplayMode == map_display::kDragWaiting; }) &&
+                drawn());
+    expectReadable();
+    EXPECT_TRUE(drawnWhole("ﾏｳｽの左ﾎﾞﾀﾝを押して、表示したい地域までﾏｳｽをﾄﾞﾗｯｸﾞ！"));
 }
 
 // After the build, 海底地形... 表示する 段彩図: the depth tint and its legend beside the sheet
