@@ -148,25 +148,17 @@ std::vector<HeadingCase> HeadingCases(std::initializer_list<Way> ways)
     return cases;
 }
 
-// ﾃﾞｰﾀの登録, a click on an empty place, the file chosen with ファイル; the tool off again.
+// ﾃﾞｰﾀの登録, the file chosen with ファイル, a click on an empty place.
 void RegisterTextPoint(MainWindow& w, const std::string& path)
 {
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
-    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 1; }));
     w.run.script->answerFileDialog(path);
-    w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, [&](vd::DialogDriver& d) {
+    RegisterAtAnEmptyPlace(w, kName, [&](vd::DialogDriver& d) {
         d.setText(registertextpictureids::IDC_NAME, kName);
         d.setText(registertextpictureids::IDC_ITEM, kItem);
         d.click(registertextpictureids::IDC_TEXT_CHOOSER);
         EXPECT_EQ(d.text(registertextpictureids::IDC_TEXT_FILE), path) << "the line keeps the whole path";
         d.click(vd::IDOK);
     });
-    const QPoint empty = EmptyPlace(w, ShownSheetMap(w));
-    ASSERT_GE(empty.x(), 0);
-    ClickAt(w, empty);
-    ASSERT_TRUE(waitFor([&] { return w.drawnPoint(kName).x() >= 0; })) << "the point registered";
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
-    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
 }
 
 // The point's text page opened the case's way.

@@ -99,15 +99,13 @@ std::string MakeTextFile(const PathCase& c)
     return vd::toLowerAscii(vd::applicationFolder()) + "text\\" + c.folder + "\\" + kFileName;
 }
 
-// ﾃﾞｰﾀの登録, the name, item and text file given in the dialog, OK, a click on an empty place;
-// the tool off again.
+// ﾃﾞｰﾀの登録, the name, item and text file given in the dialog (typed or chosen), OK, a click on an
+// empty place.
 void RegisterTextPoint(MainWindow& w, const PathCase& c, const std::string& path)
 {
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
-    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 1; }));
     if (c.given == Given::Chosen)
         w.run.script->answerFileDialog(path);
-    w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, [&](vd::DialogDriver& d) {
+    RegisterAtAnEmptyPlace(w, kName, [&](vd::DialogDriver& d) {
         d.setText(registertextpictureids::IDC_NAME, kName);
         d.setText(registertextpictureids::IDC_ITEM, kItem);
         if (c.given == Given::Chosen)
@@ -117,12 +115,6 @@ void RegisterTextPoint(MainWindow& w, const PathCase& c, const std::string& path
         EXPECT_EQ(d.text(registertextpictureids::IDC_TEXT_FILE), path);
         d.click(vd::IDOK);
     });
-    const QPoint empty = EmptyPlace(w, ShownSheetMap(w));
-    ASSERT_GE(empty.x(), 0);
-    ClickAt(w, empty);
-    ASSERT_TRUE(waitFor([&] { return w.drawnPoint(kName).x() >= 0; })) << "the point registered";
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
-    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
 }
 
 // The last data-file caption of the drawings: the status line's counts.

@@ -123,6 +123,14 @@ protected:
                     texts.emplace_back(call.op.text, call.deviceRect);
         return texts;
     }
+    // 水深中間ﾌｧｲﾙ > 作成状況 from the start, its page readable.
+    void showDepthFileStatus()
+    {
+        faults();
+        ASSERT_TRUE(ChooseFromMenus(program.bar(), seafloor::kDepthFileStatus));
+        ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineLayer == -999; }) && drawn());
+        expectReadable();
+    }
     // Whether the drawings wrote the text whole, on one line or wrapped over lines one after the
     // other.
     bool drawnWhole(const std::string& text) const
@@ -307,10 +315,7 @@ TEST_P(DrawnLayout, TheDepthFilesBuild)
 TEST_P(DrawnLayout, TheDepthFileMessages)
 {
     ASSERT_TRUE(start());
-    faults();
-    ASSERT_TRUE(ChooseFromMenus(program.bar(), seafloor::kDepthFileStatus));
-    ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineLayer == -999; }) && drawn());
-    expectReadable();
+    ASSERT_NO_FATAL_FAILURE(showDepthFileStatus());
     for (const char* line : {"水深データの中間ファイルはまだ作成されていません。",
                              "ﾏｯﾋﾟﾝｸﾞ > 海底地形... の「登録」で水深データ (DP*.txt) のフォルダを選び、",
                              "ﾏｯﾋﾟﾝｸﾞ > 水深中間ﾌｧｲﾙ > 作成 で作成してください。"})
@@ -345,10 +350,7 @@ TEST_P(DrawnLayout, TheDepthFileStatusWithoutItsPart)
     ASSERT_TRUE(vd::LibraryLoader::setOverride("Ombrisk.dll", "/nonexistent/libombrisk.so"))
         << "Ombrisk is not loaded yet in this process";
     ASSERT_TRUE(start());
-    faults();
-    ASSERT_TRUE(ChooseFromMenus(program.bar(), seafloor::kDepthFileStatus));
-    ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineLayer == -999; }) && drawn());
-    expectReadable();
+    ASSERT_NO_FATAL_FAILURE(showDepthFileStatus());
     for (const char* line : {"水深データの中間ファイルはまだ作成されていません。",
                              "「水深」の部分がインストールされていません。",
                              "(libombrisk.so に OnSbmrnMeshDistribution がありません)"})
