@@ -1,6 +1,7 @@
 #include "app/registration/PointRecordText.h"
 
 #include "platform/text/StringOps.h"
+#include "platform/ui/filedialogs/PathForm.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ std::string PointRecordLine(const std::string& name, const std::string& latitude
 {
     std::string line = name + " " + latitude + " " + longitude + " " + item;
     if (!pictureFile.empty())
-        line += " " + pictureFile;
+        line += " " + vd::ui::keptFileForm(pictureFile);
     if (!textFile.empty())
-        line += " " + textFile;
+        line += " " + vd::ui::keptFileForm(textFile);
     return line;
 }
 

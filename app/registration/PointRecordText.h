@@ -16,7 +16,8 @@ std::string RestFrom(const std::string& text, std::size_t from);
 std::string WithoutFieldBlanks(const std::string& text);
 
 // name, latitude, longitude, item, then the picture file and the text file when not empty,
-// single blanks between.
+// single blanks between; a file named by a Linux path is written in its Windows form, which every
+// reader of the data file takes.
 std::string PointRecordLine(const std::string& name, const std::string& latitude, const std::string& longitude,
                             const std::string& item, const std::string& pictureFile, const std::string& textFile);
 

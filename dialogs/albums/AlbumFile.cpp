@@ -1,14 +1,15 @@
 #include "dialogs/albums/AlbumFile.h"
 
 #include "platform/fs/TextWriter.h"
+#include "platform/ui/filedialogs/PathForm.h"
 
 std::string AlbumPageLine(const AlbumPage& page)
 {
     std::string line = page.memo1 + " " + page.latitude + " " + page.longitude + " " + page.memo2;
     if (!page.picture.empty())
-        line += " " + page.picture;
+        line += " " + vd::ui::keptFileForm(page.picture);
     if (!page.text.empty())
-        line += " " + page.text;
+        line += " " + vd::ui::keptFileForm(page.text);
     return line;
 }
 

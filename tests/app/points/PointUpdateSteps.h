@@ -5,13 +5,16 @@
 // drawing of the files.
 #include "tests/app/shell/MainWindowFixture.h"
 
+#include "app/registration/RegisterTextPictureDialog.h"
 #include "app/shell/StartWindow.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/support/PictureDifferences.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -158,6 +161,22 @@ inline void DragPoint(MainWindow& w, QPoint from, QPoint to, const QRect& area)
         << "while dragging, the map shows the moving symbol alone: no tip, no trail";
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() == dialogsBefore + 1; }));
+}
+
+// ﾌｧｲﾙ > ﾃﾞｰﾀの登録 as a user takes it: the tool on, the dialog answered by `fill` (its OK
+// included), a click on an empty place of the sheet, the point named `name` drawn; the tool off.
+inline void RegisterAtAnEmptyPlace(MainWindow& w, const std::string& name,
+                                   const std::function<void(vd::DialogDriver&)>& fill)
+{
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
+    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 1; }));
+    w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, fill);
+    const QPoint empty = EmptyPlace(w, ShownSheetMap(w));
+    ASSERT_GE(empty.x(), 0);
+    ClickAt(w, empty);
+    ASSERT_TRUE(waitFor([&] { return w.drawnPoint(name).x() >= 0; })) << "the point registered";
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
+    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
 }
 
 // The map after the update against the same map drawn afresh (`mode`) from the files, at the
