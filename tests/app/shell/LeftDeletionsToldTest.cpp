@@ -4,10 +4,10 @@
 // journal that cannot be moved aside is met by every lock).
 #include "app/shell/LeftDeletions.h"
 #include "platform/fs/PathResolver.h"
-#include "platform/fs/rewrite/DeletionJournal.h"
 #include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/fs/rewrite/UntoldDeletions.h"
 #include "platform/ui/seam/UiScript.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/DeletionSteps.h"
 #include "tests/support/EarlierJournals.h"
 #include "tests/support/FileClock.h"
@@ -19,7 +19,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -48,14 +47,7 @@ TEST(LeftDeletionsTold, WhatAWindowsLockSettledIsToldOnceTheLockIsGoneAndOnlyOnc
     const std::vector<vd::FileMove> moves = {{Win(folder / "1.txt"), Win(folder / "1.txt.0.del"), true, "A"},
                                              {Win(folder / "2.txt"), Win(folder / "1.txt"), false, "B"}};
     // The journal and both moves, then killed; another program takes the name 2.txt left.
-    ASSERT_EQ(testsupport::runKilledAfterStep(3,
-                                              [&] {
-                                                  vd::TextFileRewrite list(Win(folder / "LIST.DAT"));
-                                                  vd::DeletionJournal journal(list, Win(folder / "LIST.DAT"));
-                                                  return list.readWhole() && journal.record(moves) && journal.move(0) &&
-                                                         journal.move(1) && false;
-                                              }),
-              testsupport::DeletionEnd::Killed);
+    ASSERT_EQ(testsupport::movesKilledAfterStep(3, Win(folder / "LIST.DAT"), moves), testsupport::DeletionEnd::Killed);
     std::ofstream(folder / "2.txt", std::ios::binary) << "another program's";
     // Another list's journal is a FIFO.
     std::ofstream(folder / "OTHER.DAT", std::ios::binary) << "X\r\n";
@@ -124,15 +116,7 @@ struct ThreeEntries {
         const std::vector<vd::FileMove> all = {{Win(folder / "1.txt"), Win(folder / "1.txt.0.del"), false, "A"},
                                                {Win(folder / "2.txt"), Win(folder / "1.txt"), false, "B"},
                                                {Win(folder / "3.txt"), Win(folder / "2.txt"), false, "C"}};
-        ASSERT_EQ(testsupport::runKilledAfterStep(1 + moves,
-                                                  [&] {
-                                                      vd::TextFileRewrite list(Win(folder / "LIST.DAT"));
-                                                      vd::DeletionJournal journal(list, Win(folder / "LIST.DAT"));
-                                                      bool made = list.readWhole() && journal.record(all);
-                                                      for (std::size_t i = 0; made && i < all.size(); ++i)
-                                                          made = journal.move(i);
-                                                      return false;
-                                                  }),
+        ASSERT_EQ(testsupport::movesKilledAfterStep(1 + moves, Win(folder / "LIST.DAT"), all),
                   testsupport::DeletionEnd::Killed);
     }
 };
@@ -262,30 +246,17 @@ bool LockFree(const fs::path& list)
 // screen, as a window killed, or a power cut, before the user closed it.
 std::string KilledWhileShown(const std::function<void(vd::ui::Script&)>& tell)
 {
-    int shown[2];
-    if (::pipe(shown) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(shown[0]);
+    const testsupport::ChildEnd end = testsupport::runInChild([&](int said) {
         auto script = vd::ui::Script::install();
         script->watchMessageBoxes([&](const vd::ui::MessageBoxRequest& box) {
-            (void)!::write(shown[1], box.text.data(), box.text.size());
+            testsupport::say(said, box.text);
             ::raise(SIGKILL);
         });
         tell(*script);
-        ::_exit(0);
-    }
-    ::close(shown[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(shown[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, std::size_t(got));
-    ::close(shown[0]);
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed while the message was shown";
-    return text;
+    });
+    EXPECT_TRUE(end.waited && WIFSIGNALED(end.status) && WTERMSIG(end.status) == SIGKILL)
+        << "killed while the message was shown";
+    return end.said;
 }
 
 // The message of a start, or of a window's lock that met a deletion cut short, killed before the

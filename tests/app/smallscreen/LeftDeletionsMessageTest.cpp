@@ -7,7 +7,6 @@
 #include "app/shell/LeftDeletions.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
-#include "platform/fs/rewrite/TextFileRewrite.h"
 #include "platform/ui/seam/Ui.h"
 #include "platform/ui/WinConstants.h"
 #include "platform/text/Cp932.h"
@@ -97,17 +96,8 @@ TEST(SmallScreen, TheStartsMessageOfSixtyFilesThatCannotGoBackStaysOnTheScreen)
     }
     // The journal and the 60 moves, then killed before the list is written.
     ASSERT_EQ(moves.size(), std::size_t(kFiles));
-    const auto deletion = [&] {
-        vd::TextFileRewrite list(Win(folder / "LIST.DAT"));
-        vd::DeletionJournal journal(list, Win(folder / "LIST.DAT"));
-        if (!list.readWhole() || !journal.record(moves))
-            return false;
-        for (std::size_t i = 0; i < moves.size(); ++i)
-            if (!journal.move(i))
-                return false;
-        return false;
-    };
-    ASSERT_EQ(testsupport::runKilledAfterStep(1 + kFiles, deletion), testsupport::DeletionEnd::Killed);
+    ASSERT_EQ(testsupport::movesKilledAfterStep(1 + kFiles, Win(folder / "LIST.DAT"), moves),
+              testsupport::DeletionEnd::Killed);
     std::ofstream(folder / (std::to_string(kFiles) + ".dat"), std::ios::binary) << "another program's";
 
     vd::ui::installBackend(nullptr);
@@ -173,15 +163,7 @@ struct TitlesWithOldFiles {
         std::vector<vd::FileMove> moves = {{Win(folder / Source(2)), Win(folder / "Source2.dat.0.del"), false, "題2"}};
         for (std::size_t n = 3; n <= kTitles.size(); ++n)
             moves.push_back({Win(folder / Source(n)), Win(folder / Source(n - 1)), false, kTitles[n - 1]});
-        ASSERT_EQ(testsupport::runKilledAfterStep(steps,
-                                                  [&] {
-                                                      vd::TextFileRewrite list(Win(folder / "BINDER.DAT"));
-                                                      vd::DeletionJournal journal(list, Win(folder / "BINDER.DAT"));
-                                                      bool made = list.readWhole() && journal.record(moves);
-                                                      for (std::size_t i = 0; made && i < moves.size(); ++i)
-                                                          made = journal.move(i);
-                                                      return false;
-                                                  }),
+        ASSERT_EQ(testsupport::movesKilledAfterStep(steps, Win(folder / "BINDER.DAT"), moves),
                   testsupport::DeletionEnd::Killed);
     }
 
