@@ -349,4 +349,22 @@ TEST(LeftDeletionsTold, AFolderThatCannotBeWrittenIsToldAsSuchUntilItCanBe)
     }
 }
 
+// A note of what is yet to be told that cannot be read any more (damaged, or written by something
+// else): the start tells that it was there, and once the message is closed it goes.
+TEST(LeftDeletionsTold, ANoteThatCannotBeReadIsToldAsSuchOnce)
+{
+    const ThreeEntries list(fs::path(std::getenv("VELDORAN_HOME")) / "unreadable-note" / "LISTS");
+    std::ofstream(list.folder / ".LIST.DAT.deleting.0.untold", std::ios::binary) << "Veldoran untold deletion 1\nnot\n";
+    auto script = vd::ui::Script::install();
+    SettleLeftDeletions(list.folder.string());
+    SettleLeftDeletions(list.folder.string());
+    ASSERT_EQ(script->messageBoxes().size(), 1u);
+    const std::string& told = script->messageBoxes()[0].text;
+    EXPECT_NE(told.find("\n一覧 " + Win(list.folder / "LIST.DAT") + " の削除について、まだ伝えていなかったことの記録 " +
+                        Win(list.folder / ".LIST.DAT.deleting.0.untold") + " が壊れていて読めませんでした。"),
+              std::string::npos)
+        << told;
+    EXPECT_FALSE(fs::exists(list.folder / ".LIST.DAT.deleting.0.untold"));
+}
+
 } // namespace leftdeletionstoldtest
