@@ -56,7 +56,9 @@ std::optional<Value> valueOf(const std::array<std::pair<Value, std::string_view>
     return std::nullopt;
 }
 
-std::string field(std::string_view winPathOrName) { return '\t' + escapedField(winFileName(winPathOrName)); }
+// A file of the folder named by its path (Windows form), or by its bare name.
+std::string pathField(std::string_view winPath) { return '\t' + escapedField(winFileName(winPath)); }
+std::string nameOnly(std::string_view name) { return '\t' + escapedField(name); }
 
 // A field that names a file of the folder: a bare name, or nothing where `mayBeEmpty`.
 std::optional<std::string> nameField(std::string_view text, bool mayBeEmpty = false)
@@ -116,17 +118,17 @@ std::string formatUntoldNote(const LeftDeletion& left)
 {
     std::string text = std::string(kHeader) + "\nunused\t" + std::string(nameOf(kWhy, left.unused)) + '\t' +
                        std::string(nameOf(kFound, left.found)) + '\t' + (left.folderWritable ? '1' : '0') +
-                       field(left.keptAside) + '\n';
+                       pathField(left.keptAside) + '\n';
     for (const FoundFile& file : left.files) {
         text += "file\t" + std::string(nameOf(kStates, file.state)) + '\t' + escapedField(file.entry) +
-                field(file.from) + field(file.to);
+                nameOnly(file.from) + nameOnly(file.to);
         for (const std::string& taken : file.taken)
-            text += field(taken);
+            text += nameOnly(taken);
         text += '\n';
     }
     for (const FileMove& move : left.unrestored)
-        text += std::string("unrestored\t") + (move.discard ? "discard" : "keep") + field(move.from) + field(move.to) +
-                '\t' + escapedField(move.entry) + '\n';
+        text += std::string("unrestored\t") + (move.discard ? "discard" : "keep") + pathField(move.from) +
+                pathField(move.to) + '\t' + escapedField(move.entry) + '\n';
     return text + "end\n";
 }
 
