@@ -63,7 +63,7 @@ struct LeftDeletion {
     std::vector<FileMove> unrestored; // where each is now and the name it had (Windows form)
     UnusedJournal unused = UnusedJournal::No;
     // An unused journal: where it was put (Windows form; empty when it could not be moved from
-    // its name).
+    // its name). NoteUnreadable: the note that cannot be read.
     std::string keptAside;
     FoundEntry found = FoundEntry::File; // NotAFile, NotAList: what stands under the name
     // An unused journal: the files that stand moved or are missing, in the order of its moves; for
