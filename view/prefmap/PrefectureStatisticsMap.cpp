@@ -57,6 +57,16 @@ void DrawPrefectureStatisticsMap(const RenderContext& context, const PrefectureS
         longitude = 1375000.f;
         scale = band ? 222.22223f : 2324.7693f;
     }
+    // The pointer reads the map as it is drawn; it draws no registered points, so none is
+    // registered on it.
+    draw.m_overviewPointPlacement = OverviewPointPlacement{
+        .rule = doc.position.m_nClipIndexMap >= 2 ? OverviewPointPlacement::Rule::Albers
+                                                  : OverviewPointPlacement::Rule::TableRatio,
+        .refLatitude = latitude,
+        .refLongitude = longitude,
+        .scale = scale,
+        .originX = originX};
+    draw.m_bOverviewDrawsPoints = false;
     context.report.windowTitle = PrefectureMapTitle(doc.position.m_nPrefectureSel, doc.position.m_nClipIndexMap);
 
     // The ranks by prefecture (A) and the prefectures by rank (B), "%d|" each.

@@ -4,7 +4,9 @@
 #include "PointerTestSupport.h"
 
 #include "app/routes/RouteFileLines.h"
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/LatitudeRatioTable.h"
+#include "basemap/projection/SansonProjection.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "dialogs/albums/AlbumFilesDialog.h"
 #include "dialogs/points/PointEntryDisplay.h"
@@ -14,7 +16,6 @@
 #include "platform/ui/dialogs/Controls.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/dialogs/TemplateRegistry.h"
-#include "view/common/IndexMapDegrees.h"
 #include "view/pages/ViewPages.h"
 #include "view/routes/RouteAreaMaps.h"
 
@@ -37,11 +38,8 @@ std::vector<vd::RecordedCall> CallsOf(const vd::RecordingDc& dc, DrawOp::Kind ki
 
 std::string RouteDir() { return vd::applicationFolder() + "ROUTAREA\\"; }
 
-TEST(RouteAreaMapTexts, IndexDegreesAndTheRouteMeshCode)
+TEST(RouteAreaMapTexts, TheRouteMeshCode)
 {
-    EXPECT_DOUBLE_EQ(IndexMapDegrees("35.3000"), 35.5);
-    EXPECT_NEAR(IndexMapDegrees("35.3030"), 35.505, 1e-12);
-    EXPECT_DOUBLE_EQ(IndexMapDegrees("135.0000"), 135.0);
     struct Case {
         const char* latitude;
         const char* longitude;
@@ -59,14 +57,16 @@ protected:
         PointerView::SetUp();
         maps = std::make_unique<RouteAreaMaps>(*view);
     }
-    // The index map's pixel of a D.MMSS point, as the overview under it was drawn.
+    // The index map's pixel of a D.MMSS point (degrees, minutes, seconds), where the coast of the
+    // overview under it (the band projection of the country's map) puts the place.
     vd::Point Expected(const char* latitude, const char* longitude) const
     {
-        const double lat = IndexMapDegrees(latitude), lon = IndexMapDegrees(longitude);
-        const double k = LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, int(lat));
-        return {int((lon * 10000 - view->DrawFrame().m_fRefLongitude) / view->DrawFrame().m_fMapScale / k) +
-                    doc->pointer.m_nOverviewOriginX,
-                int((view->DrawFrame().m_fRefLatitude - lat * 10000) / view->DrawFrame().m_fMapScale)};
+        const SheetDrawState& drawn = view->DrawFrame();
+        const PixelPoint p =
+            SansonProjection(doc->pointer.m_nOverviewOriginX, 0, drawn.m_fRefLatitude, drawn.m_fRefLongitude,
+                             drawn.m_fMapScale)
+                .project(DmsToTenThousandthDegrees(latitude), DmsToTenThousandthDegrees(longitude));
+        return {p.x, p.y};
     }
     vd::RecordingDc::Options Picture() const { return {kWidth, kHeight, true}; }
     std::unique_ptr<RouteAreaMaps> maps;
