@@ -67,10 +67,7 @@ struct ReadOut {
 
 ReadOut Hover(MainWindow& w, QPoint at)
 {
-    QWidget* view = w.viewWidget();
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
+    RestAt(w.viewWidget(), at);
     const ViewNavigation& nav = w.view->Navigation();
     return {nav.m_nCursorInFrame == 1, w.doc().pointer.m_strCursorLat, w.doc().pointer.m_strCursorLon};
 }
@@ -111,6 +108,20 @@ void ToolOn(MainWindow& w, int item, int tool)
     ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == tool; }));
 }
 
+// What a user does at a place: ﾃﾞｰﾀの登録's and ｱﾙﾊﾞﾑの登録's click, a point dropped in
+// ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新; what each tells where it is refused.
+constexpr int kRegisterDataTool = 1, kUpdate = 2, kRegisterAlbumTool = 4;
+struct Action {
+    const char* name;
+    int item, tool;
+    const char* refusal;
+};
+const Action kActions[] = {
+    {"ﾃﾞｰﾀの登録", kRegisterData, kRegisterDataTool, kRegistrationOffTheMapMessage},
+    {"ｱﾙﾊﾞﾑの登録", kRegisterAlbum, kRegisterAlbumTool, kRegistrationOffTheMapMessage},
+    {"a drop", kUpdateDataOrAlbum, kUpdate, kDropOffTheMapMessage},
+};
+
 class FrameEdge : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(FrameEdge, TheReadOutAndEveryClickAgreeOnBothSides)
@@ -130,7 +141,7 @@ TEST_P(FrameEdge, TheReadOutAndEveryClickAgreeOnBothSides)
     // A point at the map's middle, to drop at the edge.
     const QPoint middle(view->width() / 2, view->height() / 2);
     ASSERT_TRUE(Hover(w, middle).inside) << "the window's middle is inside the frame";
-    ASSERT_NO_FATAL_FAILURE(ToolOn(w, kRegisterData, 1));
+    ASSERT_NO_FATAL_FAILURE(ToolOn(w, kRegisterData, kRegisterDataTool));
     w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, [](vd::DialogDriver& d) {
         d.setText(registertextpictureids::IDC_NAME, "真中");
         d.click(vd::IDOK);
@@ -146,72 +157,51 @@ TEST_P(FrameEdge, TheReadOutAndEveryClickAgreeOnBothSides)
             edges.push_back(*edge);
     ASSERT_FALSE(edges.empty()) << "the frame's edge is in the window";
 
+    // The dialog a click opens is cancelled: nothing is written.
+    std::string shownPlace;
+    const auto cancelNextDialog = [&] {
+        w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, [&](vd::DialogDriver& d) {
+            shownPlace =
+                d.text(registertextpictureids::IDC_LATITUDE) + " " + d.text(registertextpictureids::IDC_LONGITUDE);
+            d.click(vd::IDCANCEL);
+        });
+        w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgAlbumNew::IDD,
+                                   [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
+        for (const int update : {int(CDlgUpdatePointData::IDD), int(CDlgUpdateTextPicture::IDD)})
+            w.run.script->answerDialog(update, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
+    };
+
     for (const auto& [in, out] : edges) {
         SCOPED_TRACE("inside at " + Pixel(in) + ", outside at " + Pixel(out));
         const ReadOut readIn = Hover(w, in);
         ASSERT_TRUE(readIn.inside);
         ASSERT_FALSE(readIn.latitude.empty());
 
-        // ﾃﾞｰﾀの登録 opens its dialog with the place read inside, and is refused outside.
-        ASSERT_NO_FATAL_FAILURE(ToolOn(w, kRegisterData, 1));
-        std::string shownLatitude, shownLongitude;
-        w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, [&](vd::DialogDriver& d) {
-            shownLatitude = d.text(registertextpictureids::IDC_LATITUDE);
-            shownLongitude = d.text(registertextpictureids::IDC_LONGITUDE);
-            d.click(vd::IDCANCEL);
-        });
-        std::size_t dialogs = w.run.script->dialogsRun().size();
-        std::size_t told = w.run.script->messageBoxes().size();
-        ClickAt(w, in);
-        ASSERT_TRUE(Settled(w));
-        EXPECT_EQ(w.run.script->dialogsRun().size(), dialogs + 1) << "ﾃﾞｰﾀの登録 inside";
-        EXPECT_EQ(shownLatitude + " " + shownLongitude, readIn.latitude + " " + readIn.longitude);
-        dialogs = w.run.script->dialogsRun().size();
-        ClickAt(w, out);
-        ASSERT_TRUE(Settled(w));
-        EXPECT_EQ(w.run.script->dialogsRun().size(), dialogs) << "ﾃﾞｰﾀの登録 outside opens no dialog";
-        ASSERT_EQ(w.run.script->messageBoxes().size(), told + 1);
-        EXPECT_EQ(w.run.script->messageBoxes().back().text, kRegistrationOffTheMapMessage);
-
-        // ｱﾙﾊﾞﾑの登録 likewise.
-        ASSERT_NO_FATAL_FAILURE(ToolOn(w, kRegisterAlbum, 4));
-        w.run.script->answerDialog(CDialogLibraryApp::kModule, CDlgAlbumNew::IDD,
-                                   [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
-        dialogs = w.run.script->dialogsRun().size();
-        told = w.run.script->messageBoxes().size();
-        ClickAt(w, in);
-        ASSERT_TRUE(Settled(w));
-        EXPECT_EQ(w.run.script->dialogsRun().size(), dialogs + 1) << "ｱﾙﾊﾞﾑの登録 inside";
-        dialogs = w.run.script->dialogsRun().size();
-        ClickAt(w, out);
-        ASSERT_TRUE(Settled(w));
-        EXPECT_EQ(w.run.script->dialogsRun().size(), dialogs) << "ｱﾙﾊﾞﾑの登録 outside opens no dialog";
-        ASSERT_EQ(w.run.script->messageBoxes().size(), told + 1);
-        EXPECT_EQ(w.run.script->messageBoxes().back().text, kRegistrationOffTheMapMessage);
-
-        // The point dropped inside opens the update (cancelled: it goes back); outside, refused.
-        ASSERT_NO_FATAL_FAILURE(ToolOn(w, kUpdateDataOrAlbum, 2));
-        for (const int update : {int(CDlgUpdatePointData::IDD), int(CDlgUpdateTextPicture::IDD)})
-            w.run.script->answerDialog(update, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
-        for (const QPoint to : {in, out}) {
-            dialogs = w.run.script->dialogsRun().size();
-            told = w.run.script->messageBoxes().size();
-            QTest::mouseMove(view, point - QPoint(20, 20));
-            QTest::mouseMove(view, point);
-            QTest::mousePress(view, Qt::LeftButton, {}, point);
-            for (int i = 1; i <= 10; ++i)
-                MoveHeld(view, point + (to - point) * i / 10);
-            QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-            ASSERT_TRUE(Settled(w));
-            if (to == in) {
-                EXPECT_EQ(w.run.script->dialogsRun().size(), dialogs + 1) << "a drop inside is taken";
-                EXPECT_EQ(w.run.script->messageBoxes().size(), told);
-            } else {
-                EXPECT_EQ(w.run.script->dialogsRun().size(), dialogs) << "a drop outside is refused";
-                ASSERT_EQ(w.run.script->messageBoxes().size(), told + 1);
-                EXPECT_EQ(w.run.script->messageBoxes().back().text, kDropOffTheMapMessage);
+        for (const Action& action : kActions) {
+            SCOPED_TRACE(action.name);
+            ASSERT_NO_FATAL_FAILURE(ToolOn(w, action.item, action.tool));
+            for (const QPoint at : {in, out}) {
+                const std::size_t dialogs = w.run.script->dialogsRun().size();
+                const std::size_t told = w.run.script->messageBoxes().size();
+                shownPlace.clear();
+                cancelNextDialog();
+                if (action.tool == kUpdate)
+                    PressDragRelease(w, point, at);
+                else
+                    ClickAt(w, at);
+                ASSERT_TRUE(Settled(w));
+                if (at == in) {
+                    EXPECT_EQ(w.run.script->dialogsRun().size(), dialogs + 1) << "taken inside";
+                    EXPECT_EQ(w.run.script->messageBoxes().size(), told);
+                    if (action.tool == kRegisterDataTool)
+                        EXPECT_EQ(shownPlace, readIn.latitude + " " + readIn.longitude) << "the place read there";
+                } else {
+                    EXPECT_EQ(w.run.script->dialogsRun().size(), dialogs) << "refused outside, before any dialog";
+                    ASSERT_EQ(w.run.script->messageBoxes().size(), told + 1);
+                    EXPECT_EQ(w.run.script->messageBoxes().back().text, action.refusal);
+                }
+                ASSERT_EQ(Pixel(w.drawnPoint("真中")), Pixel(point)) << "the point where it was";
             }
-            ASSERT_EQ(Pixel(w.drawnPoint("真中")), Pixel(point)) << "the point back where it was";
         }
     }
 

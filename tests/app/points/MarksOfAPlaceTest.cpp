@@ -205,10 +205,7 @@ struct RouteFiles {
 // The pointer resting at `at`: the place read, when the read-out shows one.
 std::optional<coastprojection::Seconds> ReadAt(MainWindow& w, QPoint at)
 {
-    QWidget* view = w.viewWidget();
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
+    RestAt(w.viewWidget(), at);
     if (w.view->Navigation().m_nCursorInFrame != 1)
         return std::nullopt;
     return coastprojection::Seconds{DmsToSeconds(w.doc().pointer.m_strCursorLat),

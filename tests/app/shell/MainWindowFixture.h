@@ -143,6 +143,14 @@ inline void MoveHeld(QWidget* widget, QPoint at)
     QApplication::sendEvent(widget, &move);
 }
 
+// The pointer resting at `at` with no button held, delivered even where it already is.
+inline void RestAt(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // Clicks the view's on-screen button of the caption; false when none shows.
 inline bool ClickViewButton(QWidget* view, const QString& caption)
 {
