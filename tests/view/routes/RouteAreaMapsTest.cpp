@@ -282,28 +282,33 @@ TEST_F(RouteIndex, TheSearchRadiusOnASheetBlockAndOnTheRegionalMap)
     // A sheet block: the south latitude text of the current sheet (東京: 35.2000).
     doc->position.m_nMapType = 1;
     view->DrawFrame().m_fWhiteZoomX = 0.5f;
-    EXPECT_EQ(maps->SearchRadius(100), int(50.0f * 0.5f * (0.5f * 320.0f) / (25.3f * 3.6f)));
-    // The regional map: the latitude under the pointer.
+    EXPECT_EQ(maps->SearchRadius(100, 100), int(50.0f * 0.5f * (0.5f * 320.0f) / (25.3f * 3.6f)));
+    // The regional map and a prefecture's: as many pixels as the map draws the area's half width
+    // of longitude with at the place under the pointer.
     doc->position.m_nMapType = 2;
     doc->position.m_nMapFrame = 2;
-    view->DrawFrame().m_fRefLatitude = 470000;
-    view->DrawFrame().m_fMapScale = 1000 / 3.1f;
-    const int y = 370;
-    const float latitude = 470000.0f - float(y) * view->DrawFrame().m_fMapScale;
-    ASSERT_EQ(int(latitude / 10000), 35);
-    const float k = 1.408f - (450000.0f - latitude) * 1.5549999e-6f;
-    EXPECT_EQ(maps->SearchRadius(y),
-              int(50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f / view->DrawFrame().m_fMapScale / k));
-    // One prefecture: the ratio table.
-    doc->position.m_nPrefectureSel = 4;
-    doc->position.m_nPrefecture = 26;
-    const float ratio = LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, 35);
-    EXPECT_EQ(maps->SearchRadius(y),
-              int(50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f / view->DrawFrame().m_fMapScale / ratio));
+    const int x = 500, y = 370;
+    const float scale = 1000 / 3.1f;
+    const float k = LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, 35);
+    const float halfWidth = 50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f; // 1/10000 degree of longitude
+    view->DrawFrame().m_overviewPointPlacement = OverviewPointPlacement{.rule = OverviewPointPlacement::Rule::TableRatio,
+                                                                        .refLatitude = 470000,
+                                                                        .refLongitude = 1350000,
+                                                                        .scale = scale,
+                                                                        .originX = 420};
+    ASSERT_EQ(view->DrawFrame().m_overviewPointPlacement->SecondsAt(x, y)->latitude / 3600, 35);
+    EXPECT_EQ(maps->SearchRadius(x, y), int(halfWidth / scale / k)) << "at the ratio of the place's degree";
+    view->DrawFrame().m_overviewPointPlacement->rule = OverviewPointPlacement::Rule::GivenRatio;
+    view->DrawFrame().m_overviewPointPlacement->givenRatio = 1.25;
+    EXPECT_EQ(maps->SearchRadius(x, y), int(halfWidth / scale / 1.25)) << "at a prefecture map's fixed ratio";
     // No length (or none at all) ends the search instead of dividing by zero.
-    EXPECT_EQ(maps->SearchRadius(500), 0);
+    EXPECT_EQ(maps->SearchRadius(x, 700), 0);
     Dovanne().OnUnitLength.fn = nullptr;
-    EXPECT_EQ(maps->SearchRadius(y), 0);
+    EXPECT_EQ(maps->SearchRadius(x, y), 0);
+    Dovanne().OnUnitLength.fn = &FakeUnitLength;
+    view->DrawFrame().m_overviewPointPlacement.reset();
+    EXPECT_EQ(maps->SearchRadius(x, y), 0) << "a map that places nothing";
+    Dovanne().OnUnitLength.fn = nullptr;
 }
 
 TEST_F(RouteIndex, TheFigureIsDrawnAndErasedInNotXorAndCollectsWhatLiesInside)
