@@ -57,15 +57,9 @@ void DrawPrefectureStatisticsMap(const RenderContext& context, const PrefectureS
         longitude = 1375000.f;
         scale = band ? 222.22223f : 2324.7693f;
     }
-    // The pointer reads the map as it is drawn; it draws no registered points, so none is
-    // registered on it.
-    draw.m_overviewPointPlacement = OverviewPointPlacement{
-        .rule = doc.position.m_nClipIndexMap >= 2 ? OverviewPointPlacement::Rule::Albers
-                                                  : OverviewPointPlacement::Rule::TableRatio,
-        .refLatitude = latitude,
-        .refLongitude = longitude,
-        .scale = scale,
-        .originX = originX};
+    // No registered point is placed on it: none is registered at a click, whatever map placed
+    // points before.
+    draw.m_overviewPointPlacement.reset();
     draw.m_bOverviewDrawsPoints = false;
     context.report.windowTitle = PrefectureMapTitle(doc.position.m_nPrefectureSel, doc.position.m_nClipIndexMap);
 
