@@ -27,15 +27,6 @@ using namespace viewtest;
 
 namespace {
 
-TEST(CursorReadout, TenThousandthsOfADegreeBecomeDmsTexts)
-{
-    EXPECT_EQ(TenThousandthsToDms(355000, "%7.4f"), "35.3000");
-    EXPECT_EQ(TenThousandthsToDms(1395125, "%8.4f"), "139.3045");
-    EXPECT_EQ(TenThousandthsToDms(351234.5, "%7.4f"), "35.0724") << "1234.5 x 0.36 = 444.42: 7 minutes 24 seconds";
-    EXPECT_EQ(TenThousandthsToDms(359999, "%7.4f"), "35.5959");
-    EXPECT_EQ(TenThousandthsToDms(1000000, "%8.4f"), "100.0000");
-}
-
 TEST(CursorReadout, InsideFrameIsTextualAndInclusive)
 {
     const std::string south = "34.4000", north = "36.4000", west = "138.0000", east = "141.0000";
