@@ -60,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RenderContext context = DocumentRenderContext(dc, doc, drawFrame, 160, 120, report);
         context.originX = doc.pointer.m_nOverviewOriginX;
         OverviewDrawer overview(context);
-        overview.DrawPoints(1, 0, 0);
-        overview.DrawPoints(0, 1, 1.25f);
+        drawFrame.m_overviewPointPlacement = overview.PointPlacement(1, 0, 0);
+        overview.DrawPoints(1);
+        drawFrame.m_overviewPointPlacement = overview.PointPlacement(1, 1, 1.25f);
+        overview.DrawPoints(0);
         drawFrame.m_nSourcePage = 0;
         overview.DrawDataSourceList();
     }

@@ -12,34 +12,34 @@
 #include "platform/ui/seam/Ui.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
-#include "view/navigation/ClickedPlace.h"
 
 namespace {
 
-constexpr const char* kOffMap = "****";
+// What a name or an item left empty is written as.
+constexpr const char* kNotGiven = "****";
 constexpr int kAlbumFileKind = 1;
 
 // A name or item the user left as it was ("*****" from the dialog, "" turned into "****").
 bool Given(const std::string& text)
 {
-    return !text.empty() && text != "*****" && text != kOffMap;
+    return !text.empty() && text != "*****" && text != kNotGiven;
 }
 
 std::string OrStars(const std::string& text)
 {
-    return text.empty() ? kOffMap : text;
+    return text.empty() ? kNotGiven : text;
 }
 
 } // namespace
 
 PointRegistration::PointRegistration(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument()) {}
 
-bool PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude, bool onMap)
+bool PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
     CDlgRegisterTextPicture dialog;
-    dialog.m_strLongitude = onMap ? longitude : kOffMap;
-    dialog.m_strLatitude = onMap ? latitude : kOffMap;
+    dialog.m_strLongitude = longitude;
+    dialog.m_strLatitude = latitude;
     dialog.m_nState = doc.pointer.m_nMouseTool;
     const int result = dialog.DoModal();
     doc.pointer.m_nMouseTool = dialog.m_nState;
@@ -54,13 +54,9 @@ bool PointRegistration::RegisterTextPicture(const std::string& longitude, const 
     if (picture && !first.empty())
         std::swap(first, second);
     // Only a point with something given is worth a line: "登録を終了" on an untouched dialog
-    // appends nothing. One off the map has no place any map would draw it at: the user is told.
+    // appends nothing.
     if (!(Given(name) || Given(item) || !first.empty() || !second.empty()))
         return false;
-    if (!onMap) {
-        vd::ui::AfxMessageBox(kRegistrationOffTheMapMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
-        return false;
-    }
     return Append(PointRecordLine(name, dialog.m_strLatitude, dialog.m_strLongitude, item, first, second));
 }
 

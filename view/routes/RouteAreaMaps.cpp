@@ -5,7 +5,6 @@
 #include "app/registration/RecordPlacement.h"
 #include "app/registration/SheetCorner.h"
 #include "app/routes/RouteFileLines.h"
-#include "basemap/projection/LatitudeRatioTable.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/Dc.h"
@@ -297,7 +296,7 @@ void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
     m_view.State().m_tipMark = {ViewState::TipMark::kDrawnPoint, item};
 }
 
-int RouteAreaMaps::SearchRadius(int y) const
+int RouteAreaMaps::SearchRadius(int x, int y) const
 {
     SheetDrawState& draw = m_view.DrawFrame();
     OnUnitLength_fn* unitLength = Dovanne().OnUnitLength.fn;
@@ -307,17 +306,20 @@ int RouteAreaMaps::SearchRadius(int y) const
     const float size = static_cast<float>(doc.environment.m_nAreaSizeKm);
     float radius = 0;
     if (doc.position.m_nMapFrame == 2 && doc.position.m_nMapType == 2) {
-        const float scale = draw.m_fMapScale;
-        const float latitude = draw.m_fRefLatitude - static_cast<float>(y) * scale;
-        const int degrees = static_cast<int>(latitude / 10000);
-        const float u = static_cast<float>(unitLength("ew", vd::format("%d", degrees)));
-        const bool onePrefecture =
-            doc.position.m_nPrefectureSel > 3 && doc.position.m_nPrefecture >= 1 && doc.position.m_nPrefecture <= 45;
-        const float k = onePrefecture ? LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, degrees)
-                                      : 1.408f - (450000.0f - latitude) * 1.5549999e-6f;
-        if (!(u > 0) || scale == 0 || k == 0)
+        // Half the size east and west of the place under the pointer, in the pixels the map draws
+        // that much longitude with there.
+        const std::optional<ArcSeconds> place =
+            draw.m_overviewPointPlacement ? draw.m_overviewPointPlacement->SecondsAt(x, y) : std::nullopt;
+        if (!place)
             return 0;
-        radius = size * 0.5f * 1000.0f / u * 2.7777777f / scale / k;
+        const float u = static_cast<float>(unitLength("ew", vd::format("%d", place->latitude / 3600)));
+        if (!(u > 0))
+            return 0;
+        const OverviewPointPlacement& overview = *draw.m_overviewPointPlacement;
+        const double latitude = place->latitude * (10000.0 / 3600.0);
+        const double halfSize = size * 0.5f * 1000.0f / u * 2.7777777f; // 1/10000 degree of longitude
+        radius = static_cast<float>(overview.Project(latitude, overview.refLongitude + halfSize).x -
+                                    overview.Project(latitude, overview.refLongitude).x);
     } else {
         const float u = static_cast<float>(unitLength("ew", doc.position.m_astrMapEntry[2]));
         if (!(u > 0))
@@ -354,7 +356,7 @@ void RouteAreaMaps::DrawSearchFigure(vd::Dc& dc, vd::ui::Point centre, int r) co
 int RouteAreaMaps::DrawSearchArea(vd::Dc& dc, int x, int y, int mode)
 {
     const vd::ui::Point centre = mode == -1 ? m_ptSearchCentre : vd::ui::Point{x, y};
-    const int radius = SearchRadius(centre.y);
+    const int radius = SearchRadius(centre.x, centre.y);
     if (radius <= 0)
         return 0;
     DrawSearchFigure(dc, centre, radius);

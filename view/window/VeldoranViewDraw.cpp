@@ -30,6 +30,9 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
         m_bErasePending = false;
         OnEraseBkgnd(dc);
     }
+    // What the draw puts up holds no read-out: the next one has none to clear.
+    if (!printing)
+        m_readOutCell = {};
     CVeldoranDoc& doc = *m_pDoc;
     if (doc.repaint.m_nMapDisplayMode == kSuspended)
         return;

@@ -141,6 +141,18 @@ inline void ClickAt(MainWindow& w, QPoint at)
     QTest::mouseClick(view, Qt::LeftButton, {}, at);
 }
 
+// The pointer comes to `from`, is pressed there, moved held to `to` in ten steps and released.
+inline void PressDragRelease(MainWindow& w, QPoint from, QPoint to)
+{
+    QWidget* view = w.viewWidget();
+    QTest::mouseMove(view, from - QPoint(20, 20));
+    QTest::mouseMove(view, from);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i)
+        MoveHeld(view, from + (to - from) * i / 10);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+}
+
 // The point at `from` pressed, moved held to `to` with a hand's wobble, and released: the update
 // dialog that opens is answered as the test set it. While the button is held the map (`area`)
 // differs from the map before only by the moving symbol at the pointer.

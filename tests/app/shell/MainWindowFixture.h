@@ -153,6 +153,14 @@ inline void PressAndMoveHeld(QWidget* widget, QPoint from, QPoint to)
         MoveHeld(widget, from + (to - from) * i / 10);
 }
 
+// The pointer resting at `at` with no button held, delivered even where it already is.
+inline void RestAt(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // Clicks the view's on-screen button of the caption; false when none shows.
 inline bool ClickViewButton(QWidget* view, const QString& caption)
 {
