@@ -4,7 +4,7 @@
 // answer then leaves the view showing what the file holds.
 #include "app/registration/PointUpdate.h"
 
-#include "app/document/FileKind.h"
+#include "dialogs/files/FileKind.h"
 #include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
 #include "app/registration/RecordList.h"

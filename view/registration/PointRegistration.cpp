@@ -1,6 +1,6 @@
 #include "view/registration/PointRegistration.h"
 
-#include "app/document/FileKind.h"
+#include "dialogs/files/FileKind.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/registration/AlbumRegistration.h"
 #include "app/registration/PointDataFileWrites.h"
