@@ -3,13 +3,13 @@
 // list of data sources (SOURCE\BINDER.DAT); the document reads them as the map does, the
 // renderer and Dovanne draw the data file's points and the source list, and the search for a
 // line that reaches an album before it goes reads the data sources' files.
-#include "app/document/FileKind.h"
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/placenames/PlaceNameKinds.h"
 #include "app/registration/RecordList.h"
 #include "app/registration/SharedFileRemoval.h"
 #include "app/registration/VisibleRecords.h"
 #include "contracts/dovanne.h"
+#include "dialogs/files/FileKind.h"
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzLibraries.h"
 #include "fuzz/support/FuzzScratch.h"

@@ -1,6 +1,6 @@
 #include "view/albums/AlbumEntry.h"
 
-#include "app/document/FileKind.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/text/StringOps.h"
 #include "userdata/RecordLines.h"
 

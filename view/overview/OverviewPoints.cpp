@@ -1,12 +1,12 @@
 // The registered points of the current data file on the overview, coloured by kind, remembered in
 // the draw frame's hit list for the mouse.
-#include "app/document/FileKind.h"
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 #include "app/registration/RegisteredData.h"
 #include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/OverviewPointPlacement.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/dc/Dc.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"

@@ -1,8 +1,8 @@
 // The registered point under the pointer: its status line and name tip, kept while the pointer
 // stays within the hit radius and taken away (the map patch put back) when it leaves; and the
 // raised tip of a site name.
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
+#include "dialogs/files/FileKind.h"
 #include "view/pointer/PointerActions.h"
 
 #include "app/document/VeldoranDoc.h"

@@ -1,6 +1,5 @@
 #include "view/registration/PointRegistration.h"
 
-#include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/registration/AlbumRegistration.h"
 #include "app/registration/PointDataFileWrites.h"
@@ -49,15 +48,12 @@ bool PointRegistration::RegisterTextPicture(const std::string& longitude, const 
 
     const std::string name = WithoutFieldBlanks(OrStars(dialog.m_strName));
     const std::string item = WithoutFieldBlanks(OrStars(dialog.m_strItem));
-    std::string first = dialog.m_strTextFile, second = dialog.m_strPictureFile;
-    const bool picture = !second.empty() && GetFileKind(second) < 5;
-    if (picture && !first.empty())
-        std::swap(first, second);
+    const LineFiles files = dialog.FilesInLine();
     // Only a point with something given is worth a line: "登録を終了" on an untouched dialog
     // appends nothing.
-    if (!(Given(name) || Given(item) || !first.empty() || !second.empty()))
+    if (!(Given(name) || Given(item) || !files.first.empty() || !files.second.empty()))
         return false;
-    return Append(PointRecordLine(name, dialog.m_strLatitude, dialog.m_strLongitude, item, first, second));
+    return Append(PointRecordLine(name, dialog.m_strLatitude, dialog.m_strLongitude, item, files));
 }
 
 bool PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const std::string& latitude)
@@ -87,7 +83,7 @@ bool PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
         vd::ui::AfxMessageBox(AlbumFileMissingMessage(albumPath), vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return false;
     }
-    if (!Append(PointRecordLine(name, answerFields.longitude, answerFields.item, item, albumPath, albumPath)))
+    if (!Append(PointRecordLine(name, answerFields.longitude, answerFields.item, item, {albumPath, albumPath})))
         return false;
     albumName.keep();
     return true;

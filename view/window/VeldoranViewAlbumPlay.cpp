@@ -5,9 +5,9 @@
 // the play. The timers themselves are the view's.
 #include "app/albums/RouteMapRegistration.h"
 #include "app/document/FileExists.h"
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/registration/RecordList.h"
+#include "dialogs/files/FileKind.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"

@@ -1,6 +1,5 @@
 #include "view/window/ViewBaseMap.h"
 
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/layers/SeismicMapTitle.h"
@@ -9,6 +8,7 @@
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/text/Format.h"
