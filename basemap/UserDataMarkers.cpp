@@ -2,8 +2,8 @@
 // data file with its title box, or one data source of the binder list in that source's style.
 #include "basemap/drawing/DrawingGuard.h"
 #include "basemap/projection/CoordinateText.h"
-#include "basemap/projection/PixelCoordinate.h"
-#include "basemap/projection/SansonProjection.h"
+#include "basemap/projection/OverviewPointPlacement.h"
+#include "basemap/projection/PrefectureFrames.h"
 #include "contracts/dovanne.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Format.h"
@@ -34,13 +34,21 @@ MarkerPoint ParsePointLine(std::string_view line)
     return {DmsToTenThousandthDegrees(latitude), DmsToTenThousandthDegrees(longitude)};
 }
 
-// The band projection the overview's coast is drawn with (y from the reference latitude, no y
-// origin; x at the ratio of the point's own whole degree), held within reach of int.
-vd::Point ProjectMarker(const MarkerPoint& p, const SansonProjection& band)
+// Where the overview places a point: as its coast and its registered points, by the band
+// projection at each point's own degree.
+vd::Point ProjectMarker(const MarkerPoint& p, const OverviewPointPlacement& overview)
 {
-    const int y = TruncatedPixel((band.lat0 - p.latitude) / band.scale);
-    const int x = TruncatedPixel((p.longitude - band.lon0) / band.scale / band.ratioAt(p.latitude)) + band.originX;
-    return {x, y};
+    const PixelPoint at = overview.Project(p.latitude, p.longitude);
+    return {at.x, at.y};
+}
+
+OverviewPointPlacement BandOverview(int originX, float refLatitude, float refLongitude, float scale)
+{
+    return {.rule = OverviewPointPlacement::Rule::TableRatio,
+            .refLatitude = refLatitude,
+            .refLongitude = refLongitude,
+            .scale = scale,
+            .originX = originX};
 }
 
 // Every point line of a file (a line holding a blank; empty and ";" lines skipped). A file that
@@ -97,8 +105,8 @@ extern "C" void OnCurrentFileCheck(vd::Dc* dc, int areaWidth, float refLatitude,
                                    std::string dataFile, std::string title)
 {
     GuardDrawing(dc, [&](vd::Dc& dc) {
-        const int originX = areaWidth > 800 ? 560 : 420;
-        const SansonProjection band(originX, 0, refLatitude, refLongitude, scale);
+        const OverviewPointPlacement overview =
+            BandOverview(OverviewOriginX(areaWidth), refLatitude, refLongitude, scale);
         const vd::Pen redPen(vd::PS_SOLID, 1, vd::RGB(255, 0, 0));
         const vd::Pen greenPen(vd::PS_SOLID, 1, vd::RGB(0, 255, 0));
         const vd::Pen bluePen(vd::PS_SOLID, 1, vd::RGB(0, 0, 255));
@@ -108,7 +116,7 @@ extern "C" void OnCurrentFileCheck(vd::Dc* dc, int areaWidth, float refLatitude,
         int texts = 0, pictures = 0, albums = 0;
         ForEachPointLine(dataFile, [&](const std::string& line) {
             const MarkerPoint point = ParsePointLine(line);
-            const vd::Point at = ProjectMarker(point, band);
+            const vd::Point at = ProjectMarker(point, overview);
             switch (ClassOfLine(line)) {
             case PointClass::Picture:
                 ++pictures;
@@ -157,10 +165,10 @@ extern "C" void OnDfCModule(vd::Dc* dc, int source, int firstLegendSource, int l
         const vd::Brush previousBrush = dc.SelectObject(brush);
 
         if (shape != SourceShape::None) {
-            const SansonProjection band(originX, 0, refLatitude, refLongitude, scale);
+            const OverviewPointPlacement overview = BandOverview(originX, refLatitude, refLongitude, scale);
             ForEachPointLine(dataFile, [&](const std::string& line) {
                 const MarkerPoint point = ParsePointLine(line);
-                const vd::Point at = ProjectMarker(point, band);
+                const vd::Point at = ProjectMarker(point, overview);
                 if (shape == SourceShape::Circle)
                     dc.Ellipse(at.x - 2, at.y - 2, at.x + 2, at.y + 2);
                 else if (shape == SourceShape::Square)

@@ -49,10 +49,12 @@ int runApplication(int argc, char** argv)
 
     // A deletion a killed window left half done is settled before the bundled files are put in:
     // one of them could take a name a file is to go back to.
-    SettleLeftDeletions(vd::applicationFolderPath().string());
+    // What is told counts as seen only where the user closed the message, not the run's end.
+    const auto ending = [&] { return signalledEnd.begun(); };
+    SettleLeftDeletions(vd::applicationFolderPath().string(), ending);
     // Later, whichever window takes a list's lock settles one left beside it: told once the lock
     // has gone.
-    TellLeftDeletionsWhenFree();
+    TellLeftDeletionsWhenFree(ending);
     // Created and seeded before anything reads from it; what a killed save left there goes.
     vd::applicationFolder();
     vd::removeLeftReplacements(vd::applicationFolderPath().string());

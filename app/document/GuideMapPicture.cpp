@@ -4,8 +4,8 @@
 #include "app/document/CurrentEntry.h"
 #include "app/document/EntryPicture.h"
 #include "app/document/FileExists.h"
-#include "app/document/FileKind.h"
 #include "app/document/UnopenableFile.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/fs/WinPath.h"
 #include "platform/ui/windows/WaitCursor.h"
 

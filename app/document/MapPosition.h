@@ -33,4 +33,30 @@ struct MapPosition {
     // The free extent (frame 3) in arc-seconds and the rectangle dragged on screen for it.
     int m_nRangeNorthSec = 0, m_nRangeWestSec = 0, m_nRangeSouthSec = 0, m_nRangeEastSec = 0;
     int m_nRangeDragLeft = 0, m_nRangeDragTop = 0, m_nRangeDragRight = 1, m_nRangeDragBottom = 1;
+    // The free extent belongs to the sheet it was dragged on (its name columns); the frame shown
+    // before it comes back when the extent is left.
+    std::string m_strRangeSheet;
+    int m_nFrameBeforeRange = 2;
+
+    // The dragged extent shown in place of the sheet's frame.
+    void EnlargeRange()
+    {
+        if (m_nMapFrame != 3)
+            m_nFrameBeforeRange = m_nMapFrame;
+        m_strRangeSheet = m_astrMapEntry[0];
+        m_nMapFrame = 3;
+    }
+    // The frame shown before the extent again.
+    void LeaveRange()
+    {
+        if (m_nMapFrame == 3)
+            m_nMapFrame = m_nFrameBeforeRange;
+    }
+    // Another sheet made the current one: the extent, which lies on the sheet it was dragged on,
+    // is no map of it, and the sheet is shown in the frame shown before.
+    void KeepRangeOnItsSheet()
+    {
+        if (m_astrMapEntry[0] != m_strRangeSheet)
+            LeaveRange();
+    }
 };

@@ -27,9 +27,11 @@ struct SheetDrawState {
     float m_fRefLongitude = 0;
     float m_fMapScale = 1;
     float m_fMapScaleY = 0;
-    // How the overview drawn last places registered points (the whole country, a region or a
-    // prefecture map; none on the other overviews), for the place a click on it stands for.
+    // How the overview drawn last places a place, as its coast is drawn (none before one is
+    // drawn), for its marks, the pointer's read-out and a click; whether it draws the registered
+    // points (not the route index), so that one registered by a click is seen where it was.
     std::optional<OverviewPointPlacement> m_overviewPointPlacement;
+    bool m_bOverviewDrawsPoints = false;
     int m_nSourcePage = 0; // first data source listed in map mode 7
     int m_nSourcePageFlag = 0;
 

@@ -2,11 +2,11 @@
 // of an item menu taken into the entry.
 #include "app/document/UserMenuCommands.h"
 
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/TextFileDialog.h"
 #include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
+#include "dialogs/files/FileKind.h"
 
 bool RegisterMenuFile(UserMenus& menus, RepaintState& repaint, const AppFolders& folders,
                       const EnvironmentSettings& environment, int kind)

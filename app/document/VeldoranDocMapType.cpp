@@ -119,6 +119,8 @@ void CVeldoranDoc::OnOtherRegion()
 {
     repaint.m_bMapOnScreen = 0;
     position.m_nMapType = 1;
+    // As the on-screen 他地域: the sheet chosen is shown in the frame before an enlarged range.
+    position.LeaveRange();
     if (environment.m_strSheetSelect == "INDEX")
         repaint.m_nMapDisplayMode = map_display::kSheetIndex;
     else if (environment.m_strSheetSelect == "MAP")

@@ -131,6 +131,7 @@ void CVeldoranDoc::FindSheetByName(const std::string& name, const std::string& i
                                    n.dLon)
                   : std::string();
     position.m_astrMapEntry[15] = shortName(position.m_astrMapEntry[0]);
+    position.KeepRangeOnItsSheet();
 }
 
 std::string CVeldoranDoc::FindNeighbourSheet(const std::string& latitude, const std::string& longitude,

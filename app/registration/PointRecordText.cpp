@@ -34,14 +34,9 @@ std::string WithoutFieldBlanks(const std::string& text)
 }
 
 std::string PointRecordLine(const std::string& name, const std::string& latitude, const std::string& longitude,
-                            const std::string& item, const std::string& pictureFile, const std::string& textFile)
+                            const std::string& item, const LineFiles& files)
 {
-    std::string line = name + " " + latitude + " " + longitude + " " + item;
-    if (!pictureFile.empty())
-        line += " " + pictureFile;
-    if (!textFile.empty())
-        line += " " + textFile;
-    return line;
+    return name + " " + latitude + " " + longitude + " " + item + LineFilesText(files);
 }
 
 PointRecordParts SplitPointRecord(const std::string& record)
@@ -64,11 +59,9 @@ PointEntryFields UpdateFieldsOfRecord(const std::string& record)
     fields.item = OrStars(parts.item);
     fields.latitude = parts.latitude;
     fields.longitude = parts.longitude;
-    std::size_t at = 0;
-    fields.textFile = NextField(parts.rest, at, ' ');
-    fields.pictureFile = RestFrom(parts.rest, at);
-    if (IsPictureFile(fields.textFile))
-        std::swap(fields.textFile, fields.pictureFile);
+    const PictureAndText files = SplitLineFiles(parts.rest);
+    fields.textFile = files.text;
+    fields.pictureFile = files.picture;
     return fields;
 }
 

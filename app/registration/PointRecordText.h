@@ -2,6 +2,7 @@
 // The texts of the point registration and update flows: the record line written for a data
 // point, a record's parts and fields as the update dialog (132) shows them, and the typed field
 // that must not hold a blank (blanks separate a record's fields).
+#include "dialogs/files/PointLineFiles.h"
 #include "dialogs/files/PointListFile.h"
 
 #include <string>
@@ -15,10 +16,10 @@ std::string RestFrom(const std::string& text, std::size_t from);
 // as its full-width form.
 std::string WithoutFieldBlanks(const std::string& text);
 
-// name, latitude, longitude, item, then the picture file and the text file when not empty,
-// single blanks between.
+// name, latitude, longitude, item, then the files (the picture first) when not empty, single
+// blanks between, each file in the form every reader of the data file takes.
 std::string PointRecordLine(const std::string& name, const std::string& latitude, const std::string& longitude,
-                            const std::string& item, const std::string& pictureFile, const std::string& textFile);
+                            const std::string& item, const LineFiles& files);
 
 // A record cut at its first four blanks: name, latitude, longitude, item and the rest (the
 // files); missing fields are empty.
@@ -32,9 +33,8 @@ struct PointRecordParts {
 PointRecordParts SplitPointRecord(const std::string& record);
 
 // A record's fields for the update dialog (132), each kept whole (a name or item may hold "/",
-// "@" or "$"): an empty name or item shows "****"; the first file, then the rest of the record
-// after it as the second; a picture in the first file changes places with the second, so that the
-// text field holds the text.
+// "@" or "$"): an empty name or item shows "****"; the files as the line holds them, the text
+// (whole, blanks and all) in the text field and the picture in the picture field.
 PointEntryFields UpdateFieldsOfRecord(const std::string& record);
 // What the update list shows of a record: its name, "/" and its item.
 std::string UpdateListText(const std::string& record);

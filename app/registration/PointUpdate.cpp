@@ -4,12 +4,12 @@
 // answer then leaves the view showing what the file holds.
 #include "app/registration/PointUpdate.h"
 
-#include "app/document/FileKind.h"
 #include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
 #include "app/registration/RecordList.h"
 #include "app/registration/UpdatePointDataDialog.h"
 #include "app/registration/UpdateTextPictureDialog.h"
+#include "dialogs/files/FileKind.h"
 
 #include <memory>
 
@@ -80,7 +80,7 @@ std::string RegisterPointData(RepaintState& repaint, PointerState& pointer, Regi
     if (!chosen.empty() && UpdateIsWritten(chosen, dialog->m_strTextFile, dialog->m_strPictureFile)) {
         const std::string record =
             PointRecordLine(WithoutFieldBlanks(dialog->m_strName), dialog->m_strLatitude, dialog->m_strLongitude,
-                            WithoutFieldBlanks(dialog->m_strItem), dialog->m_strPictureFile, dialog->m_strTextFile);
+                            WithoutFieldBlanks(dialog->m_strItem), {dialog->m_strPictureFile, dialog->m_strTextFile});
         const RecordUpdate update = ReplaceChosenRecordOrTell(registered, pointData.Hold(DataFileUse::Write),
                                                               dialog->m_nSelectedRecord, chosen, record);
         const bool clickedPoint = chosen == clickedRecord;
@@ -115,13 +115,11 @@ std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, Curre
     CDlgUpdateTextPicture dialog;
     dialog.m_strName = parts.name;
     dialog.m_strItem = parts.item;
-    if (const std::size_t blank = files.find(' '); blank != std::string::npos) {
-        dialog.m_strPictureFile = files.substr(0, blank);
-        dialog.m_strTextFile = files.substr(blank + 1);
-    } else if (!files.empty()) {
+    if (!files.empty() && files.find(' ') == std::string::npos)
         entry.m_nFileKind = GetFileKind(files);
-        (entry.m_nFileKind < 5 ? dialog.m_strPictureFile : dialog.m_strTextFile) = files;
-    }
+    const PictureAndText shown = SplitLineFiles(files);
+    dialog.m_strPictureFile = shown.picture;
+    dialog.m_strTextFile = shown.text;
     const bool moved = mouseState == kPointMoved;
     dialog.m_strX = moved ? clickLongitude : parts.longitude;
     dialog.m_strY = moved ? clickLatitude : parts.latitude;
@@ -142,7 +140,7 @@ std::string UpdatePointEntry(RepaintState& repaint, PointerState& pointer, Curre
     // merely holds its text.
     const std::string written =
         PointRecordLine(WithoutFieldBlanks(dialog.m_strName), dialog.m_strY, dialog.m_strX,
-                        WithoutFieldBlanks(dialog.m_strItem), dialog.m_strPictureFile, dialog.m_strTextFile);
+                        WithoutFieldBlanks(dialog.m_strItem), {dialog.m_strPictureFile, dialog.m_strTextFile});
     const RecordUpdate update =
         ReplaceChosenRecordOrTell(registered, pointData.Hold(DataFileUse::Write), -1, record, written);
     if (update != RecordUpdate::Written)

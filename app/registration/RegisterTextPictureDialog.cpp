@@ -1,8 +1,9 @@
 #include "app/registration/RegisterTextPictureDialog.h"
 
-#include "contracts/bindings/TovendlgExports.h"
 #include "app/registration/PictureFileChooser.h"
+#include "contracts/bindings/TovendlgExports.h"
 #include "contracts/tovendlg.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/ui/dialogs/TemplateRegistry.h"
 
 namespace {
@@ -69,6 +70,19 @@ bool CDlgRegisterTextPicture::OnInitDialog()
     return true;
 }
 
+LineFiles CDlgRegisterTextPicture::FilesInLine() const
+{
+    if (!m_strTextFile.empty() && !m_strPictureFile.empty() && GetFileKind(m_strPictureFile) < 5)
+        return {m_strPictureFile, m_strTextFile};
+    return {m_strTextFile, m_strPictureFile};
+}
+
+void CDlgRegisterTextPicture::OnOK()
+{
+    if (!RefuseUnreadableLineFile(FilesInLine()))
+        vd::Dialog::OnOK();
+}
+
 void CDlgRegisterTextPicture::OnTextFileButton()
 {
     // A cancelled chooser empties the field.
@@ -93,6 +107,8 @@ void CDlgRegisterTextPicture::OnShowText()
 
 void CDlgRegisterTextPicture::OnEndRegistration()
 {
+    if (RefuseUnreadableLineFile(FilesInLine()))
+        return;
     m_nState = 0;
     EndDialog(vd::IDOK);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The text/picture registration dialog (template 137 "テキスト／画像の登録"): the name, item,
 // text file and picture file of a new point at the clicked coordinates. "登録を終了" ends the
-// registration mode (IDOK with state 0); the caller appends the line.
+// registration mode (IDOK with state 0); the caller appends the line. Both refuse, with a message,
+// a file the line would not give back, and the dialog stays.
+#include "dialogs/files/PointLineFiles.h"
 #include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
@@ -34,6 +36,9 @@ public:
     std::string m_strPictureFile;
 
     bool OnInitDialog() override;
+    void OnOK() override;
+    // The files in the order the line holds them: a picture given with a text comes first.
+    LineFiles FilesInLine() const;
 
 private:
     void OnTextFileButton();

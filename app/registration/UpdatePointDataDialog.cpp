@@ -3,6 +3,7 @@
 #include "app/registration/PictureFileChooser.h"
 #include "app/registration/PointDataFileWrites.h"
 #include "app/registration/PointRecordText.h"
+#include "dialogs/files/PointLineFiles.h"
 #include "platform/text/Format.h"
 #include "platform/text/StringOps.h"
 #include "platform/ui/dialogs/Controls.h"
@@ -87,6 +88,12 @@ bool CDlgUpdatePointData::OnInitDialog()
     vd::Dialog::OnInitDialog();
     FillList();
     return true;
+}
+
+void CDlgUpdatePointData::OnOK()
+{
+    if (!RefuseUnreadableLineFile({m_strPictureFile, m_strTextFile}))
+        vd::Dialog::OnOK();
 }
 
 void CDlgUpdatePointData::ShowDivisionNames()

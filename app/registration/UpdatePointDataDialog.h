@@ -5,7 +5,8 @@
 // from the file. The point chosen is the one picked in the list, at first the one clicked on the
 // map; its line is found by its whole text, never by a file another point may share. The caller
 // fills the records and settings, runs it modally and takes the fields and the chosen line back
-// on OK; m_nState -3 after the dialog tells of a deletion.
+// on OK; m_nState -3 after the dialog tells of a deletion. OK refuses, with a message, a file the
+// line would not give back, and the dialog stays.
 #include "app/registration/PointDataFileHold.h"
 #include "app/registration/RegionDivisionDialog.h"
 #include "basemap/projection/RegionBounds.h"
@@ -86,6 +87,7 @@ public:
     RegionDivisions m_divisions;
 
     bool OnInitDialog() override;
+    void OnOK() override;
 
 private:
     void FillList();

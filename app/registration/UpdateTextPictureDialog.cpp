@@ -2,6 +2,7 @@
 
 #include "app/registration/PictureFileChooser.h"
 #include "app/settings/SettingsFilePicker.h"
+#include "dialogs/files/PointLineFiles.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/TemplateRegistry.h"
 
@@ -57,6 +58,12 @@ void CDlgUpdateTextPicture::DoDataExchange(vd::DataExchange& dx)
     vd::DDX_Text(dx, IDC_ITEM, m_strItem);
     vd::DDX_Text(dx, IDC_TEXT_FILE, m_strTextFile);
     vd::DDX_Text(dx, IDC_PICTURE_FILE, m_strPictureFile);
+}
+
+void CDlgUpdateTextPicture::OnOK()
+{
+    if (UpdateData(true) && !RefuseUnreadableLineFile({m_strPictureFile, m_strTextFile}))
+        EndDialog(vd::IDOK);
 }
 
 // Both choosers keep the field when cancelled.

@@ -1,7 +1,8 @@
 #pragma once
 // The text/picture update dialog of a guide map's point (template 145 "テキスト／画像の更新"):
 // its position on the picture, name, item, text and picture file, exchanged with the controls
-// at start and on OK. "更新を終了" ends the update mode (state 0, result -1).
+// at start and on OK. "更新を終了" ends the update mode (state 0, result -1). OK refuses, with a
+// message, a file the line would not give back, and the dialog stays.
 #include "platform/ui/dialogs/Dialog.h"
 
 #include <string>
@@ -34,6 +35,7 @@ public:
     std::string m_strPictureFile;
 
     void DoDataExchange(vd::DataExchange& dx) override;
+    void OnOK() override;
 
 private:
     void OnTextFileButton();

@@ -1,8 +1,8 @@
 // The point data file the writers use, a record's entry with its file and the current entry made
 // from a record.
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
+#include "dialogs/files/FileKind.h"
 #include "userdata/RecordLines.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Reading registered points and place names in a frame into the draw frame's record list.
 #include "app/registration/VisibleRecords.h"
 
-#include "app/document/FileKind.h"
 #include "app/document/SheetDrawState.h"
 #include "app/settings/MapDisplaySettings.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/StringOps.h"
 #include "userdata/RecordLines.h"

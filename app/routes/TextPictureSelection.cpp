@@ -3,7 +3,6 @@
 // is shown as a text page, in TOVENDLG's text dialog or as a picture.
 #include "app/routes/TextPictureSelection.h"
 
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/TextFileDialog.h"
 #include "app/registration/PointDataFileHold.h"
@@ -11,6 +10,7 @@
 #include "app/routes/RouteFileLines.h"
 #include "app/routes/SelectTextPictureDialog.h"
 #include "dialogs/files/BinderFile.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/text/StringOps.h"
 #include "userdata/RecordLines.h"
 

@@ -1,6 +1,7 @@
 #include "app/shell/LeftDeletions.h"
 
 #include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/UntoldDeletions.h"
 #include "platform/ui/seam/Ui.h"
 #include "platform/ui/WinConstants.h"
 
@@ -46,7 +47,14 @@ std::string UnusedJournalCause(const vd::LeftDeletion& left)
                std::string(kNeitherDone);
     case vd::UnusedJournal::NotAList:
         return " がファイルではなく" + FoundEntryName(left.found) + "のため、その削除の記録は使えませんでした。";
+    case vd::UnusedJournal::OlderForm:
+        return " の削除の記録は以前の版が書いたもので、いまの一覧が削除で書いたものか、ほかのプログラムや手で"
+               "書き換えられたものかを見分けられないため、" +
+               std::string(kNeitherDone);
+    case vd::UnusedJournal::FolderUnwritable:
+        return " のフォルダーに書き込めないため、" + std::string(kNeitherDone);
     case vd::UnusedJournal::Damaged:
+    case vd::UnusedJournal::NoteUnreadable:
     case vd::UnusedJournal::No:
         break;
     }
@@ -67,14 +75,29 @@ std::string FoundFileText(const vd::FoundFile& file)
             text += name + " にあるのはそのファイルではありません。";
         return text;
     }
-    case vd::FoundFile::State::SetAside:
+    case vd::FoundFile::State::ChangedSince:
         break;
     }
-    return file.to + " があります。削除でファイルを脇に置くときの名前で、この削除で動かしたものかもしれません。";
+    return file.to +
+           " は削除の記録ができたあとに名前か中身が変わったファイルで、この削除で動かしたものかもしれません。";
+}
+
+// What becomes of the journal, and what the user may do.
+std::string KeptJournalText(const vd::LeftDeletion& left)
+{
+    if (!left.folderWritable)
+        return "フォルダーに書き込めないため、記録は元の名前のまま残しています。フォルダーを書き込めるようにすると、"
+               "次に起動したときにもう一度確かめます。";
+    return (left.keptAside.empty() ? std::string("記録を別の名前に移せませんでした。")
+                                   : "記録は " + left.keptAside + " として残しました。") +
+           "一覧の項目とファイルが合っているか確かめてください。";
 }
 
 std::string UnusedJournalText(const vd::LeftDeletion& left)
 {
+    if (left.unused == vd::UnusedJournal::NoteUnreadable)
+        return "一覧 " + left.list + " の削除について、まだ伝えていなかったことの記録 " + left.keptAside +
+               " が壊れていて読めませんでした。一覧の項目とファイルが合っているか確かめてください。";
     std::string text = "一覧 " + left.list + UnusedJournalCause(left) + "ファイルは何も動かしていません。";
     if (!left.files.empty()) {
         text += "見つかったファイルは次のとおりです:";
@@ -82,10 +105,7 @@ std::string UnusedJournalText(const vd::LeftDeletion& left)
             text += "\n・" + FoundFileText(file);
         text += "\n";
     }
-    return text +
-           (left.keptAside.empty() ? std::string("記録を別の名前に移せませんでした。")
-                                   : "記録は " + left.keptAside + " として残しました。") +
-           "一覧の項目とファイルが合っているか確かめてください。";
+    return text + KeptJournalText(left);
 }
 
 void Tell(const std::string& message)
@@ -95,22 +115,33 @@ void Tell(const std::string& message)
     vd::ui::AfxMessageBox(message, vd::MB_OK | vd::MB_ICONEXCLAMATION);
 }
 
+// Tells `left`; once the user has closed the message (not the run's end), it is told for good.
+void TellUntilSeen(const std::vector<vd::LeftDeletion>& left, const std::vector<vd::LeftDeletion>& seen,
+                   const std::function<bool()>& ending)
+{
+    if (!left.empty())
+        Tell(LeftDeletionsMessage(left));
+    if (!ending || !ending())
+        vd::leftDeletionsTold(seen);
+}
+
 // What the windows' settling left, waiting for the user interface to be free.
 struct PendingLeftDeletions {
     std::vector<vd::LeftDeletion> waiting;
     std::set<std::string> told; // each thing is told once, however often a lock meets it
     int timer = 0;
+    std::function<bool()> ending;
 
     void tellWaiting()
     {
         vd::ui::stopTimer(timer);
         timer = 0;
+        const std::vector<vd::LeftDeletion> met = std::exchange(waiting, {});
         std::vector<vd::LeftDeletion> fresh;
-        for (const vd::LeftDeletion& left : std::exchange(waiting, {}))
+        for (const vd::LeftDeletion& left : met)
             if (told.insert(LeftDeletionsMessage({left})).second)
                 fresh.push_back(left);
-        if (!fresh.empty())
-            Tell(LeftDeletionsMessage(fresh));
+        TellUntilSeen(fresh, met, ending);
     }
 };
 
@@ -128,17 +159,18 @@ std::string LeftDeletionsMessage(const std::vector<vd::LeftDeletion>& left)
     return vd::withUnrestoredFiles(message, unrestored);
 }
 
-void SettleLeftDeletions(const std::string& linuxFolder)
+void SettleLeftDeletions(const std::string& linuxFolder, const std::function<bool()>& ending)
 {
     std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(linuxFolder);
     std::erase_if(left, [](const vd::LeftDeletion& l) { return !l.tells(); });
     if (!left.empty())
-        Tell(LeftDeletionsMessage(left));
+        TellUntilSeen(left, left, ending);
 }
 
-void TellLeftDeletionsWhenFree()
+void TellLeftDeletionsWhenFree(const std::function<bool()>& ending)
 {
     static PendingLeftDeletions pending;
+    pending.ending = ending;
     vd::setLeftDeletionNotice([](const vd::LeftDeletion& left) {
         pending.waiting.push_back(left);
         if (pending.timer == 0)

@@ -1,5 +1,7 @@
 #include "basemap/projection/AlbersProjection.h"
 
+#include "basemap/projection/PixelCoordinate.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,8 +31,8 @@ PixelPoint AlbersProjection::project(double latitude, double longitude) const
     const double phi = latitude * kOneDegree * 0.0001;
     const double rho = std::sqrt(rho1 * rho1 - (sinPhi2 - std::sin(phi)) * radius * radius * (-2.0) / n);
     const double theta = (longitude * 0.0001 - static_cast<double>(lon0) * 0.0001) * kOneDegree * n;
-    return {static_cast<int>(std::trunc(rho * std::sin(theta))) + originX,
-            static_cast<int>(std::trunc(rho * std::cos(theta))) - static_cast<int>(std::trunc(rho1))};
+    return {TruncatedPixel(rho * std::sin(theta)) + originX,
+            TruncatedPixel(rho * std::cos(theta)) - TruncatedPixel(rho1)};
 }
 
 std::optional<GeoPointF> AlbersProjection::unproject(int x, int y) const

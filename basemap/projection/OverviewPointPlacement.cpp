@@ -56,13 +56,15 @@ std::optional<ArcSeconds> OverviewPointPlacement::SecondsAt(int x, int y) const
     });
 }
 
-std::optional<GeoPointF> OverviewPointPlacement::ReadOut(int x, int y) const
+OverviewPointPlacement::WindowFrame OverviewPointPlacement::FrameOfWindow(int width, int height) const
 {
-    if (!(scale > 0))
-        return std::nullopt;
-    if (rule == Rule::Albers)
-        return Conic().unproject(x, y);
+    // In single precision, as the frames were always worked out.
+    const float bottom = refLatitude - static_cast<float>(height) * scale;
     const SansonProjection band = Band();
-    const GeoPoint place = rule == Rule::GivenRatio ? band.unprojectAtRatio(x, y, givenRatio) : band.unproject(x, y, y);
-    return GeoPointF{static_cast<float>(place.latitude), static_cast<float>(place.longitude)};
+    const float bottomRatio = band.ratioAt(bottom);
+    const float topRatio = band.ratioAt(refLatitude);
+    return {.north = static_cast<int>(refLatitude * 0.36f),
+            .south = static_cast<int>(bottom * 0.36f),
+            .west = static_cast<int>((refLongitude - static_cast<float>(originX) * bottomRatio * scale) * 0.36f),
+            .east = static_cast<int>((static_cast<float>(width - originX) * scale * topRatio + refLongitude) * 0.36f)};
 }

@@ -30,9 +30,13 @@ struct OverviewPointPlacement {
     // a few seconds where that is needed for the place to be projected onto the pixel again;
     // nullopt where no place maps there.
     std::optional<ArcSeconds> SecondsAt(int x, int y) const;
-    // The pointer's read-out at (x, y) in 1/10000 degree: the projection's inverse at the pixel's
-    // corner, truncated in the band projection; nullopt where no place maps there.
-    std::optional<GeoPointF> ReadOut(int x, int y) const;
+    // The frame of a band map that frames its window, `width` x `height` pixels, in whole seconds
+    // (truncated): north at row 0, south at row `height`, west at column 0 with the ratio of row
+    // `height`'s degree, east at column `width` with the ratio of row 0's degree.
+    struct WindowFrame {
+        int north = 0, south = 0, west = 0, east = 0;
+    };
+    WindowFrame FrameOfWindow(int width, int height) const;
 
 private:
     SansonProjection Band() const { return {originX, 0, refLatitude, refLongitude, scale}; }

@@ -1,5 +1,7 @@
 #include "basemap/projection/SansonProjection.h"
 
+#include "basemap/projection/PixelCoordinate.h"
+
 #include <cmath>
 
 SansonProjection::SansonProjection(int originX_, int originY_, float lat0_, float lon0_, float scale_)
@@ -29,7 +31,7 @@ PixelPoint SansonProjection::project(double latitude, double longitude, double r
 {
     const double rows = (static_cast<double>(lat0) - latitude) / static_cast<double>(scale);
     const double columns = ((longitude - static_cast<double>(lon0)) / static_cast<double>(scale)) / ratio;
-    return {static_cast<int>(std::trunc(columns)) + originX, static_cast<int>(std::trunc(rows)) + originY};
+    return {TruncatedPixel(columns) + originX, TruncatedPixel(rows) + originY};
 }
 
 GeoPoint SansonProjection::unproject(int x, int y, int ratioRow) const

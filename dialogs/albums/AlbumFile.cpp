@@ -1,15 +1,12 @@
 #include "dialogs/albums/AlbumFile.h"
 
+#include "dialogs/files/PointLineFiles.h"
 #include "platform/fs/TextWriter.h"
 
 std::string AlbumPageLine(const AlbumPage& page)
 {
-    std::string line = page.memo1 + " " + page.latitude + " " + page.longitude + " " + page.memo2;
-    if (!page.picture.empty())
-        line += " " + page.picture;
-    if (!page.text.empty())
-        line += " " + page.text;
-    return line;
+    return page.memo1 + " " + page.latitude + " " + page.longitude + " " + page.memo2 +
+           LineFilesText({page.picture, page.text});
 }
 
 bool WriteAlbumPage(const std::string& winPath, const AlbumPage& page, bool firstPage)

@@ -1,8 +1,8 @@
 #pragma once
 // The album file (ALBUM\, one page a line, CR LF): memo 1, the album point's latitude and
 // longitude texts, memo 2 (possibly empty, leaving two blanks in a row), then the picture file
-// and the text file when given, the picture first, each after one blank. Read back as point
-// lines: memo 1 in the name's place, memo 2 in the item's.
+// and the text file when given, the picture first, each after one blank (`PointLineFiles.h`).
+// Read back as point lines: memo 1 in the name's place, memo 2 in the item's.
 #include <string>
 
 struct AlbumPage {

@@ -6,6 +6,7 @@
 #include "dialogs/albums/AlbumFieldText.h"
 #include "dialogs/albums/AlbumFile.h"
 #include "dialogs/albums/BrowseForFile.h"
+#include "dialogs/files/PointLineFiles.h"
 #include "platform/text/Format.h"
 #include "platform/ui/seam/Ui.h"
 
@@ -114,6 +115,9 @@ void CDlgAlbumNew::OnAddRecord()
     m_strPictureFile = GetDlgItemText(IDC_PICTURE);
     // A page needs the place, a file and its first memo; without them nothing happens.
     if (m_strName.empty() || (m_strTextFile.empty() && m_strPictureFile.empty()) || m_strMemo1.empty())
+        return;
+    // A file the page's line would not give back is told; the page waits for another.
+    if (RefuseUnreadableLineFile({m_strPictureFile, m_strTextFile}))
         return;
     const AlbumPage page{m_strMemo1, m_strLatitude, m_strLongitude, m_strMemo2, m_strPictureFile, m_strTextFile};
     if (!WriteAlbumPage(m_strAlbumFile, page, m_nPageCounter == 1)) {

@@ -1,5 +1,6 @@
 #include "dialogs/files/PointListFile.h"
 
+#include "dialogs/files/PointLineFiles.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/StringOps.h"
 
@@ -76,12 +77,12 @@ PointEntryFields SplitPointEntry(std::string_view entry)
         if (i == 2)
             parts[3] = files;
     }
-    fields.textFile = parts[0];
     fields.latitude = parts[1];
     fields.longitude = parts[2];
-    fields.pictureFile = parts[3];
-    if (IsPictureFile(fields.textFile))
-        std::swap(fields.textFile, fields.pictureFile);
+    // The line's files as they stood after its item.
+    const PictureAndText shown = SplitLineFiles(parts[3].empty() ? parts[0] : parts[0] + " " + parts[3]);
+    fields.textFile = shown.text;
+    fields.pictureFile = shown.picture;
     return fields;
 }
 

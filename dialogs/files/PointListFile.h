@@ -36,8 +36,8 @@ std::string PackPointLine(std::string_view line);
 // What a list shows of a PointEntry: the part before its "@" (name "#" item).
 std::string ListedPart(std::string_view entry);
 
-// A PointEntry taken apart for the detail controls: a picture in the first file place moves to
-// the picture place, so the text file is the other one.
+// A PointEntry taken apart for the detail controls: its files as `SplitLineFiles` shows them (a
+// picture in the picture place, a text whole in the text place).
 struct PointEntryFields {
     std::string name;
     std::string item;

@@ -5,7 +5,7 @@
 // the start changes nothing in that folder, and in the list's own folder it loses no file and no
 // byte: a file may only be renamed, or removed where the deletion is finished (the list is what
 // the journal noted it would write) and the file is one the deletion set aside to go (an abort
-// otherwise).
+// otherwise); what it notes for the user stands beside the journal's name.
 //
 // So that inputs can name real files, "$ROOT" in the bytes becomes the throwaway folder's
 // Windows-form path, "$DEV" the device, "$XINO", "$YINO", "$1INO" and "$LISTINO" the inodes of the
@@ -124,17 +124,15 @@ std::map<ino_t, Entry> byInode(const fs::path& folder)
 }
 
 // Whether the deletion the journal `text` records may be finished by the start: its list is what
-// it noted it would write, or, for a journal of version 2, which noted nothing, shorter than it
-// was. Then a file it set aside to go may go.
+// it noted it would write (a journal of an earlier form noted nothing, so never). Then a file it
+// set aside to go may go.
 bool mayRemove(const std::string& text, const fs::path& list, ino_t inode, const Entry& entry)
 {
     const std::optional<vd::DeletionRecord> record = vd::parseDeletionJournal(text);
     const std::optional<vd::FileContent> listNow = vd::fileContentAt(list.string(), true);
     if (!record || !listNow)
         return false;
-    const bool written = record->written && listNow == record->written;
-    const bool shortened = record->version == 2 && record->listContent && listNow->size < record->listContent->size;
-    if (!written && !shortened)
+    if (!record->written || listNow != record->written)
         return false;
     for (const vd::RecordedMove& m : record->moves)
         if (m.move.discard &&

@@ -3,13 +3,13 @@
 // list of data sources (SOURCE\BINDER.DAT); the document reads them as the map does, the
 // renderer and Dovanne draw the data file's points and the source list, and the search for a
 // line that reaches an album before it goes reads the data sources' files.
-#include "app/document/FileKind.h"
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/placenames/PlaceNameKinds.h"
 #include "app/registration/RecordList.h"
 #include "app/registration/SharedFileRemoval.h"
 #include "app/registration/VisibleRecords.h"
 #include "contracts/dovanne.h"
+#include "dialogs/files/FileKind.h"
 #include "fuzz/support/FuzzDocument.h"
 #include "fuzz/support/FuzzLibraries.h"
 #include "fuzz/support/FuzzScratch.h"
@@ -60,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RenderContext context = DocumentRenderContext(dc, doc, drawFrame, 160, 120, report);
         context.originX = doc.pointer.m_nOverviewOriginX;
         OverviewDrawer overview(context);
-        overview.DrawPoints(1, 0, 0);
-        overview.DrawPoints(0, 1, 1.25f);
+        drawFrame.m_overviewPointPlacement = overview.PointPlacement(1, 0, 0);
+        overview.DrawPoints(1);
+        drawFrame.m_overviewPointPlacement = overview.PointPlacement(1, 1, 1.25f);
+        overview.DrawPoints(0);
         drawFrame.m_nSourcePage = 0;
         overview.DrawDataSourceList();
     }

@@ -35,6 +35,40 @@ std::string pathFittingWidth(const Dc& dc, std::string_view text, int width)
     return textFittingWidth(dc, text, width);
 }
 
+namespace {
+
+// Where a line cut at its end may rather break: after its last blank, folder mark, or Japanese
+// comma or stop; 0 when it holds none.
+std::size_t LastBreak(std::string_view line)
+{
+    std::size_t after = 0;
+    for (const std::string_view mark : {" ", "\\", "、", "。"})
+        if (const std::size_t at = line.rfind(mark); at != std::string_view::npos)
+            after = std::max(after, at + mark.size());
+    return after < line.size() ? after : 0;
+}
+
+} // namespace
+
+std::vector<std::string> linesFittingWidth(const Dc& dc, std::string_view text, int width)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        std::string line = textFittingWidth(dc, text, width);
+        if (line.size() < text.size()) {
+            if (const std::size_t mark = LastBreak(line); mark > line.size() / 2)
+                line.resize(mark);
+        }
+        if (line.empty())
+            line = cp932Left(text, 1).empty() ? cp932Left(text, 2) : cp932Left(text, 1);
+        if (line.empty())
+            line = std::string(text);
+        text.remove_prefix(line.size());
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 Font fontFittingWidth(Dc& dc, std::string_view text, int width)
 {
     const Font held = dc.GetCurrentFont();

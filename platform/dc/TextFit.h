@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vd {
 
@@ -22,6 +23,13 @@ std::string textFittingWidth(const Dc& dc, std::string_view text, int width);
 // name shows whole, as the controls of paths show them; cut as textFittingWidth cuts when not
 // even the name fits.
 std::string pathFittingWidth(const Dc& dc, std::string_view text, int width);
+
+// The text as lines of at most `width` pixels each, in the font the device context holds, for a
+// message written on the map whose whole must show: each line the longest start of the rest that
+// fits (cut between characters, as textFittingWidth cuts), broken after the last blank, folder
+// mark or Japanese comma or stop of its second half when it has one. Nothing of the text is
+// dropped: the lines joined are the text. A line always holds one character at least.
+std::vector<std::string> linesFittingWidth(const Dc& dc, std::string_view text, int width);
 
 // The font the device context holds, or, when the text is wider than `width` pixels in it, that
 // font narrowed (its characters' width reduced, its height kept) so that the whole text fits.

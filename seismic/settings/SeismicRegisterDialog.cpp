@@ -14,14 +14,6 @@ using namespace vd::ui;
 
 using namespace seismicregisterids;
 
-// A path typed as a Linux path is kept in the program's one form, as a chosen one is.
-std::string StoredPath(const std::string& typed)
-{
-    if (!typed.empty() && typed.front() == '/')
-        return toWindowsForm(typed);
-    return typed;
-}
-
 } // namespace
 
 DialogTemplate SeismicRegisterTemplate()
@@ -66,7 +58,8 @@ void CDlgSeisFileRegist::OnBrowse()
 void CDlgSeisFileRegist::OnOK()
 {
     // The field holds the chosen path; one typed over it counts as well.
-    m_strDataFile = StoredPath(GetDlgItemText(IDC_DATA_FILE));
+    // A path typed as a Linux path is kept in the program's one form, as a chosen one is.
+    m_strDataFile = keptFileForm(GetDlgItemText(IDC_DATA_FILE));
     m_strName = GetDlgItemText(IDC_NAME);
     if (m_strDataFile.empty())
         vd::ui::AfxMessageBox("地図データファイルが指定記入されていません", vd::MB_OK | vd::MB_ICONEXCLAMATION);

@@ -1,6 +1,7 @@
 #include "submarine/depthmaps/DepthTextSquares.h"
 
 #include "basemap/projection/SheetGrid.h"
+#include "platform/dc/TextFit.h"
 #include "submarine/depthmaps/DepthBlock.h"
 
 namespace {
@@ -24,6 +25,9 @@ std::vector<std::string> DepthTextSquares(const std::string& depthFolder, const 
 
 void WriteDepthReadingStatus(vd::Dc& dc, const std::string& path, int statusBase)
 {
+    constexpr int kLeft = 17, kEdgeGap = 2;
+    const std::string text = "500mﾒｯｼｭ水深ﾃﾞｰﾀ(" + path + ")を入力中。しばらくお待ちください！";
+    const int width = dc.GetDeviceCaps(vd::HORZRES);
     dc.SetTextColor(vd::RGB(255, 0, 0));
-    dc.TextOut(17, statusBase - 22, "500mﾒｯｼｭ水深ﾃﾞｰﾀ(" + path + ")を入力中。しばらくお待ちください！");
+    dc.TextOut(kLeft, statusBase - 22, width > 0 ? vd::pathFittingWidth(dc, text, width - kEdgeGap - kLeft) : text);
 }

@@ -12,5 +12,6 @@
 std::vector<std::string> DepthTextSquares(const std::string& depthFolder, const std::string& meshCode, int squares);
 
 // "500mﾒｯｼｭ水深ﾃﾞｰﾀ(<path>)を入力中。しばらくお待ちください！" in red at (17, statusBase - 22);
-// the text colour is left red.
+// the text colour is left red. Wider than the device context, the path's folders are shortened
+// so that the file's name shows whole (a context without a size bounds nothing).
 void WriteDepthReadingStatus(vd::Dc& dc, const std::string& path, int statusBase);

@@ -17,8 +17,11 @@
 #include "platform/fs/PathResolver.h"
 #include "platform/fs/WinPath.h"
 #include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/UntoldDeletions.h"
 #include "platform/ui/seam/UiScript.h"
 #include "tests/support/DeletionSteps.h"
+#include "tests/support/EarlierJournals.h"
+#include "tests/support/FileClock.h"
 #include "tests/support/FolderSnapshot.h"
 
 #include <sys/stat.h>
@@ -262,6 +265,9 @@ void ForEachStep(const Deletion& deletion, const fs::path& root,
     for (int step = 1;; ++step) {
         SCOPED_TRACE("killed after step " + std::to_string(step));
         deletion.prepare(root);
+        // The deletion comes after the files were written, as a user's does: its journal is made
+        // later than they were last changed.
+        ASSERT_TRUE(testsupport::waitForNextTick(root));
         const testsupport::DeletionEnd end = testsupport::runKilledAfterStep(step, [&] { return deletion.run(root); });
         ASSERT_NE(end, testsupport::DeletionEnd::Failed);
         killedAfter(end, step);
@@ -499,6 +505,7 @@ TEST(DeletionCutShort, AListOrFileChangedSinceIsNeverTakenForTheDeletionInSilenc
                 std::map<std::string, std::string> before = testsupport::folderSnapshot(list.parent_path());
 
                 const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(Home().string());
+                vd::leftDeletionsTold(left);
 
                 const bool told =
                     std::any_of(left.begin(), left.end(), [](const vd::LeftDeletion& l) { return l.tells(); });
@@ -540,24 +547,6 @@ fs::path JournalOf(const fs::path& list)
     return list.parent_path() / ("." + list.filename().string() + ".deleting");
 }
 
-std::string ContentFields(const vd::FileContent& content)
-{
-    return std::to_string(content.size) + "\t" + std::to_string(content.hash);
-}
-
-// The journal of the same deletion as the build before wrote it (version 2): the list's content
-// before it, then each move with its file's device, inode, size and hash and its two names; no
-// entries, and no note of the list's new content.
-std::string JournalOfTheBuildBefore(const vd::DeletionRecord& today)
-{
-    std::string text = "Veldoran deletion journal 2\nlist\t" + ContentFields(*today.listContent) + "\n";
-    for (const vd::RecordedMove& m : today.moves)
-        text += std::string("move\t") + (m.move.discard ? "discard" : "keep") + "\t" + std::to_string(m.file.device) +
-                "\t" + std::to_string(m.file.inode) + "\t" + (m.content ? ContentFields(*m.content) : "-\t-") + "\t" +
-                m.move.from + "\t" + m.move.to + "\n";
-    return text + "end\n";
-}
-
 // Where the file of a move is now, told by its inode: under its new name, under its old one, or
 // under neither.
 enum class FileNow { Moved, NotMoved, Missing };
@@ -591,36 +580,37 @@ std::vector<vd::FoundFile> StandingMoved(const fs::path& folder, const std::vect
 }
 
 // A deletion of a title, a route map and a colour set killed after each step in turn, its journal
-// then as the build before wrote it (no entries, no note of the list's new content). The start
-// puts every file back while the list is as recorded, and finishes the deletion once the list is
-// the recorded one less the deleted entry, in silence; a line then added by hand leaves the list
-// neither, so the journal is kept aside and the user told which files stand moved (unless nothing
-// had moved yet: then nothing of the deletion stands, and the journal goes).
-TEST(DeletionCutShort, AJournalOfTheBuildBeforeIsPutBackOrFinishedAsItsListSaysElseKeptAsideAndTold)
+// then as the build before wrote it (no entries, no note of the list's new content). While the
+// list is as recorded the start puts every file back, in silence. Once the list was rewritten (by
+// the deletion itself, or with a line added by hand) that form cannot tell whose list it is: the
+// journal is kept aside, nothing more moves, and the user is told which files stand moved (unless
+// nothing had moved yet: then nothing of the deletion stands, and the journal goes).
+TEST(DeletionCutShort, AJournalOfTheBuildBeforeIsPutBackWhileItsListIsAsRecordedElseKeptAsideAndTold)
 {
     for (const ListKind& kind : ListKinds()) {
         for (const bool byHand : {false, true}) {
             SCOPED_TRACE(std::string(kind.deletion.name) + (byHand ? ", a line then added by hand" : ", as left"));
-            std::set<bool> settledAs;
             std::set<bool> toldAs;
             ForEachStep(kind.deletion, Home(), [&](testsupport::DeletionEnd end, int) {
                 const fs::path list = Home() / kind.list;
                 if (end == testsupport::DeletionEnd::Killed) {
                     const std::optional<vd::DeletionRecord> today = vd::parseDeletionJournal(Read(JournalOf(list)));
                     ASSERT_TRUE(today);
-                    Write(JournalOf(list), JournalOfTheBuildBefore(*today));
+                    Write(JournalOf(list), testsupport::journalOfTheBuildBefore(*today));
+                    const bool asRecorded = vd::fileContentAt(list.string()) == today->listContent;
                     if (byHand)
                         Write(list, Read(list) + kind.handLine);
                     const std::vector<vd::FoundFile> standing = StandingMoved(list.parent_path(), today->moves, false);
                     std::map<std::string, std::string> before = testsupport::folderSnapshot(list.parent_path());
 
                     const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(Home().string());
+                    vd::leftDeletionsTold(left);
 
                     toldAs.insert(!left.empty());
                     if (!left.empty()) {
                         ASSERT_EQ(left.size(), 1u);
-                        EXPECT_TRUE(byHand);
-                        EXPECT_EQ(left[0].unused, vd::UnusedJournal::ListChanged);
+                        EXPECT_TRUE(byHand || !asRecorded);
+                        EXPECT_EQ(left[0].unused, vd::UnusedJournal::OlderForm);
                         EXPECT_EQ(left[0].files, standing) << "exactly the files that stand moved";
                         const std::string kept = "." + list.filename().string() + ".deleting.0.kept";
                         before[kept] = before["." + list.filename().string() + ".deleting"];
@@ -628,7 +618,7 @@ TEST(DeletionCutShort, AJournalOfTheBuildBeforeIsPutBackOrFinishedAsItsListSaysE
                         EXPECT_EQ(testsupport::folderSnapshot(list.parent_path()), before) << "nothing more moves";
                         return;
                     }
-                    EXPECT_TRUE(standing.empty() || !byHand) << "a list changed otherwise is told";
+                    EXPECT_TRUE(standing.empty() || (asRecorded && !byHand)) << "a list not as recorded is told";
                     EXPECT_FALSE(fs::exists(JournalOf(list)));
                 }
                 if (byHand) {
@@ -637,24 +627,158 @@ TEST(DeletionCutShort, AJournalOfTheBuildBeforeIsPutBackOrFinishedAsItsListSaysE
                             EXPECT_NE(entry.file->find(entry.mark), std::string::npos) << entry.entry;
                     return;
                 }
+                // Put back, or the deletion ran to its end.
                 const bool deleted = kind.deletion.deleted(Home());
+                EXPECT_EQ(deleted, end == testsupport::DeletionEnd::Finished);
                 kind.deletion.expectAgreement(Home(), deleted, false);
-                settledAs.insert(deleted);
             });
-            if (byHand)
-                EXPECT_EQ(toldAs, (std::set<bool>{false, true})) << "silent before the first move, told after";
-            else
-                EXPECT_EQ(settledAs, (std::set<bool>{false, true}))
-                    << "put back before the list's rewrite, finished after";
+            EXPECT_EQ(toldAs, (std::set<bool>{false, true})) << "silent before the list's rewrite, told after";
         }
     }
+}
+
+std::vector<std::string> ListLines(const fs::path& list)
+{
+    std::vector<std::string> lines;
+    const std::string bytes = Read(list);
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", start);
+        lines.push_back(vd::cp932ToUtf8(bytes.substr(start, end - start)));
+        start = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return lines;
+}
+
+// A list whose deletion the older forms' table runs: the deletion's moves, the lines of two
+// entries it does not take, the first of them renamed shorter, and a line added by hand.
+struct OlderFormList {
+    const ListKind& kind;
+    std::size_t moves;
+    std::string other;
+    std::string second;
+    std::string otherRenamed;
+    std::string added;
+};
+
+// How the list is found, by its lines as the deletion left them.
+struct ListFound {
+    const char* name;
+    bool deletionsOwn; // killed once the deletion had rewritten its list (else once it had moved)
+    std::function<std::vector<std::string>(std::vector<std::string>, const OlderFormList&)> byHand;
+};
+
+std::vector<std::string> Without(std::vector<std::string> lines, const std::string& line)
+{
+    lines.erase(std::remove(lines.begin(), lines.end(), line), lines.end());
+    return lines;
+}
+
+const ListFound kListsFound[] = {
+    {"unchanged", false, nullptr},
+    {"the deletion's own line gone", true, nullptr},
+    {"another line gone", false, [](auto lines, const OlderFormList& l) { return Without(lines, l.other); }},
+    {"two lines gone", false,
+     [](auto lines, const OlderFormList& l) { return Without(Without(lines, l.other), l.second); }},
+    {"another entry renamed shorter", false,
+     [](auto lines, const OlderFormList& l) {
+         std::replace(lines.begin(), lines.end(), l.other, l.otherRenamed);
+         return lines;
+     }},
+    {"emptied", false, [](auto, const OlderFormList&) { return std::vector<std::string>{}; }},
+    {"a line added", false,
+     [](auto lines, const OlderFormList& l) {
+         lines.push_back(l.added);
+         return lines;
+     }},
+};
+
+// The deletion of `l` killed once every move was made, or once it had rewritten its list, its
+// journal then as the build of `version` wrote it, the list found as `found` (by hand `inPlace`
+// or by an editor's save), and the start after it.
+void SettleWithAnEarlierForm(const OlderFormList& l, int version, const ListFound& found, bool inPlace)
+{
+    const fs::path list = Home() / l.kind.list;
+    const fs::path folder = list.parent_path();
+    l.kind.deletion.prepare(Home());
+    const vd::FileIdentity listBefore = vd::fileIdentityAt(list.string(), false).value();
+    ASSERT_EQ(testsupport::runKilledAfterStep(int(1 + l.moves + (found.deletionsOwn ? 2 : 0)),
+                                              [&] { return l.kind.deletion.run(Home()); }),
+              testsupport::DeletionEnd::Killed);
+    const std::optional<vd::DeletionRecord> today = vd::parseDeletionJournal(Read(JournalOf(list)));
+    ASSERT_TRUE(today);
+    ASSERT_EQ(today->moves.size(), l.moves);
+    for (const vd::RecordedMove& m : today->moves)
+        ASSERT_EQ(WhereNow(folder, m), FileNow::Moved) << "every move made";
+    Write(JournalOf(list), version == 1 ? testsupport::journalOfTheFirstBuild(*today, folder, listBefore)
+                                        : testsupport::journalOfTheBuildBefore(*today));
+    if (found.byHand) {
+        std::string bytes;
+        for (const std::string& line : found.byHand(ListLines(list), l))
+            bytes += vd::utf8ToCp932(line) + "\r\n";
+        // Later than the journal, as a hand is.
+        ASSERT_TRUE(testsupport::waitPastChangeOf(JournalOf(list)));
+        if (inPlace) {
+            Write(list, bytes);
+        } else {
+            Write(folder / "saved.tmp", bytes);
+            fs::rename(folder / "saved.tmp", list);
+        }
+    }
+    const std::vector<vd::FoundFile> standing = StandingMoved(folder, today->moves, false);
+    std::map<std::string, std::string> before = testsupport::folderSnapshot(folder);
+
+    const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(Home().string());
+    vd::leftDeletionsTold(left);
+
+    if (!found.byHand && !found.deletionsOwn) { // the list as recorded
+        EXPECT_TRUE(left.empty()) << "put back in silence";
+        EXPECT_FALSE(fs::exists(JournalOf(list)));
+        l.kind.deletion.expectAgreement(Home(), false, false);
+        return;
+    }
+    ASSERT_EQ(left.size(), 1u) << "told";
+    EXPECT_EQ(left[0].unused, version == 1 && inPlace ? vd::UnusedJournal::ListChanged
+                                                      : vd::UnusedJournal::OlderForm);
+    EXPECT_EQ(left[0].files, standing) << "the files that stand moved, each";
+    const std::string journal = JournalOf(list).filename().string();
+    before[journal + ".0.kept"] = before[journal];
+    before.erase(journal);
+    EXPECT_EQ(testsupport::folderSnapshot(folder), before) << "nothing moved, nothing removed";
+}
+
+// The deletion of a title and of a colour set (which removes the set's file once it is finished)
+// killed once every move was made, or once it had rewritten its list, its journal as the first
+// build (version 1) or the build before (version 2) wrote it: they noted no content the deletion
+// writes. Against the list as it is found, written by hand in place or by an editor's save: only
+// the list as recorded is settled, its files put back, in silence; anything else (the deletion's
+// own list among them, which those forms cannot tell from the others) keeps the journal aside,
+// moves and removes nothing, and tells which files stand moved. So no title opens another's points
+// in silence, and no file set aside is lost.
+TEST(DeletionCutShort, AJournalOfAnEarlierFormSettlesOnlyTheListItRecorded)
+{
+    const OlderFormList lists[] = {
+        {ListKinds()[0], 3, "題3", "題4", "3", "題9"},
+        {ListKinds()[2], 2, "三$Atlas3.plt", "一$Atlas1.plt", "3$Atlas3.plt", "九$Atlas9.plt"},
+    };
+    for (const OlderFormList& l : lists)
+        for (const int version : {1, 2})
+            for (const ListFound& found : kListsFound)
+                for (const bool inPlace : {false, true}) {
+                    if (!found.byHand && inPlace)
+                        continue;
+                    SCOPED_TRACE(std::string(l.kind.deletion.name) + ", version " + std::to_string(version) + ", " +
+                                 found.name + (!found.byHand ? "" : inPlace ? ", in place" : ", by an editor's save"));
+                    SettleWithAnEarlierForm(l, version, found, inPlace);
+                }
 }
 
 // A journal cut at each of its lines (at its start, or half way through it), or its header
 // followed by what is no journal, after a deletion of a title, a route map and a colour set killed
 // after each step in turn. It accounts for no move: the start removes it in silence only where
-// nothing it may have moved stands moved; else it keeps it aside, moves nothing, and tells the
-// files of the moves it still reads that stand moved, with their titles, and every file set aside.
+// nothing it may have moved stands moved (its first move read and not made, or no file changed
+// since it was made); else it keeps it aside, moves nothing, and tells the files of the moves it
+// still reads that stand moved, with their titles, then the files changed since it was made: those
+// its lost moves put there.
 TEST(DeletionCutShort, AJournalThatIsNotWholeGoesInSilenceOnlyWhereNothingItMayHaveMovedStandsMoved)
 {
     for (const ListKind& kind : ListKinds()) {
@@ -692,31 +816,39 @@ TEST(DeletionCutShort, AJournalThatIsNotWholeGoesInSilenceOnlyWhereNothingItMayH
                 std::map<std::string, std::string> before = testsupport::folderSnapshot(folder);
 
                 const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(Home().string());
+                vd::leftDeletionsTold(left);
 
                 toldAs.insert(!left.empty());
+                EXPECT_EQ(!left.empty(), anyMoved) << "told exactly where something of the deletion stands";
                 if (left.empty()) {
-                    EXPECT_FALSE(anyMoved) << "removed in silence while a file stands moved";
                     before.erase(JournalOf(list).filename().string());
                     EXPECT_EQ(testsupport::folderSnapshot(folder), before);
                     continue;
                 }
-                EXPECT_TRUE(anyMoved || movesWhole == 0) << "the first move read, and not made, accounts for all";
                 ASSERT_EQ(left.size(), 1u);
                 EXPECT_EQ(left[0].unused, vd::UnusedJournal::CutShort);
-                // The moves it reads that stand moved, with their entries, then every file set aside.
+                // The moves it reads that stand moved, with their entries, then the names the
+                // others moved a file to.
                 std::vector<vd::FoundFile> expected = StandingMoved(folder, read, true);
-                for (const auto& entry : before) {
-                    const std::string& name = entry.first;
-                    if (name.ends_with(".del") && std::none_of(expected.begin(), expected.end(),
-                                                               [&](const vd::FoundFile& f) { return f.to == name; }))
-                        expected.push_back({vd::FoundFile::State::SetAside, "", "", name});
+                std::set<std::string> lost;
+                for (const vd::RecordedMove& m : record->moves)
+                    if (WhereNow(folder, m) == FileNow::Moved)
+                        lost.insert(m.move.to);
+                for (const vd::FoundFile& f : expected) {
+                    if (f.state == vd::FoundFile::State::Moved)
+                        lost.erase(f.to);
+                    for (const std::string& taken : f.taken)
+                        lost.erase(taken);
                 }
+                for (const std::string& name : lost)
+                    expected.push_back({vd::FoundFile::State::ChangedSince, "", "", name});
                 EXPECT_EQ(left[0].files, expected);
                 const std::string kept = JournalOf(list).filename().string() + ".0.kept";
                 before[kept] = cut;
                 before.erase(JournalOf(list).filename().string());
                 EXPECT_EQ(testsupport::folderSnapshot(folder), before) << "nothing moves";
-                fs::remove(folder / kept);
+                // The journal the deletion made, for the next cut.
+                fs::rename(folder / kept, JournalOf(list));
             }
         });
         EXPECT_EQ(toldAs, (std::set<bool>{false, true}));

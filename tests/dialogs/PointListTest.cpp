@@ -82,6 +82,8 @@ TEST(PointList, APictureInTheFirstPlaceIsShownAsThePicture)
         {"京都 35.0100 135.4500 寺 photo.JPG", "", "photo.JPG"},
         {"京都 35.0100 135.4500 寺 http://x/a.htm", "http://x/a.htm", ""},
         {"京都 35.0100 135.4500 寺 scan.PCD.txt", "", "scan.PCD.txt"},
+        {"京都 35.0100 135.4500 寺 c:\\old walks\\a.txt", "c:\\old walks\\a.txt", ""},
+        {"京都 35.0100 135.4500 寺 b.jpg c:\\old walks\\a.txt", "c:\\old walks\\a.txt", "b.jpg"},
     };
     for (const Case& c : cases) {
         const PointEntryFields fields = SplitPointEntry(PackPointLine(c.line));

@@ -4,10 +4,12 @@
 // held at a step while the test looks. The steps counted are those that change the disk: the
 // journal written, each file moved, the list written, each file removed.
 #include "platform/fs/rewrite/DeletionJournal.h"
+#include "platform/fs/rewrite/TextFileRewrite.h"
 
 #include <csignal>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +46,20 @@ inline DeletionEnd runKilledAfterStep(int step, const std::function<bool()>& del
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         return DeletionEnd::Killed;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? DeletionEnd::Finished : DeletionEnd::Failed;
+}
+
+// The moves `moves` of a deletion from the list `listWinPath` (its journal written, then each move
+// made), its list never rewritten, in a child process killed right after its `step`-th step.
+inline DeletionEnd movesKilledAfterStep(int step, const std::string& listWinPath, const std::vector<vd::FileMove>& moves)
+{
+    return runKilledAfterStep(step, [&] {
+        vd::TextFileRewrite list(listWinPath);
+        vd::DeletionJournal journal(list, listWinPath);
+        bool made = list.readWhole() && journal.record(moves);
+        for (std::size_t i = 0; made && i < moves.size(); ++i)
+            made = journal.move(i);
+        return false;
+    });
 }
 
 // A deletion in a child process held at the first step `held` (as a window that has not gone on

@@ -1,5 +1,6 @@
 #include "view/albums/AlbumEntry.h"
 
+#include "dialogs/files/FileKind.h"
 #include "platform/text/StringOps.h"
 #include "userdata/RecordLines.h"
 
@@ -21,8 +22,12 @@ std::string EntryTitle(std::string_view entry)
 
 EntryFiles SplitEntryFiles(std::string_view entry)
 {
+    constexpr int kTextKind = 9;
     const std::string files = EntryFilePart(entry);
-    const std::size_t blank = files.find(' ');
+    // A text named by its drive is the last file of its line, so a blank in it is its path's own;
+    // a picture leads and its caption file follows it.
+    const bool wholeText = FileReferenceStart(entry) != std::string_view::npos && GetFileKind(files) == kTextKind;
+    const std::size_t blank = wholeText ? std::string::npos : files.find(' ');
     if (blank == std::string::npos)
         return {files, {}};
     return {files.substr(0, blank), files.substr(blank + 1)};

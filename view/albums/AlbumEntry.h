@@ -1,7 +1,8 @@
 #pragma once
 // The parts of a registered item's record or an album page: the title before the file (the
 // record up to the blank before the drive letter), the files from the drive letter on, and the
-// file and caption file split at the first blank. A record without ":" is all files.
+// file and caption file split at the first blank (a text, the last file of its line, kept whole).
+// A record without ":" is all files.
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct EntryFiles {
 std::string EntryFilePart(std::string_view entry);
 // The entry up to two characters before its first ":" (the title and coordinates); "" without ":".
 std::string EntryTitle(std::string_view entry);
-// The file part split at its first blank.
+// The file part split at its first blank; a text's whole.
 EntryFiles SplitEntryFiles(std::string_view entry);
 // What a text page of the album shows in its title box: the entry's title up to its first blank
 // (the point's name without its coordinates).

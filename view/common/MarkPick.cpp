@@ -1,8 +1,14 @@
 #include "view/common/MarkPick.h"
 
+#include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 
 #include <utility>
+
+int PickRadius(const MapPosition& position)
+{
+    return position.m_nMapType != 4 && position.m_nMapFrame == 1 ? 3 : 2;
+}
 
 std::size_t DrawnPointCount(const SheetDrawState& draw)
 {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 
+struct MapPosition;
 struct SheetDrawState;
 
 namespace markpick {
@@ -52,6 +53,11 @@ int NearestMark(int x, int y, int radius, std::size_t count, PositionOf position
 }
 
 } // namespace markpick
+
+// The pick radius of the map shown: 3 pixels on one sheet, 2 on a block, an overview and a guide
+// map. Every reader of the mark under the pointer takes it from here, so that a tip never names a
+// point that a click or a double click beside it does not take.
+int PickRadius(const MapPosition& position);
 
 // The number of registered points the draw frame's hit list holds (those before its "999").
 std::size_t DrawnPointCount(const SheetDrawState& draw);

@@ -1,6 +1,6 @@
 #include "view/common/PointTally.h"
 
-#include "app/document/FileKind.h"
+#include "dialogs/files/FileKind.h"
 
 namespace {
 

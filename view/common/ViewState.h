@@ -21,7 +21,6 @@ struct ViewState {
     bool m_bStartDataChecked = false; // a missing folder or sheet index was reported (once a run)
     int m_nViewFrameKind = 2;         // the frame kind of the last main map
     int m_nGuideMapShown = 0;         // 1 once a guide map was chosen from the 絵地図 menu
-    int m_nEnlargeSavedFrame = 2;
     int m_nDragState = 9999;
 
     // The picture and tip state (1, -999, -8888), the corner of the saved patch under a tip, the
@@ -78,6 +77,7 @@ struct ViewState {
 
     // The drag overview's circle and the sheet corner under it (the circle writes, the mouse reads).
     std::string m_strDragShape;
+    bool m_bRouteDragPrompt = false; // the prompt of a route traced by a drag stands on the bottom line
     std::string m_strDragCornerLon;
     std::string m_strDragCornerLat;
 };

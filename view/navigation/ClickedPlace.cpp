@@ -13,7 +13,7 @@ constexpr int kGuideMap = 4;
 
 } // namespace
 
-std::optional<CursorTexts> ClickedPlace(const MapPosition& position, const SheetDrawState& draw,
+std::optional<CursorTexts> PlaceAtPixel(const MapPosition& position, const SheetDrawState& draw,
                                         const ViewNavigation& nav, int x, int y)
 {
     if (position.m_nMapType == kGuideMap) {
@@ -40,6 +40,14 @@ std::optional<CursorTexts> ClickedPlace(const MapPosition& position, const Sheet
     // A sheet map that has placed no point yet: the pointer's read-out.
     return SheetCursorTexts(x, y, draw.m_nFrameNorthSec, draw.m_nFrameSouthSec, draw.m_nFrameEastSec,
                             draw.m_nFrameWestSec, draw.m_nMapPixelWidth, draw.m_nMapPixelHeight);
+}
+
+std::optional<CursorTexts> ClickedPlace(const MapPosition& position, const SheetDrawState& draw,
+                                        const ViewNavigation& nav, int x, int y)
+{
+    if (position.m_nMapType == kOverviewMap && !draw.m_bOverviewDrawsPoints)
+        return std::nullopt;
+    return PlaceAtPixel(position, draw, nav, x, y);
 }
 
 bool PlaceOnShownMap(const MapPosition& position, const SheetDrawState& draw, const ViewNavigation& nav,

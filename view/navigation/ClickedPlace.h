@@ -11,14 +11,21 @@ struct MapPosition;
 struct SheetDrawState;
 class ViewNavigation;
 
-// None where the map cannot tell a place: an overview that places no points, or a pixel off its
-// projection.
+// The place pixel (x, y) of the shown map stands for, one rule for the pointer's read-out and a
+// click. None where the map cannot tell a place: an overview drawn by no placement, or a pixel off
+// its projection.
+std::optional<CursorTexts> PlaceAtPixel(const MapPosition& position, const SheetDrawState& draw,
+                                        const ViewNavigation& nav, int x, int y);
+
+// The place a click registers or drops a point at: the pixel's place on a map that draws the
+// registered points (none on an overview that draws other marks, such as the route index).
 std::optional<CursorTexts> ClickedPlace(const MapPosition& position, const SheetDrawState& draw,
                                         const ViewNavigation& nav, int x, int y);
 
-// Whether a click's place is one of the shown map's: inside the window and, on a guide map, inside
-// its picture, elsewhere inside the map's frame (the texts compared as texts of fixed width), where
-// the map draws its points.
+// Whether a place the pointer reads or a click takes is one of the shown map's: inside the window
+// and, on a guide map, inside its picture, elsewhere inside the map's frame (the texts compared as
+// texts of fixed width), where the map draws its points. The read-out shows no place outside it,
+// and a registration or a drop there is refused.
 bool PlaceOnShownMap(const MapPosition& position, const SheetDrawState& draw, const ViewNavigation& nav,
                      const CursorTexts& place, int x, int y, int clientWidth, int clientHeight);
 

@@ -2,12 +2,6 @@
 
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
-#include "platform/text/Format.h"
-
-std::string TenThousandthsToDms(double value, const char* format)
-{
-    return vd::format(format, TenThousandthDegreesToDmsWholeSeconds(value));
-}
 
 CursorTexts SheetCursorTexts(int x, int y, int north, int south, int east, int west, int pixelWidth,
                              int pixelHeight)

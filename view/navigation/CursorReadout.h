@@ -1,17 +1,13 @@
 #pragma once
-// The cursor's position as the map view shows it: D.MMSS texts of latitude ("%7.4f") and
-// longitude ("%8.4f"), from the linear sheet maps or the inverse overview projections, the
-// inside-frame test, and the neighbour cell a right click picks on a sheet block.
+// The cursor's position as the map view shows it: D.MMSS texts of latitude and longitude, a sheet
+// map's before it has placed its points, the inside-frame test, and the neighbour cell a right
+// click picks on a sheet block.
 #include <string>
 
 struct CursorTexts {
     std::string latitude;
     std::string longitude;
 };
-
-// 1/10000 degree -> D.MMSS text: the fraction times 0.36 gives whole seconds (truncated),
-// regrouped into minutes and seconds.
-std::string TenThousandthsToDms(double value, const char* format);
 
 // A sheet map drawn linearly from its origin (10, 30) over width x height pixels; the frame in
 // whole seconds of arc. A map without a size gives the frame's north-west corner.

@@ -6,6 +6,7 @@
 
 #include "app/document/VeldoranDoc.h"
 #include "platform/ui/dialogs/Controls.h"
+#include "view/common/MouseMode.h"
 #include "view/common/RenderContext.h"
 #include "view/common/ViewCommandIds.h"
 #include "view/common/ViewFrame.h"
@@ -98,8 +99,7 @@ void ViewNavigation::RunButtonCommand(int id)
             doc.position.m_nMapType = 1;
             doc.position.m_nMapFigure = doc.position.m_nMapFigureCopy;
         }
-        if (doc.position.m_nMapFrame == 3)
-            doc.position.m_nMapFrame = m_view.State().m_nViewFrameKind;
+        doc.position.LeaveRange();
         if (doc.environment.m_strSheetSelect == "DIALOG") {
             doc.repaint.m_bMapOnScreen = 0;
             m_view.OpenSheetDialog();
@@ -161,7 +161,10 @@ void ViewNavigation::RunButtonCommand(int id)
         vd::ClientDc window = m_view.Window().GetDC();
         if (window)
             DrawSheetFrame(*window, 0);
+        // The overview drawn without a repaint: the drag on it is what the pointer does now.
         doc.repaint.m_nMapDisplayMode = map_display::kDragWaiting;
+        doc.repaint.m_bMapOnScreen = 1;
+        doc.pointer.m_nMouseMode = CurrentMouseMode(doc.repaint, doc.pointer, m_view.State());
         return;
     }
     case 333:
@@ -265,7 +268,7 @@ void ViewNavigation::OnButton327()
             } else if (doc.position.m_nMapFrame == 2) {
                 doc.position.m_nMapFrame = 1;
             } else if (doc.position.m_nMapFrame == 3) {
-                doc.position.m_nMapFrame = m_view.State().m_nViewFrameKind;
+                doc.position.LeaveRange();
                 doc.position.m_nMapFigure = doc.position.m_nMapFigureCopy;
             }
             if (wasPrefectureMap)
@@ -335,8 +338,7 @@ void ViewNavigation::ShowListedSheet(int index)
 {
     if (index != 15)
         m_nSheetButtonState = 1;
-    if (m_doc.position.m_nMapFrame == 3)
-        m_doc.position.m_nMapFrame = m_view.State().m_nEnlargeSavedFrame;
+    m_doc.position.LeaveRange();
     m_doc.ShowSheetByIndex(index);
 }
 

@@ -85,17 +85,14 @@ void OverviewDrawer::DrawPrefectureArea()
     const float lon0 = draw.m_fRefLongitude;
     const float scale = draw.m_fMapScale;
     const int bottomDegree = PrefectureMapBottomDegree(lat0, scale, height);
-    const float k = PrefectureMapFixedRatio(lat0, scale, height);
-    if (doc.environment.m_nPrfMpData == 1) {
-        const float k2 = LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, static_cast<int>(lat0 * 0.0001f));
-        draw.m_strFrameSouth = SecondsToDms(static_cast<int>((lat0 - height * scale) * 0.36f));
-        draw.m_strFrameWest = SecondsToDms(static_cast<int>((lon0 - originX * k * scale) * 0.36f));
-        draw.m_strFrameNorth = SecondsToDms(static_cast<int>(lat0 * 0.36f));
-        draw.m_strFrameEast = SecondsToDms(static_cast<int>(((width - originX) * scale * k2 + lon0) * 0.36f));
-    }
+    const float k = LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, bottomDegree);
     const bool region = doc.position.m_nPrefecture >= 1 && doc.position.m_nPrefecture <= 45;
-    // The points, the site names among them, as the map's coast places their places.
+    // The registered points and the site names alike, as the map's coast places their places.
     const int ratioGiven = PrefectureMapFixesRatio(doc.position.m_nPrefecture, doc.position.m_nMapPjctn) ? 1 : 0;
+    draw.m_overviewPointPlacement = PointPlacement(1, ratioGiven, k);
+    draw.m_bOverviewDrawsPoints = true;
+    if (doc.environment.m_nPrfMpData == 1)
+        SetWindowFrame();
     const std::vector<std::string> codes = region ? FrameSheetCodes(draw) : std::vector<std::string>{};
 
     if (doc.position.m_nPrefecture == 0 || doc.position.m_nPrefecture == 46) {
@@ -164,11 +161,10 @@ void OverviewDrawer::DrawPrefectureArea()
         }
     }
 
-    draw.m_overviewPointPlacement = PointPlacement(1, ratioGiven, k);
     if (doc.spec.m_nSiteNameDisplay == 1)
         DrawRegionPoints(*draw.m_overviewPointPlacement);
     if (doc.spec.m_nLinkPoint == 1)
-        DrawPoints(1, ratioGiven, k);
+        DrawPoints(1);
     if (region && doc.spec.m_nScaleBar == 1 && dovanne.OnUnitLength.fn && dovanne.OnPrfctrScale.fn) {
         const float metres = static_cast<float>(dovanne.OnUnitLength.fn("ew", vd::format("%d.0000", bottomDegree)));
         dovanne.OnPrfctrScale.fn(&dc, scale, LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, bottomDegree + 1),

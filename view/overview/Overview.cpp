@@ -25,6 +25,7 @@ OverviewDrawn DrawOverview(const RenderContext& context, const OverviewInputs& i
 {
     OverviewDrawer drawer(context);
     context.draw.m_overviewPointPlacement.reset();
+    context.draw.m_bOverviewDrawsPoints = false;
     switch (inputs.map) {
     case OverviewMap::IndexFrame:
         drawer.DrawFrame(0, inputs.displayMode);

@@ -25,12 +25,12 @@ public:
     // mode puts on it (OverviewFrame.cpp).
     void DrawFrame(int wholeCountry, int displayMode);
     void DrawBevelBox(int left, int top, int right, int bottom);
-    // The registered points of the data file, small dots (mode 0) or symbols with labels (1), in
-    // the frame's hit list; `ratio` is the caller's latitude ratio when `ratioGiven`
-    // (OverviewPoints.cpp).
-    void DrawPoints(int mode, int ratioGiven, float ratio);
-    // Where DrawPoints of those arguments places a point; kept in the draw frame by the maps that
-    // draw their points so, for the clicks on them.
+    // The registered points of the data file, small dots (mode 0) or symbols with labels (1), where
+    // the draw frame's placement puts them, in the frame's hit list (OverviewPoints.cpp).
+    void DrawPoints(int mode);
+    // How an overview frame (mode 0) or a prefecture's area (1; at the caller's latitude `ratio`
+    // when `ratioGiven`) places a place, as its coast is drawn; kept in the draw frame for the
+    // marks, the pointer's read-out and the clicks.
     OverviewPointPlacement PointPlacement(int mode, int ratioGiven, float ratio) const;
     // A page of the data-source list (DataSourceList.cpp).
     void DrawDataSourceList();
@@ -51,6 +51,9 @@ public:
 private:
     void DrawReliefSheets(int index, int originX, int frameFlag, int height, int width, float lat0, float lon0,
                           float scale, float ratio, const std::string& code);
+    // The frame of a prefecture map that frames its window instead of its prefecture, from the
+    // draw frame's placement.
+    void SetWindowFrame();
     // The overviews' projection: the map position's, unless the drawing switched it for itself
     // (the sheet-by-sheet area draws in the plain one).
     int ClipIndexMap() const;

@@ -35,11 +35,13 @@ void OverviewDrawer::DrawFrame(int wholeCountry, int displayMode)
     }
     dc.SelectObject(previousBrush);
 
-    int projectionMode = 0;
+    // The band frame is drawn in the plain projection whatever the overviews use.
+    if (wholeCountry == 0)
+        clipOverride_ = 0;
+    const int projectionMode = ClipIndexMap();
     int bordersFlag = 0;
     if (wholeCountry != 0) {
         SetPrefectureExtent(draw, doc.position.m_nPrefectureSel + 100, ClipIndexMap());
-        projectionMode = ClipIndexMap();
         bordersFlag = 1;
     } else {
         draw.m_fRefLatitude = 470000;
@@ -52,16 +54,20 @@ void OverviewDrawer::DrawFrame(int wholeCountry, int displayMode)
                                         doc.spec.m_nGraticuleFlag, draw.m_fRefLatitude, draw.m_fRefLongitude,
                                         draw.m_fMapScale, doc.folders.m_strCoastDir);
     dc.SelectObject(previousPen);
+    // Every mark on the frame (the registered points, the markers, the route index's marks), the
+    // pointer's read-out and a click place a place as the coast does.
+    draw.m_overviewPointPlacement = PointPlacement(0, 0, 0);
+    clipOverride_.reset();
 
     if (displayMode == map_display::kRouteAreaIndex)
         return;
+    draw.m_bOverviewDrawsPoints = true;
     if (wholeCountry != 0) {
         if (doc.spec.m_nPrefectureLinesFlag == 1 && Surrick().OnPrectureLine.fn)
             Surrick().OnPrectureLine.fn(&dc, doc.folders.m_strCoastDir, context_.originX, projectionMode, 0,
                                         doc.spec.m_nPrefBorder, draw.m_fRefLatitude, draw.m_fRefLongitude,
                                         draw.m_fMapScale);
-        draw.m_overviewPointPlacement = PointPlacement(0, 0, 0);
-        DrawPoints(0, 0, 0);
+        DrawPoints(0);
     } else if (displayMode == map_display::kDataSourceOverview) {
         DrawDataSourceList();
     } else if (dovanne.OnCurrentFileCheck.fn) {

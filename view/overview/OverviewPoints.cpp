@@ -1,12 +1,12 @@
 // The registered points of the current data file on the overview, coloured by kind, remembered in
 // the draw frame's hit list for the mouse.
-#include "app/document/FileKind.h"
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 #include "app/registration/RegisteredData.h"
 #include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/OverviewPointPlacement.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/dc/Dc.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"
@@ -41,31 +41,32 @@ std::vector<std::string> SplitAtBlanks(const std::string& line)
 
 OverviewPointPlacement OverviewDrawer::PointPlacement(int mode, int ratioGiven, float ratio) const
 {
-    const RenderDocumentParts& doc = context_.document;
     OverviewPointPlacement placement;
     placement.refLatitude = draw_.m_fRefLatitude;
     placement.refLongitude = draw_.m_fRefLongitude;
     placement.scale = draw_.m_fMapScale;
     placement.originX = context_.originX;
-    const bool albers = ClipIndexMap() > 1;
-    // As the map's coast is drawn: the whole country and the regions in their projection, a
-    // prefecture map at its fixed ratio or at each point's own degree.
-    if (doc.position.m_nPrefectureSel > 3) {
-        const bool useGivenRatio = ratioGiven != 0 && !(mode == 0 && !albers);
+    // As the map's coast is drawn: a frame in the overviews' projection, a prefecture's area at its
+    // fixed ratio or at each point's own degree.
+    if (mode == 1) {
         placement.rule =
-            useGivenRatio ? OverviewPointPlacement::Rule::GivenRatio : OverviewPointPlacement::Rule::TableRatio;
+            ratioGiven != 0 ? OverviewPointPlacement::Rule::GivenRatio : OverviewPointPlacement::Rule::TableRatio;
         placement.givenRatio = ratio;
     } else {
-        placement.rule = albers ? OverviewPointPlacement::Rule::Albers : OverviewPointPlacement::Rule::TableRatio;
+        placement.rule =
+            ClipIndexMap() > 1 ? OverviewPointPlacement::Rule::Albers : OverviewPointPlacement::Rule::TableRatio;
     }
     return placement;
 }
 
-void OverviewDrawer::DrawPoints(int mode, int ratioGiven, float ratio)
+void OverviewDrawer::DrawPoints(int mode)
 {
     const RenderDocumentParts& doc = context_.document;
     SheetDrawState& draw = draw_;
     vd::Dc& dc = dc_;
+    if (!draw.m_overviewPointPlacement)
+        return;
+    const OverviewPointPlacement& placement = *draw.m_overviewPointPlacement;
 
     vd::Font font;
     font.CreateFont(11, 0, 0, 0, 400, false, false, false, vd::SHIFTJIS_CHARSET, vd::OUT_DEFAULT_PRECIS,
@@ -75,8 +76,6 @@ void OverviewDrawer::DrawPoints(int mode, int ratioGiven, float ratio)
     const vd::Pen previousPen = dc.SelectObject(RendererPen(2));
     const vd::Brush previousBrush = dc.SelectObject(RendererBrush(3));
     draw.m_anKindTally = {};
-
-    const OverviewPointPlacement placement = PointPlacement(mode, ratioGiven, ratio);
 
     const double north = vd::parseDouble(draw.m_strFrameNorth);
     const double south = vd::parseDouble(draw.m_strFrameSouth);

@@ -14,35 +14,26 @@
 #include "view/layers/OverviewLayerFrame.h"
 #include "view/overview/OverviewDrawer.h"
 
-namespace {
-
-// The document's latitude-ratio entry, 0 for an index outside the table.
-float RatioAt(const RenderDocumentParts& doc, int index)
+void OverviewDrawer::SetWindowFrame()
 {
-    if (index < 0 || index >= kLatitudeRatioTableSize)
-        return 0;
-    return doc.latitudeRatios.m_afLatitudeRatio[index];
+    SheetDrawState& draw = draw_;
+    if (!draw.m_overviewPointPlacement)
+        return;
+    const OverviewPointPlacement::WindowFrame frame =
+        draw.m_overviewPointPlacement->FrameOfWindow(context_.clientWidth, context_.clientHeight);
+    draw.m_strFrameNorth = SecondsToDms(frame.north);
+    draw.m_strFrameSouth = SecondsToDms(frame.south);
+    draw.m_strFrameWest = SecondsToDms(frame.west);
+    draw.m_strFrameEast = SecondsToDms(frame.east);
 }
-
-} // namespace
 
 void OverviewDrawer::ComputeSheetCodes()
 {
     const RenderDocumentParts& doc = context_.document;
     SheetDrawState& draw = draw_;
-    const int width = context_.clientWidth;
     const int height = context_.clientHeight;
-    const float lat0 = draw.m_fRefLatitude;
-    const float lon0 = draw.m_fRefLongitude;
-    const float s = draw.m_fMapScale;
     const int x0 = context_.originX;
-    const float bottom = lat0 - static_cast<float>(height) * s;
-    draw.m_strFrameSouth = SecondsToDms(static_cast<int>(bottom * 0.36f));
-    draw.m_strFrameWest = SecondsToDms(static_cast<int>(
-        (lon0 - s * RatioAt(doc, static_cast<int>(bottom * 0.0001f)) * static_cast<float>(x0)) * 0.36f));
-    draw.m_strFrameNorth = SecondsToDms(static_cast<int>(lat0 * 0.36f));
-    draw.m_strFrameEast = SecondsToDms(static_cast<int>(
-        (RatioAt(doc, static_cast<int>(lat0 * 0.0001f)) * static_cast<float>(width - x0) * s + lon0) * 0.36f));
+    SetWindowFrame();
 
     const OverviewLayerFrame frame = OverviewLayerFrameOf(doc.position, doc.latitudeRatios, doc.pointer, draw, height);
     const int north = frame.north, west = frame.west, south = frame.south, east = frame.east;

@@ -44,8 +44,9 @@ public:
     // The drawn point a click at (x, y) is on, the one its tip and status line name (the hover runs
     // there first, so the entry in hand is that point's); -1 on an empty place.
     int PointAt(int x, int y);
-    // The pick radius of the registered points: 3 pixels on one sheet, 2 on every other map.
-    int PickRadius() const;
+    // The drawn point under the pointer at (x, y), as PointAt finds it but with no hover (a double
+    // click, whose clicks ran it); -1 on an empty place.
+    int PointUnder(int x, int y) const;
 
     // The range enlargement of mouse modes 3 and 8.
     void DrawDragRectangle(vd::Dc& dc, int x, int y);

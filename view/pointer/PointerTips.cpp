@@ -1,8 +1,8 @@
 // The registered point under the pointer: its status line and name tip, kept while the pointer
 // stays within the hit radius and taken away (the map patch put back) when it leaves; and the
 // raised tip of a site name.
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
+#include "dialogs/files/FileKind.h"
 #include "view/pointer/PointerActions.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -57,16 +57,10 @@ void PointerActions::RemoveTip()
         RestoreTipPatch();
 }
 
-int PointerActions::PickRadius() const
-{
-    // One sheet reaches 3 pixels; a block, an overview and a guide map 2.
-    return m_doc.position.m_nMapType != 4 && m_doc.position.m_nMapFrame == 1 ? 3 : 2;
-}
-
 void PointerActions::HoverRegisteredPoint(vd::Dc& dc, int x, int y)
 {
     SheetDrawState& draw = m_view.DrawFrame();
-    const int radius = PickRadius();
+    const int radius = PickRadius(m_doc.position);
     const int item = DrawnPointAt(draw, x, y, radius);
     if (item >= 0)
         HoverPoint(dc, x, y, item, radius);
@@ -84,7 +78,12 @@ int PointerActions::PointAt(int x, int y)
     // changed since.
     if (vd::ClientDc window = m_view.Window().GetDC())
         HoverRegisteredPoint(*window, x, y);
-    return DrawnPointAt(m_view.DrawFrame(), x, y, PickRadius());
+    return PointUnder(x, y);
+}
+
+int PointerActions::PointUnder(int x, int y) const
+{
+    return DrawnPointAt(m_view.DrawFrame(), x, y, PickRadius(m_doc.position));
 }
 
 void PointerActions::HoverPoint(vd::Dc& dc, int x, int y, int item, int radius)
@@ -167,7 +166,7 @@ void PointerActions::ShowPointTip(vd::Dc& dc, int x, int y)
 {
     SheetDrawState& draw = m_view.DrawFrame();
     ViewState& state = m_view.State();
-    const int radius = m_doc.position.m_nMapFrame == 1 ? 3 : 2;
+    const int radius = PickRadius(m_doc.position);
     const int count = draw.m_nSiteNameTipCount < int(kListSize) ? draw.m_nSiteNameTipCount : int(kListSize);
     const auto& tipX = draw.m_anSiteNameTipX.all();
     const auto& tipY = draw.m_anSiteNameTipY.all();

@@ -97,7 +97,7 @@ void PointerActions::FinishRangeDrag(vd::Dc& dc, int, int)
     m_pointer.m_nMouseMode = 3;
     if (answer == 1) {
         x1 = kNoDrag;
-        m_position.m_nMapFrame = 3;
+        m_position.EnlargeRange();
         m_repaint.m_nMapDisplayMode = map_display::kMainMap;
         if (m_position.m_nMapType == 1)
             m_position.m_nMapFigure = 0;

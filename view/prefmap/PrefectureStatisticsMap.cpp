@@ -57,6 +57,10 @@ void DrawPrefectureStatisticsMap(const RenderContext& context, const PrefectureS
         longitude = 1375000.f;
         scale = band ? 222.22223f : 2324.7693f;
     }
+    // No registered point is placed on it: none is registered at a click, whatever map placed
+    // points before.
+    draw.m_overviewPointPlacement.reset();
+    draw.m_bOverviewDrawsPoints = false;
     context.report.windowTitle = PrefectureMapTitle(doc.position.m_nPrefectureSel, doc.position.m_nClipIndexMap);
 
     // The ranks by prefecture (A) and the prefectures by rank (B), "%d|" each.

@@ -1,6 +1,5 @@
 #include "view/registration/PointRegistration.h"
 
-#include "app/document/FileKind.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/registration/AlbumRegistration.h"
 #include "app/registration/PointDataFileWrites.h"
@@ -12,34 +11,34 @@
 #include "platform/ui/seam/Ui.h"
 #include "view/common/ViewFrame.h"
 #include "view/common/ViewState.h"
-#include "view/navigation/ClickedPlace.h"
 
 namespace {
 
-constexpr const char* kOffMap = "****";
+// What a name or an item left empty is written as.
+constexpr const char* kNotGiven = "****";
 constexpr int kAlbumFileKind = 1;
 
 // A name or item the user left as it was ("*****" from the dialog, "" turned into "****").
 bool Given(const std::string& text)
 {
-    return !text.empty() && text != "*****" && text != kOffMap;
+    return !text.empty() && text != "*****" && text != kNotGiven;
 }
 
 std::string OrStars(const std::string& text)
 {
-    return text.empty() ? kOffMap : text;
+    return text.empty() ? kNotGiven : text;
 }
 
 } // namespace
 
 PointRegistration::PointRegistration(ViewFrame& view) : m_view(view), m_doc(*view.GetDocument()) {}
 
-bool PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude, bool onMap)
+bool PointRegistration::RegisterTextPicture(const std::string& longitude, const std::string& latitude)
 {
     CVeldoranDoc& doc = m_doc;
     CDlgRegisterTextPicture dialog;
-    dialog.m_strLongitude = onMap ? longitude : kOffMap;
-    dialog.m_strLatitude = onMap ? latitude : kOffMap;
+    dialog.m_strLongitude = longitude;
+    dialog.m_strLatitude = latitude;
     dialog.m_nState = doc.pointer.m_nMouseTool;
     const int result = dialog.DoModal();
     doc.pointer.m_nMouseTool = dialog.m_nState;
@@ -49,19 +48,12 @@ bool PointRegistration::RegisterTextPicture(const std::string& longitude, const 
 
     const std::string name = WithoutFieldBlanks(OrStars(dialog.m_strName));
     const std::string item = WithoutFieldBlanks(OrStars(dialog.m_strItem));
-    std::string first = dialog.m_strTextFile, second = dialog.m_strPictureFile;
-    const bool picture = !second.empty() && GetFileKind(second) < 5;
-    if (picture && !first.empty())
-        std::swap(first, second);
+    const LineFiles files = dialog.FilesInLine();
     // Only a point with something given is worth a line: "登録を終了" on an untouched dialog
-    // appends nothing. One off the map has no place any map would draw it at: the user is told.
-    if (!(Given(name) || Given(item) || !first.empty() || !second.empty()))
+    // appends nothing.
+    if (!(Given(name) || Given(item) || !files.first.empty() || !files.second.empty()))
         return false;
-    if (!onMap) {
-        vd::ui::AfxMessageBox(kRegistrationOffTheMapMessage, vd::MB_OK | vd::MB_ICONEXCLAMATION);
-        return false;
-    }
-    return Append(PointRecordLine(name, dialog.m_strLatitude, dialog.m_strLongitude, item, first, second));
+    return Append(PointRecordLine(name, dialog.m_strLatitude, dialog.m_strLongitude, item, files));
 }
 
 bool PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const std::string& latitude)
@@ -91,7 +83,7 @@ bool PointRegistration::RegisterAlbumAtPoint(const std::string& longitude, const
         vd::ui::AfxMessageBox(AlbumFileMissingMessage(albumPath), vd::MB_OK | vd::MB_ICONEXCLAMATION);
         return false;
     }
-    if (!Append(PointRecordLine(name, answerFields.longitude, answerFields.item, item, albumPath, albumPath)))
+    if (!Append(PointRecordLine(name, answerFields.longitude, answerFields.item, item, {albumPath, albumPath})))
         return false;
     albumName.keep();
     return true;

@@ -19,10 +19,9 @@ class PointRegistration {
 public:
     explicit PointRegistration(ViewFrame& view);
 
-    // Click mode 1: the registration dialog (137) at the click, which shows "****" for a place
-    // off the shown map and registers nothing there; click mode 4: an album. True when a line was
-    // appended to the data file.
-    bool RegisterTextPicture(const std::string& longitude, const std::string& latitude, bool onMap);
+    // Click mode 1: the registration dialog (137) at a clicked place of the shown map; click mode
+    // 4: an album. True when a line was appended to the data file.
+    bool RegisterTextPicture(const std::string& longitude, const std::string& latitude);
     bool RegisterAlbumAtPoint(const std::string& longitude, const std::string& latitude);
     // Click mode 2: the update of drawn point `item` (a guide map's or a detailed map's; -1: the
     // click was on no point, and the dialog shows none), or of the album clicked; the answers are

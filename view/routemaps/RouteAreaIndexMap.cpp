@@ -2,16 +2,14 @@
 
 #include "app/document/AppFolders.h"
 #include "app/document/FileExists.h"
-#include "app/document/LatitudeRatios.h"
 #include "app/document/SheetDrawState.h"
 #include "app/routes/RouteFileLines.h"
-#include "basemap/projection/LatitudeRatioTable.h"
-#include "basemap/projection/PixelCoordinate.h"
+#include "basemap/projection/CoordinateText.h"
+#include "basemap/projection/OverviewPointPlacement.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/ui/Geometry.h"
 #include "view/common/DrawnPositions.h"
-#include "view/common/IndexMapDegrees.h"
 #include "view/common/RenderContext.h"
 
 #include <array>
@@ -32,22 +30,15 @@ const std::array<vd::COLORREF, 4> kRouteFillColours = {vd::RGB(255, 0, 0), vd::R
 vd::Pen RoutePen(int n) { return vd::Pen(vd::PS_SOLID, 1, kRouteLineColours[std::size_t(n % 4)]); }
 vd::Brush RouteBrush(int n) { return vd::Brush(kRouteFillColours[std::size_t(n % 4)]); }
 
-// A point line's position on the overview drawn last (its origin, scale and x offset).
-std::optional<vd::ui::Point> IndexPoint(const RenderContext& context, const std::string& line)
+// A point line's position on the overview drawn under the index, where it places every mark.
+std::optional<vd::ui::Point> IndexPoint(const OverviewPointPlacement& overview, const std::string& line)
 {
-    const SheetDrawState& draw = context.draw;
     const std::string_view latitudeText = LineField(line, 1), longitudeText = LineField(line, 2);
-    if (latitudeText.empty() || longitudeText.empty() || draw.m_fMapScale == 0)
+    if (latitudeText.empty() || longitudeText.empty())
         return std::nullopt;
-    const double latitude = IndexMapDegrees(latitudeText);
-    const double longitude = IndexMapDegrees(longitudeText);
-    const double k = LatitudeRatioAt(context.document.latitudeRatios.m_afLatitudeRatio, int(latitude));
-    if (k == 0)
-        return std::nullopt;
-    const double scale = draw.m_fMapScale;
-    const int y = TruncatedPixel((draw.m_fRefLatitude - latitude * 10000) / scale);
-    const int x = TruncatedPixel((longitude * 10000 - draw.m_fRefLongitude) / scale / k) + context.originX;
-    return vd::ui::Point{x, y};
+    const PixelPoint at =
+        overview.Project(DmsToTenThousandthDegrees(latitudeText), DmsToTenThousandthDegrees(longitudeText));
+    return vd::ui::Point{at.x, at.y};
 }
 
 void AddShownItem(SheetDrawState& draw, int& count, const std::string& name, const std::string& line, const char* kind,
@@ -68,6 +59,9 @@ void DrawRouteAreaIndexMap(const RenderContext& context)
 {
     vd::Dc& dc = context.dc;
     SheetDrawState& draw = context.draw;
+    if (!draw.m_overviewPointPlacement)
+        return;
+    const OverviewPointPlacement& overview = *draw.m_overviewPointPlacement;
     const vd::Pen areaPen(vd::PS_SOLID, 2, vd::RGB(255, 0, 0));
     const vd::Brush pageBrush(vd::RGB(255, 255, 255));
     const vd::Pen previousPen = dc.SelectObject(RoutePen(0));
@@ -102,7 +96,7 @@ void DrawRouteAreaIndexMap(const RenderContext& context)
             }
             bool first = true;
             for (const std::string& line : *lines) {
-                const std::optional<vd::ui::Point> point = IndexPoint(context, line);
+                const std::optional<vd::ui::Point> point = IndexPoint(overview, line);
                 if (!point)
                     continue;
                 const int x = point->x, y = point->y;

@@ -6,6 +6,6 @@
 // was drawn), and the frame's bounds become the index's fixed extent.
 struct RenderContext;
 
-// Projects with the draw frame's overview reference and scale, the latitude ratios and the
-// context's originX (the overview's x origin); reads the master lists in the route folder.
+// Places the marks as the overview drawn under it places a place (the draw frame's placement;
+// nothing is drawn without one); reads the master lists in the route folder.
 void DrawRouteAreaIndexMap(const RenderContext& context);

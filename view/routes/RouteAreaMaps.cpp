@@ -5,7 +5,6 @@
 #include "app/registration/RecordPlacement.h"
 #include "app/registration/SheetCorner.h"
 #include "app/routes/RouteFileLines.h"
-#include "basemap/projection/LatitudeRatioTable.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "platform/dc/Dc.h"
@@ -36,7 +35,6 @@ namespace {
 constexpr std::size_t kShownItems = 5000;
 constexpr int kCatchesPerMove = 19;
 constexpr int kCatchReach = 10; // a drag takes the points this near into the route
-constexpr int kTipReach = 3;    // and shows the tip of the one it is on
 constexpr int kTipPatchWidth = 270; // the map kept under a tip
 constexpr const char* kIndexTitle = "ﾙｰﾄﾏｯﾌﾟ・ｴﾘｱﾏｯﾌﾟ索引図(サンソン図法、緯線・経線10°間隔)";
 
@@ -217,10 +215,11 @@ void RouteAreaMaps::HoverRoutePoint(vd::Dc& dc, int x, int y)
     SheetDrawState& draw = m_view.DrawFrame();
     ViewState& state = m_view.State();
     const std::vector<int> caught = RoutePointsNear(x, y);
-    // The point under the pointer shows its tip at every move; moved straight from another
-    // point onto it, the other's tip goes first.
+    // The point under the pointer (the nearest caught, within the pick radius) shows its tip at
+    // every move; moved straight from another point onto it, the other's tip goes first.
+    const int radius = PickRadius(m_doc.position);
     const int onPoint = !caught.empty() && markpick::WithinReach(draw.m_anHitX[std::size_t(caught[0])] - x,
-                                                                 draw.m_anHitY[std::size_t(caught[0])] - y, kTipReach)
+                                                                 draw.m_anHitY[std::size_t(caught[0])] - y, radius)
                             ? caught[0]
                             : -1;
     const ViewState::TipMark mark{ViewState::TipMark::kDrawnPoint, onPoint};
@@ -288,15 +287,16 @@ void RouteAreaMaps::ShowRouteTip(vd::Dc& dc, int item, int x, int y)
     // Within the patch kept under it, which takes all of it away again.
     WriteFittedLabel(dc, x - 10, y - 30, text, kTipPatchWidth);
     const int itemX = draw.m_anHitX[std::size_t(item)], itemY = draw.m_anHitY[std::size_t(item)];
-    m_nTipLeft = itemX - 3;
-    m_nTipRight = itemX + 3;
-    m_nTipTop = itemY - 3;
-    m_nTipBottom = itemY + 3;
+    const int radius = PickRadius(m_doc.position);
+    m_nTipLeft = itemX - radius;
+    m_nTipRight = itemX + radius;
+    m_nTipTop = itemY - radius;
+    m_nTipBottom = itemY + radius;
     m_view.State().m_nPictureState = kTipShown;
     m_view.State().m_tipMark = {ViewState::TipMark::kDrawnPoint, item};
 }
 
-int RouteAreaMaps::SearchRadius(int y) const
+int RouteAreaMaps::SearchRadius(int x, int y) const
 {
     SheetDrawState& draw = m_view.DrawFrame();
     OnUnitLength_fn* unitLength = Dovanne().OnUnitLength.fn;
@@ -306,17 +306,20 @@ int RouteAreaMaps::SearchRadius(int y) const
     const float size = static_cast<float>(doc.environment.m_nAreaSizeKm);
     float radius = 0;
     if (doc.position.m_nMapFrame == 2 && doc.position.m_nMapType == 2) {
-        const float scale = draw.m_fMapScale;
-        const float latitude = draw.m_fRefLatitude - static_cast<float>(y) * scale;
-        const int degrees = static_cast<int>(latitude / 10000);
-        const float u = static_cast<float>(unitLength("ew", vd::format("%d", degrees)));
-        const bool onePrefecture =
-            doc.position.m_nPrefectureSel > 3 && doc.position.m_nPrefecture >= 1 && doc.position.m_nPrefecture <= 45;
-        const float k = onePrefecture ? LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, degrees)
-                                      : 1.408f - (450000.0f - latitude) * 1.5549999e-6f;
-        if (!(u > 0) || scale == 0 || k == 0)
+        // Half the size east and west of the place under the pointer, in the pixels the map draws
+        // that much longitude with there.
+        const std::optional<ArcSeconds> place =
+            draw.m_overviewPointPlacement ? draw.m_overviewPointPlacement->SecondsAt(x, y) : std::nullopt;
+        if (!place)
             return 0;
-        radius = size * 0.5f * 1000.0f / u * 2.7777777f / scale / k;
+        const float u = static_cast<float>(unitLength("ew", vd::format("%d", place->latitude / 3600)));
+        if (!(u > 0))
+            return 0;
+        const OverviewPointPlacement& overview = *draw.m_overviewPointPlacement;
+        const double latitude = place->latitude * (10000.0 / 3600.0);
+        const double halfSize = size * 0.5f * 1000.0f / u * 2.7777777f; // 1/10000 degree of longitude
+        radius = static_cast<float>(overview.Project(latitude, overview.refLongitude + halfSize).x -
+                                    overview.Project(latitude, overview.refLongitude).x);
     } else {
         const float u = static_cast<float>(unitLength("ew", doc.position.m_astrMapEntry[2]));
         if (!(u > 0))
@@ -353,7 +356,7 @@ void RouteAreaMaps::DrawSearchFigure(vd::Dc& dc, vd::ui::Point centre, int r) co
 int RouteAreaMaps::DrawSearchArea(vd::Dc& dc, int x, int y, int mode)
 {
     const vd::ui::Point centre = mode == -1 ? m_ptSearchCentre : vd::ui::Point{x, y};
-    const int radius = SearchRadius(centre.y);
+    const int radius = SearchRadius(centre.x, centre.y);
     if (radius <= 0)
         return 0;
     DrawSearchFigure(dc, centre, radius);

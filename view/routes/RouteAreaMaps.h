@@ -37,7 +37,7 @@ public:
     // The search figure's radius in pixels (0: no search possible). Mode 0 draws the figure at
     // (x, y), -1 erases the one drawn last.
     int DrawSearchArea(vd::Dc& dc, int x, int y, int mode);
-    int SearchRadius(int y) const;
+    int SearchRadius(int x, int y) const;
     // The registered items inside the figure become the route list; the number taken.
     int CollectItemsInArea(int x, int y, int radius, int square);
 

@@ -2,7 +2,6 @@
 // the data file with the hit list the mouse reads; and the found place with its red box.
 #include "view/sheetmap/SheetMapDrawing.h"
 
-#include "app/document/FileKind.h"
 #include "app/document/MapPosition.h"
 #include "app/document/PointerState.h"
 #include "app/document/SheetDrawState.h"
@@ -13,6 +12,7 @@
 #include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/SheetGrid.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/text/Cp932.h"

@@ -1,8 +1,8 @@
 #include "view/sheetpicture/SheetAnnotations.h"
 
-#include "app/document/FileKind.h"
 #include "app/document/SheetDrawState.h"
 #include "app/settings/MapDisplaySettings.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/dc/Dc.h"
 #include "platform/fs/TextReader.h"
 #include "platform/text/Numbers.h"

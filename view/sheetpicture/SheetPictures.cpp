@@ -8,6 +8,7 @@
 #include "contracts/ombrisk.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/ImageDc.h"
+#include "platform/dc/TextFit.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ui/seam/Ui.h"
 #include "platform/ui/windows/WaitCursor.h"
@@ -102,12 +103,17 @@ PictureRows SheetPictureRows(int width, int height)
     return {top, y0 - top};
 }
 
-// Red lines on the page from (300, 300) down.
-void WritePageLines(vd::Dc& dc, const std::vector<std::string>& lines)
+// Red lines on the page from (300, 300) down, each wrapped at the window's right edge.
+void WritePageLines(ViewFrame& view, vd::Dc& dc, const std::vector<std::string>& lines)
 {
+    constexpr int kLeft = 300, kTop = 300, kLineHeight = 24, kEdgeGap = 8;
     dc.SetTextColor(vd::RGB(255, 0, 0));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        dc.TextOut(300, 300 + 24 * int(i), lines[i]);
+    int y = kTop;
+    for (const std::string& line : lines)
+        for (const std::string& piece : vd::linesFittingWidth(dc, line, view.Window().GetClientRect().right - kEdgeGap - kLeft)) {
+            dc.TextOut(kLeft, y, piece);
+            y += kLineHeight;
+        }
     dc.SetTextColor(vd::RGB(0, 0, 0));
 }
 
@@ -125,7 +131,7 @@ void DrawSubmarineMeshMap(ViewFrame& view, vd::Dc& dc)
              doc.folders.m_strSubmarineDir);
         // An empty map says how its files come about.
         if (DepthFiles(doc.folders.m_strSubmarineDir).empty())
-            WritePageLines(dc, {kNoDepthFiles, kHowToMakeDepthFiles[0], kHowToMakeDepthFiles[1]});
+            WritePageLines(view, dc, {kNoDepthFiles, kHowToMakeDepthFiles[0], kHowToMakeDepthFiles[1]});
         return;
     }
     // Without the part that draws the files' frames the page says what it can.
@@ -133,7 +139,7 @@ void DrawSubmarineMeshMap(ViewFrame& view, vd::Dc& dc)
     if (DepthFiles(doc.folders.m_strSubmarineDir).empty())
         lines.push_back(kNoDepthFiles);
     AppendMissingPartLines(lines, Ombrisk().OnSbmrnMeshDistribution);
-    WritePageLines(dc, lines);
+    WritePageLines(view, dc, lines);
 }
 
 void MakeSubmarineMeshFile(ViewFrame& view, vd::Dc& dc)
@@ -152,15 +158,15 @@ void MakeSubmarineMeshFile(ViewFrame& view, vd::Dc& dc)
         // says nothing, as the window goes.
         if (!vd::ui::endRequested()) {
             if (DepthFiles(doc.folders.m_strSubmarineDir) != before)
-                WritePageLines(dc, {"500mメッシュ水深データの中間ファイルを作成しました！"});
+                WritePageLines(view, dc, {"500mメッシュ水深データの中間ファイルを作成しました！"});
             else
-                WritePageLines(dc, {"この海域の水深データがないため、中間ファイルは作成しませんでした。",
+                WritePageLines(view, dc, {"この海域の水深データがないため、中間ファイルは作成しませんでした。",
                                     "水深データのフォルダ: " + doc.folders.m_strSubmarineDir});
         }
     } else {
         std::vector<std::string> lines;
         AppendMissingPartLines(lines, Ombrisk().OnSubmarineMeshDataFile);
-        WritePageLines(dc, lines);
+        WritePageLines(view, dc, lines);
     }
     doc.depth.m_nSubmarineView = -999;
 }

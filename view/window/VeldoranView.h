@@ -240,6 +240,8 @@ private:
     // Where a point dragged on a guide map is held at its picture's edge since the pointer went
     // past it (a drop there is off the picture); none while the pointer moves on the picture.
     std::optional<vd::Point> m_pictureEdgeHold;
+    // Where the pointer's read-out was written last, cleared before the next.
+    vd::Rect m_readOutCell;
     // The device context of "the window" while OnDraw runs (the back buffer's).
     vd::Dc* m_pWindowDc = nullptr;
     bool m_bErasePending = false;
@@ -257,7 +259,9 @@ private:
     // A tool's prompt in its white box at the top (the range on a wide view) or on the bottom band.
     enum class PromptLine { Top, Bottom };
     void WritePrompt(const vd::Rect& box, int x, int y, const std::string& text, PromptLine line);
-    void ShowCursorPosition(vd::Dc& window, unsigned flags, const CursorTexts& cursor);
+    // The pointer's read-out of a place of the shown map, or of none (off it), and the distance
+    // from the departure city to the place.
+    void ShowCursorPosition(vd::Dc& window, unsigned flags, const std::optional<CursorTexts>& place);
     void MouseModeAction(unsigned flags, int x, int y);
     void RegisterAtPoint(int x, int y);
     // Before a tool's item starts it: the tool on goes off, its prompt with it; true when that was
@@ -266,6 +270,8 @@ private:
     // What the tool that went off put on the map goes: the range's or the route's prompt, the map
     // under it as it was drawn.
     void TakeToolPromptAway(int tool);
+    // The prompt of a route traced by a drag goes with the drag: the bottom line comes back whole.
+    void TakeRouteDragPromptAway();
     // A registered point's drag (VeldoranViewPointDrag.cpp): begun, followed to (x, y), ended
     // with or without the map drawn anew.
     void BeginPointDrag(vd::Dc& window);

@@ -5,9 +5,9 @@
 // the play. The timers themselves are the view's.
 #include "app/albums/RouteMapRegistration.h"
 #include "app/document/FileExists.h"
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/registration/RecordList.h"
+#include "dialogs/files/FileKind.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"
@@ -138,13 +138,18 @@ void CVeldoranView::DrawAlbum(vd::Dc& dc)
         if ((kind >= 2 && kind <= 4) || (kind == 1 && doc.environment.m_nJpegProcess == 0)) {
             ShowAlbumPicture(entry);
         } else {
-            DrawAlbumItemPage(dc, m_nPageIndex);
-            SetTimer(IDT_ALBUMPAGE, 1000);
-            if (m_nPageIndex >= doc.entry.m_nAlbumPageCount - 1) {
-                KillTimer(IDT_ALBUMPAGE);
-                doc.repaint.m_nMapDisplayMode = map_display::kIdle;
+            // The last page stays with the buttons the play leaves up: they stand before it is
+            // drawn, so that its heading and caption keep clear of them.
+            const bool lastPage = m_nPageIndex >= doc.entry.m_nAlbumPageCount - 1;
+            if (lastPage) {
                 m_pNavigation->RemoveViewButtons(4);
                 m_pNavigation->AddViewButtons(2);
+            }
+            DrawAlbumItemPage(dc, m_nPageIndex);
+            SetTimer(IDT_ALBUMPAGE, 1000);
+            if (lastPage) {
+                KillTimer(IDT_ALBUMPAGE);
+                doc.repaint.m_nMapDisplayMode = map_display::kIdle;
                 m_nRoutePointCount = 0;
             }
         }
@@ -271,10 +276,11 @@ void CVeldoranView::DrawManualAlbumPage(vd::Dc& dc)
     const int page = m_nPageIndex;
     if (m_pPages->AlbumPage(page) == "999")
         return;
-    const std::string line = RecordWithFile(m_pPages->AlbumPage(page));
-    const std::size_t bracket = line.find(']');
-    const std::string entry = line.substr(0, bracket);
-    const std::string target = bracket == std::string::npos ? std::string() : line.substr(bracket + 1);
+    const std::string& entry = m_pPages->AlbumPage(page);
+    // The page's file as its line names it, a text whole (a blank in its path is its own); a line
+    // that names no file plays as the whole of it.
+    const std::string target = FileReferenceStart(entry) == std::string::npos ? vd::toLowerAscii(entry)
+                                                                              : albums::SplitEntryFiles(entry).target;
     doc.entry.m_strEntryParam.clear();
     doc.entry.m_strEntryTarget = target;
     if (entry.find("http:") == std::string::npos) {

@@ -204,7 +204,6 @@ void CVeldoranView::OnEnlargeSheet()
         return;
     doc.pointer.m_nMouseTool = 3;
     doc.pointer.m_nMouseMode = 8;
-    m_nEnlargeSavedFrame = doc.position.m_nMapFrame;
     const vd::Rect box = statuslines::RangePromptBox(m_nSavedWidth, h);
     if (wide)
         WritePrompt(box, 15, 5, "指定する範囲の左上隅で左ﾎﾞﾀﾝを押して、右下隅までﾄﾞﾗｯｸﾞしてください!!", PromptLine::Top);

@@ -17,7 +17,7 @@
 #include "platform/ui/windows/WaitCursor.h"
 #include "view/navigation/ViewNavigation.h"
 #include "view/pages/ViewPages.h"
-#include "view/window/MouseMode.h"
+#include "view/common/MouseMode.h"
 
 using namespace map_display;
 
@@ -30,6 +30,9 @@ void CVeldoranView::OnDraw(vd::Dc& dc)
         m_bErasePending = false;
         OnEraseBkgnd(dc);
     }
+    // What the draw puts up holds no read-out: the next one has none to clear.
+    if (!printing)
+        m_readOutCell = {};
     CVeldoranDoc& doc = *m_pDoc;
     if (doc.repaint.m_nMapDisplayMode == kSuspended)
         return;
@@ -364,12 +367,7 @@ bool CVeldoranView::DrawnOnErasedWindow(int mode, const std::string& entryParam)
 void CVeldoranView::AfterDraw(int result)
 {
     CVeldoranDoc& doc = *m_pDoc;
-    MouseModeInputs inputs;
-    inputs.viewLocked = doc.repaint.m_bHideSheetButtons;
-    inputs.mapDisplayMode = doc.repaint.m_nMapDisplayMode;
-    inputs.mouseButtonState = m_strMouseButtonState;
-    inputs.clickMode = doc.pointer.m_nMouseTool;
-    doc.pointer.m_nMouseMode = GetMouseMode(inputs);
+    doc.pointer.m_nMouseMode = CurrentMouseMode(doc.repaint, doc.pointer, *this);
     if (doc.repaint.m_nReactivated == -999)
         doc.repaint.m_nReactivated = 1;
 

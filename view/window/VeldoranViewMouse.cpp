@@ -15,7 +15,6 @@
 #include "platform/ui/windows/FrameWindow.h"
 #include "platform/ui/windows/Pointer.h"
 #include "platform/ui/windows/WaitCursor.h"
-#include "view/common/MarkPick.h"
 #include "view/common/StatusLines.h"
 #include "view/menubars/MenuBars.h"
 #include "view/navigation/ClickedPlace.h"
@@ -40,46 +39,7 @@ void SplitDegreesMinutes(const std::string& text, double& degrees, double& minut
     minutes = point == std::string::npos ? 0 : vd::parseDouble(text.substr(point + 1)) / 100.0;
 }
 
-// The overview's projection as the map position gives it: a prefecture map's ratio setting (its
-// fixed ratio that of the window's bottom row), else the overviews' projection.
-OverviewPointPlacement PositionsProjection(const CVeldoranDoc& doc, const SheetDrawState& draw, int height)
-{
-    const int setting =
-        doc.position.m_nPrefectureSel > 3 ? doc.position.m_nMapPjctn : (doc.position.m_nClipIndexMap == 2 ? 2 : 0);
-    OverviewPointPlacement placement;
-    placement.refLatitude = draw.m_fRefLatitude;
-    placement.refLongitude = draw.m_fRefLongitude;
-    placement.scale = draw.m_fMapScale;
-    placement.originX = doc.pointer.m_nOverviewOriginX;
-    placement.rule = setting == 2   ? OverviewPointPlacement::Rule::Albers
-                     : setting == 1 ? OverviewPointPlacement::Rule::GivenRatio
-                                    : OverviewPointPlacement::Rule::TableRatio;
-    const double bottomRowLatitude = draw.m_fRefLatitude - static_cast<double>(draw.m_fMapScale) * (height - 1);
-    placement.givenRatio =
-        LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, static_cast<int>(std::trunc(bottomRowLatitude * 0.0001)));
-    return placement;
-}
-
 } // namespace
-
-// The cursor's latitude and longitude texts at (x, y) for the map on screen.
-static CursorTexts ReadCursor(CVeldoranView& view, CVeldoranDoc& doc, int x, int y)
-{
-    const SheetDrawState& draw = view.DrawFrame();
-    if (doc.position.m_nMapType != 2) {
-        return SheetCursorTexts(x, y, draw.m_nFrameNorthSec, draw.m_nFrameSouthSec, draw.m_nFrameEastSec,
-                                draw.m_nFrameWestSec, draw.m_nMapPixelWidth, draw.m_nMapPixelHeight);
-    }
-    // The map that places points reads the pointer by the projection its coast is drawn with; an
-    // overview that places none (the route and area index), by the map position's.
-    const OverviewPointPlacement placement = draw.m_overviewPointPlacement
-                                                 ? *draw.m_overviewPointPlacement
-                                                 : PositionsProjection(doc, draw, view.State().m_nSavedHeight);
-    const auto place = placement.ReadOut(x, y);
-    if (!place)
-        return {};
-    return {TenThousandthsToDms(place->latitude, "%7.4f"), TenThousandthsToDms(place->longitude, "%8.4f")};
-}
 
 void CVeldoranView::OnMouseMove(unsigned flags, vd::ui::Point point)
 {
@@ -103,24 +63,25 @@ void CVeldoranView::OnMouseMove(unsigned flags, vd::ui::Point point)
             if (window)
                 m_pPointer->HoverRegisteredPoint(*window, x, y);
         } else {
-            const CursorTexts cursor = ReadCursor(*this, doc, x, y);
+            // The place a click there takes, and whether a click there is on the map.
+            const CursorTexts cursor = PlaceAtPixel(doc.position, m_drawFrame, nav, x, y).value_or(CursorTexts{});
             doc.pointer.m_strCursorLat = cursor.latitude;
             doc.pointer.m_strCursorLon = cursor.longitude;
             doc.pointer.m_dCursorLat = vd::parseDouble(cursor.latitude);
             doc.pointer.m_dCursorLon = vd::parseDouble(cursor.longitude);
             const bool inside = !cursor.latitude.empty() &&
-                                CursorInsideFrame(cursor, m_drawFrame.m_strFrameSouth, m_drawFrame.m_strFrameNorth,
-                                                  m_drawFrame.m_strFrameWest, m_drawFrame.m_strFrameEast);
+                                PlaceOnShownMap(doc.position, m_drawFrame, nav, cursor, x, y, m_nSavedWidth,
+                                                m_nSavedHeight);
             nav.m_nCursorInFrame = inside ? 1 : -1;
-            if (inside && window)
-                ShowCursorPosition(*window, flags, cursor);
+            if (window)
+                ShowCursorPosition(*window, flags, inside ? std::optional<CursorTexts>(cursor) : std::nullopt);
         }
         MouseModeAction(flags, x, y);
     }
     vd::View::OnMouseMove(flags, point);
 }
 
-void CVeldoranView::ShowCursorPosition(vd::Dc& window, unsigned flags, const CursorTexts& cursor)
+void CVeldoranView::ShowCursorPosition(vd::Dc& window, unsigned flags, const std::optional<CursorTexts>& place)
 {
     CVeldoranDoc& doc = *m_pDoc;
     const bool wide = m_nSavedWidth > 800;
@@ -128,12 +89,21 @@ void CVeldoranView::ShowCursorPosition(vd::Dc& window, unsigned flags, const Cur
         const int textY = wide                                                             ? m_nSavedHeight - 22
                           : (doc.position.m_nMapType == 2 && doc.position.m_nMapMode == 9) ? m_nSavedHeight - 65
                                                                                            : m_drawFrame.m_nPanelTop;
+        // Off the map the read-out shows no place, as the registration dialog shows none.
+        const std::string text = place ? place->latitude + "," + place->longitude : "****,****";
+        // The read-out before goes whole: a shorter one leaves none of its characters.
+        if (m_readOutCell.right > m_readOutCell.left)
+            window.FillRect(m_readOutCell, vd::Brush(window.GetBkColor()));
         const vd::COLORREF previous = window.SetTextColor(vd::RGB(0, 0, 255));
-        window.TextOut(20, textY, cursor.latitude + "," + cursor.longitude);
+        window.TextOut(20, textY, text);
         window.SetTextColor(previous);
+        const vd::Size size = window.GetTextExtent(text);
+        m_readOutCell = {20, textY, 20 + size.cx, textY + size.cy};
     }
-    if (doc.spec.m_nDistanceShow != 1 || (flags & (vd::MK_LBUTTON | vd::MK_RBUTTON)) || doc.spec.m_nDistanceEnd != 1)
+    if (!place || doc.spec.m_nDistanceShow != 1 || (flags & (vd::MK_LBUTTON | vd::MK_RBUTTON)) ||
+        doc.spec.m_nDistanceEnd != 1)
         return;
+    const CursorTexts& cursor = *place;
     double latDeg = 0, latMin = 0, lonDeg = 0, lonMin = 0;
     SplitDegreesMinutes(cursor.latitude, latDeg, latMin);
     SplitDegreesMinutes(cursor.longitude, lonDeg, lonMin);
@@ -161,6 +131,7 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
             const bool wide = m_nSavedWidth > statuslines::kWideView;
             WritePrompt(statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight), wide ? 470 : 2,
                         m_nSavedHeight - 22, "<ﾃｷｽﾄ・画像のﾙｰﾄﾏｯﾌﾟ>   登録地点を辿ってください！", PromptLine::Bottom);
+            m_bRouteDragPrompt = true;
             m_pRouteMaps->HoverRoutePoint(*window, x, y);
             nav.m_nDragX = nav.m_nDragY = -10;
             if (m_strDragShape.empty()) {
@@ -183,12 +154,7 @@ void CVeldoranView::MouseModeAction(unsigned flags, int x, int y)
     }
     if (mode == 3 && m_strMouseButtonState == "RouteLineData") {
         m_strMouseButtonState.clear();
-        // The drag's prompt goes whole and the status line it stood in for comes back.
-        if (m_pBackgroundShadeBrush) {
-            const int left = statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight).left;
-            window->FillRect(statuslines::StatusBand(left, m_nSavedWidth, m_nSavedHeight), *m_pBackgroundShadeBrush);
-            DrawDataSourceCaption(*this, *window);
-        }
+        TakeRouteDragPromptAway();
         nav.EndRouteLineByMove();
         return;
     }
@@ -268,6 +234,7 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
     CVeldoranDoc& doc = *m_pDoc;
     ViewNavigation& nav = *m_pNavigation;
     const int x = point.x, y = point.y;
+    TakeRouteDragPromptAway();
     switch (doc.pointer.m_nMouseMode) {
     case 2:
         if (!m_strDragCornerLon.empty() && !m_strDragCornerLat.empty()) {
@@ -311,6 +278,19 @@ void CVeldoranView::OnLButtonUp(unsigned flags, vd::ui::Point point)
     vd::View::OnLButtonUp(flags, point);
 }
 
+void CVeldoranView::TakeRouteDragPromptAway()
+{
+    if (!m_bRouteDragPrompt)
+        return;
+    m_bRouteDragPrompt = false;
+    vd::ClientDc window = GetDC();
+    if (!window || !m_pBackgroundShadeBrush)
+        return;
+    const int left = statuslines::RouteDragPromptBox(m_nSavedWidth, m_nSavedHeight).left;
+    window->FillRect(statuslines::StatusBand(left, m_nSavedWidth, m_nSavedHeight), *m_pBackgroundShadeBrush);
+    DrawDataSourceCaption(*this, *window);
+}
+
 // Point registration and editing at a click, by the mouse tool. The place written is the one
 // the map on screen draws at the click; where the map cannot tell one, or the click or the drop is
 // off the shown map (off the window, off a guide map's picture, outside the map's frame), a
@@ -329,13 +309,20 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
     const auto tellNoPlace = [&] { tell("この地図では、ｸﾘｯｸした場所の緯度・経度を求められません。"); };
     switch (doc.pointer.m_nMouseTool) {
     case 1:
+    case 4:
+        // Refused at the click, before the user types into a dialog.
         if (!place) {
             tellNoPlace();
             break;
         }
+        if (!onMap) {
+            tell(kRegistrationOffTheMapMessage);
+            break;
+        }
         SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
         // A point registered is drawn as the file draws it, in its own symbol.
-        if (m_pRegistration->RegisterTextPicture(lon, lat, onMap))
+        if (doc.pointer.m_nMouseTool == 1 ? m_pRegistration->RegisterTextPicture(lon, lat)
+                                          : m_pRegistration->RegisterAlbumAtPoint(lon, lat))
             DrawPointFileAnew();
         break;
     case 2: {
@@ -397,19 +384,6 @@ void CVeldoranView::RegisterAtPoint(int x, int y)
         }
         break;
     }
-    case 4:
-        if (!place) {
-            tellNoPlace();
-            break;
-        }
-        if (!onMap) {
-            tell(kRegistrationOffTheMapMessage);
-            break;
-        }
-        SaveRestoreMap(0, 0, 0, 0, 0, m_nSavedWidth, m_nSavedHeight);
-        if (m_pRegistration->RegisterAlbumAtPoint(lon, lat))
-            DrawPointFileAnew();
-        break;
     default:
         break;
     }
@@ -427,8 +401,8 @@ void CVeldoranView::OnLButtonDblClk(unsigned flags, vd::ui::Point point)
             nav.EndRouteLineByDoubleClick();
         } else {
             doc.repaint.m_strViewState = "MOUSE";
-            // A double click reaches 2 pixels, on every map.
-            const int hit = DrawnPointAt(m_drawFrame, x, y, 2);
+            // The point the tip and the status line name there.
+            const int hit = m_pPointer->PointUnder(x, y);
             if (hit >= 0) {
                 const std::string& record = m_drawFrame.m_astrHitRecord[std::size_t(hit)];
                 if (doc.repaint.m_nSavedMapDisplayMode == map_display::kRouteAreaIndex)

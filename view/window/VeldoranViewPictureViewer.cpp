@@ -2,8 +2,8 @@
 // (ended when the slide's time is up), and the picture shown in the view in map modes 15 to 17
 // with its メモ and 地図 buttons.
 #include "app/document/FileExists.h"
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
+#include "dialogs/files/FileKind.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"

@@ -2,9 +2,9 @@
 // plays, a text becomes a text page (or the text dialog), a web page opens in the browser, a
 // picture is drawn in the view or handed to the viewer.
 #include "app/document/FileExists.h"
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/TextFileDialog.h"
+#include "dialogs/files/FileKind.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"

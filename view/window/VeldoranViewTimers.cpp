@@ -1,7 +1,7 @@
 // The view's timers: the automatic album play, the picture slide show and the wait after a
 // program the view started. They change state and invalidate; the repaint draws.
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
+#include "dialogs/files/FileKind.h"
 #include "view/window/VeldoranView.h"
 
 #include "app/document/VeldoranDoc.h"

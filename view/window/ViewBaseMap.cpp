@@ -1,14 +1,14 @@
 #include "view/window/ViewBaseMap.h"
 
-#include "app/document/FileKind.h"
 #include "app/document/MapDisplayMode.h"
 #include "app/document/VeldoranDoc.h"
 #include "app/layers/SeismicMapTitle.h"
 #include "basemap/projection/CoordinateText.h"
-#include "basemap/projection/SansonProjection.h"
+#include "basemap/projection/OverviewPointPlacement.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/dovanne.h"
+#include "dialogs/files/FileKind.h"
 #include "platform/dc/Dc.h"
 #include "platform/dc/GdiConstants.h"
 #include "platform/text/Format.h"
@@ -324,14 +324,17 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     if (view_.State().m_strDragShape == "circle")
         dc.Ellipse(m_nCircleX - m_nCircleRadius, m_nCircleY - m_nCircleRadius, m_nCircleX + m_nCircleRadius,
                    m_nCircleY + m_nCircleRadius);
-    const double s = draw.m_fMapScale;
-    const double latitude = draw.m_fRefLatitude - s * y;
-    // The ratio the overview's coast is drawn with at the pointer's latitude: the circle is three
-    // degrees of that map's longitude wide, and the corner read is the place the coast shows there.
-    const double ratio = SansonProjection(doc_.pointer.m_nOverviewOriginX, 0, draw.m_fRefLatitude, draw.m_fRefLongitude,
-                                          draw.m_fMapScale)
-                             .ratioAt(latitude);
-    const int radius = s > 0 && ratio > 0 ? static_cast<int>(15000.0 / s / ratio) : 0;
+    // The place under the pointer as the overview's coast places it; the circle is three degrees
+    // of that map's longitude wide there.
+    const std::optional<ArcSeconds> place =
+        draw.m_overviewPointPlacement ? draw.m_overviewPointPlacement->SecondsAt(x, y) : std::nullopt;
+    int radius = 0;
+    if (place) {
+        const OverviewPointPlacement& overview = *draw.m_overviewPointPlacement;
+        const double latitude = place->latitude * (10000.0 / 3600.0);
+        radius = overview.Project(latitude, overview.refLongitude + 15000).x -
+                 overview.Project(latitude, overview.refLongitude).x;
+    }
     dc.Ellipse(x - radius, y - radius, x + radius, y + radius);
     dc.SetROP2(rop);
     m_nCircleX = x;
@@ -339,15 +342,16 @@ void ViewBaseMap::DrawDragCircle(vd::Dc& dc, int x, int y)
     m_nCircleRadius = radius;
     view_.State().m_strDragShape = "circle";
 
-    const double longitude = s * ratio * (x - doc_.pointer.m_nOverviewOriginX) + draw.m_fRefLongitude;
-    dc.TextOut(20, 80,
-               "円（直径 3°)をドラッグ  " + vd::format("<%7.4f,%8.4f>",
-                                                       TenThousandthDegreesToDmsFractionalSeconds(latitude),
-                                                       TenThousandthDegreesToDmsFractionalSeconds(longitude)));
-    view_.State().m_strDragCornerLon = vd::format("%8.4f", std::floor(longitude / 10000.0));
-    const double minutes = std::floor(latitude * 0.006 / kMeshHeightMinutes) * kMeshHeightMinutes; // whole rows
-    const int degrees = static_cast<int>(minutes / 60.0);
-    view_.State().m_strDragCornerLat = vd::format("%7.4f", degrees + (minutes - degrees * 60.0) / 100.0);
+    // The sheet under the centre: its whole degree of longitude and its row of 40 minutes.
+    view_.State().m_strDragCornerLon.clear();
+    view_.State().m_strDragCornerLat.clear();
+    if (place) {
+        dc.TextOut(20, 80,
+                   "円（直径 3°)をドラッグ  <" + SecondsToDms(place->latitude) + "," + SecondsToDms(place->longitude) + ">");
+        view_.State().m_strDragCornerLon = vd::format("%8.4f", std::floor(place->longitude / 3600.0));
+        const int minutes = place->latitude / 60 / kMeshHeightMinutes * kMeshHeightMinutes;
+        view_.State().m_strDragCornerLat = vd::format("%7.4f", minutes / 60 + (minutes % 60) / 100.0);
+    }
     dc.SetBkColor(vd::RGB(255, 255, 255));
     dc.SelectObject(keptPen);
     dc.SelectObject(keptBrush);
@@ -384,14 +388,22 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
     SheetDrawState& draw = view_.DrawFrame();
     const int w = view_.State().m_nSavedWidth;
     const int h = view_.State().m_nSavedHeight;
-    draw.m_fRefLatitude = 470000;
-    draw.m_fRefLongitude = 1350000;
-    draw.m_fMapScale = 850;
+    // The panel's map of Japan, in the band projection its coast is drawn with, its point placed
+    // as the coast places a place.
+    const OverviewPointPlacement inset{.rule = OverviewPointPlacement::Rule::TableRatio,
+                                       .refLatitude = 470000,
+                                       .refLongitude = 1350000,
+                                       .scale = 850,
+                                       .originX = w - 145};
+    const int insetTop = h - 325;
+    draw.m_fRefLatitude = inset.refLatitude;
+    draw.m_fRefLongitude = inset.refLongitude;
+    draw.m_fMapScale = inset.scale;
     if (flag == 0) {
         auto* coast = Dovanne().OnJapanCoastLineDraw.fn;
         if (coast)
-            coast(&dc, doc_.position.m_nClipIndexMap, 0, 1, w - 145, h - 325, doc_.spec.m_nMapBoundary, 470000, 1350000,
-                  850, doc_.folders.m_strCoastDir);
+            coast(&dc, doc_.position.m_nClipIndexMap, 0, 1, inset.originX, insetTop, doc_.spec.m_nMapBoundary,
+                  inset.refLatitude, inset.refLongitude, inset.scale, doc_.folders.m_strCoastDir);
         return;
     }
     const int page = view_.State().m_nPageIndex;
@@ -401,19 +413,9 @@ void ViewBaseMap::DrawAlbumInset(vd::Dc& dc, int flag)
     std::istringstream fields(entry);
     std::string name, latText, lonText;
     fields >> name >> latText >> lonText;
-    auto degrees = [](const std::string& text) {
-        const double t = std::atof(text.c_str());
-        const double d = std::floor(t);
-        return d + (t - d) * 1.6666666666666667;
-    };
-    const double lat = degrees(latText);
-    const double lon = degrees(lonText);
-    const int row = static_cast<int>(lat);
-    const float ratio = row >= 0 && row < kLatitudeRatioTableSize ? doc_.latitudeRatios.m_afLatitudeRatio[row] : 0.0f;
-    if (ratio == 0)
-        return;
-    const int y = static_cast<int>((470000 - 10000 * lat) / 850 + (h - 325) + 2);
-    const int x = static_cast<int>((w - 145) + (10000 * lon - 1350000) / 850 / ratio);
+    const PixelPoint at = inset.Project(DmsToTenThousandthDegrees(latText), DmsToTenThousandthDegrees(lonText));
+    const int x = at.x;
+    const int y = at.y + insetTop;
     doc_.entry.m_nFileKind = GetFileKind(entry);
     vd::COLORREF brushColour = vd::RGB(0, 230, 0);
     vd::COLORREF penColour = vd::RGB(0, 230, 0);

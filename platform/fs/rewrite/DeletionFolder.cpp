@@ -91,6 +91,35 @@ std::optional<FileIdentity> fileIdentityAt(const std::string& linuxPath, bool fo
     return FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
 }
 
+bool writeAllBytes(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+std::optional<std::string> readAllBytes(int fd, std::size_t most)
+{
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || text.size() + std::size_t(got) > most)
+            return std::nullopt;
+        if (got == 0)
+            return text;
+        text.append(buffer, std::size_t(got));
+    }
+}
+
 DeletionFolder::DeletionFolder(const std::string& linuxFolder)
     : fd_(::open(linuxFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
@@ -185,6 +214,42 @@ std::optional<struct stat> DeletionFolder::status(std::string_view name) const
 bool DeletionFolder::removeFile(std::string_view name)
 {
     return fd_ >= 0 && isBareFileName(name) && ::unlinkat(fd_, text(name).c_str(), 0) == 0;
+}
+
+bool DeletionFolder::writable() const
+{
+    return fd_ >= 0 && ::faccessat(fd_, ".", W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool DeletionFolder::writeNewFile(std::string_view name, std::string_view bytes)
+{
+    if (fd_ < 0 || !isBareFileName(name) || taken(name, {}))
+        return false;
+    const std::string file = text(name);
+    const int out = ::openat(fd_, file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0)
+        return false;
+    const bool written = writeAllBytes(out, bytes) && ::fsync(out) == 0;
+    ::close(out);
+    if (written && sync())
+        return true;
+    ::unlinkat(fd_, file.c_str(), 0);
+    return false;
+}
+
+bool DeletionFolder::sync() const { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+std::optional<std::string> DeletionFolder::readFile(std::string_view name, std::size_t most) const
+{
+    const int in = fd_ >= 0 && isBareFileName(name) ? ::openat(fd_, text(name).c_str(), kOpenFlags) : -1;
+    if (in < 0)
+        return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> bytes;
+    if (::fstat(in, &info) == 0 && S_ISREG(info.st_mode))
+        bytes = readAllBytes(in, most);
+    ::close(in);
+    return bytes;
 }
 
 bool DeletionFolder::taken(std::string_view name, std::string_view except) const

@@ -48,6 +48,11 @@ std::optional<FileContent> fileContentAt(const std::string& linuxPath, bool foll
 // The identity of the file at `linuxPath` (a symbolic link followed only when `followLink`).
 std::optional<FileIdentity> fileIdentityAt(const std::string& linuxPath, bool followLink);
 
+// Writes all of `bytes` to `fd`; false when the file system takes no more.
+bool writeAllBytes(int fd, std::string_view bytes);
+// Reads what is left of `fd`; nullopt when it cannot be read, or is longer than `most`.
+std::optional<std::string> readAllBytes(int fd, std::size_t most);
+
 class DeletionFolder {
 public:
     explicit DeletionFolder(const std::string& linuxFolder);
@@ -91,6 +96,16 @@ public:
     std::optional<struct stat> status(std::string_view name) const;
     // Removes the entry `name`, unless it is a folder.
     bool removeFile(std::string_view name);
+
+    // Whether entries can be made, renamed and removed in the folder (for this process's user).
+    bool writable() const;
+    // Makes the file `name` (never over another entry) with `bytes`, which, with its entry, are
+    // on the disk before it answers true; false leaves nothing under the name.
+    bool writeNewFile(std::string_view name, std::string_view bytes);
+    // Brings the folder's entries made or renamed so far to the disk.
+    bool sync() const;
+    // The bytes of the regular file `name` (a link not followed), when they are at most `most`.
+    std::optional<std::string> readFile(std::string_view name, std::size_t most) const;
 
 private:
     bool taken(std::string_view name, std::string_view except) const;

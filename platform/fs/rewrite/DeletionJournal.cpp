@@ -12,33 +12,6 @@
 #include <unistd.h>
 
 namespace vd {
-namespace {
-
-bool writeAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        text.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
-
-// The folder's entry of a new file reaches the disk before anything that relies on it.
-bool syncFolderOf(const std::string& path)
-{
-    const int fd = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-} // namespace
 
 DeletionJournal::DeletionJournal(TextFileRewrite& list, std::string_view listWinPath) : list_(list)
 {
@@ -93,7 +66,7 @@ bool DeletionJournal::record(const std::vector<FileMove>& moves)
     if (fd_ >= 0) {
         // Under the list's lock nobody else holds a new journal.
         (void)::flock(fd_, LOCK_EX | LOCK_NB);
-        if (writeAll(fd_, formatDeletionJournal(record_)) && ::fsync(fd_) == 0 && syncFolderOf(journalPath_)) {
+        if (writeAllBytes(fd_, formatDeletionJournal(record_)) && ::fsync(fd_) == 0 && folder_->sync()) {
             watchedDeletionStep(DeletionStep::Recorded);
             return true;
         }
@@ -122,7 +95,7 @@ bool DeletionJournal::writeList()
 {
     if (fd_ >= 0) {
         const FileContent written = contentOf(list_.lines().bytes());
-        if (!writeAll(fd_, formatWrittenLine(written)) || ::fsync(fd_) != 0) {
+        if (!writeAllBytes(fd_, formatWrittenLine(written)) || ::fsync(fd_) != 0) {
             problem_ = {RewriteProblem::Kind::Unwritable};
             undo();
             return false;

@@ -1,9 +1,9 @@
 #include "platform/fs/rewrite/DeletionJournalFile.h"
 
 #include "platform/fs/WinPath.h"
+#include "platform/fs/rewrite/TabFields.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace vd {
 namespace {
@@ -14,70 +14,10 @@ constexpr std::string_view kHeader3 = "Veldoran deletion journal 3";
 constexpr std::string_view kEndLine = "\nend\n";
 constexpr std::string_view kWritten = "written\t";
 
-std::string escaped(std::string_view path)
-{
-    std::string out;
-    for (const char c : path) {
-        switch (c) {
-        case '%': out += "%25"; break;
-        case '\t': out += "%09"; break;
-        case '\r': out += "%0D"; break;
-        case '\n': out += "%0A"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> unescaped(std::string_view field)
-{
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '%') {
-            out += field[i];
-            continue;
-        }
-        const std::string_view code = field.substr(i + 1, 2);
-        if (code == "25")
-            out += '%';
-        else if (code == "09")
-            out += '\t';
-        else if (code == "0D")
-            out += '\r';
-        else if (code == "0A")
-            out += '\n';
-        else
-            return std::nullopt;
-        i += 2;
-    }
-    return out;
-}
-
-std::vector<std::string_view> split(std::string_view line, char separator)
-{
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const std::size_t at = line.find(separator);
-        fields.push_back(line.substr(0, at));
-        if (at == std::string_view::npos)
-            return fields;
-        line.remove_prefix(at + 1);
-    }
-}
-
-std::optional<std::uint64_t> number(std::string_view field)
-{
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<FileIdentity> identity(std::string_view device, std::string_view inode)
 {
-    const std::optional<std::uint64_t> d = number(device);
-    const std::optional<std::uint64_t> i = number(inode);
+    const std::optional<std::uint64_t> d = numberField(device);
+    const std::optional<std::uint64_t> i = numberField(inode);
     if (!d || !i)
         return std::nullopt;
     return FileIdentity{*d, *i};
@@ -98,8 +38,8 @@ std::optional<std::optional<FileContent>> content(std::string_view size, std::st
 {
     if (size == "-" && hash == "-")
         return std::optional<FileContent>();
-    const std::optional<std::uint64_t> s = number(size);
-    const std::optional<std::uint64_t> h = number(hash);
+    const std::optional<std::uint64_t> s = numberField(size);
+    const std::optional<std::uint64_t> h = numberField(hash);
     if (!s || !h)
         return std::nullopt;
     return std::optional<FileContent>(FileContent{*s, *h});
@@ -120,8 +60,8 @@ std::optional<FileMove> parsedMove(std::string_view kind, std::string_view fromF
 {
     if (kind != "keep" && kind != "discard")
         return std::nullopt;
-    std::optional<std::string> from = unescaped(fromField);
-    std::optional<std::string> to = unescaped(toField);
+    std::optional<std::string> from = unescapedField(fromField);
+    std::optional<std::string> to = unescapedField(toField);
     if (!from || !to)
         return std::nullopt;
     return FileMove{std::move(*from), std::move(*to), kind == "discard", {}};
@@ -148,7 +88,7 @@ std::optional<RecordedMove> parseMove(const std::vector<std::string_view>& field
     const std::optional<FileIdentity> file = identity(fields[2], fields[3]);
     const std::optional<std::optional<FileContent>> bytes = content(fields[4], fields[5]);
     std::optional<FileMove> move = parsedMove(fields[1], fields[6], fields[7]);
-    std::optional<std::string> entry = version == 3 ? unescaped(fields[8]) : std::optional<std::string>("");
+    std::optional<std::string> entry = version == 3 ? unescapedField(fields[8]) : std::optional<std::string>("");
     if (!file || !bytes || !move || !entry || move->from == move->to)
         return std::nullopt;
     for (const std::string& name : {move->from, move->to})
@@ -162,7 +102,7 @@ std::optional<RecordedMove> parseMove(const std::vector<std::string_view>& field
 // "<size>\t<hash>" of a list's content: nullopt when damaged, or for "-" and "-".
 std::optional<FileContent> listContentOf(std::string_view fields)
 {
-    const std::vector<std::string_view> parts = split(fields, '\t');
+    const std::vector<std::string_view> parts = splitFields(fields, '\t');
     const std::optional<std::optional<FileContent>> list =
         parts.size() == 2 ? content(parts[0], parts[1]) : std::nullopt;
     return list ? *list : std::nullopt;
@@ -196,7 +136,7 @@ std::optional<DeletionRecord> parseWhole(std::string_view text, std::string_view
     if (endAt == std::string_view::npos)
         return std::nullopt;
     const std::string_view tail = text.substr(endAt + kEndLine.size());
-    const std::vector<std::string_view> lines = split(text.substr(0, endAt), '\n');
+    const std::vector<std::string_view> lines = splitFields(text.substr(0, endAt), '\n');
     if (lines.size() < 2)
         return std::nullopt;
     DeletionRecord record;
@@ -208,7 +148,7 @@ std::optional<DeletionRecord> parseWhole(std::string_view text, std::string_view
         record.version = 3;
     else
         return std::nullopt;
-    const std::vector<std::string_view> list = split(lines[1], '\t');
+    const std::vector<std::string_view> list = splitFields(lines[1], '\t');
     if (list.size() != 3 || list[0] != "list")
         return std::nullopt;
     if (record.version == 1) {
@@ -222,7 +162,7 @@ std::optional<DeletionRecord> parseWhole(std::string_view text, std::string_view
             return std::nullopt;
     }
     for (std::size_t i = 2; i < lines.size(); ++i) {
-        const std::vector<std::string_view> fields = split(lines[i], '\t');
+        const std::vector<std::string_view> fields = splitFields(lines[i], '\t');
         std::optional<RecordedMove> move =
             record.version == 1 ? parseMove1(fields) : parseMove(fields, record.version, listName, journalName);
         if (!move)
@@ -259,7 +199,7 @@ DeletionRecord wholeLinesOf(std::string_view text, std::string_view listName, st
     const std::size_t lastEnd = text.rfind('\n');
     if (lastEnd == std::string_view::npos)
         return record;
-    const std::vector<std::string_view> lines = split(text.substr(0, lastEnd), '\n');
+    const std::vector<std::string_view> lines = splitFields(text.substr(0, lastEnd), '\n');
     if (lines.front() == kHeader1)
         record.version = 1;
     else if (lines.front() == kHeader2)
@@ -267,7 +207,7 @@ DeletionRecord wholeLinesOf(std::string_view text, std::string_view listName, st
     else if (lines.front() != kHeader3)
         return record;
     for (std::size_t i = 2; i < lines.size(); ++i) {
-        const std::vector<std::string_view> fields = split(lines[i], '\t');
+        const std::vector<std::string_view> fields = splitFields(lines[i], '\t');
         std::optional<RecordedMove> move =
             record.version == 1 ? parseMove1(fields) : parseMove(fields, record.version, listName, journalName);
         if (!move)
@@ -290,8 +230,8 @@ std::string formatDeletionJournal(const DeletionRecord& record)
     std::string text = std::string(kHeader3) + "\nlist\t" + contentFields(record.listContent) + '\n';
     for (const RecordedMove& m : record.moves)
         text += std::string("move\t") + (m.move.discard ? "discard" : "keep") + '\t' + identityFields(m.file) + '\t' +
-                contentFields(m.content) + '\t' + escaped(m.move.from) + '\t' + escaped(m.move.to) + '\t' +
-                escaped(m.move.entry) + '\n';
+                contentFields(m.content) + '\t' + escapedField(m.move.from) + '\t' + escapedField(m.move.to) + '\t' +
+                escapedField(m.move.entry) + '\n';
     text += "end\n";
     return record.written ? text + formatWrittenLine(*record.written) : text;
 }

@@ -18,7 +18,4 @@ inline constexpr int kAsideNamesTried = 100;
 // the files it sets aside tries more names.
 [[nodiscard]] std::optional<std::string> freeAsideName(const std::string& winPath, int namesTried = kAsideNamesTried);
 
-// Whether the file name `name` has the form of a name a file is set aside under, in any letter case.
-bool isAsideName(std::string_view name);
-
 } // namespace vd

@@ -30,7 +30,7 @@ struct Kept {
 
 } // namespace
 
-std::optional<std::string> keepJournalAside(DeletionFolder& folder, std::string_view journalName)
+std::optional<std::string> keptJournalName(DeletionFolder& folder, std::string_view journalName)
 {
     const std::string foldedJournal = foldName(journalName);
     // A kept folder is not ours to remove (it may hold anything): it only takes its name.
@@ -45,10 +45,7 @@ std::optional<std::string> keepJournalAside(DeletionFolder& folder, std::string_
     });
     for (std::size_t left = removable.size(), oldest = 0; left >= kKeptJournals; --left, ++oldest)
         (void)folder.removeFile(removable[oldest].name);
-    const std::optional<std::string> kept = folder.freeName(journalName, kKeptTail);
-    if (!kept || !folder.renameFresh(journalName, *kept))
-        return std::nullopt;
-    return kept;
+    return folder.freeName(journalName, kKeptTail);
 }
 
 } // namespace vd

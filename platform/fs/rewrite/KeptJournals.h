@@ -14,8 +14,8 @@ namespace vd {
 
 inline constexpr std::size_t kKeptJournals = 10;
 
-// Moves the journal `journalName` of `folder` aside; answers the name it is kept under, or nullopt
-// when it cannot be moved.
-std::optional<std::string> keepJournalAside(DeletionFolder& folder, std::string_view journalName);
+// Makes room for one more journal `journalName` kept aside in `folder` and answers the free name it
+// is to be kept under (the caller moves it there); nullopt when there is none.
+std::optional<std::string> keptJournalName(DeletionFolder& folder, std::string_view journalName);
 
 } // namespace vd

@@ -31,11 +31,13 @@ void tellLeftDeletion(const LeftDeletion& left)
     std::fprintf(stderr, "veldoran: a deletion from %s was left half done:", left.list.c_str());
     if (left.unused != UnusedJournal::No)
         std::fprintf(stderr, " its journal was not used (kept as %s)",
-                     left.keptAside.empty() ? "it was" : left.keptAside.c_str());
+                     !left.folderWritable    ? "it was: its folder cannot be written"
+                     : left.keptAside.empty() ? "it was"
+                                              : left.keptAside.c_str());
     for (const FoundFile& file : left.files) {
         const char* state = file.state == FoundFile::State::Moved     ? "moved"
                             : file.state == FoundFile::State::Missing ? "missing"
-                                                                      : "set aside";
+                                                                      : "changed since";
         std::fprintf(stderr, " [%s %s: %s -> %s]", state, file.entry.c_str(), file.from.c_str(), file.to.c_str());
     }
     for (const FileMove& move : left.unrestored)

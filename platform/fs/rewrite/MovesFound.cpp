@@ -25,14 +25,6 @@ bool MovesFound::allFound(bool listReplaced) const
     return true;
 }
 
-bool MovesFound::allMade() const
-{
-    for (std::size_t i = 0; i < moves_.size(); ++i)
-        if (where_[i] == DeletionFolder::Where::From || (where_[i] == DeletionFolder::Where::Neither && !removed(i)))
-            return false;
-    return true;
-}
-
 std::vector<FoundFile> MovesFound::told() const
 {
     std::vector<FoundFile> files;

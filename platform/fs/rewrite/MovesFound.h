@@ -21,8 +21,6 @@ public:
     // Whether every file is under one of its names; once the list is replaced (`listReplaced`), a
     // file set aside to go may be removed already (its name free).
     bool allFound(bool listReplaced) const;
-    // Whether every move is made: its file under its new name, or set aside to go and removed.
-    bool allMade() const;
     // The files that stand moved or are under neither name, in the order of the moves, for the
     // user.
     std::vector<FoundFile> told() const;

@@ -33,4 +33,11 @@ std::string toLinuxForm(const std::string& windowsPath)
     return out;
 }
 
+std::string keptFileForm(const std::string& named)
+{
+    if (named.empty() || (named.front() != '/' && named.find(':') != std::string::npos))
+        return named;
+    return toWindowsForm(named);
+}
+
 } // namespace vd::ui

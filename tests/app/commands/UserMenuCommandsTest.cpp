@@ -1,7 +1,7 @@
 // The white map's switches, the prefecture map (Ctrl+G), the user menus' registration and the
 // entries of the text and picture menus.
 #include "CommandTestSupport.h"
-#include "app/document/FileKind.h"
+#include "dialogs/files/FileKind.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "app/document/FileKind.h"
+#include "dialogs/files/FileKind.h"
 #include "basemap/projection/CoordinateText.h"
 
 #include <gtest/gtest.h>

@@ -33,6 +33,8 @@ inline const std::string kGuideText = "試しの寺 500 500 寺 @:TEXT\\TERA.TXT
 inline constexpr int kMapTypeDialog = 159;
 inline constexpr int kJapanOverviewChoice = 1005;
 inline constexpr int kProjectionList = 1035;
+// Its prefecture maps' ratio setting: 0 each degree's own ratio, 1 one fixed ratio.
+inline constexpr int kPrefectureRatioList = 1034;
 
 // The map on screen and no drawing pending.
 inline bool Settled(MainWindow& w)
@@ -65,6 +67,17 @@ inline bool Region(MainWindow& w, int projection, int region)
     });
     const char* const buttons[] = {"日本列島", "西南", "中央", "東北"};
     return Button(w, "MAP") && Button(w, buttons[region]) && OverviewShown(w, region);
+}
+
+// The MAP button's map-type dialog with the prefecture maps' ratio setting chosen, the map kind
+// left as it is.
+inline bool RatioSetting(MainWindow& w, int setting)
+{
+    w.run.script->answerDialog(CDialogLibraryApp::kModule, kMapTypeDialog, [setting](vd::DialogDriver& d) {
+        d.selectCombo(kPrefectureRatioList, setting);
+        d.click(vd::IDOK);
+    });
+    return Button(w, "MAP");
 }
 
 // ﾏｯﾋﾟﾝｸﾞ > 都道府県別地図 with the prefecture's box ticked.

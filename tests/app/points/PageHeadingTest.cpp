@@ -3,7 +3,10 @@
 // from a folder so deep that the path is 120 characters long, its text page opened from the menu
 // (地点案内 > ﾃｷｽﾄ...), by a double click on the point and as a route's stop: the heading (the file
 // and the text's category) stands between its start and the first view button on its rows, whole
-// or cut with "…" in the path's folders, the file's own name and the category shown. A picture
+// or cut with "…" in the path's folders, the file's own name and the category shown. The same on
+// the pages of the tours with the ⊆ Θ ⊇ buttons (a route through the point and the slide show of
+// the map's points, played automatically or by hand), for a short path and one of 150 characters:
+// the last page keeps clear of the 地図 button the end of the play puts up. A picture
 // point with a long name and item, its page opened from the menu and by a double click: the
 // caption line under the picture stays inside the window, whole or cut with "…". Nothing the pages
 // draw lies past the window's edge or under a button.
@@ -44,16 +47,17 @@ const std::string kItem = "walk";
 const std::string kFileName = "walk.txt";
 const std::string kCategory = "仏閣"; // eight lines naming 寺
 
-// A text file in folders deep enough that its Windows-form path is kPathLength characters long,
-// as the file chooser gives it (lower case); the text names 寺 on eight lines.
-std::string LongTextPath()
+// A text file in folders deep enough that its Windows-form path is `length` characters long (in
+// the text folder itself for 0), as the file chooser gives it (lower case); the text names 寺 on
+// eight lines.
+std::string TextPathOfLength(std::size_t length)
 {
     const std::string prefix = vd::toLowerAscii(vd::applicationFolder()) + "text\\";
     // Signed: an application folder too deep for the length leaves the path longer, and told.
-    auto left = std::ptrdiff_t(kPathLength) - std::ptrdiff_t(prefix.size() + kFileName.size());
+    auto left = length == 0 ? 0 : std::ptrdiff_t(length) - std::ptrdiff_t(prefix.size() + kFileName.size());
     std::vector<std::string> folders;
     while (left >= 32) {
-        folders.push_back("okunohosomichi" + std::to_string(folders.size() % 10));
+        folders.push_back("oku no hosomichi " + std::to_string(folders.size() % 10));
         left -= std::ptrdiff_t(folders.back().size() + 1);
     }
     if (left >= 2)
@@ -90,6 +94,33 @@ std::vector<vd::RecordedCall> TextsHolding(const drawncheck::Drawing& drawing, c
     return texts;
 }
 
+// The heading of the last drawing, the text on the title's rows that names the file: the path
+// whole, or cut with "…" in its folders, the file's own name and the category shown; it starts
+// at its place, or right after the buttons standing there, and the next button standing now, or
+// the window's edge, ends its room.
+void ExpectHeadingBeforeTheFirstButton(const MainWindow& w, const std::vector<drawncheck::Drawing>& drawings,
+                                       const std::string& path)
+{
+    ASSERT_FALSE(drawings.empty());
+    std::vector<vd::RecordedCall> headings = TextsHolding(drawings.back(), kFileName);
+    std::erase_if(headings, [](const vd::RecordedCall& call) { return call.deviceRect.top >= 25; });
+    ASSERT_EQ(headings.size(), 1u) << "the file's own name shown once on the title's rows";
+    const std::string& heading = headings[0].op.text;
+    const vd::Rect& cell = headings[0].deviceRect;
+    EXPECT_TRUE(heading.ends_with("\\" + kFileName + " " + kCategory)) << heading;
+    EXPECT_TRUE(heading == path + " " + kCategory || heading.find("…") != std::string::npos) << heading;
+    const std::vector<vd::ui::Rect> buttons = w.view->Navigation().ShownButtonsOnRows(cell.top, cell.bottom);
+    bool afterButton = false;
+    int firstButton = w.viewWidget()->width();
+    for (const vd::ui::Rect& button : buttons) {
+        afterButton = afterButton || (button.right < cell.left && cell.left <= button.right + 8);
+        if (button.left >= cell.left)
+            firstButton = std::min(firstButton, button.left);
+    }
+    EXPECT_TRUE(cell.left == kHeadingLeft || afterButton) << "at " << cell.left << ": " << heading;
+    EXPECT_LE(cell.right, firstButton) << heading;
+}
+
 // The ways to a point's page.
 
 enum class Way { Menu, DoubleClick, RouteStop };
@@ -117,25 +148,17 @@ std::vector<HeadingCase> HeadingCases(std::initializer_list<Way> ways)
     return cases;
 }
 
-// ﾃﾞｰﾀの登録, a click on an empty place, the file chosen with ファイル; the tool off again.
+// ﾃﾞｰﾀの登録, the file chosen with ファイル, a click on an empty place.
 void RegisterTextPoint(MainWindow& w, const std::string& path)
 {
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
-    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 1; }));
     w.run.script->answerFileDialog(path);
-    w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, [&](vd::DialogDriver& d) {
+    RegisterAtAnEmptyPlace(w, kName, [&](vd::DialogDriver& d) {
         d.setText(registertextpictureids::IDC_NAME, kName);
         d.setText(registertextpictureids::IDC_ITEM, kItem);
         d.click(registertextpictureids::IDC_TEXT_CHOOSER);
         EXPECT_EQ(d.text(registertextpictureids::IDC_TEXT_FILE), path) << "the line keeps the whole path";
         d.click(vd::IDOK);
     });
-    const QPoint empty = EmptyPlace(w, ShownSheetMap(w));
-    ASSERT_GE(empty.x(), 0);
-    ClickAt(w, empty);
-    ASSERT_TRUE(waitFor([&] { return w.drawnPoint(kName).x() >= 0; })) << "the point registered";
-    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
-    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
 }
 
 // The point's text page opened the case's way.
@@ -174,7 +197,7 @@ TEST_P(TextPageHeading, StandsBeforeTheFirstButtonWithTheFileNameAndCategory)
     const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
     MainWindow w;
     const FileRestored restored(dataFile);
-    const std::string path = LongTextPath();
+    const std::string path = TextPathOfLength(kPathLength);
     ASSERT_EQ(path.size(), kPathLength) << path;
     ASSERT_TRUE(w.startAtStartSize(GetParam().desktop));
     ASSERT_NO_FATAL_FAILURE(RegisterTextPoint(w, path));
@@ -186,31 +209,96 @@ TEST_P(TextPageHeading, StandsBeforeTheFirstButtonWithTheFileNameAndCategory)
     const std::vector<drawncheck::Drawing> drawings = recording.takeDrawings();
     EXPECT_EQ(LayoutFaults(drawings, w), "");
 
-    // The heading of the last drawing: the text on the title's rows that names the file.
-    std::vector<vd::RecordedCall> headings = TextsHolding(drawings.back(), kFileName);
-    std::erase_if(headings, [](const vd::RecordedCall& call) { return call.deviceRect.top >= 25; });
-    ASSERT_EQ(headings.size(), 1u) << "the file's own name shown once on the title's rows";
-    const std::string& heading = headings[0].op.text;
-    const vd::Rect& cell = headings[0].deviceRect;
-    EXPECT_TRUE(heading.ends_with("\\" + kFileName + " " + kCategory)) << heading;
-    EXPECT_TRUE(heading == path + " " + kCategory || heading.find("…") != std::string::npos) << heading;
-    // It starts at its place, or right after the buttons standing there; the next button, or the
-    // window's edge, ends its room.
-    const std::vector<vd::ui::Rect> buttons = w.view->Navigation().ShownButtonsOnRows(cell.top, cell.bottom);
-    bool afterButton = false;
-    int firstButton = w.viewWidget()->width();
-    for (const vd::ui::Rect& button : buttons) {
-        afterButton = afterButton || (button.right < cell.left && cell.left <= button.right + 8);
-        if (button.left >= cell.left)
-            firstButton = std::min(firstButton, button.left);
-    }
-    EXPECT_TRUE(cell.left == kHeadingLeft || afterButton) << "at " << cell.left << ": " << heading;
-    EXPECT_LE(cell.right, firstButton) << heading;
+    ASSERT_NO_FATAL_FAILURE(ExpectHeadingBeforeTheFirstButton(w, drawings, path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TextPageHeading,
                          testing::ValuesIn(HeadingCases({Way::Menu, Way::DoubleClick, Way::RouteStop})),
                          [](const testing::TestParamInfo<HeadingCase>& info) { return info.param.name; });
+
+// The tours that show a point's text page with their ⊆ Θ ⊇ buttons: a route drawn with
+// ﾌｧｲﾙ > ﾙｰﾄﾏｯﾌﾟの作成 from 宇治の寺 to the point, and the slide show of the start map's points
+// (its button ｽﾗｲﾄﾞ), played automatically (every page turned by the clock to the last, the
+// point's) or by hand (⊇ up to the point's page).
+enum class Tour { Route, Slide };
+enum class Play { Auto, Manual };
+
+struct TourCase {
+    std::string name;
+    startwindow::Desktop desktop;
+    Tour tour;
+    Play play;
+    std::size_t pathLength; // 0: the file in the text folder, a short path
+};
+
+void PrintTo(const TourCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<TourCase> TourCases()
+{
+    std::vector<TourCase> cases;
+    for (const Tour tour : {Tour::Route, Tour::Slide})
+        for (const Play play : {Play::Auto, Play::Manual})
+            for (const std::size_t length : {std::size_t(0), std::size_t(150)})
+                for (const startwindow::Desktop& desktop : startwindow::kStartDesktops)
+                    cases.push_back({std::string(tour == Tour::Route ? "Route" : "Slide") +
+                                         (play == Play::Auto ? "Auto" : "Manual") +
+                                         (length == 0 ? "ShortPath" : "LongPath") + "On" +
+                                         std::to_string(desktop.screen.cx) + "x" + std::to_string(desktop.screen.cy),
+                                     desktop, tour, play, length});
+    return cases;
+}
+
+// The tour started; its pages turned until the point's text page stands.
+void PlayToThePointsPage(MainWindow& w, const TourCase& c)
+{
+    if (c.tour == Tour::Route) {
+        w.run.script->answerDialog("TOVENDLG", CDlgAlbumFiles::IDD, [&c](vd::DialogDriver& d) {
+            d.click(c.play == Play::Auto ? albumfilesids::IDC_AUTO : albumfilesids::IDC_MANUAL);
+            d.click(albumfilesids::IDC_OK);
+        });
+        ASSERT_TRUE(ChooseFromMenus(w.bar(), ID_CREATE_ROUTE_MAP));
+        routesteps::ClickRoute(w, {w.drawnPoint("宇治の寺"), w.drawnPoint(kName)});
+    } else {
+        w.view->State().m_strPlayMode = c.play == Play::Auto ? "AUTO" : "MANUAL";
+        w.doc().entry.m_strSlidePlayMode = w.view->State().m_strPlayMode;
+        ASSERT_TRUE(ClickViewButton(w.viewWidget(), "ｽﾗｲﾄﾞ"));
+    }
+    ASSERT_TRUE(waitFor([&] { return w.doc().repaint.m_nSavedMapDisplayMode == 13 && !w.repaintPending(); }));
+    const auto onThePointsPage = [&] { return w.doc().entry.m_strEntryTarget.ends_with(kFileName); };
+    for (int turn = 0; turn < 50 && !(onThePointsPage() && w.doc().repaint.m_nMapDisplayMode != 13); ++turn) {
+        if (c.play == Play::Auto)
+            w.run.script->fireTimers();
+        else if (!onThePointsPage())
+            ASSERT_TRUE(ClickViewButton(w.viewWidget(), "⊇"));
+        else
+            break;
+        QApplication::processEvents();
+        ASSERT_TRUE(waitFor([&] { return !w.repaintPending(); }));
+    }
+    ASSERT_TRUE(onThePointsPage()) << w.doc().entry.m_strEntryTarget;
+}
+
+class TourPageHeading : public testing::TestWithParam<TourCase> {};
+
+TEST_P(TourPageHeading, StandsBeforeTheFirstButtonWithTheFileNameAndCategory)
+{
+    const TourCase& c = GetParam();
+    const fs::path dataFile = doctest::Home() / "SOURCE" / "history.dat";
+    MainWindow w;
+    const FileRestored restored(dataFile);
+    const std::string path = TextPathOfLength(c.pathLength);
+    ASSERT_TRUE(w.startAtStartSize(c.desktop));
+    ASSERT_NO_FATAL_FAILURE(RegisterTextPoint(w, path));
+
+    drawncheck::ViewDrawRecording recording;
+    ASSERT_NO_FATAL_FAILURE(PlayToThePointsPage(w, c));
+    const std::vector<drawncheck::Drawing> drawings = recording.takeDrawings();
+    EXPECT_EQ(LayoutFaults(drawings, w), "");
+    ASSERT_NO_FATAL_FAILURE(ExpectHeadingBeforeTheFirstButton(w, drawings, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, TourPageHeading, testing::ValuesIn(TourCases()),
+                         [](const testing::TestParamInfo<TourCase>& info) { return info.param.name; });
 
 const std::string kLongItem = "丘の上から見下ろす町並みと川の流れ";
 

@@ -3,8 +3,8 @@
 // (released there, or where the view holds the pointer at the picture's edge) or outside a
 // prefecture's frame; in ﾃﾞｰﾀの登録 and ｱﾙﾊﾞﾑの登録 a click outside a prefecture's frame or off a
 // guide map's picture, or one pressed on the map and released on the menu bar. Each keeps the data
-// file as it was, tells the user why, and leaves the point where it was drawn; the registration
-// dialog shows "****" for a place off the map.
+// file as it was, tells the user why, and leaves the point where it was drawn; a registration is
+// refused at the click, before a dialog the user would type into opens.
 #include "tests/app/points/CoastProjection.h"
 #include "tests/app/points/MapKindSteps.h"
 #include "tests/app/points/PointUpdateSteps.h"
@@ -114,11 +114,8 @@ TEST_P(PlaceOffTheMap, KeepsTheFileAndTellsWhy)
     ASSERT_GE(drawn.x(), 0) << "the point is on the map";
     const std::string before = doctest::ReadBytes(pointFile);
 
-    // Any dialog that opens is answered as a user who goes on would: the place as shown, a name.
-    std::string latitudeShown, longitudeShown;
+    // Any dialog that opens is answered as a user who goes on would: a name.
     w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, [&](vd::DialogDriver& d) {
-        latitudeShown = d.text(registertextpictureids::IDC_LATITUDE);
-        longitudeShown = d.text(registertextpictureids::IDC_LONGITUDE);
         d.setText(registertextpictureids::IDC_NAME, "新しい点");
         d.click(vd::IDOK);
     });
@@ -133,6 +130,7 @@ TEST_P(PlaceOffTheMap, KeepsTheFileAndTellsWhy)
         w.run.script->answerDialog(update, [](vd::DialogDriver& d) { d.click(vd::IDOK); });
 
     QWidget* view = w.viewWidget();
+    const std::size_t dialogsBefore = w.run.script->dialogsRun().size();
     if (c.action == Action::Drop) {
         const QPoint to = OffTheMap(w, c.where, drawn, coast);
         ASSERT_TRUE(c.where != Where::OutsideTheFrame || view->rect().contains(to)) << "the place is in the window";
@@ -164,10 +162,7 @@ TEST_P(PlaceOffTheMap, KeepsTheFileAndTellsWhy)
     const std::string told = c.action == Action::Drop ? kDropOffTheMapMessage : kRegistrationOffTheMapMessage;
     const auto& messages = w.run.script->messageBoxes();
     EXPECT_EQ(messages.empty() ? "(nothing told)" : messages.back().text, told);
-    if (c.action == Action::RegisterData) {
-        EXPECT_EQ(latitudeShown, "****");
-        EXPECT_EQ(longitudeShown, "****");
-    }
+    EXPECT_EQ(w.run.script->dialogsRun().size(), dialogsBefore) << "no dialog opened";
     const auto pixel = [](QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); };
     EXPECT_EQ(pixel(w.drawnPoint("試しの寺")), pixel(drawn)) << "the point where it was";
     w.doc().repaint.m_nMapDisplayMode = kind.guideMap ? map_display::kSheetPicture : map_display::kMainMap;

@@ -54,18 +54,6 @@ enum class Flow { TextClickedOk, AlbumClickedOk, TextDragged, AlbumDragged, Regi
 
 using PlaceCase = MapKindCase<Flow>;
 
-// The point pressed at `from`, moved held to `to` and released there.
-void Drag(MainWindow& w, QPoint from, QPoint to)
-{
-    QWidget* view = w.viewWidget();
-    QTest::mouseMove(view, from - QPoint(20, 20));
-    QTest::mouseMove(view, from);
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 10; ++i)
-        MoveHeld(view, from + (to - from) * i / 10);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
-}
-
 // Within a pixel each way.
 bool Beside(QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1; }
 
@@ -138,7 +126,7 @@ TEST_P(PointPlace, IsWhereTheUserLeftThePoint)
     case Flow::AlbumDragged:
         left = drawn + QPoint(40, 25);
         ASSERT_NO_FATAL_FAILURE(ChooseUpdateMode(w));
-        Drag(w, drawn, left);
+        PressDragRelease(w, drawn, left);
         break;
     case Flow::Registered:
     case Flow::AlbumRegistered:

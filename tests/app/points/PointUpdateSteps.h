@@ -5,13 +5,16 @@
 // drawing of the files.
 #include "tests/app/shell/MainWindowFixture.h"
 
+#include "app/registration/RegisterTextPictureDialog.h"
 #include "app/shell/StartWindow.h"
+#include "platform/ui/dialogs/DialogDriver.h"
 #include "tests/support/PictureDifferences.h"
 #include "tests/app/doc/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -138,6 +141,18 @@ inline void ClickAt(MainWindow& w, QPoint at)
     QTest::mouseClick(view, Qt::LeftButton, {}, at);
 }
 
+// The pointer comes to `from`, is pressed there, moved held to `to` in ten steps and released.
+inline void PressDragRelease(MainWindow& w, QPoint from, QPoint to)
+{
+    QWidget* view = w.viewWidget();
+    QTest::mouseMove(view, from - QPoint(20, 20));
+    QTest::mouseMove(view, from);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i)
+        MoveHeld(view, from + (to - from) * i / 10);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+}
+
 // The point at `from` pressed, moved held to `to` with a hand's wobble, and released: the update
 // dialog that opens is answered as the test set it. While the button is held the map (`area`)
 // differs from the map before only by the moving symbol at the pointer.
@@ -158,6 +173,22 @@ inline void DragPoint(MainWindow& w, QPoint from, QPoint to, const QRect& area)
         << "while dragging, the map shows the moving symbol alone: no tip, no trail";
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     ASSERT_TRUE(waitFor([&] { return w.run.script->dialogsRun().size() == dialogsBefore + 1; }));
+}
+
+// ﾌｧｲﾙ > ﾃﾞｰﾀの登録 as a user takes it: the tool on, the dialog answered by `fill` (its OK
+// included), a click on an empty place of the sheet, the point named `name` drawn; the tool off.
+inline void RegisterAtAnEmptyPlace(MainWindow& w, const std::string& name,
+                                   const std::function<void(vd::DialogDriver&)>& fill)
+{
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
+    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 1; }));
+    w.run.script->answerDialog(CDlgRegisterTextPicture::IDD, fill);
+    const QPoint empty = EmptyPlace(w, ShownSheetMap(w));
+    ASSERT_GE(empty.x(), 0);
+    ClickAt(w, empty);
+    ASSERT_TRUE(waitFor([&] { return w.drawnPoint(name).x() >= 0; })) << "the point registered";
+    ASSERT_TRUE(ChooseFromMenus(w.bar(), kRegisterData));
+    ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0; }));
 }
 
 // The map after the update against the same map drawn afresh (`mode`) from the files, at the

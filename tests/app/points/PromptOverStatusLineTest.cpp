@@ -8,7 +8,8 @@
 // the top line), and the prompt stays inside its box; the tool off again gives the line back.
 // ﾃﾞｰﾀの登録 and ﾃﾞｰﾀ/ｱﾙﾊﾞﾑの更新 write no prompt: both lines stay. The range's prompt after the
 // route's was put up and taken away, as on a fresh start, takes its line too. A range refused in its
-// confirmation gives its line back as the tool's item does.
+// confirmation gives its line back as the tool's item does. With no tool on, the prompt of a drag
+// from a registered point goes with the drag, and no tool chosen after it brings it back.
 #include "tests/app/points/PointUpdateSteps.h"
 
 #include "dialogs/RangeConfirmDialog.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,9 +160,16 @@ class StatusLines {
 public:
     void Start(Line line, bool wide)
     {
+        Start(line,
+              [wide](MainWindow& window) { return wide ? window.startIn(kWideWindow) : StartAtStartSize(window); });
+    }
+
+    // The same in the window `open` starts the program in.
+    void Start(Line line, const std::function<bool(MainWindow&)>& open)
+    {
         const std::optional<std::string> rested = WriteData(line);
         drawncheck::ViewDrawRecording recording;
-        ASSERT_TRUE(wide ? w.startIn(kWideWindow) : StartAtStartSize(w));
+        ASSERT_TRUE(open(w));
         fresh = w.backBuffer();
         const Caption drawn = CaptionDrawn(recording.takeDrawings());
         caption = drawn.ground.intersected(fresh.rect());
@@ -255,10 +264,7 @@ TEST_P(RefusedRange, GivesTheLineBack)
     const QRect map = ShownSheetMap(w);
     const QPoint from = map.topLeft() + QPoint(map.width() / 4, map.height() / 4), to = map.center();
     QWidget* view = w.viewWidget();
-    QTest::mouseMove(view, from);
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 10; ++i)
-        MoveHeld(view, from + (to - from) * i / 10);
+    PressAndMoveHeld(view, from, to);
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     ASSERT_TRUE(waitFor([&] { return w.doc().pointer.m_nMouseTool == 0 && !w.repaintPending(); }));
     ASSERT_EQ(w.run.script->dialogsRun(), (std::vector<int>{CDlgRangeConfirm::IDD}));
@@ -280,5 +286,65 @@ std::vector<PromptCase> RangeCases()
 
 INSTANTIATE_TEST_SUITE_P(Lines, RefusedRange, testing::ValuesIn(RangeCases()),
                          [](const testing::TestParamInfo<PromptCase>& info) { return info.param.name; });
+
+// With no tool on, a drag from the registered point to an empty place traces a route: its prompt
+// stands on the bottom line while the button is held. Released, the line is as it was; and so it
+// stays through each tool chosen after it and chosen again: a tool that writes no prompt there
+// leaves the line as it was, one that does gives it back as it was once it goes off. In the window
+// the program opens with on either start desktop, and in a wide one, whose prompts stand elsewhere.
+struct DragCase {
+    std::string name;
+    Line line;
+    std::function<bool(MainWindow&)> open;
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DragCase> DragCases()
+{
+    const std::pair<const char*, std::function<bool(MainWindow&)>> windows[] = {
+        {"1280x1024", [](MainWindow& w) { return w.startAtStartSize(startwindow::kStartDesktops[0]); }},
+        {"1024x768", [](MainWindow& w) { return w.startAtStartSize(startwindow::kStartDesktops[1]); }},
+        {"InAWideWindow", [](MainWindow& w) { return w.startIn(kWideWindow); }}};
+    std::vector<DragCase> cases;
+    // Lines with points to drag from.
+    for (const auto& [line, lineName] : {std::pair{Line::Counted, "Counted"}, std::pair{Line::Long, "Long"}})
+        for (const auto& [windowName, open] : windows)
+            cases.push_back({std::string(lineName) + windowName, line, open});
+    return cases;
+}
+
+class DragFromAPoint : public testing::TestWithParam<DragCase>, public StatusLines {};
+
+TEST_P(DragFromAPoint, LeavesNoPromptBehind)
+{
+    const DragCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(c.line, c.open));
+    const int width = fresh.width(), height = fresh.height();
+    const vd::Rect box = statuslines::RouteDragPromptBox(width, height);
+    const QRect prompt = AsQRect(box), line = AsQRect(statuslines::BottomPromptLine(box, width, height));
+    QWidget* view = w.viewWidget();
+    const QPoint from = w.drawnPoint(c.line == Line::Long ? kLongPointName : "宇治の寺");
+    const QPoint to = EmptyPlace(w, ShownSheetMap(w));
+    ASSERT_TRUE(from.x() >= 0 && to.x() >= 0);
+    PressAndMoveHeld(view, from, to);
+    ASSERT_NE(Left(w.backBuffer(), prompt, before), "") << "the prompt while the button is held";
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    EXPECT_EQ(Left(w.backBuffer(), line, before), "") << "the line once the drag ended";
+
+    // The tools that write no prompt on the line first: they would leave a prompt that stood.
+    for (const Tool tool : {Tool::Data, Tool::Update, Tool::Range, Tool::Route}) {
+        SCOPED_TRACE(CommandOf(tool));
+        ASSERT_NO_FATAL_FAILURE(Choose(tool, true));
+        const bool promptOnTheLine = tool == Tool::Route || (tool == Tool::Range && width <= statuslines::kWideView);
+        if (!promptOnTheLine)
+            EXPECT_EQ(Left(w.backBuffer(), line, before), "") << "the line with the tool on";
+        ASSERT_NO_FATAL_FAILURE(Choose(tool, false));
+        EXPECT_EQ(Left(w.backBuffer(), line, before), "") << "the line once the tool went off";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DragFromAPoint, testing::ValuesIn(DragCases()),
+                         [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
 
 } // namespace promptoverstatuslinetest

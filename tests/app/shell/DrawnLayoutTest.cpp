@@ -7,6 +7,7 @@
 #include "SeaFloorSteps.h"
 #include "StatisticsSteps.h"
 
+#include "app/document/MapDisplayMode.h"
 #include "app/document/SheetDrawState.h"
 #include "app/settings/EnvMapPage.h"
 #include "app/settings/EnvSearchPage.h"
@@ -20,6 +21,7 @@
 #include "layers/settings/prefecture/AreaSelectDialog.h"
 #include "platform/dc/Dib.h"
 #include "platform/dc/ImageDc.h"
+#include "platform/sys/LibraryLoader.h"
 #include "platform/sys/ProfileStore.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/dialogs/Controls.h"
@@ -44,6 +46,7 @@ namespace {
 constexpr int kMapDisplaySpec = 32888;
 constexpr int kEnvironmentSettings = 32795;
 constexpr int kNara = 29;
+constexpr int kBuildSouthWestIslands = 32815; // 水深中間ﾌｧｲﾙ > 作成(南西諸島周辺)
 
 struct Window {
     const char* name;
@@ -119,6 +122,23 @@ protected:
                 if (call.op.kind == vd::DrawOp::TextOut)
                     texts.emplace_back(call.op.text, call.deviceRect);
         return texts;
+    }
+    // 水深中間ﾌｧｲﾙ > 作成状況 from the start, its page readable.
+    void showDepthFileStatus()
+    {
+        faults();
+        ASSERT_TRUE(ChooseFromMenus(program.bar(), seafloor::kDepthFileStatus));
+        ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineLayer == -999; }) && drawn());
+        expectReadable();
+    }
+    // Whether the drawings wrote the text whole, on one line or wrapped over lines one after the
+    // other.
+    bool drawnWhole(const std::string& text) const
+    {
+        std::string written;
+        for (const auto& drawn : textsDrawn())
+            written += drawn.first;
+        return written.find(text) != std::string::npos;
     }
     int timesDrawn(const std::string& text) const
     {
@@ -286,6 +306,89 @@ TEST_P(DrawnLayout, TheDepthFilesBuild)
     EXPECT_EQ(PixelsInRows(shown, 0, 40, red), 0) << "the line of the file read";
     EXPECT_EQ(PixelsInRows(shown, shown.height() - 30, shown.height(), red), 0) << "the line of the file to come";
     EXPECT_GT(PixelsInRows(shown, 300, 320, red), 0) << "the files were made";
+}
+
+// The messages the depth file commands write on the map, each inside the window, whole or wrapped
+// at its edge: 作成状況 before any file is made (how files are made), 作成(南西諸島周辺) for a sea
+// the bundled depths do not reach (nothing made, the folder read), 作成(中～西日本周辺) (made), and
+// the sea-floor maps of the start block drawn by each method, with relief too.
+TEST_P(DrawnLayout, TheDepthFileMessages)
+{
+    ASSERT_TRUE(start());
+    ASSERT_NO_FATAL_FAILURE(showDepthFileStatus());
+    for (const char* line : {"水深データの中間ファイルはまだ作成されていません。",
+                             "ﾏｯﾋﾟﾝｸﾞ > 海底地形... の「登録」で水深データ (DP*.txt) のフォルダを選び、",
+                             "ﾏｯﾋﾟﾝｸﾞ > 水深中間ﾌｧｲﾙ > 作成 で作成してください。"})
+        EXPECT_TRUE(drawnWhole(line)) << line;
+
+    ASSERT_TRUE(seafloor::ChooseBundledDepths(program));
+    faults();
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), kBuildSouthWestIslands));
+    ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineView == -999; }, 30000) && drawn());
+    expectReadable();
+    for (const std::string& line : {std::string("この海域の水深データがないため、中間ファイルは作成しませんでした。"),
+                                   "水深データのフォルダ: " + program.doc().folders.m_strSubmarineDir})
+        EXPECT_TRUE(drawnWhole(line)) << line;
+
+    const std::filesystem::path made = vd::applicationFolderPath() / "DEPTH" / "SeaFloor";
+    ASSERT_TRUE(ChooseFromMenus(program.bar(), seafloor::kBuildCentralJapan));
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(made) && !std::filesystem::is_empty(made); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return program.doc().depth.m_nSubmarineView == -999; }, 30000) && drawn());
+    expectReadable();
+    EXPECT_TRUE(drawnWhole("500mメッシュ水深データの中間ファイルを作成しました！"));
+    for (const auto& [method, relief] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, false}, std::pair{0, true}}) {
+        SCOPED_TRACE("method " + std::to_string(method) + (relief ? " with relief" : ""));
+        ASSERT_TRUE(seafloor::ShowSeaFloor(program, method, relief));
+        expectReadable();
+    }
+}
+
+// Without the part that draws the depth files (Ombrisk not installed), 作成状況 says so on the map:
+// its lines inside the window, whole or wrapped.
+TEST_P(DrawnLayout, TheDepthFileStatusWithoutItsPart)
+{
+    ASSERT_TRUE(vd::LibraryLoader::setOverride("Ombrisk.dll", "/nonexistent/libombrisk.so"))
+        << "Ombrisk is not loaded yet in this process";
+    ASSERT_TRUE(start());
+    ASSERT_NO_FATAL_FAILURE(showDepthFileStatus());
+    for (const char* line : {"水深データの中間ファイルはまだ作成されていません。",
+                             "「水深」の部分がインストールされていません。",
+                             "(libombrisk.so に OnSbmrnMeshDistribution がありません)"})
+        EXPECT_TRUE(drawnWhole(line)) << line;
+}
+
+// The ways to another sheet that the map itself prompts for, chosen in 環境設定 (tab 地図): 索引図,
+// whose index map asks for a double click, and 日本地図, whose overview asks for a drag; 他地域
+// (Ctrl+D) opens each.
+TEST_P(DrawnLayout, ThePromptsOfTheWaysToAnotherSheet)
+{
+    ASSERT_TRUE(start());
+    const auto chooseWay = [&](int way, const char* word) {
+        program.run.script->answerDialog(CDlgEnvSettings::IDD, [way](vd::DialogDriver& d) {
+            d.selectTab(envsettingsids::IDC_TABS, 0);
+            vd::DialogDriver(dynamic_cast<CDlgEnvSettings&>(d.dialog()).m_pageMap).click(way);
+            d.click(vd::IDOK);
+        });
+        return ChooseFromMenus(program.bar(), kEnvironmentSettings) &&
+               waitFor([&] { return program.doc().environment.m_strSheetSelect == word; }) && drawn();
+    };
+    ASSERT_TRUE(chooseWay(envmapids::IDC_BY_INDEX, "INDEX"));
+    faults();
+    pressCtrl(Qt::Key_D);
+    ASSERT_TRUE(waitFor([&] {
+        return program.doc().repaint.m_nMapDisplayMode == map_display::kSheetIndex &&
+               program.doc().repaint.m_bMapOnScreen == 1;
+    }) && drawn());
+    expectReadable();
+    EXPECT_TRUE(drawnWhole("指定する図幅上でﾀﾞﾌﾞﾙｸﾘｯｸ！"));
+
+    ASSERT_TRUE(chooseWay(envmapids::IDC_BY_JAPAN_MAP, "MAP"));
+    faults();
+    pressCtrl(Qt::Key_D);
+    ASSERT_TRUE(waitFor([&] { return program.doc().repaint.m_nMapDisplayMode == map_display::kDragWaiting; }) &&
+                drawn());
+    expectReadable();
+    EXPECT_TRUE(drawnWhole("ﾏｳｽの左ﾎﾞﾀﾝを押して、表示したい地域までﾏｳｽをﾄﾞﾗｯｸﾞ！"));
 }
 
 // After the build, 海底地形... 表示する 段彩図: the depth tint and its legend beside the sheet

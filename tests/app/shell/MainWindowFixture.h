@@ -143,6 +143,24 @@ inline void MoveHeld(QWidget* widget, QPoint at)
     QApplication::sendEvent(widget, &move);
 }
 
+// The pointer at `from`, the left button pressed there and moved held to `to` in ten steps; not
+// released.
+inline void PressAndMoveHeld(QWidget* widget, QPoint from, QPoint to)
+{
+    QTest::mouseMove(widget, from);
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i)
+        MoveHeld(widget, from + (to - from) * i / 10);
+}
+
+// The pointer resting at `at` with no button held, delivered even where it already is.
+inline void RestAt(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // Clicks the view's on-screen button of the caption; false when none shows.
 inline bool ClickViewButton(QWidget* view, const QString& caption)
 {

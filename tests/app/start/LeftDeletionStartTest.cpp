@@ -1,6 +1,7 @@
 // The real program started after another window's title deletion was killed half way: the start
 // puts every title's file back in its place before anything reads it; a file that cannot go back
-// (another program took its name meanwhile) is told by its name, and the run ends normally.
+// (another program took its name meanwhile) is told by its name, and the run ends normally. A
+// message the run's end closed was not seen by the user: it stays noted for the next start.
 #include "dialogs/files/BinderFile.h"
 #include "platform/fs/PathResolver.h"
 #include "platform/text/Cp932.h"
@@ -84,6 +85,7 @@ TEST(ProgramStartLeftDeletion, TheStartPutsEveryTitlesFileBackOrTellsTheOneThatC
         EXPECT_EQ(ReadFile(source / "BINDER.DAT"), vd::utf8ToCp932("題1\r\n題2\r\n題3\r\n題4\r\n"));
         EXPECT_EQ(ReadFile(source / "Source1.dat"), Points(1));
         EXPECT_FALSE(fs::exists(source / ".BINDER.DAT.deleting"));
+        EXPECT_EQ(fs::exists(source / ".BINDER.DAT.deleting.0.untold"), nameTaken) << "noted until it is seen";
         if (!nameTaken) {
             for (int n = 2; n <= 4; ++n)
                 EXPECT_EQ(ReadFile(source / ("Source" + std::to_string(n) + ".dat")), Points(n)) << n;

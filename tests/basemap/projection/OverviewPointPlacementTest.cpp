@@ -21,8 +21,7 @@ std::string PlacementCaseName(const testing::TestParamInfo<PlacementCase>& info)
 class OverviewPointPlacementRoundTrip : public testing::TestWithParam<PlacementCase> {};
 
 // Every pixel of a window's worth, on both sides of the origin column and of row 0, stands for a
-// place in whole seconds that is drawn on that pixel again; the pointer's read-out there is a place
-// drawn within a pixel of it.
+// place in whole seconds that is drawn on that pixel again.
 TEST_P(OverviewPointPlacementRoundTrip, APlaceReadAtAPixelIsDrawnOnIt)
 {
     const PlacementCase& c = GetParam();
@@ -41,11 +40,6 @@ TEST_P(OverviewPointPlacementRoundTrip, APlaceReadAtAPixelIsDrawnOnIt)
                                                        DmsToTenThousandthDegrees(SecondsToDms(place->longitude)));
             ASSERT_EQ(drawn, (PixelPoint{x, y})) << "read at " << x << "," << y << ": " << SecondsToDms(place->latitude)
                                                  << " " << SecondsToDms(place->longitude);
-            const std::optional<GeoPointF> read = placement.ReadOut(x, y);
-            ASSERT_TRUE(read) << x << "," << y;
-            const PixelPoint readAt = placement.Project(read->latitude, read->longitude);
-            ASSERT_LE(std::abs(readAt.x - x), 1) << "the read-out at " << x << "," << y;
-            ASSERT_LE(std::abs(readAt.y - y), 1) << "the read-out at " << x << "," << y;
         }
 }
 
@@ -57,6 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"TableRatioOfARegion", OverviewPointPlacement::Rule::TableRatio, 169.5f},
                     PlacementCase{"AlbersOfARegion", OverviewPointPlacement::Rule::Albers, 5500.f}),
     PlacementCaseName);
+
+// A prefecture map that frames its window: its frame's edges are the places the map draws at the
+// window's edges, the west one on the bottom row and the east one on the top row, each within a
+// pixel.
+TEST(OverviewPointPlacement, TheWindowsFrameIsWhereTheMapDrawsItsEdges)
+{
+    const OverviewPointPlacement placement{.rule = OverviewPointPlacement::Rule::TableRatio,
+                                           .refLatitude = 419000,
+                                           .refLongitude = 1412000,
+                                           .scale = 1000 / 5.2f,
+                                           .originX = 560};
+    const int width = 1272, height = 941;
+    const OverviewPointPlacement::WindowFrame frame = placement.FrameOfWindow(width, height);
+    const auto pixelOf = [&](int latitudeSeconds, int longitudeSeconds) {
+        return placement.Project(DmsToTenThousandthDegrees(SecondsToDms(latitudeSeconds)),
+                                 DmsToTenThousandthDegrees(SecondsToDms(longitudeSeconds)));
+    };
+    EXPECT_LE(std::abs(pixelOf(frame.north, 1412000 * 36 / 100).y), 1);
+    EXPECT_LE(std::abs(pixelOf(frame.south, 1412000 * 36 / 100).y - height), 1);
+    EXPECT_LE(std::abs(pixelOf(frame.south + 1, frame.west).x), 1) << "west on the bottom row";
+    EXPECT_LE(std::abs(pixelOf(frame.north, frame.east).x - width), 1) << "east on the top row";
+}
 
 TEST(OverviewPointPlacement, AMapWithoutScaleTellsNoPlace)
 {

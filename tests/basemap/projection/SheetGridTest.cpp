@@ -26,23 +26,4 @@ TEST(SheetGrid, SpansTruncateLikeTheirDrawingsInEachPrecision)
     EXPECT_EQ(static_cast<int>(SheetSpanSingle(1, 2.5f)), 800);
 }
 
-TEST(SheetGrid, DmsNumbersTruncateOrKeepTheFractionOfASecond)
-{
-    struct Case {
-        double value;
-        double whole;
-        double fractional;
-    };
-    const Case cases[] = {
-        {355000, 35.3, 35.3},
-        {351234.5, 35.0724, 35.072442},    // 444.42 seconds
-        {-351234.5, -35.0724, -35.072442}, // the sign belongs to the whole value
-        {1000000, 100.0, 100.0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(TenThousandthDegreesToDmsWholeSeconds(c.value), c.whole, 1e-9) << c.value;
-        EXPECT_NEAR(TenThousandthDegreesToDmsFractionalSeconds(c.value), c.fractional, 1e-9) << c.value;
-    }
-}
-
 } // namespace

@@ -268,5 +268,50 @@ TEST(Text, APathTitleKeepsTheFileNameAndTheWordsAfterIt)
     }
 }
 
+// A message wrapped to its room: each line fits, the lines joined are the message, a line cut
+// before its end breaks after a blank, folder mark or Japanese comma or stop in its second half,
+// and a room narrower than one character still gives a character a line.
+TEST(Text, AMessageWrapsIntoLinesThatFitAndKeepItWhole)
+{
+    ImageDc dc(10, 10);
+    dc.SelectObject(gothic(16));
+    struct Case {
+        std::string text;
+        int room;
+        std::vector<std::string> lines; // empty: only fitted and whole
+    };
+    const Case cases[] = {
+        {"作成しました！", 400, {"作成しました！"}},
+        {"この海域の水深データがないため、中間ファイルは作成しませんでした。", 300, {}},
+        {"水深データのフォルダ: Z:\\tmp\\veldoran-test\\home\\veldoran\\DEPTH\\", 200, {}},
+        {"海域の", 1, {"海", "域", "の"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<std::string> lines = linesFittingWidth(dc, c.text, c.room);
+        std::string joined;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_FALSE(lines[i].empty());
+            joined += lines[i];
+            if (c.room > 16)
+                EXPECT_LE(dc.GetTextExtent(lines[i]).cx, c.room) << lines[i];
+        }
+        EXPECT_EQ(joined, c.text);
+        if (!c.lines.empty())
+            EXPECT_EQ(lines, c.lines);
+    }
+    EXPECT_TRUE(linesFittingWidth(dc, "", 100).empty());
+    // The comma in the second half of the first line is where it breaks; a path breaks after a
+    // folder mark.
+    const std::vector<std::string> lines =
+        linesFittingWidth(dc, "この海域の水深データがないため、中間ファイルは作成しませんでした。", 300);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "この海域の水深データがないため、");
+    const std::vector<std::string> path =
+        linesFittingWidth(dc, "水深データのフォルダ: Z:\\tmp\\veldoran-test\\home\\veldoran\\DEPTH\\", 200);
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_TRUE(path[0].ends_with("\\") || path[0].ends_with(" ")) << path[0];
+}
+
 } // namespace texttest
 } // namespace vd

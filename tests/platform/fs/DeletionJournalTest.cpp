@@ -5,8 +5,10 @@
 #include "platform/fs/rewrite/AppendLock.h"
 #include "platform/fs/rewrite/LockWait.h"
 #include "platform/fs/rewrite/TextFileRewrite.h"
+#include "platform/fs/rewrite/UntoldDeletions.h"
 #include "tests/platform/fs/FsTestSupport.h"
 #include "tests/support/DeletionSteps.h"
+#include "tests/support/EarlierJournals.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderSnapshot.h"
 
@@ -216,6 +218,7 @@ TEST_F(ListedFiles, AFileThatTookAFreedNameIsNeverTakenForTheOneMovedAndTheOther
     writeBytes(folder / "2.txt", "another program's");
 
     const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
+    vd::leftDeletionsTold(left);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].list, File("LIST.DAT"));
     EXPECT_EQ(left[0].unused, vd::UnusedJournal::No);
@@ -379,6 +382,7 @@ TEST_F(JournalsNamingOutside, NothingOutsideTheListsFolderChangesAndTheUserIsTol
                 inside.erase(".LIST.DAT.deleting");
 
                 const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
+                vd::leftDeletionsTold(left);
                 fs::current_path(cwd);
 
                 EXPECT_EQ(testsupport::folderSnapshot(decoy), outside) << "nothing outside the list's folder changes";
@@ -449,6 +453,7 @@ TEST_F(JournalsNamingOutside, AJournalThatCannotBeUsedIsKeptAsideAndToldAndNothi
                 EXPECT_TRUE(list.readWhole());
                 left = told.told();
             }
+            vd::leftDeletionsTold(left);
 
             EXPECT_EQ(testsupport::folderSnapshot(decoy), outside);
             std::map<std::string, std::string> kept;
@@ -482,12 +487,9 @@ TEST_F(ListedFiles, ASoundJournalOfTheFirstFormIsSettled)
         const std::optional<vd::DeletionRecord> written =
             vd::parseDeletionJournal(readBytes(folder / ".LIST.DAT.deleting"));
         ASSERT_TRUE(written);
-        std::string journal = "Veldoran deletion journal 1\nlist\t" + IdentityFields(folder / "LIST.DAT") + "\n";
-        for (const vd::RecordedMove& m : written->moves)
-            journal += std::string("move\t") + (m.move.discard ? "discard" : "keep") + "\t" +
-                       std::to_string(m.file.device) + "\t" + std::to_string(m.file.inode) + "\t" + File(m.move.from) +
-                       "\t" + File(m.move.to) + "\n";
-        writeBytes(folder / ".LIST.DAT.deleting", journal + "end\n");
+        writeBytes(folder / ".LIST.DAT.deleting",
+                   testsupport::journalOfTheFirstBuild(*written, folder,
+                                                       vd::fileIdentityAt((folder / "LIST.DAT").string(), false).value()));
         if (listReplaced) {
             writeBytes(folder / "LIST.DAT.new", "B\r\nC\r\n");
             fs::rename(folder / "LIST.DAT.new", folder / "LIST.DAT");
@@ -495,6 +497,7 @@ TEST_F(ListedFiles, ASoundJournalOfTheFirstFormIsSettled)
         std::map<std::string, std::string> killed = testsupport::folderSnapshot(folder);
 
         const std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
+        vd::leftDeletionsTold(left);
 
         if (!listReplaced) {
             EXPECT_TRUE(left.empty());
@@ -504,7 +507,7 @@ TEST_F(ListedFiles, ASoundJournalOfTheFirstFormIsSettled)
             continue;
         }
         ASSERT_EQ(left.size(), 1u);
-        EXPECT_EQ(left[0].unused, vd::UnusedJournal::ListChanged);
+        EXPECT_EQ(left[0].unused, vd::UnusedJournal::OlderForm);
         // Only the two files moved are told; 3.txt never moved.
         EXPECT_EQ(left[0].files, (std::vector<vd::FoundFile>{{vd::FoundFile::State::Moved, "", "1.txt", "1.txt.0.del"},
                                                              {vd::FoundFile::State::Moved, "", "2.txt", "1.txt"}}));
@@ -558,6 +561,7 @@ TEST_F(ListedFiles, KeptJournalsAreBoundedAndNeverHoldUpTheNextDeletion)
         EXPECT_TRUE(DeleteFirst());
         told = gathered.told();
     }
+    vd::leftDeletionsTold(told);
     EXPECT_EQ(readBytes(folder / "LIST.DAT"), "B\r\nC\r\n");
     EXPECT_EQ(readBytes(folder / "1.txt"), "B");
     EXPECT_EQ(readBytes(folder / "2.txt"), "C");
@@ -587,6 +591,7 @@ TEST_F(ListedFiles, AJournalBesideAFolderOrAFifoIsKeptAsideAndTold)
     std::map<std::string, std::string> before = testsupport::folderSnapshot(folder);
 
     std::vector<vd::LeftDeletion> left = vd::settleLeftDeletions(folder.string());
+    vd::leftDeletionsTold(left);
 
     std::sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.list < b.list; });
     ASSERT_EQ(left.size(), 2u);

@@ -170,6 +170,30 @@ TEST(UiFileDialog, QtFileDialogGivesTheChosenFileInWindowsForm)
     EXPECT_EQ(dialog.GetPathName(), expected);
 }
 
+// A file named in a field, typed or chosen, as the system keeps it in its files: a Linux path in
+// its Windows form (absolute, or from the current folder), whatever already names its drive or is
+// an address as given.
+TEST(UiFileDialog, AFileNamedInAFieldIsKeptInWindowsForm)
+{
+    const std::string here = std::filesystem::current_path().string();
+    std::string hereWindows = "Z:" + here;
+    std::replace(hereWindows.begin(), hereWindows.end(), '/', '\\');
+    const struct {
+        std::string named, kept;
+    } cases[] = {
+        {"/home/user/notes.txt", "Z:\\home\\user\\notes.txt"},
+        {"/home/user/old walks/notes.txt", "Z:\\home\\user\\old walks\\notes.txt"},
+        {"/home/user/a:b/notes.txt", "Z:\\home\\user\\a:b\\notes.txt"},
+        {"walks/notes.txt", hereWindows + "\\walks\\notes.txt"},
+        {"z:\\home\\user\\notes.txt", "z:\\home\\user\\notes.txt"},
+        {"@:TEXT\\TERA.TXT", "@:TEXT\\TERA.TXT"},
+        {"http://example.jp/index.htm", "http://example.jp/index.htm"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::keptFileForm(c.named), c.kept) << c.named;
+}
+
 TEST(UiFileDialog, QtFileDialogOpensInTheApplicationFolderOrTheNamedOrInitialFolder)
 {
     ui::installBackend(nullptr);

@@ -17,6 +17,7 @@
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/dialogs/Controls.h"
 #include "platform/ui/seam/UiScript.h"
+#include "view/navigation/ClickedPlace.h"
 #include "view/navigation/CursorReadout.h"
 #include "view/navigation/ViewNavigation.h"
 
@@ -25,15 +26,6 @@
 using namespace viewtest;
 
 namespace {
-
-TEST(CursorReadout, TenThousandthsOfADegreeBecomeDmsTexts)
-{
-    EXPECT_EQ(TenThousandthsToDms(355000, "%7.4f"), "35.3000");
-    EXPECT_EQ(TenThousandthsToDms(1395125, "%8.4f"), "139.3045");
-    EXPECT_EQ(TenThousandthsToDms(351234.5, "%7.4f"), "35.0724") << "1234.5 x 0.36 = 444.42: 7 minutes 24 seconds";
-    EXPECT_EQ(TenThousandthsToDms(359999, "%7.4f"), "35.5959");
-    EXPECT_EQ(TenThousandthsToDms(1000000, "%8.4f"), "100.0000");
-}
 
 TEST(CursorReadout, InsideFrameIsTextualAndInclusive)
 {
@@ -75,13 +67,28 @@ protected:
 
     void Move(int x, int y, unsigned flags = 0) { view->OnMouseMove(flags, {x, y}); }
 
-    // An overview's reference point and scale drawn last, its reference longitude at x 420.
-    void OverviewFrame(float refLatitude, float refLongitude, float scale)
+    // An overview drawn last by that rule from its reference point and scale, its reference
+    // longitude at x 420, framing the whole country.
+    void OverviewFrame(float refLatitude, float refLongitude, float scale,
+                       OverviewPointPlacement::Rule rule = OverviewPointPlacement::Rule::TableRatio,
+                       double givenRatio = 1)
     {
-        view->DrawFrame().m_fRefLatitude = refLatitude;
-        view->DrawFrame().m_fRefLongitude = refLongitude;
-        view->DrawFrame().m_fMapScale = scale;
+        SheetDrawState& drawn = view->DrawFrame();
+        drawn.m_fRefLatitude = refLatitude;
+        drawn.m_fRefLongitude = refLongitude;
+        drawn.m_fMapScale = scale;
         doc->pointer.m_nOverviewOriginX = 420;
+        drawn.m_overviewPointPlacement = OverviewPointPlacement{.rule = rule,
+                                                                .refLatitude = refLatitude,
+                                                                .refLongitude = refLongitude,
+                                                                .scale = scale,
+                                                                .originX = 420,
+                                                                .givenRatio = givenRatio};
+        drawn.m_bOverviewDrawsPoints = true;
+        drawn.m_strFrameNorth = "48.0000";
+        drawn.m_strFrameSouth = "20.0000";
+        drawn.m_strFrameWest = "120.0000";
+        drawn.m_strFrameEast = "155.0000";
     }
 
     ViewNavigation* nav = nullptr;
@@ -110,76 +117,38 @@ TEST_F(ViewMouse, ReadOutOverASheetBlockIsLinearInSeconds)
     EXPECT_DOUBLE_EQ(doc->pointer.m_dCursorLat, 35.3230);
 }
 
-TEST_F(ViewMouse, ReadOutOverTheSansonOverview)
+// On the country's and the regions' maps in either projection and on a prefecture map at its
+// fixed ratio, the read-out at a pixel is the place a click there takes, which the map draws back
+// on that pixel.
+TEST_F(ViewMouse, ReadOutOverAnOverviewIsThePlaceItDrawsThere)
 {
     doc->position.m_nMapType = 2;
-    doc->position.m_nPrefectureSel = 0;
-    doc->position.m_nClipIndexMap = 0;
     doc->repaint.m_bMapOnScreen = 1;
     doc->pointer.m_nMouseMode = 3;
-    OverviewFrame(450000, 1350000, 100);
     doc->spec.m_nDistanceShow = 0;
-    // Latitude 450000 - 100 x 987 = 351300 (35.13 degrees = 35 07 48); the longitude with the
-    // ratio of 35 degrees: trunc(k x 137 x 100 + 1350000).
-    Move(557, 987);
-    EXPECT_EQ(doc->pointer.m_strCursorLat, "35.0748");
-    const double k = doc->latitudeRatios.m_afLatitudeRatio[35];
-    const double longitude = std::trunc(k * 137 * 100 + 1350000.0);
-    const double degrees = std::trunc(longitude / 10000);
-    const int seconds = int((longitude - degrees * 10000) * 0.36);
-    const std::string expected = vd::format("%8.4f", degrees + (seconds / 60) / 100.0 + (seconds % 60) / 10000.0);
-    EXPECT_EQ(doc->pointer.m_strCursorLon, expected);
-    EXPECT_GT(longitude, 1350000 + 137 * 100) << "a ratio above 1 stretches longitude";
-
-    // Fixed-ratio single-prefecture maps take the ratio of the client's bottom row.
-    doc->position.m_nPrefectureSel = 5;
-    doc->position.m_nMapPjctn = 1;
-    Move(557, 987);
-    const int bottomDegree = int((450000 - 100.0 * (kHeight - 1)) * 0.0001);
-    const double kBottom = doc->latitudeRatios.m_afLatitudeRatio[bottomDegree];
-    const double fixedLongitude = std::trunc(kBottom * 137 * 100 + 1350000.0);
-    const double fixedDegrees = std::trunc(fixedLongitude / 10000);
-    const int fixedSeconds = int((fixedLongitude - fixedDegrees * 10000) * 0.36);
-    EXPECT_EQ(doc->pointer.m_strCursorLon,
-              vd::format("%8.4f", fixedDegrees + (fixedSeconds / 60) / 100.0 + (fixedSeconds % 60) / 10000.0));
-    EXPECT_NE(kBottom, k) << "the bottom row lies in another degree";
-}
-
-TEST_F(ViewMouse, ReadOutOverTheAlbersOverview)
-{
-    doc->position.m_nMapType = 2;
-    doc->position.m_nPrefectureSel = 1;
-    doc->position.m_nClipIndexMap = 2;
-    doc->repaint.m_bMapOnScreen = 1;
-    doc->pointer.m_nMouseMode = 3;
-    OverviewFrame(350000, 1370000, 3000);
-    doc->spec.m_nDistanceShow = 0;
-    const int x = 520, y = 200;
-    Move(x, y);
-    // The inverse of the equal-area cone from its formulas (pi = 3.141592).
-    const double oneDegree = 0.01745328888888889;
-    const double phi0 = 350000 * 1.745328888888889e-6;
-    const double phi1 = phi0 - 0.1745328888888889, phi2 = phi0 + 0.1745328888888889;
-    const double n = (std::sin(phi1) + std::sin(phi2)) * 0.5;
-    const double r = 3000;
-    const double rho1 = r * std::cos(phi2) / n;
-    const int dx = x - 420;
-    const int m = y + int(rho1);
-    const int rho2 = dx * dx + m * m;
-    const double theta = std::asin(dx / std::sqrt(double(rho2)));
-    const double phi = std::asin(std::sin(phi2) - (rho2 - rho1 * rho1) * n / (r * r * 2));
-    const float longitude = float((theta / (n * oneDegree) + 137.0) * 10000);
-    const float latitude = float(phi * 57.29579143313326 * 10000);
-    auto dms = [](double v, const char* format) {
-        const double degrees = std::trunc(v / 10000);
-        const int seconds = int((v - degrees * 10000) * 0.36);
-        return vd::format(format, degrees + (seconds / 60) / 100.0 + (seconds % 60) / 10000.0);
+    struct Case {
+        const char* name;
+        OverviewPointPlacement::Rule rule;
+        float refLatitude, refLongitude, scale;
+    } cases[] = {
+        {"band", OverviewPointPlacement::Rule::TableRatio, 450000, 1350000, 100},
+        {"fixed ratio", OverviewPointPlacement::Rule::GivenRatio, 361000, 1395000, 1000 / 90.f},
+        {"Albers", OverviewPointPlacement::Rule::Albers, 350000, 1370000, 3000},
     };
-    EXPECT_EQ(doc->pointer.m_strCursorLat, dms(latitude, "%7.4f"));
-    EXPECT_EQ(doc->pointer.m_strCursorLon, dms(longitude, "%8.4f"));
-    EXPECT_GT(latitude, 400000.f) << "200 pixels south of the upper standard parallel (45 degrees)";
-    EXPECT_LT(latitude, 450000.f);
-    EXPECT_GT(longitude, 1370000.f);
+    for (const Case& c : cases) {
+        OverviewFrame(c.refLatitude, c.refLongitude, c.scale, c.rule, 1.2152789);
+        for (const auto& [x, y] : {std::pair{557, 987}, std::pair{520, 200}, std::pair{13, 40}}) {
+            Move(x, y);
+            const std::optional<CursorTexts> clicked =
+                ClickedPlace(doc->position, view->DrawFrame(), *nav, x, y);
+            ASSERT_TRUE(clicked) << c.name;
+            EXPECT_EQ(doc->pointer.m_strCursorLat, clicked->latitude) << c.name << " " << x << "," << y;
+            EXPECT_EQ(doc->pointer.m_strCursorLon, clicked->longitude) << c.name << " " << x << "," << y;
+            const PixelPoint drawn = view->DrawFrame().m_overviewPointPlacement->Project(
+                DmsToTenThousandthDegrees(clicked->latitude), DmsToTenThousandthDegrees(clicked->longitude));
+            EXPECT_EQ(drawn, (PixelPoint{x, y})) << c.name;
+        }
+    }
 }
 
 // Dovanne's distance entry point, drawing into a recording device context so that the label can

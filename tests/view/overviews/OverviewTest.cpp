@@ -113,7 +113,8 @@ TEST_F(OverviewPoints, SymbolsByKindAndColourWithTheHitList)
     doc->spec.m_nPointPopup = 0;
     viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
-    drawer.DrawPoints(1, 0, 0);
+    drawFrame.m_overviewPointPlacement = drawer.PointPlacement(1, 0, 0);
+    drawer.DrawPoints(1);
 
     // 35°59'59" N 139°30'30" E: y 341, x 420 + 115 at the ratio the coast is drawn with at 35
     // degrees, the table's 1.2152789 (110 by the straight-line ratio; as hundredths of a minute y
@@ -155,7 +156,8 @@ TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
     doc->registered.m_strDataFile = viewtest::WriteSourceFile(*doc, "Source2.dat", {"帳面 35.5959 139.3030 旅.alb"});
     viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
-    drawer.DrawPoints(0, 0, 0);
+    drawFrame.m_overviewPointPlacement = drawer.PointPlacement(0, 0, 0);
+    drawer.DrawPoints(0);
     auto ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 1u);
     EXPECT_EQ(ellipses[0].op.rect, (Rect{533, 339, 536, 342}));
@@ -168,7 +170,8 @@ TEST_F(OverviewPoints, SmallDotsKeepTheBrushAndPrefectureMapsUseWholeSeconds)
     drawFrame.m_fRefLatitude = 361000;
     drawFrame.m_fRefLongitude = 1395000;
     drawFrame.m_fMapScale = 1000 / 90.0f;
-    drawer.DrawPoints(1, 1, 1.25f);
+    drawFrame.m_overviewPointPlacement = drawer.PointPlacement(1, 1, 1.25f);
+    drawer.DrawPoints(1);
     ellipses = CallsOf(dc, vd::DrawOp::Ellipse);
     ASSERT_EQ(ellipses.size(), 1u);
     // y = (361000 - 359997.22) / 11.111 = 90.25; x = 83.33 / 11.111 / 1.25 = 6.0 + 420.
@@ -180,7 +183,8 @@ TEST_F(OverviewPoints, MissingFileLeavesAnEmptyHitList)
     doc->registered.m_strDataFile = doc->folders.m_strSourceDir + "none.dat";
     viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
-    drawer.DrawPoints(1, 0, 0);
+    drawFrame.m_overviewPointPlacement = drawer.PointPlacement(1, 0, 0);
+    drawer.DrawPoints(1);
     EXPECT_TRUE(CallsOf(dc, vd::DrawOp::Ellipse).empty());
     EXPECT_EQ(drawFrame.m_astrHitRecord[0], "999");
     EXPECT_EQ(drawer.Drawn().pointCount, 0);
@@ -408,7 +412,8 @@ TEST(OverviewPointsBounds, PointsPastTheFiveThousandthAreDrawnButNotRemembered)
     vd::RecordingDc dc;
     viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
-    drawer.DrawPoints(0, 0, 0);
+    drawFrame.m_overviewPointPlacement = drawer.PointPlacement(0, 0, 0);
+    drawer.DrawPoints(0);
     EXPECT_EQ(CallsOf(dc, vd::DrawOp::Ellipse).size(), 5002u);
     EXPECT_EQ(drawer.Drawn().pointCount, 4999);
     EXPECT_EQ(drawFrame.m_astrHitRecord[4998], "p4998 35.0000 135.0000 x");

@@ -57,16 +57,12 @@ TEST_F(PointRegistrationView, NothingIsAppendedWithoutAPointWorthALine)
 {
     const std::string before = DataBytes();
     ASSERT_TRUE(frame->routeCommand(ID_REGISTER_DATA));
-    // A click off the map shows "****" and appends nothing, whatever is typed: the user is told.
-    script->answerDialog(137, [](vd::DialogDriver& d) {
-        EXPECT_EQ(d.text(107), "****");
-        EXPECT_EQ(d.text(108), "****");
-        d.setText(106, "海");
-        d.click(vd::IDOK);
-    });
+    // A click off the map is refused at once, before the dialog opens: the user is told.
+    const std::size_t dialogsBefore = script->dialogsRun().size();
     Click(600, 300);
     ASSERT_EQ(script->messageBoxes().size(), 1u);
     EXPECT_EQ(script->messageBoxes()[0].text, kRegistrationOffTheMapMessage);
+    EXPECT_EQ(script->dialogsRun().size(), dialogsBefore) << "no dialog to type into";
     script->answerDialog(137, [](vd::DialogDriver& d) { d.click(vd::IDCANCEL); });
     Click(410, 270);
     // The untouched dialog ended with "登録を終了": IDOK, and the mode ends.

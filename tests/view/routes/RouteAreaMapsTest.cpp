@@ -4,7 +4,9 @@
 #include "PointerTestSupport.h"
 
 #include "app/routes/RouteFileLines.h"
+#include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/LatitudeRatioTable.h"
+#include "basemap/projection/SansonProjection.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "dialogs/albums/AlbumFilesDialog.h"
 #include "dialogs/points/PointEntryDisplay.h"
@@ -14,7 +16,6 @@
 #include "platform/ui/dialogs/Controls.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "platform/ui/dialogs/TemplateRegistry.h"
-#include "view/common/IndexMapDegrees.h"
 #include "view/pages/ViewPages.h"
 #include "view/routes/RouteAreaMaps.h"
 
@@ -37,11 +38,8 @@ std::vector<vd::RecordedCall> CallsOf(const vd::RecordingDc& dc, DrawOp::Kind ki
 
 std::string RouteDir() { return vd::applicationFolder() + "ROUTAREA\\"; }
 
-TEST(RouteAreaMapTexts, IndexDegreesAndTheRouteMeshCode)
+TEST(RouteAreaMapTexts, TheRouteMeshCode)
 {
-    EXPECT_DOUBLE_EQ(IndexMapDegrees("35.3000"), 35.5);
-    EXPECT_NEAR(IndexMapDegrees("35.3030"), 35.505, 1e-12);
-    EXPECT_DOUBLE_EQ(IndexMapDegrees("135.0000"), 135.0);
     struct Case {
         const char* latitude;
         const char* longitude;
@@ -59,14 +57,16 @@ protected:
         PointerView::SetUp();
         maps = std::make_unique<RouteAreaMaps>(*view);
     }
-    // The index map's pixel of a D.MMSS point, as the overview under it was drawn.
+    // The index map's pixel of a D.MMSS point (degrees, minutes, seconds), where the coast of the
+    // overview under it (the band projection of the country's map) puts the place.
     vd::Point Expected(const char* latitude, const char* longitude) const
     {
-        const double lat = IndexMapDegrees(latitude), lon = IndexMapDegrees(longitude);
-        const double k = LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, int(lat));
-        return {int((lon * 10000 - view->DrawFrame().m_fRefLongitude) / view->DrawFrame().m_fMapScale / k) +
-                    doc->pointer.m_nOverviewOriginX,
-                int((view->DrawFrame().m_fRefLatitude - lat * 10000) / view->DrawFrame().m_fMapScale)};
+        const SheetDrawState& drawn = view->DrawFrame();
+        const PixelPoint p =
+            SansonProjection(doc->pointer.m_nOverviewOriginX, 0, drawn.m_fRefLatitude, drawn.m_fRefLongitude,
+                             drawn.m_fMapScale)
+                .project(DmsToTenThousandthDegrees(latitude), DmsToTenThousandthDegrees(longitude));
+        return {p.x, p.y};
     }
     vd::RecordingDc::Options Picture() const { return {kWidth, kHeight, true}; }
     std::unique_ptr<RouteAreaMaps> maps;
@@ -282,28 +282,33 @@ TEST_F(RouteIndex, TheSearchRadiusOnASheetBlockAndOnTheRegionalMap)
     // A sheet block: the south latitude text of the current sheet (東京: 35.2000).
     doc->position.m_nMapType = 1;
     view->DrawFrame().m_fWhiteZoomX = 0.5f;
-    EXPECT_EQ(maps->SearchRadius(100), int(50.0f * 0.5f * (0.5f * 320.0f) / (25.3f * 3.6f)));
-    // The regional map: the latitude under the pointer.
+    EXPECT_EQ(maps->SearchRadius(100, 100), int(50.0f * 0.5f * (0.5f * 320.0f) / (25.3f * 3.6f)));
+    // The regional map and a prefecture's: as many pixels as the map draws the area's half width
+    // of longitude with at the place under the pointer.
     doc->position.m_nMapType = 2;
     doc->position.m_nMapFrame = 2;
-    view->DrawFrame().m_fRefLatitude = 470000;
-    view->DrawFrame().m_fMapScale = 1000 / 3.1f;
-    const int y = 370;
-    const float latitude = 470000.0f - float(y) * view->DrawFrame().m_fMapScale;
-    ASSERT_EQ(int(latitude / 10000), 35);
-    const float k = 1.408f - (450000.0f - latitude) * 1.5549999e-6f;
-    EXPECT_EQ(maps->SearchRadius(y),
-              int(50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f / view->DrawFrame().m_fMapScale / k));
-    // One prefecture: the ratio table.
-    doc->position.m_nPrefectureSel = 4;
-    doc->position.m_nPrefecture = 26;
-    const float ratio = LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, 35);
-    EXPECT_EQ(maps->SearchRadius(y),
-              int(50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f / view->DrawFrame().m_fMapScale / ratio));
+    const int x = 500, y = 370;
+    const float scale = 1000 / 3.1f;
+    const float k = LatitudeRatioAt(doc->latitudeRatios.m_afLatitudeRatio, 35);
+    const float halfWidth = 50.0f * 0.5f * 1000.0f / 25.3f * 2.7777777f; // 1/10000 degree of longitude
+    view->DrawFrame().m_overviewPointPlacement = OverviewPointPlacement{.rule = OverviewPointPlacement::Rule::TableRatio,
+                                                                        .refLatitude = 470000,
+                                                                        .refLongitude = 1350000,
+                                                                        .scale = scale,
+                                                                        .originX = 420};
+    ASSERT_EQ(view->DrawFrame().m_overviewPointPlacement->SecondsAt(x, y)->latitude / 3600, 35);
+    EXPECT_EQ(maps->SearchRadius(x, y), int(halfWidth / scale / k)) << "at the ratio of the place's degree";
+    view->DrawFrame().m_overviewPointPlacement->rule = OverviewPointPlacement::Rule::GivenRatio;
+    view->DrawFrame().m_overviewPointPlacement->givenRatio = 1.25;
+    EXPECT_EQ(maps->SearchRadius(x, y), int(halfWidth / scale / 1.25)) << "at a prefecture map's fixed ratio";
     // No length (or none at all) ends the search instead of dividing by zero.
-    EXPECT_EQ(maps->SearchRadius(500), 0);
+    EXPECT_EQ(maps->SearchRadius(x, 700), 0);
     Dovanne().OnUnitLength.fn = nullptr;
-    EXPECT_EQ(maps->SearchRadius(y), 0);
+    EXPECT_EQ(maps->SearchRadius(x, y), 0);
+    Dovanne().OnUnitLength.fn = &FakeUnitLength;
+    view->DrawFrame().m_overviewPointPlacement.reset();
+    EXPECT_EQ(maps->SearchRadius(x, y), 0) << "a map that places nothing";
+    Dovanne().OnUnitLength.fn = nullptr;
 }
 
 TEST_F(RouteIndex, TheFigureIsDrawnAndErasedInNotXorAndCollectsWhatLiesInside)

@@ -119,7 +119,6 @@ TEST_F(MapView, TheEnlargeToolTogglesAndClearsItsPrompt)
     view->OnEnlargeSheet();
     EXPECT_EQ(doc->pointer.m_nMouseTool, 3);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 8);
-    EXPECT_EQ(view->State().m_nEnlargeSavedFrame, 2);
     view->OnEnlargeSheet();
     EXPECT_EQ(doc->pointer.m_nMouseTool, 0);
     EXPECT_EQ(doc->pointer.m_nMouseMode, 3);

@@ -1,4 +1,4 @@
-#include "view/window/MouseMode.h"
+#include "view/common/MouseMode.h"
 
 #include <gtest/gtest.h>
 

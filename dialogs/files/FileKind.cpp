@@ -1,4 +1,4 @@
-#include "app/document/FileKind.h"
+#include "dialogs/files/FileKind.h"
 
 #include "platform/text/StringOps.h"
 
