@@ -9,6 +9,7 @@
 #include "app/placenames/PlaceNameClassTables.h"
 #include "app/settings/EnvironmentSettingsCommand.h"
 #include "basemap/projection/LatitudeRatioTable.h"
+#include "basemap/projection/PrefectureMapPlacement.h"
 #include "dialogs/files/BinderFile.h"
 #include "platform/sys/ApplicationFolder.h"
 #include "platform/sys/ProfileStore.h"
@@ -232,7 +233,7 @@ CVeldoranDoc::CVeldoranDoc()
                              UsableColourByte(profile.getInt(kSystem, "BkGrndB", 246)));
     environment.m_nScreen = profile.getInt(kSystem, "Screen", 0);
     environment.m_nPrfMpData = profile.getInt(kSystem, "PrfMpData", 0);
-    position.m_nMapPjctn = profile.getInt(kSystem, "MapPjctn", 1);
+    position.m_nMapPjctn = profile.getInt(kSystem, "MapPjctn", kStartRatioSetting);
 
     BuildLatitudeRatioTable(latitudeRatios.m_afLatitudeRatio);
 

@@ -1,6 +1,5 @@
 #include "app/registration/RecordPlacement.h"
 
-#include "app/document/LatitudeRatios.h"
 #include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 #include "app/placenames/PlaceNameKinds.h"
@@ -154,25 +153,23 @@ int ProjectRecordToSheet(const MapPosition& position, const MapDisplaySettings& 
     return FinishPlacement(draw, at->value, index);
 }
 
-int ProjectRecordToRegion(const MapPosition& position, const MapDisplaySettings& spec,
-                          const LatitudeRatios& latitudeRatios, SheetDrawState& draw, const std::string& record,
-                          int offsetX, int index, float ratio)
+int ProjectRecordToRegion(const MapDisplaySettings& spec, const OverviewPointPlacement& placement, SheetDrawState& draw,
+                          const std::string& record, int index)
 {
     int answer = 0;
     const std::optional<RecordPosition> at = ParseRecordForPlacement(spec, draw, record, &answer);
     if (!at)
         return answer;
-    // 1/10000 degree; the factor is the single-precision 10000/3600.
-    const float latitude = static_cast<float>(at->latitudeSeconds) * 2.7777777f;
-    const float longitude = static_cast<float>(at->longitudeSeconds) * 2.7777777f;
-    const float k = position.m_nMapPjctn != 0
-                        ? ratio
-                        : LatitudeRatioAt(latitudeRatios.m_afLatitudeRatio, Truncate(latitude) / 10000);
-    if (draw.m_fMapScale == 0 || k == 0) {
+    // A map without a scale places nothing instead of dividing by it.
+    if (!(placement.scale > 0) ||
+        (placement.rule == OverviewPointPlacement::Rule::GivenRatio && !(placement.givenRatio > 0))) {
         draw.m_nPointX = -1;
         return at->value;
     }
-    draw.m_nPointY = Truncate((draw.m_fRefLatitude - latitude) / draw.m_fMapScale);
-    draw.m_nPointX = AddOffset(Truncate((longitude - draw.m_fRefLongitude) / draw.m_fMapScale / k), offsetX);
+    // As the map places its registered points: the coordinate texts in 1/10000 degree.
+    const PixelPoint pixel =
+        placement.Project(DmsToTenThousandthDegrees(draw.m_strRecordLat), DmsToTenThousandthDegrees(draw.m_strRecordLon));
+    draw.m_nPointX = pixel.x;
+    draw.m_nPointY = pixel.y;
     return FinishPlacement(draw, at->value, index);
 }

@@ -3,12 +3,12 @@
 // layouts (one sheet, a block of sheets, explicit bounds) and on the regional overview. The answer
 // is the record's value; the position goes to the frame's m_nPointX, m_nPointY, with x -1 when it
 // is not drawn, and the record's texts to its placed-record fields.
+#include "basemap/projection/OverviewPointPlacement.h"
 #include "basemap/projection/SheetPointPlacement.h"
 
 #include <optional>
 #include <string>
 
-struct LatitudeRatios;
 struct MapDisplaySettings;
 struct MapPosition;
 struct SheetDrawState;
@@ -22,8 +22,7 @@ std::optional<SheetPointPlacement> SheetPlacementOf(const MapPosition& position,
 int ProjectRecordToSheet(const MapPosition& position, const MapDisplaySettings& spec, SheetDrawState& draw,
                          const std::string& record, int offsetX, int offsetY, int westSeconds, int southSeconds,
                          int index);
-// On the overview from the frame's reference point and scale; `ratio` is the latitude ratio of a
-// projected map (the position's projection), else the table's ratio at the record's latitude is used.
-int ProjectRecordToRegion(const MapPosition& position, const MapDisplaySettings& spec,
-                          const LatitudeRatios& latitudeRatios, SheetDrawState& draw, const std::string& record,
-                          int offsetX, int index, float ratio);
+// On an overview or a prefecture map by the placement that map gives its registered points, so
+// that a name stands on the pixel of a point at its place.
+int ProjectRecordToRegion(const MapDisplaySettings& spec, const OverviewPointPlacement& placement, SheetDrawState& draw,
+                          const std::string& record, int index);

@@ -22,10 +22,9 @@ int DmsToSeconds(std::string_view text)
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-double DmsToTenThousandthDegrees(std::string_view text)
-{
-    return DmsToSeconds(text) * 2.7777777777777777;
-}
+double DmsToTenThousandthDegrees(std::string_view text) { return SecondsToTenThousandthDegrees(DmsToSeconds(text)); }
+
+double SecondsToTenThousandthDegrees(int seconds) { return seconds * 2.7777777777777777; }
 
 double DegreesMinutesToTenThousandthDegrees(double value)
 {

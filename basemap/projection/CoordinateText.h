@@ -11,6 +11,8 @@ int DmsToSeconds(std::string_view text);
 
 // The same in 1/10000 degree: 34.4130 -> 124890 x 10000 / 3600 (about 346916.7).
 double DmsToTenThousandthDegrees(std::string_view text);
+// Whole seconds of arc in 1/10000 degree, as a coordinate text of them is read.
+double SecondsToTenThousandthDegrees(int seconds);
 
 // Degrees and minutes written as one number (D.MM, 35.41 is 35 degrees 41 minutes), as the
 // overview labels and the statistics chart points store them, in 1/10000 degree: the whole

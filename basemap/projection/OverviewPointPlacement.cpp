@@ -7,9 +7,6 @@
 
 namespace {
 
-// 1/10000 degree a second of arc, as the coordinate texts are read.
-double TenThousandthDegrees(int seconds) { return DmsToTenThousandthDegrees(SecondsToDms(seconds)); }
-
 // How far from the middle of a pixel a whole second may be sought; a pixel of the overviews is
 // wider than a second, so the middle's rounding is at most this far off.
 constexpr int kSecondsSought = 6;
@@ -54,7 +51,8 @@ std::optional<ArcSeconds> OverviewPointPlacement::SecondsAt(int x, int y) const
     const ArcSeconds middle{static_cast<int>(std::lround(latitude * 0.36)),
                             static_cast<int>(std::lround(longitude * 0.36))};
     return SecondsOnPixel(middle, {x, y}, kSecondsSought, [this](ArcSeconds seconds) {
-        return Project(TenThousandthDegrees(seconds.latitude), TenThousandthDegrees(seconds.longitude));
+        return Project(SecondsToTenThousandthDegrees(seconds.latitude),
+                       SecondsToTenThousandthDegrees(seconds.longitude));
     });
 }
 

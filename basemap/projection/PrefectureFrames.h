@@ -21,6 +21,9 @@ struct PrefectureExtent {
 // The row of an index, or nothing for an index outside the table.
 std::optional<PrefectureExtent> PrefectureExtentRow(int index);
 
+// 1/10000 degree of latitude a pixel of a frame's band map at its zoom factor.
+inline float BandMapScale(float zoom) { return 1000.0f / zoom; }
+
 // The x of the reference longitude on the overviews and prefecture maps in a client that wide:
 // further right in a window wider than 800 pixels.
 int OverviewOriginX(int clientWidth);

@@ -28,9 +28,9 @@ protected:
     {
         value = ProjectRecordToSheet(doc->position, doc->spec, drawFrame, record, offsetX, offsetY, west, south, index);
     }
-    int PlaceOnRegion(const std::string& record, float ratio)
+    int PlaceOnRegion(const std::string& record, const OverviewPointPlacement& placement)
     {
-        return ProjectRecordToRegion(doc->position, doc->spec, doc->latitudeRatios, drawFrame, record, 40, 0, ratio);
+        return ProjectRecordToRegion(doc->spec, placement, drawFrame, record, 0);
     }
     SheetDrawState drawFrame;
     std::unique_ptr<CVeldoranDoc> doc;
@@ -234,32 +234,41 @@ TEST_F(RecordPlacement, ThinningByIndex)
     EXPECT_FALSE(IsDrawnAtLevel(2, -3)); // the remainder keeps the sign
 }
 
-TEST_F(RecordPlacement, RegionalOverview)
+TEST_F(RecordPlacement, RegionalOverviewPlacesARecordWhereTheMapPlacesItsPoints)
 {
-    drawFrame.m_fRefLatitude = 470000;
-    drawFrame.m_fRefLongitude = 1350000;
-    drawFrame.m_fMapScale = 1000 / 3.1f;
-    doc->position.m_nMapPjctn = 1;
+    OverviewPointPlacement placement;
+    placement.rule = OverviewPointPlacement::Rule::GivenRatio;
+    placement.refLatitude = 470000;
+    placement.refLongitude = 1350000;
+    placement.scale = 1000 / 3.1f;
+    placement.originX = 40;
+    placement.givenRatio = 1.25;
     drawFrame.m_nPointLevel = 0;
-    value = PlaceOnRegion("点 35.0000 139.3000 x", 1.25f);
+    value = PlaceOnRegion("点 35.0000 139.3000 x", placement);
     EXPECT_EQ(value, 1);
-    EXPECT_EQ(drawFrame.m_nPointX, 151);
-    EXPECT_EQ(drawFrame.m_nPointY, 372);
+    // 12 degrees below the reference are a hair under 372 rows in double precision, where the
+    // map draws a point of that place; the single-precision sum made 372, a pixel off it.
+    EXPECT_EQ((PixelPoint{drawFrame.m_nPointX, drawFrame.m_nPointY}), (PixelPoint{151, 371}));
 
-    // Projection 0: the ratio of the latitude's whole degree in the document's table.
-    doc->position.m_nMapPjctn = 0;
-    doc->latitudeRatios.m_afLatitudeRatio[35] = 1.25f;
-    PlaceOnRegion("点 35.0000 139.3000 x", 9.0f);
-    EXPECT_EQ(drawFrame.m_nPointX, 151);
+    // Each degree's own ratio: the table's at 35 degrees.
+    placement.rule = OverviewPointPlacement::Rule::TableRatio;
+    PlaceOnRegion("点 35.3000 139.3000 x", placement);
+    EXPECT_EQ((PixelPoint{drawFrame.m_nPointX, drawFrame.m_nPointY}), placement.Project(355000, 1395000));
+    EXPECT_NE(drawFrame.m_nPointX, 151);
 
     // North of the reference latitude: y below 1, hidden.
-    value = PlaceOnRegion("点 47.3000 139.3000 x", 1.25f);
+    value = PlaceOnRegion("点 47.3000 139.3000 x", placement);
     EXPECT_EQ(drawFrame.m_nPointX, -1);
     EXPECT_EQ(value, -1);
 
-    // A zero scale places nothing instead of dividing by it.
-    drawFrame.m_fMapScale = 0;
-    PlaceOnRegion("点 35.0000 139.3000 x", 1.25f);
+    // A zero scale or ratio places nothing instead of dividing by it.
+    placement.scale = 0;
+    PlaceOnRegion("点 35.0000 139.3000 x", placement);
+    EXPECT_EQ(drawFrame.m_nPointX, -1);
+    placement.scale = 1000 / 3.1f;
+    placement.rule = OverviewPointPlacement::Rule::GivenRatio;
+    placement.givenRatio = 0;
+    PlaceOnRegion("点 35.0000 139.3000 x", placement);
     EXPECT_EQ(drawFrame.m_nPointX, -1);
 }
 

@@ -18,5 +18,5 @@ void SetPrefectureExtent(SheetDrawState& draw, int index, int projection)
     draw.m_strFrameEast = row->east;
     draw.m_strFrameSouth = row->south;
     draw.m_strFrameWest = row->west;
-    draw.m_fMapScale = albers ? draw.m_fMapScaleY : 1000.0f / draw.m_fMapScaleY;
+    draw.m_fMapScale = albers ? draw.m_fMapScaleY : BandMapScale(draw.m_fMapScaleY);
 }

@@ -11,6 +11,7 @@
 #include "app/settings/MapDisplaySettings.h"
 #include "basemap/projection/CoordinateText.h"
 #include "basemap/projection/LatitudeRatioTable.h"
+#include "basemap/projection/PrefectureMapPlacement.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/bindings/DovanneExports.h"
 #include "contracts/bindings/SurrickExports.h"
@@ -83,12 +84,11 @@ void OverviewDrawer::DrawPrefectureArea()
     const float lat0 = draw.m_fRefLatitude;
     const float lon0 = draw.m_fRefLongitude;
     const float scale = draw.m_fMapScale;
-    const int bottomDegree = static_cast<int>((lat0 - height * scale) * 0.0001f);
+    const int bottomDegree = PrefectureMapBottomDegree(lat0, scale, height);
     const float k = LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, bottomDegree);
     const bool region = doc.position.m_nPrefecture >= 1 && doc.position.m_nPrefecture <= 45;
-    // Hokkaido's and Okinawa's maps are the country's outline, each point of it at its own
-    // degree's ratio whatever the setting: their registered points are placed so too.
-    const int ratioGiven = region ? doc.position.m_nMapPjctn : 0;
+    // The registered points and the site names alike, as the map's coast places their places.
+    const int ratioGiven = PrefectureMapFixesRatio(doc.position.m_nPrefecture, doc.position.m_nMapPjctn) ? 1 : 0;
     draw.m_overviewPointPlacement = PointPlacement(1, ratioGiven, k);
     draw.m_bOverviewDrawsPoints = true;
     if (doc.environment.m_nPrfMpData == 1)
@@ -162,7 +162,7 @@ void OverviewDrawer::DrawPrefectureArea()
     }
 
     if (doc.spec.m_nSiteNameDisplay == 1)
-        DrawRegionPoints(k);
+        DrawRegionPoints(*draw.m_overviewPointPlacement);
     if (doc.spec.m_nLinkPoint == 1)
         DrawPoints(1);
     if (region && doc.spec.m_nScaleBar == 1 && dovanne.OnUnitLength.fn && dovanne.OnPrfctrScale.fn) {

@@ -39,8 +39,9 @@ public:
     int DrawLayers(int group);
     // The whole country or a prefecture's region sheet by sheet (JapanOverview.cpp).
     void DrawPrefectureArea();
-    // The site names in the frame with their symbols and labels (RegionPoints.cpp).
-    void DrawRegionPoints(float ratio);
+    // The site names in the frame with their symbols and labels, each where the map places a
+    // registered point of its place (RegionPoints.cpp).
+    void DrawRegionPoints(const OverviewPointPlacement& placement);
     // The frame's corner codes from the client area, then the municipality surfaces and the
     // graticule over them (OverviewSheetCodes.cpp).
     void ComputeSheetCodes();

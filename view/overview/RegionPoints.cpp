@@ -1,6 +1,5 @@
 // The site names of the site-name file on the regional map, thinned by the point display level,
 // with their symbols and labels.
-#include "app/document/MapPosition.h"
 #include "app/document/SheetDrawState.h"
 #include "app/placenames/PlaceNameKinds.h"
 #include "app/registration/RecordPlacement.h"
@@ -20,7 +19,7 @@ constexpr int kReadPlainList = 1;
 
 } // namespace
 
-void OverviewDrawer::DrawRegionPoints(float ratio)
+void OverviewDrawer::DrawRegionPoints(const OverviewPointPlacement& placement)
 {
     const RenderDocumentParts& doc = context_.document;
     SheetDrawState& draw = draw_;
@@ -61,8 +60,7 @@ void OverviewDrawer::DrawRegionPoints(float ratio)
 
     for (std::size_t i = 0; i < draw.m_astrPointRecord.size() && draw.m_astrPointRecord[i] != "999"; ++i) {
         const int value =
-            ProjectRecordToRegion(doc.position, doc.spec, doc.latitudeRatios, draw, draw.m_astrPointRecord[i],
-                                  context_.originX, static_cast<int>(i), ratio);
+            ProjectRecordToRegion(doc.spec, placement, draw, draw.m_astrPointRecord[i], static_cast<int>(i));
         if (draw.m_nPointX <= 0)
             continue;
         // The symbol's shape and the label's colour follow the name's kind.

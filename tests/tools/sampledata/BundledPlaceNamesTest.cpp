@@ -230,9 +230,8 @@ TEST(SampleDataTowns, TheBundledPlaceNamesHoldThePrefecturesAndTheCitiesUsersSea
                              "北名古屋市", "坂井市", "瀬戸市", "瑞穂市", "那珂川市", "長久手市"})
         cities.try_emplace(city, 1);
     EXPECT_GE(cities.size(), 700u);
-    // Four cities of 沖縄本島 stay in the towns layer: the 沖縄県 map draws every name of its frame
-    // (the sources give it fewer than 50), and each of their labels covers 那覇市's there, or
-    // 沖縄市's and 沖縄県's.
+    // Three cities of 沖縄本島 stay in the towns layer: the 沖縄県 map draws every name of its frame
+    // (the sources give it fewer than 50), and each of their labels covers 那覇市's there.
     for (const auto& [city, count] : cities)
         if (!sampledata::kSearchedCitiesInTheTownsLayer.contains(city))
             EXPECT_GE(names[city], count) << city;
@@ -289,7 +288,7 @@ TEST(SampleDataTowns, TheSheetsAloneNameAsManyPlacesAsBefore)
             EXPECT_GE(onSheet[c.sheet] * 4, c.before * 3) << c.sheet;
     }
     EXPECT_GE(total, 1067);
-    // 那覇's places all stand on the 沖縄県 map, which draws every name of its frame: うるま市 stays
-    // in the towns layer, since its label would run into 沖縄市's there.
-    EXPECT_GE(onSheet["那覇"], 5);
+    // 那覇's places all stand on the 沖縄県 map, which draws every name of its frame; うるま市, once
+    // taken out to keep 沖縄市's label clear there, is named on the sheet again.
+    EXPECT_GE(onSheet["那覇"], 6);
 }

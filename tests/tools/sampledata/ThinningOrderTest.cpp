@@ -198,6 +198,20 @@ TEST(SampleDataLabelCover, ALabelCoversAnotherPlacesMarkByAnyOfItsPixels)
     EXPECT_TRUE(labelOverMark("神戸市", kobe, "西宮市", nishinomiya, sheetMapLabelScales(5, 5235)));
 }
 
+// On the 茨城県 map 守谷市's label covered the first character of 取手市's, 「取」 under 「谷」, and the
+// end of つくばみらい市's ran into 牛久市's: a fifth of a city's label covered reads as one name.
+TEST(SampleDataLabelCover, LabelsOverAFifthOfACitysReadAsOne)
+{
+    auto at = [](int degrees, int minutes, int seconds) { return degrees + minutes / 60.0 + seconds / 3600.0; };
+    const LonLat moriya{at(140, 0, 0), at(35, 56, 0)}, toride{at(140, 2, 58), at(35, 55, 17)};
+    const LonLat tsukubamirai{at(140, 0, 33), at(35, 59, 35)}, ushiku{at(140, 8, 0), at(35, 58, 32)};
+    const LabelScales ibaraki = prefectureLabelScales(7);
+    EXPECT_GE(coveredShare("守谷市", moriya, "取手市", toride, ibaraki), kRunTogetherShare);
+    EXPECT_GE(coveredShare("つくばみらい市", tsukubamirai, "牛久市", ushiku, ibaraki), kRunTogetherShare);
+    // A kilometre and a half north 守谷市's label stands clear of 取手市's.
+    EXPECT_EQ(coveredShare("守谷市", {moriya.lon, moriya.lat + 0.015}, "取手市", toride, ibaraki), 0.0);
+}
+
 TEST(SampleDataLabelCover, LabelsStandAtTheWholePixelsAndTheMapSizeTheViewDrawsThem)
 {
     auto at = [](int degrees, int minutes, int seconds) { return degrees + minutes / 60.0 + seconds / 3600.0; };

@@ -5,12 +5,14 @@
 #include "tests/support/TestPaths.h"
 
 #include "platform/sys/ApplicationFolder.h"
+#include "platform/text/Cp932.h"
 #include "platform/ui/dialogs/Controls.h"
 #include "platform/ui/dialogs/DialogDriver.h"
 #include "view/findplace/FindPlaceDialog.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -26,6 +28,18 @@ protected:
                                    vd::applicationFolderPath() / "BlcMap20.idx",
                                    std::filesystem::copy_options::overwrite_existing);
         doc->folders.m_strSheetIndexFile = vd::applicationFolder() + "BlcMap20.idx";
+    }
+    // 地点を探す over the whole country with that search text: the entries listed.
+    std::vector<std::string> Search(const std::string& text)
+    {
+        doc->position.m_strDistrict = "全国";
+        if (!view->FindPlaceDialog().IsWindowVisible() && !view->routeCommand(ID_FIND_PLACE))
+            return {};
+        vd::DialogDriver d(view->FindPlaceDialog());
+        d.click(findplaceids::IDC_WHOLE_COUNTRY);
+        d.setComboEditText(findplaceids::IDC_SEARCH, text);
+        d.click(findplaceids::IDC_SEARCH_BUTTON);
+        return Entries();
     }
     std::vector<std::string> Entries()
     {
@@ -48,17 +62,14 @@ TEST_F(BundledPlaceSearch, ACityIsFoundByItsFullNameAndShownOnItsSheet)
                  {"長野市", "長野"},
                  // Named in the south of its city, just off the start sheet: further north its label
                  // would cover 大阪市's on the 3 x 3 block that draws all its names.
-                 {"東大阪市", "和歌山"}};
+                 {"東大阪市", "和歌山"},
+                 // Once left out of the place names to keep 沖縄市's label clear on the 沖縄県 map.
+                 {"うるま市", "那覇"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.city);
-        doc->position.m_strDistrict = "全国";
-        ASSERT_TRUE(view->routeCommand(ID_FIND_PLACE));
+        const std::vector<std::string> entries = Search(c.city);
         ASSERT_TRUE(view->FindPlaceDialog().IsWindowVisible());
         vd::DialogDriver d(view->FindPlaceDialog());
-        d.click(findplaceids::IDC_WHOLE_COUNTRY);
-        d.setComboEditText(findplaceids::IDC_SEARCH, c.city);
-        d.click(findplaceids::IDC_SEARCH_BUTTON);
-        const std::vector<std::string> entries = Entries();
         const auto entry = std::find(entries.begin(), entries.end(), c.city);
         ASSERT_NE(entry, entries.end()) << "listed: " << ::testing::PrintToString(entries);
         d.selectList(findplaceids::IDC_LIST, int(entry - entries.begin()));
@@ -68,4 +79,24 @@ TEST_F(BundledPlaceSearch, ACityIsFoundByItsFullNameAndShownOnItsSheet)
         EXPECT_EQ(doc->repaint.m_nMapDisplayMode, 5);
         EXPECT_TRUE(doc->pointer.m_strFindPlace.starts_with(std::string(c.city) + " ")) << doc->pointer.m_strFindPlace;
     }
+}
+
+// A mend of one map's labels takes no city from the search: each city the place names of fb59a1d0
+// listed is listed by its name (うるま市 was not, after its label was cleared off 沖縄市's).
+TEST_F(BundledPlaceSearch, EveryCityTheEarlierPlaceNamesFoundIsFound)
+{
+    std::ifstream earlier(vd::test::sampleDataInputs() + "/placenmn-fb59a1d0.dat", std::ios::binary);
+    std::vector<std::string> lost;
+    int cities = 0;
+    for (std::string line; std::getline(earlier, line);) {
+        const std::string name = vd::cp932ToUtf8(line.substr(0, line.find(' ')));
+        if (!name.ends_with("市"))
+            continue;
+        ++cities;
+        const std::vector<std::string> entries = Search(name);
+        if (std::find(entries.begin(), entries.end(), name) == entries.end())
+            lost.push_back(name);
+    }
+    EXPECT_GT(cities, 700);
+    EXPECT_TRUE(lost.empty()) << ::testing::PrintToString(lost);
 }

@@ -468,7 +468,7 @@ TEST(RegionPoints, SiteNamesInTheFrameWithSymbolAndElevation)
     viewtest::OverviewPieces pieces(dc, *doc, drawFrame, 800, 600);
     OverviewDrawer& drawer = pieces.drawer;
     SetPrefectureExtent(drawFrame, 13, doc->position.m_nClipIndexMap);
-    drawer.DrawRegionPoints(1.2f);
+    drawer.DrawRegionPoints(drawer.PointPlacement(1, 1, 1.2f));
 
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 2u);

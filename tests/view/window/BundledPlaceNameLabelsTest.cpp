@@ -10,6 +10,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/view/sheetmap/SheetMapDraw.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -129,10 +130,34 @@ TEST_F(BundledPlaceNameLabels, NoSheetAloneHoldsMoreLabelsOverLabelsThanBefore)
     for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
         OpenOn(desktop);
         for (const std::string& sheet : sheets) {
-            const int now = OverlappingPairs(SheetLabels(sheet, doc->environment.m_strSiteNameFile));
+            const int now = OverlappingPairs(Draw(file, sheet, 1, 9));
             const int before = OverlappingPairs(SheetLabels(sheet, earlier));
             EXPECT_LE(now, before) << desktopName << " " << sheet;
         }
+    }
+}
+
+// A mend of one map's labels empties no sheet: each sheet alone names at least three quarters of
+// the places it named with the cities of fb59a1d0, and all of them together as many. うるま市, once
+// taken out of the place names to keep 沖縄市's label clear on the 沖縄県 map, left the 那覇
+// sheet naming 5 places of 6.
+TEST_F(BundledPlaceNameLabels, NoSheetNamesFewerPlacesThanWithTheEarlierCities)
+{
+    const std::string earlier = vd::test::sampleDataInputs() + "/placenmn-fb59a1d0.dat";
+    for (const startwindow::Desktop& desktop : startwindow::kStartDesktops) {
+        OpenOn(desktop);
+        std::size_t total = 0, totalBefore = 0;
+        for (const std::string& sheet : sheets) {
+            const std::size_t now = Draw(file, sheet, 1, 9).size();
+            const std::size_t before = SheetLabels(sheet, earlier).size();
+            EXPECT_GE(now * 4, before * 3) << desktopName << " " << sheet << ": " << now << " of " << before;
+            total += now;
+            totalBefore += before;
+        }
+        EXPECT_GE(total, totalBefore) << desktopName;
+        const std::vector<Label> naha = Draw(file, "那覇", 1, 9);
+        EXPECT_TRUE(std::any_of(naha.begin(), naha.end(), [](const Label& l) { return l.name == "うるま市"; }))
+            << desktopName << ": " << naha.size() << " names on 那覇";
     }
 }
 

@@ -3,8 +3,8 @@
 #include "app/placenames/PlaceNameKinds.h"
 #include "app/shell/StartWindow.h"
 #include "basemap/drawing/LabelBesideMark.h"
-#include "basemap/projection/LatitudeRatioTable.h"
-#include "basemap/projection/PrefectureFrames.h"
+#include "basemap/projection/CoordinateText.h"
+#include "basemap/projection/PrefectureMapPlacement.h"
 #include "basemap/projection/SheetBlockHeight.h"
 #include "basemap/projection/SheetGrid.h"
 #include "contracts/dovanne.h"
@@ -38,18 +38,16 @@ std::pair<double, double> sheetPixel(LonLat at, const LabelScale& scale) {
   return {whole(p.x), whole(p.y)};
 }
 
-// A prefecture map's whole pixel of a point, as the region map projects it; none off the map.
+// A prefecture map's pixel of a point, where the map places it; none off the map.
 std::optional<std::pair<int, int>> prefecturePixel(LonLat at, const LabelScale& scale) {
-  const float latitude = static_cast<float>(std::lround(at.lat * 3600.0)) * 2.7777777f;
-  const float longitude = static_cast<float>(std::lround(at.lon * 3600.0)) * 2.7777777f;
-  const int y = static_cast<int>((scale.refLatitude - latitude) / scale.degreesPerPixel);
-  const int x = scale.originX + static_cast<int>((longitude - scale.refLongitude) / scale.degreesPerPixel / scale.ratio);
-  if (x < 1 || y < 1) return std::nullopt;
-  return std::pair{x, y};
+  const PixelPoint p = scale.placement->Project(SecondsToTenThousandthDegrees(int(std::lround(at.lat * 3600.0))),
+                                                SecondsToTenThousandthDegrees(int(std::lround(at.lon * 3600.0))));
+  if (p.x < 1 || p.y < 1) return std::nullopt;
+  return std::pair{p.x, p.y};
 }
 
-// A prefecture map's label in its window, as the region map writes it: at the whole pixels of its
-// single-precision projection, beside its mark by the maps' one rule; none where the point is off
+// A prefecture map's label in its window, as the region map writes it: beside its mark by the maps'
+// one rule; none where the point is off
 // the map or the window holds the label on neither side.
 std::optional<LabelBox> prefectureLabelBox(int bytes, LonLat at, const LabelScale& scale) {
   const auto pixel = prefecturePixel(at, scale);
@@ -115,34 +113,24 @@ LabelScale sheetMapLabelScale(int sheetsAcross, int mesh, const startwindow::Des
 }
 
 LabelScale prefectureLabelScale(int index, const startwindow::Desktop& desktop) {
-  struct Ratios {
-    float table[kLatitudeRatioTableSize] = {};
-    Ratios() { BuildLatitudeRatioTable(table); }
-  };
-  static const Ratios ratios;
-  const PrefectureExtent row = *PrefectureExtentRow(index);
-  // 1/10000 degree per pixel down, and across times the latitude ratio.
-  const float scale = 1000.0f / row.zoom;
   const vd::Size client = startwindow::StartViewClientSize(desktop);
-  const int bottomDegree = static_cast<int>((row.refLatitude - client.cy * scale) * 0.0001f);
-  const float k = LatitudeRatioAt(ratios.table, bottomDegree);
   LabelScale label{0, 0, 0, 0, 0, 12, 5};
-  label.refLatitude = row.refLatitude;
-  label.refLongitude = row.refLongitude;
-  label.degreesPerPixel = scale;
-  label.ratio = k;
-  label.originX = OverviewOriginX(client.cx);
+  label.placement = PrefectureMapPlacement(index, client.cx, client.cy, kStartRatioSetting);
   label.clientWidth = client.cx;
   label.clientHeight = client.cy;
   return label;
 }
 
+bool samePlacement(const std::optional<OverviewPointPlacement>& a, const std::optional<OverviewPointPlacement>& b) {
+  return a.has_value() == b.has_value() &&
+         (!a || (a->rule == b->rule && a->refLatitude == b->refLatitude && a->refLongitude == b->refLongitude &&
+                 a->scale == b->scale && a->originX == b->originX && a->givenRatio == b->givenRatio));
+}
+
 bool sameScale(const LabelScale& a, const LabelScale& b) {
   return a.sheetsAcross == b.sheetsAcross && a.westSeconds == b.westSeconds && a.southSeconds == b.southSeconds &&
          a.zoomX == b.zoomX && a.zoomY == b.zoomY && a.fontHeight == b.fontHeight && a.gap == b.gap &&
-         a.refLatitude == b.refLatitude && a.refLongitude == b.refLongitude &&
-         a.degreesPerPixel == b.degreesPerPixel && a.ratio == b.ratio && a.originX == b.originX &&
-         a.clientWidth == b.clientWidth && a.clientHeight == b.clientHeight;
+         samePlacement(a.placement, b.placement) && a.clientWidth == b.clientWidth && a.clientHeight == b.clientHeight;
 }
 
 // The map's distinct projections over the start desktops.

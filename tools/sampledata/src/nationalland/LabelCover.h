@@ -9,9 +9,11 @@
 // on a block, the middle font setting), half the font's height in whole pixels per CP932 byte. The window is the
 // program's own start window (app/shell/StartWindow.h) on each desktop the first maps are judged
 // on; a map that those draw alike is measured once.
+#include "basemap/projection/OverviewPointPlacement.h"
 #include "tools/sampledata/src/geometry/Geo.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,10 @@ struct LabelScale {
   float zoomX, zoomY;    // a sheet map's pixels per sheet unit
   int fontHeight;
   int gap;  // from the point to the text's left edge
-  // A prefecture map's window: its reference point (1/10000 degree), 1/10000 degree per pixel,
-  // latitude ratio and the x of the reference longitude, as the region map projects a name; and
-  // the client, which a label must fit (else it stands left of its point, or is left out).
-  float refLatitude = 0, refLongitude = 0, degreesPerPixel = 0, ratio = 0;
-  int originX = 0, clientWidth = 0, clientHeight = 0;
+  // A prefecture map's placement of its names and points (the program's own), and its client, which
+  // a label must fit (else it stands left of its point, or is left out).
+  std::optional<OverviewPointPlacement> placement = std::nullopt;
+  int clientWidth = 0, clientHeight = 0;
 };
 // One map as the start windows draw it: each distinct projection.
 using LabelScales = std::vector<LabelScale>;
@@ -39,10 +40,10 @@ using LabelScales = std::vector<LabelScale>;
 LabelScales sheetMapLabelScales(int sheetsAcross, int mesh);
 // The sheet holding a place (its first-level mesh code).
 int sheetOf(LonLat at);
-// The scale of the prefecture map of that index (0-46, the frames' order) in the window the
-// program opens with, and its label font (12 pixels, 5 right of the point), as the region map
-// projects it: its frame's zoom, and the latitude ratio of the degree at the window's bottom; a
-// label the window's edge would cut stands as the map places it (basemap/drawing/LabelBesideMark.h).
+// The prefecture map of that index (0-46, the frames' order) in the window the program opens with,
+// at the ratio setting it starts with, and its label font (12 pixels, 5 right of the point): the
+// program's placement of that map (basemap/projection/PrefectureMapPlacement.h); a label the
+// window's edge would cut stands as the map places it (basemap/drawing/LabelBesideMark.h).
 LabelScales prefectureLabelScales(int index);
 
 // The share (0 to 1) of `name`'s label at `at` that `coverName`'s label at `coverAt` covers, the

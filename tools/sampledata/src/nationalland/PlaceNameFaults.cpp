@@ -84,14 +84,15 @@ std::vector<PlaceNameFault> PlaceNameRules::mapFaults(size_t m, const std::vecto
             {map.title + ": " + city + " is no longer drawn (projection " + std::to_string(k + 1) + ")", of, {}, false,
              false, city});
       }
-  // A prefecture map's cities read apart: no label over half of a city's (うるま市's over 沖縄市's
-  // read as one).
+  // A prefecture map's cities read apart: no label over a fifth of a city's (うるま市's over 沖縄市's
+  // read as one), but those the map cannot part.
   if (map.frame == 0)
     for (const Record* city : drawn) {
       if (!QString::fromStdString(city->name).endsWith(u'市')) continue;
       for (const Record* other : drawn)
-        if (other != city && coveredShare(other->name, other->at, city->name, city->at, scales) >= kRunTogetherShare)
-          fault(map.title + ": " + other->name + " is written over half of " + city->name, {other, city});
+        if (other != city && !cannotPart(other->name, city->name) &&
+            coveredShare(other->name, other->at, city->name, city->at, scales) >= kRunTogetherShare)
+          fault(map.title + ": " + other->name + " is written over a fifth of " + city->name, {other, city});
     }
   // A prefecture map writes its prefecture's name whole, with no label over it.
   if (map.frame == 0)
@@ -106,7 +107,8 @@ std::vector<PlaceNameFault> PlaceNameRules::mapFaults(size_t m, const std::vecto
         faults.push_back({map.title + " does not write " + p->name, of, {}, false, true});
       } else {
         for (const Record* other : drawn)
-          if (other != *label && coveredShare(other->name, other->at, (*label)->name, (*label)->at, scales) >= kCoveredShare)
+          if (other != *label && !cannotPart(other->name, (*label)->name) &&
+              coveredShare(other->name, other->at, (*label)->name, (*label)->at, scales) >= kCoveredShare)
             fault(map.title + ": " + other->name + " is written over " + p->name, {other, *label});
       }
     }

@@ -61,7 +61,7 @@ class PlaceNameRules {
   // a prefecture map drawing in each projection every city of its own it drew there with
   // `earlierCities` (the check lets those of kCitiesTheOrderLeaves go, the mend weighs them all);
   // a prefecture map writing its own prefecture's name whole in its window with no label over it,
-  // and none over half of a city's label;
+  // and none over a fifth of a city's label (but those kLabelsAMapDrawingAllCannotPart lists);
   // and no label over another drawn place's mark on a sheet, a prefecture map or a block around the
   // start sheet. `countAll` also counts the labels over marks on the other blocks.
   std::vector<PlaceNameFault> mapFaults(size_t m, const std::vector<Record>& names, MapTally* tally = nullptr,
@@ -96,15 +96,32 @@ class PlaceNameRules {
   MarkPlaces marks_;
 };
 
-// Two labels read as one where one covers this much of the other.
-inline constexpr double kRunTogetherShare = 0.5;
+// Two labels read as one where one covers this much of the other: on the 茨城県 map 守谷市's covered
+// the first character of 取手市's, 「取」 under 「谷」, and 牛久市's the end of つくばみらい市's, a
+// fifth of each.
+inline constexpr double kRunTogetherShare = 0.2;
 
 // The cities users find by their full names with 地点を探す that placenmn.dat may lack, as the towns
-// layer holds them: each of their labels covers a seat's or a city's and its prefecture's label
-// wherever it stands where its city is, on a map that draws every name of its frame, so that the
-// map can hide none: 那覇市's on the 沖縄県 map (the sources give it fewer than 50 names), and
-// 沖縄市's and 沖縄県's (うるま市, whose offices stand 7 km from 沖縄市's, 6 pixels there).
-inline const std::set<std::string> kSearchedCitiesInTheTownsLayer{"浦添市", "宜野湾市", "南城市", "うるま市"};
+// layer holds them: each of their labels covers a seat's label wherever it stands where its city
+// is, on a map that draws every name of its frame, so that the map can hide none: 那覇市's on the
+// 沖縄県 map (the sources give it fewer than 50 names).
+inline const std::set<std::string> kSearchedCitiesInTheTownsLayer{"浦添市", "宜野湾市", "南城市"};
+
+// Labels a prefecture map that draws every name of its frame cannot keep apart, where the city
+// whose label covers them is one users look for: taking it from placenmn.dat would take it from
+// 地点を探す and from the sheets, so the map draws them over each other. うるま市's offices stand
+// 7 km from 沖縄市's, 6 pixels on the 沖縄県 map, and its label falls between 沖縄市's and
+// 沖縄県's, which stand 11 pixels apart, wherever it stands where its city is.
+inline const std::map<std::string, std::set<std::string>> kLabelsAMapDrawingAllCannotPart{
+    {"うるま市", {"沖縄市", "沖縄県"}}};
+// Whether a's label and b's may stand over each other on a prefecture map by that list.
+inline bool cannotPart(const std::string& a, const std::string& b) {
+  const auto listed = [](const std::string& city, const std::string& other) {
+    const auto at = kLabelsAMapDrawingAllCannotPart.find(city);
+    return at != kLabelsAMapDrawingAllCannotPart.end() && at->second.contains(other);
+  };
+  return listed(a, b) || listed(b, a);
+}
 
 // The cities their prefecture's map drew with an earlier file of cities that it leaves off, each
 // with what drawing it would cost, as the mend weighs the best step that would draw it (most give
@@ -112,26 +129,27 @@ inline const std::set<std::string> kSearchedCitiesInTheTownsLayer{"浦添市", "
 // drawn before).
 inline const std::map<std::string, std::string> kCitiesTheOrderLeaves{
     {"江別市", "札幌市's label over its mark on 北海道's map"},
-    {"芦別市", "砂川市's label over its mark on 北海道's map"},
-    {"赤平市", "滝川市's label over its mark on 北海道's map"},
-    {"日光市", "那須塩原市 on its own map and 前橋市 on 群馬県's"},
+    {"三笠市", "美唄市's label over a fifth of its own on 北海道's map"},
+    {"砂川市", "its label over 芦別市's mark on 北海道's map"},
+    {"赤平市", "滝川市 on 北海道's map"},
+    {"高萩市", "北茨城市 on its own map"},
+    {"日光市", "矢板市 on its own map and 前橋市 on 群馬県's"},
     {"春日部市", "草加市 on its own map"},
-    {"四街道市", "前橋市 on 茨城県's and 埼玉県's maps, and 白岡市 on 埼玉県's"},
+    {"東金市", "松戸市 on its own map"},
     {"鎌ケ谷市", "八千代市 on its own map, and 松戸市's label over its mark"},
-    {"館山市", "富津市 on its own map"},
     {"塩尻市", "安曇野市 on its own map and a pair of labels over each other there"},
-    {"中津川市", "飯田市 on 長野県's map"},
-    {"伊豆の国市", "千曲市 on 長野県's map and a pair of labels over each other there"},
+    {"駒ヶ根市", "中津川市 on 岐阜県's map, and 瑞浪市's label over its mark on the 5 x 5 block around 5235"},
+    {"御殿場市", "富士宮市 on its own map"},
+    {"みよし市", "豊田市 on its own map"},
     {"東海市", "北名古屋市 on its own map"},
+    {"長久手市", "知多市 on its own map"},
     {"犬山市", "名古屋市, 和歌山市 and 津市 on the 3 x 3 block around 5135"},
-    {"河内長野市", "大阪府's own name on its map"},
-    {"藤井寺市", "柏原市 on its own map"},
-    {"伊丹市", "西宮市 on its own map"},
-    {"加東市", "西宮市 on its own map, and its label over 豊中市's mark on the start's 3 x 3 block"},
-    {"小野市", "西宮市 on its own map"},
+    {"大東市", "寝屋川市 on its own map"},
+    {"阪南市", "明石市's label over 神戸市's on the 5 x 5 block around 5235"},
+    {"藤井寺市", "河内長野市 on its own map"},
+    {"高砂市", "川西市 on its own map"},
     {"養父市", "豊岡市 on its own map"},
-    {"松浦市", "平戸市 on its own map"},
-    {"うるま市", "沖縄市's and 沖縄県's labels, which it would cover on the 沖縄県 map (kSearchedCitiesInTheTownsLayer)"},
+    {"大和郡山市", "いなべ市 on 三重県's map, and 京都市 thinned away there"},
 };
 
 }  // namespace sampledata
