@@ -76,10 +76,7 @@ void LandLayerDrawing::DrawLandLayer(int type, int count) const
     }
 }
 
-OverviewLayerFrame LandLayerDrawing::Frame() const
-{
-    return OverviewLayerFrameOf(position, latitudeRatios, pointer, draw, height);
-}
+OverviewLayerFrame LandLayerDrawing::Frame() const { return OverviewLayerFrameOf(position, pointer, draw, height); }
 
 std::string LandLayerDrawing::Flags() const { return OverviewPrefectureFlags(environment, position); }
 

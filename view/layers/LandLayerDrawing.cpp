@@ -9,9 +9,8 @@
 LandLayerDrawing::LandLayerDrawing(const RenderContext& context, const LandLayerInputs& inputs)
     : dc(context.dc), draw(context.draw), width(context.clientWidth), height(context.clientHeight),
       originX(context.originX), originY(context.originY), position(context.document.position),
-      folders(context.document.folders), latitudeRatios(context.document.latitudeRatios),
-      environment(context.document.environment), layers(inputs.layers), layerChoice(inputs.layerChoice),
-      pointer(inputs.pointer)
+      folders(context.document.folders), environment(context.document.environment), layers(inputs.layers),
+      layerChoice(inputs.layerChoice), pointer(inputs.pointer)
 {
 }
 

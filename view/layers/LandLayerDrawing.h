@@ -8,7 +8,6 @@
 struct AppFolders;
 struct EnvironmentSettings;
 struct LandLayerInputs;
-struct LatitudeRatios;
 struct LayerChoice;
 struct MapPosition;
 struct OverviewLayerFrame;
@@ -56,7 +55,6 @@ private:
     const int originY;
     const MapPosition& position;
     const AppFolders& folders;
-    const LatitudeRatios& latitudeRatios;
     const EnvironmentSettings& environment;
     const LandLayerSelections layers;
     const LayerChoice& layerChoice;

@@ -1,17 +1,16 @@
 #include "view/layers/OverviewLayerFrame.h"
 
-#include "app/document/LatitudeRatios.h"
 #include "app/document/MapPosition.h"
 #include "app/document/PointerState.h"
 #include "app/document/SheetDrawState.h"
 #include "app/settings/EnvironmentSettings.h"
 #include "basemap/projection/CoordinateText.h"
-#include "basemap/projection/LatitudeRatioTable.h"
+#include "basemap/projection/PrefectureMapPlacement.h"
 #include "basemap/projection/SheetGrid.h"
 #include "platform/text/Format.h"
 
-OverviewLayerFrame OverviewLayerFrameOf(const MapPosition& position, const LatitudeRatios& ratios,
-                                        const PointerState& pointer, const SheetDrawState& draw, int clientHeight)
+OverviewLayerFrame OverviewLayerFrameOf(const MapPosition& position, const PointerState& pointer,
+                                        const SheetDrawState& draw, int clientHeight)
 {
     OverviewLayerFrame frame;
     frame.north = DmsToSeconds(draw.m_strFrameNorth);
@@ -25,9 +24,8 @@ OverviewLayerFrame OverviewLayerFrameOf(const MapPosition& position, const Latit
     const float lat0 = draw.m_fRefLatitude;
     const float lon0 = draw.m_fRefLongitude;
     const float s = draw.m_fMapScale;
-    // Read through the clamped table: a bottom edge outside 15..70 degrees keeps a finite scale.
-    frame.ratio = LatitudeRatioAt(ratios.m_afLatitudeRatio,
-                                  static_cast<int>((lat0 - static_cast<float>(clientHeight) * s) * 0.0001f));
+    // The ratio the prefecture map fixes at its bottom edge (a clamped read: finite anywhere).
+    frame.ratio = PrefectureMapFixedRatio(lat0, s, clientHeight);
     const float k = frame.ratio;
     frame.scaleY = 10000.0f / s * 0.00027777778f;
     frame.scaleX = 10000.0f / s / k * 0.00027777778f;

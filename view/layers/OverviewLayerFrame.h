@@ -6,7 +6,6 @@
 #include <string>
 
 struct EnvironmentSettings;
-struct LatitudeRatios;
 struct MapPosition;
 struct PointerState;
 struct SheetDrawState;
@@ -22,10 +21,10 @@ struct OverviewLayerFrame {
     float originY = 0; // screen y of the north edge
 };
 
-// The frame lent to the draw, seen from the overview's origin (the pointer's reference x) with the
-// latitude ratios; prefecture 46 shifts its mesh code.
-OverviewLayerFrame OverviewLayerFrameOf(const MapPosition& position, const LatitudeRatios& ratios,
-                                        const PointerState& pointer, const SheetDrawState& draw, int clientHeight);
+// The frame lent to the draw, seen from the overview's origin (the pointer's reference x) at the
+// ratio the prefecture map fixes; prefecture 46 shifts its mesh code.
+OverviewLayerFrame OverviewLayerFrameOf(const MapPosition& position, const PointerState& pointer,
+                                        const SheetDrawState& draw, int clientHeight);
 
 // The layers' PrefectureFlagList: the whole country with PrfMpData 1, else the chosen prefecture.
 std::string OverviewPrefectureFlags(const EnvironmentSettings& environment, const MapPosition& position);

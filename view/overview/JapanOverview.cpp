@@ -85,7 +85,7 @@ void OverviewDrawer::DrawPrefectureArea()
     const float lon0 = draw.m_fRefLongitude;
     const float scale = draw.m_fMapScale;
     const int bottomDegree = PrefectureMapBottomDegree(lat0, scale, height);
-    const float k = LatitudeRatioAt(doc.latitudeRatios.m_afLatitudeRatio, bottomDegree);
+    const float k = PrefectureMapFixedRatio(lat0, scale, height);
     const bool region = doc.position.m_nPrefecture >= 1 && doc.position.m_nPrefecture <= 45;
     // The registered points and the site names alike, as the map's coast places their places.
     const int ratioGiven = PrefectureMapFixesRatio(doc.position.m_nPrefecture, doc.position.m_nMapPjctn) ? 1 : 0;

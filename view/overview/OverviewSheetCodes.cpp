@@ -35,7 +35,7 @@ void OverviewDrawer::ComputeSheetCodes()
     const int x0 = context_.originX;
     SetWindowFrame();
 
-    const OverviewLayerFrame frame = OverviewLayerFrameOf(doc.position, doc.latitudeRatios, doc.pointer, draw, height);
+    const OverviewLayerFrame frame = OverviewLayerFrameOf(doc.position, doc.pointer, draw, height);
     const int north = frame.north, west = frame.west, south = frame.south, east = frame.east;
     const std::string& mesh = frame.mesh;
     const float xs = frame.scaleX;

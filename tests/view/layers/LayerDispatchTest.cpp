@@ -114,7 +114,7 @@ protected:
 TEST_F(LayerDispatch, DerivedFrameValues)
 {
     const auto frameOf = [&](int clientHeight) {
-        return OverviewLayerFrameOf(doc->position, doc->latitudeRatios, doc->pointer, drawFrame, clientHeight);
+        return OverviewLayerFrameOf(doc->position, doc->pointer, drawFrame, clientHeight);
     };
     const OverviewLayerFrame f = frameOf(600);
     EXPECT_EQ(f.mesh, "5236");
