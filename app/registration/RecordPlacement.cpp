@@ -166,9 +166,9 @@ int ProjectRecordToRegion(const MapDisplaySettings& spec, const OverviewPointPla
         draw.m_nPointX = -1;
         return at->value;
     }
-    // As the map places its registered points: the coordinate texts in 1/10000 degree.
-    const PixelPoint pixel =
-        placement.Project(DmsToTenThousandthDegrees(draw.m_strRecordLat), DmsToTenThousandthDegrees(draw.m_strRecordLon));
+    // As the map places its registered points: the record's place in 1/10000 degree.
+    const PixelPoint pixel = placement.Project(SecondsToTenThousandthDegrees(at->latitudeSeconds),
+                                               SecondsToTenThousandthDegrees(at->longitudeSeconds));
     draw.m_nPointX = pixel.x;
     draw.m_nPointY = pixel.y;
     return FinishPlacement(draw, at->value, index);
